@@ -1,0 +1,51 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// File operations with the host platform's semantics the windows rely on. Every path may be a
+// Windows path (mapped through Paths::host) or a host path. None of them throws: each reports
+// success as its result.
+namespace FileOps {
+
+bool exists(const QString& path);           // a file (not a folder)
+bool directoryExists(const QString& path);
+// Copies src to dst; with failIfExists an existing dst is left alone and the copy fails.
+// The copy is written beside dst and renamed into place, so dst is never left half written.
+bool copyFile(const QString& src, const QString& dst, bool failIfExists);
+// Renames (moves) a file; fails when dst exists, never replacing it.
+bool renameFile(const QString& src, const QString& dst);
+bool deleteFile(const QString& path);
+// Creates a folder with its parents; true when it exists afterwards.
+bool forceDirectories(const QString& path);
+bool removeDirectory(const QString& path);  // an empty folder
+
+// Files (not folders) in a folder matching a wildcard mask ("*.mdb", "corvan?.*"), sorted by name,
+// names only. Matching ignores case, as the host platform does.
+QStringList listFiles(const QString& folder, const QString& mask);
+QStringList listDirectories(const QString& folder); // sub-folder names, without "." and ".."
+
+// Last-write time as an MS-DOS date-time (date in the high 16 bits, time in the low 16 bits,
+// two-second resolution, local time). get returns -1 when the file is missing.
+std::int32_t fileAge(const QString& path);
+bool setFileAge(const QString& path, std::int32_t dosDateTime);
+std::int32_t toDosDateTime(const QDateTime& t);
+QDateTime fromDosDateTime(std::int32_t dos);
+
+// The archive attribute ("changed since the last backup"). A file without a recorded value
+// counts as set. Kept in the extended attribute user.corvane.archive.
+bool archiveAttribute(const QString& path);
+bool setArchiveAttribute(const QString& path, bool on);
+
+std::int64_t fileSize(const QString& path); // -1 when missing
+
+// The temporary folder (host path, with trailing "/") and a new unique empty file in it whose
+// name starts with prefix; returns its host path, or an empty text on failure.
+QString tempFolder();
+QString uniqueTempFile(const QString& prefix);
+
+// Drive letters ("a".."z") usable as backup targets: those whose folder <root>/<letter> exists.
+QStringList drives();
+
+} // namespace FileOps
