@@ -23,13 +23,16 @@ void TForm::setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 
 void TForm::AfterConstruction() { FormCreate(); }
 
+void TForm::PlayShow() {
+    guarded([this] { FormShow(); });
+    guarded([this] { FormActivate(); });
+}
+
 int TForm::ShowModal() {
     m_modalResult = mrNone;
     Application::ModalScope scope;
     m_inModal = true;
     if (const ModalHook& hook = modalHook()) {
-        guarded([this] { FormShow(); });
-        guarded([this] { FormActivate(); });
         const int answer = hook(*this);
         if (m_modalResult == mrNone)
             m_modalResult = answer;

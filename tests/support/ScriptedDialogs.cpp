@@ -197,9 +197,12 @@ int ScriptedDialogs::messageDlg(const QString& text, MsgType type, int buttons) 
     if (e->type && *e->type != type)
         ADD_FAILURE() << "Message box \"" << text.toStdString() << "\" is of type " << typeName(type)
                       << ", expected " << typeName(*e->type) << " (" << where(e->where) << ")";
-    if (e->buttons && *e->buttons != buttons)
+    if (e->buttons && *e->buttons != buttons) {
         ADD_FAILURE() << "Message box \"" << text.toStdString() << "\" offers " << buttonNames(buttons)
                       << ", expected " << buttonNames(*e->buttons) << " (" << where(e->where) << ")";
+        if (!(buttons & buttonOf(e->answer)))
+            return messageEscapeResult(buttons);
+    }
     if (!(buttons & buttonOf(e->answer))) {
         ADD_FAILURE() << "Message box \"" << text.toStdString() << "\" offers " << buttonNames(buttons)
                       << ", which cannot give the scripted answer " << e->answer << " (" << where(e->where) << ")";
@@ -257,6 +260,7 @@ int ScriptedDialogs::showForm(TForm& form) {
                   [&form](const Expectation& next) { return next.formMatches(form); });
     if (!e)
         return mrCancel;
+    form.PlayShow();
     if (e->user)
         e->user(form);
     return e->answer;

@@ -20,7 +20,8 @@
 //   dialogs->expectForm<TEditPigeon>([](TEditPigeon& f) { f.Edit1->setText("x"); f.OKButtonClick(); });
 //
 // Modal windows are part of the script too (installed as TForm's modal hook by UiSession): the
-// window gets FormShow and FormActivate, then the expectation's action plays the user; prompts
+// window gets FormShow and FormActivate, then the expectation's action plays the user; an
+// unexpected window is not shown at all (its FormShow does not run); prompts
 // the window shows meanwhile are matched against the expectations that follow it.
 class ScriptedDialogs : public Dialogs {
 public:
