@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -87,6 +88,25 @@ void TForm::done(int r) { setModalResult(r == QDialog::Accepted ? mrOk : r == QD
 void TForm::accept() { setModalResult(mrOk); }
 
 void TForm::reject() { Close(); }
+
+void TForm::setDefaultButton(QAbstractButton* b) {
+    if (auto* old = qobject_cast<QPushButton*>(m_defaultButton.data()))
+        old->setDefault(false);
+    m_defaultButton = b;
+    if (auto* pb = qobject_cast<QPushButton*>(b))
+        pb->setDefault(true);
+}
+
+void TForm::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // QDialog makes the first button the default when none is declared; only a declared one
+    // may look like it answers Enter. (A button with the focus still shows as the default while
+    // it has it, and Enter presses it, as on the flyer's old desktop.)
+    if (visible)
+        for (QPushButton* pb : findChildren<QPushButton*>())
+            if (pb->isDefault() && pb != m_defaultButton && !pb->hasFocus())
+                pb->setDefault(false);
+}
 
 void TForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

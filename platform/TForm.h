@@ -48,7 +48,7 @@ public:
     void bindModalResult(QAbstractButton* b, int result);
     // Enter anywhere in the window clicks the default button, Escape the cancel button; without
     // one, those keys do nothing (no button is pressed behind the flyer's back).
-    void setDefaultButton(QAbstractButton* b) { m_defaultButton = b; }
+    void setDefaultButton(QAbstractButton* b);
     void setCancelButton(QAbstractButton* b) { m_cancelButton = b; }
 
     // Runs FormCreate; called once by Application::CreateForm / newForm. Errors propagate.
@@ -71,6 +71,7 @@ public:
     void done(int r) override;
     void accept() override;
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -96,9 +96,11 @@ TEST_F(TFormTest, EnterAndEscapePressOnlyDeclaredButtons) {
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(cancel, 0);
     EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.OKButton->isDefault()) << "no button looks like it answers Enter";
 
     f.setDefaultButton(f.OKButton);
     f.setCancelButton(f.CancelButton);
+    EXPECT_TRUE(f.OKButton->isDefault());
     QTest::keyClick(f.Edit1, Qt::Key_Return);
     QTest::keyClick(f.Edit1, Qt::Key_Escape);
     EXPECT_EQ(ok, 1);
