@@ -20,9 +20,13 @@ TForm::TForm(QWidget* parent) : QDialog(parent) {}
 
 TForm::~TForm() = default;
 
-void TForm::setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+void TForm::setModalHook(ModalHook hook) {
+    modalHook() = std::move(hook);
+}
 
-void TForm::AfterConstruction() { FormCreate(); }
+void TForm::AfterConstruction() {
+    FormCreate();
+}
 
 void TForm::PlayShow() {
     guarded([this] { FormShow(); });
@@ -83,11 +87,17 @@ void TForm::bindModalResult(QAbstractButton* b, int result) {
     connect(b, &QAbstractButton::clicked, this, [this, result] { setModalResult(result); });
 }
 
-void TForm::done(int r) { setModalResult(r == QDialog::Accepted ? mrOk : r == QDialog::Rejected ? mrCancel : r); }
+void TForm::done(int r) {
+    setModalResult(r == QDialog::Accepted ? mrOk : r == QDialog::Rejected ? mrCancel : r);
+}
 
-void TForm::accept() { setModalResult(mrOk); }
+void TForm::accept() {
+    setModalResult(mrOk);
+}
 
-void TForm::reject() { Close(); }
+void TForm::reject() {
+    Close();
+}
 
 void TForm::setDefaultButton(QAbstractButton* b) {
     if (auto* old = qobject_cast<QPushButton*>(m_defaultButton.data()))

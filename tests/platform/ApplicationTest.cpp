@@ -106,10 +106,13 @@ TEST_F(ApplicationTest, TerminateWaitsForAModalRunToEnd) {
             &modal,
             [&] {
                 // The quit posted by Terminate has been taken by this loop by now.
-                QMetaObject::invokeMethod(&modal, [&] {
-                    modalEndedByUser = true;
-                    modal.setModalResult(mrOk);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &modal,
+                    [&] {
+                        modalEndedByUser = true;
+                        modal.setModalResult(mrOk);
+                    },
+                    Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         EXPECT_EQ(modal.ShowModal(), mrOk);
@@ -128,6 +131,26 @@ TEST_F(ApplicationTest, ClosingTheMainWindowEndsTheProgram) {
     const int rc = runLoopWith([&] { main->close(); });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(app().Terminated());
+}
+
+// The loft selection opens from the main window's first activation, once the loop runs.
+class TActivatedMain : public TForm {
+    Q_OBJECT
+public:
+    void FormActivate() override {
+        if (++activations == 1)
+            app().Terminate();
+    }
+    int activations = 0;
+};
+
+TEST_F(ApplicationTest, RunShowsTheMainWindowAndFreesEveryWindowAtTheEnd) {
+    auto* main = app().CreateForm<TActivatedMain>("mainform");
+    QPointer<TForm> watch = main;
+    app().CreateForm<TForm>("EditPigeon");
+    EXPECT_EQ(app().Run(), 0);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(app().FormCount(), 0);
 }
 
 TEST_F(ApplicationTest, ClearForgetsTerminate) {

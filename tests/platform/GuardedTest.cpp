@@ -1,5 +1,5 @@
-#include "CorvaneError.h"
 #include "Guarded.h"
+#include "CorvaneError.h"
 #include "TForm.h"
 #include "UiSession.h"
 #include <QComboBox>
@@ -58,11 +58,13 @@ TEST_F(GuardedTest, HandlersReceiveTheSignalArguments) {
 
 TEST_F(GuardedTest, ErrorInAModalWindowsHandlerKeepsItModal) {
     auto f = newForm<FailingForm>();
-    dialogs->expectForm<FailingForm>([](FailingForm& w) {
-        w.Button1->click();
-        EXPECT_TRUE(w.InModal());
-        EXPECT_EQ(w.ModalResult(), mrNone);
-    }).expectMessage("not a valid date", mrOk);
+    dialogs
+        ->expectForm<FailingForm>([](FailingForm& w) {
+            w.Button1->click();
+            EXPECT_TRUE(w.InModal());
+            EXPECT_EQ(w.ModalResult(), mrNone);
+        })
+        .expectMessage("not a valid date", mrOk);
     EXPECT_EQ(f->ShowModal(), mrCancel);
 }
 

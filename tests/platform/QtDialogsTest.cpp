@@ -5,8 +5,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -69,7 +69,8 @@ TEST(QtDialogs, MessageBoxHasTheTypesIconAndTheRequestedButtons) {
     };
     for (const Case& c : cases) {
         BoxSeen seen;
-        EXPECT_EQ(showBox(c.type, c.buttons, c.press, seen), c.result) << c.title << " " << c.press.toStdString();
+        EXPECT_EQ(showBox(c.type, c.buttons, c.press, seen), c.result)
+            << c.title << " " << c.press.toStdString();
         EXPECT_EQ(seen.icon, c.icon) << c.title;
         if (*c.title)
             EXPECT_EQ(seen.title, c.title);
@@ -119,8 +120,10 @@ struct ResultCase {
 };
 
 TEST(MessageButtons, EscapeAndDefaultResults) {
-    const ResultCase cases[] = {{mbYesNo, mrNo, mrYes},          {mbYesNoCancel, mrCancel, mrYes},
-                                {mbOK, mrOk, mrOk},              {mbOKCancel, mrCancel, mrOk},
+    const ResultCase cases[] = {{mbYesNo, mrNo, mrYes},
+                                {mbYesNoCancel, mrCancel, mrYes},
+                                {mbOK, mrOk, mrOk},
+                                {mbOKCancel, mrCancel, mrOk},
                                 {mbAbort | mbRetry | mbIgnore, mrOk, mrRetry}};
     for (const auto& c : cases) {
         EXPECT_EQ(messageEscapeResult(c.buttons), c.escape) << c.buttons;

@@ -40,26 +40,28 @@ TEST_F(ScriptedDialogsTest, AnswersTheScriptInOrder) {
 
 TEST_F(ScriptedDialogsTest, UnexpectedPromptFailsWithItsTextAndGetsTheClosingAnswer) {
     int answer = 0;
-    EXPECT_NONFATAL_FAILURE(answer = Dialogs::instance().messageDlg("Delete this bird?", MsgType::Confirmation,
-                                                                     mbYesNoCancel),
-                            "Delete this bird?");
+    EXPECT_NONFATAL_FAILURE(
+        answer = Dialogs::instance().messageDlg("Delete this bird?", MsgType::Confirmation, mbYesNoCancel),
+        "Delete this bird?");
     EXPECT_EQ(answer, mrCancel);
     EXPECT_NONFATAL_FAILURE(answer = Dialogs::instance().messageDlg("Overwrite?", MsgType::Warning, mbYesNo),
                             "Overwrite?");
     EXPECT_EQ(answer, mrNo);
     bool ok = true;
     QString v;
-    EXPECT_NONFATAL_FAILURE(ok = Dialogs::instance().inputQuery("New colour", "Colour name", v), "Colour name");
+    EXPECT_NONFATAL_FAILURE(ok = Dialogs::instance().inputQuery("New colour", "Colour name", v),
+                            "Colour name");
     EXPECT_FALSE(ok);
     EXPECT_FALSE(dialogs->shown().back().expected);
 }
 
 TEST_F(ScriptedDialogsTest, PromptOtherThanTheNextExpectedFailsAndKeepsTheExpectation) {
     dialogs->expectMessage("Backup data before exiting?", mrNo);
-    EXPECT_NONFATAL_FAILURE(Dialogs::instance().messageDlg("Are you sure you want to exit?",
-                                                           MsgType::Confirmation, mbYesNo),
-                            "Backup data before exiting?");
-    EXPECT_NONFATAL_FAILURE(Dialogs::instance().showMessage("Backup data before exiting?"), "plain message box");
+    EXPECT_NONFATAL_FAILURE(
+        Dialogs::instance().messageDlg("Are you sure you want to exit?", MsgType::Confirmation, mbYesNo),
+        "Backup data before exiting?");
+    EXPECT_NONFATAL_FAILURE(Dialogs::instance().showMessage("Backup data before exiting?"),
+                            "plain message box");
     EXPECT_EQ(Dialogs::instance().messageDlg("Backup data before exiting?", MsgType::Warning, mbYesNo), mrNo);
 }
 

@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "TForm.h"
+#include "Application.h"
 #include "UiSession.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +45,8 @@ TEST_F(TFormTest, ScriptedModalRunGivesTheResultTheUserChose) {
 
     dialogs->expectForm("LoftDetailsfrm", mrCancel); // the user closes it
     EXPECT_EQ(f->ShowModal(), mrCancel);
-    dialogs->expectForm("LoftDetailsfrm", [](TForm& w) { w.Close(); }, mrOk);
+    dialogs->expectForm(
+        "LoftDetailsfrm", [](TForm& w) { w.Close(); }, mrOk);
     EXPECT_EQ(f->ShowModal(), mrCancel) << "Close() on a modal window gives Cancel";
 }
 
@@ -64,21 +65,26 @@ TEST_F(TFormTest, RealModalLoopEndsWhenAResultIsSet) {
     EXPECT_EQ(f.ShowModal(), mrOk);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.events.first(), "show");
+    EXPECT_TRUE(f.events.contains("activate"));
     EXPECT_EQ(f.events.last(), "close");
 
-    QMetaObject::invokeMethod(&f, [&] { f.close(); }, Qt::QueuedConnection); // the close box
+    QMetaObject::invokeMethod(
+        &f, [&] { f.close(); }, Qt::QueuedConnection); // the close box
     EXPECT_EQ(f.ShowModal(), mrCancel);
 
-    QMetaObject::invokeMethod(&f, [&] { f.setModalResult(mrYes); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &f, [&] { f.setModalResult(mrYes); }, Qt::QueuedConnection);
     EXPECT_EQ(f.ShowModal(), mrYes);
 }
 
 TEST_F(TFormTest, SettingNoResultKeepsTheWindowOpen) {
     auto f = newForm<OkCancelForm>();
-    dialogs->expectForm<OkCancelForm>([](OkCancelForm& w) {
-        w.setModalResult(mrNone);
-        EXPECT_TRUE(w.InModal());
-    }, mrIgnore);
+    dialogs->expectForm<OkCancelForm>(
+        [](OkCancelForm& w) {
+            w.setModalResult(mrNone);
+            EXPECT_TRUE(w.InModal());
+        },
+        mrIgnore);
     EXPECT_EQ(f->ShowModal(), mrIgnore);
 }
 

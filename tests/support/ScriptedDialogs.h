@@ -30,11 +30,11 @@ public:
     // One prompt as it was shown.
     struct Prompt {
         Kind kind;
-        QString caption;  // input box or file dialog caption; a window's class
-        QString text;     // message text, input prompt, a window's name
+        QString caption;                // input box or file dialog caption; a window's class
+        QString text;                   // message text, input prompt, a window's name
         MsgType type = MsgType::Custom; // message boxes
         int buttons = 0;                // message boxes
-        QString detail;   // input box: its default; file dialog: filter and initial folder
+        QString detail;                 // input box: its default; file dialog: filter and initial folder
         bool expected = true;
     };
 
@@ -67,10 +67,14 @@ public:
     ScriptedDialogs& expectForm(const QString& name, std::function<void(TForm&)> user, int result = mrCancel,
                                 Where w = Where::current());
     template <class T>
-    ScriptedDialogs& expectForm(std::function<void(T&)> user, int result = mrCancel, Where w = Where::current()) {
+    ScriptedDialogs& expectForm(std::function<void(T&)> user, int result = mrCancel,
+                                Where w = Where::current()) {
         Expectation e{Kind::Form, T::staticMetaObject.className(), w};
         e.formMatches = [](TForm& f) { return dynamic_cast<T*>(&f) != nullptr; };
-        e.user = [user](TForm& f) { if (user) user(static_cast<T&>(f)); };
+        e.user = [user](TForm& f) {
+            if (user)
+                user(static_cast<T&>(f));
+        };
         e.answer = result;
         m_script.push_back(std::move(e));
         return *this;
