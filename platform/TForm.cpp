@@ -37,6 +37,11 @@ int TForm::ShowModal() {
     m_modalResult = mrNone;
     Application::ModalScope scope;
     m_inModal = true;
+    // A test's hook may throw; the window must not stay marked modal.
+    struct ModalFlag {
+        bool& flag;
+        ~ModalFlag() { flag = false; }
+    } modalFlag{m_inModal};
     if (const ModalHook& hook = modalHook()) {
         const int answer = hook(*this);
         if (m_modalResult == mrNone)
