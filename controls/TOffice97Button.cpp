@@ -601,6 +601,7 @@ bool TOffice97Button::event(QEvent* e) {
         }
         break;
     case QEvent::ParentChange:
+    case QEvent::Show: // also when a container holding the control joined a window
         DialogKeyRouter::Attach(this);
         break;
     case QEvent::Shortcut:

@@ -606,3 +606,33 @@ TEST_F(FlatButtonForm, GrabOfTheControlsLooksRight) {
 
 } // namespace
 
+
+namespace {
+
+TEST(FlatButtonPainting, TransparentButtonShowsWhatLiesBehindIt) {
+    QWidget parent;
+    parent.resize(200, 100);
+    parent.setAutoFillBackground(true);
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 0));
+    parent.setPalette(pal);
+    // A control that takes no focus (as a label or an image), made before the button, under its corner.
+    auto* under = new QWidget(&parent);
+    under->setGeometry(60, 20, 20, 20);
+    under->setAutoFillBackground(true);
+    QPalette red = under->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    under->setPalette(red);
+    auto* b = new TOffice97Button(&parent);
+    b->move(10, 10);
+    b->setTransparent(true);
+    b->setColor(clBlue); // plays no part
+    parent.show();
+    const QImage face = b->PaintFace();
+    EXPECT_EQ(face.pixel(30, 10) & 0xFFFFFFu, 0x008000u);
+    EXPECT_EQ(face.pixel(60, 15) & 0xFFFFFFu, 0xFF0000u); // (70, 25) of the parent
+    under->hide();
+    EXPECT_EQ(b->PaintFace().pixel(60, 15) & 0xFFFFFFu, 0x008000u);
+}
+
+} // namespace
