@@ -153,6 +153,11 @@ void TEditAlign::keyPressEvent(QKeyEvent* e) {
 }
 
 void TEditAlign::focusInEvent(QFocusEvent* e) {
+    // The window coming back to the front, or a closed popup, is no entry into the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusInEvent(e);
+        return;
+    }
     if (m_autoSelect) {
         // Entering selects the whole text, whatever the window style and the mouse buttons.
         selectAll();

@@ -436,8 +436,7 @@ void TOffice97Button::mousePressEvent(QMouseEvent* e) {
             m_pressMarked = false; // the press is dropped whole: no pressed face, no click on release
             return;
         }
-        setCapture(true);
-        m_pressMarked = true;
+        m_pressMarked = true; // the release over the button clicks it
         const int before = m_buttonState;
         if (isOver(pos)) {
             setCapture(true);
