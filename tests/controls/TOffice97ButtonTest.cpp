@@ -411,12 +411,13 @@ TEST_F(FlatButtonForm, DefaultButtonTakesEnterFromAnotherControl) {
     showForm();
     ASSERT_TRUE(b2->EnterActive());
     edit->setFocus();
-    // It shows its focus mark while an edit is the active control.
-    b2->setCaption("OK");
-    const QImage withMark = b2->PaintFace();
-    b2->setDefault(false);
-    EXPECT_NE(b2->PaintFace(), withMark);
-    b2->setDefault(true);
+    // It shows its focus mark while an edit is the active control, not while another flat button is.
+    const QImage beside = b2->PaintFace();
+    b1->setFocus();
+    const QImage besideFlat = b2->PaintFace();
+    EXPECT_NE(besideFlat, beside);
+    edit->setFocus();
+    EXPECT_EQ(b2->PaintFace(), beside);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(clicks, std::vector<TOffice97Button*>{b2});
     QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier); // the dialog-key test refuses modifiers
