@@ -6,12 +6,12 @@
 #include "Dialogs.h"
 #include "FileOps.h"
 #include "Paths.h"
+#include "ReplacingFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
 
@@ -303,13 +303,13 @@ private:
 
     // A volume is written beside its name and takes the name only once complete.
     bool openVolume() {
-        m_volumeFile = std::make_unique<QSaveFile>(Paths::host(m_archiveName));
-        if (!m_volumeFile->open(QIODevice::WriteOnly)) {
+        m_volumeFile = std::make_unique<ReplacingFile>(m_archiveName);
+        if (!m_volumeFile->open()) {
             m_volumeFile.reset();
             fail(errWriteArchive);
             return false;
         }
-        m_out = m_volumeFile.get();
+        m_out = &m_volumeFile->file();
         return true;
     }
 
@@ -324,8 +324,7 @@ private:
             if (!ok)
                 fail(errWriteArchive);
         } else {
-            m_volumeFile->cancelWriting();
-            m_volumeFile->commit(); // only discards the partial volume
+            m_volumeFile->discard();
         }
         m_volumeFile.reset();
         return ok;
@@ -480,7 +479,7 @@ private:
     std::int64_t m_done = 0;
     std::uint16_t m_volume = 1;
     QIODevice* m_out = nullptr;
-    std::unique_ptr<QSaveFile> m_volumeFile;
+    std::unique_ptr<ReplacingFile> m_volumeFile;
 };
 
 bool TBackupFile::Backup(const QStringList& masks, const QString& archiveName) {
@@ -546,7 +545,7 @@ private:
         bool restoring = false;
         QString target;
         std::int32_t date = -1;
-        std::unique_ptr<QSaveFile> out;
+        std::unique_ptr<ReplacingFile> out;
     };
 
     void fail(std::int32_t code) {
@@ -636,7 +635,7 @@ private:
     // The run ended inside an entry: its partial file never replaces the target.
     void dropEntry() {
         if (m_entry.out)
-            m_entry.out->cancelWriting();
+            m_entry.out->discard();
         m_entry = Entry{};
     }
 
@@ -683,8 +682,8 @@ private:
         }
 
         m_entry.restoring = true;
-        m_entry.out = std::make_unique<QSaveFile>(Paths::host(m_entry.target));
-        if (!m_entry.out->open(QIODevice::WriteOnly)) {
+        m_entry.out = std::make_unique<ReplacingFile>(m_entry.target);
+        if (!m_entry.out->open()) {
             m_entry.out.reset();
             fail(errReadFile);
             return;
@@ -701,15 +700,16 @@ private:
     void partRestored() {
         if (!m_entry.out || !m_running)
             return;
+        QFile& f = m_entry.out->file();
         if (m_c.OnFileRestored)
-            m_c.OnFileRestored(m_c, m_entry.target, *m_entry.out);
-        if (!m_entry.out->flush()) {
+            m_c.OnFileRestored(m_c, m_entry.target, f);
+        if (!f.flush()) {
             fail(errReadFile);
             return;
         }
         const QDateTime when = FileOps::fromDosDateTime(m_entry.date);
         if (when.isValid())
-            m_entry.out->setFileTime(when, QFileDevice::FileModificationTime);
+            f.setFileTime(when, QFileDevice::FileModificationTime);
     }
 
     void readSection() {
@@ -734,7 +734,7 @@ private:
                     }
                     data = m_z.get();
                 }
-                if (m_entry.out->write(data, outLen) != outLen) {
+                if (m_entry.out->file().write(data, outLen) != outLen) {
                     fail(errReadFile);
                     break;
                 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "FileOps.h"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -24,6 +25,7 @@ protected:
         m_hadRoot = qEnvironmentVariableIsSet("CORVANE_ROOT");
         qputenv("CORVANE_ROOT", m_dir.path().toLocal8Bit());
         QDir().mkpath(m_dir.path() + "/c");
+        FileOps::setSyncToDisk(false); // nothing here needs to survive a power cut
     }
     void TearDown() override {
         if (m_hadRoot)
