@@ -133,6 +133,7 @@ public:
 
     bool run(const QStringList& masks, const QString& archiveName) {
         m_error = errNone;
+        m_c.m_filesProcessed = 0;
         m_stream = archiveName == kStreamName;
         m_archiveName = archiveName;
         if (!m_stream) {

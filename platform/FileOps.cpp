@@ -329,7 +329,13 @@ std::int64_t fileSize(const QString& path) {
 }
 
 QString tempFolder() {
+    // Qt gives an empty text when TMPDIR names a missing folder; keep that folder, so that
+    // creating a file there fails instead of landing in "/".
     QString t = QDir::tempPath();
+    if (t.isEmpty())
+        t = qEnvironmentVariable("TMPDIR");
+    if (t.isEmpty())
+        t = QStringLiteral("/tmp");
     if (!t.endsWith(u'/'))
         t += u'/';
     return t;

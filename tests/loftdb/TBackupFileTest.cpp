@@ -397,6 +397,24 @@ TEST_F(TBackupFileTest, FileListEntryIsWrittenButNeverRestoredOrCounted) {
     EXPECT_EQ(b.FileCount(), 2);
 }
 
+TEST_F(TBackupFileTest, FileListWithoutTemporaryFolderIsError7) {
+    put("c:\\src\\a.mdb", "a");
+    put("e:\\backup.bck", "earlier archive");
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", rooted("no-such-folder").toLocal8Bit());
+    TBackupFile b;
+    b.setSaveFileID(true);
+    recordErrors(b);
+    const bool ok = b.Backup({"c:\\src\\*.mdb"}, "e:\\backup.bck");
+    if (oldTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(errors, QStringList{"7 Cannot create temporary file to save the file IDs"});
+    EXPECT_EQ(get("e:\\backup.bck"), "earlier archive");
+}
+
 TEST_F(TBackupFileTest, MasksListEachFileOnceSubfoldersFirst) {
     put("c:\\lofts\\top.mdb", "t");
     put("c:\\lofts\\a\\one.mdb", "1");
