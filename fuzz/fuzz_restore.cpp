@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +41,14 @@ void setUp() {
     Dialogs::install(std::make_shared<CancelDialogs>());
 }
 
-// Only <root>/c/out may hold files (with no restore folder, any drive below the root), and
-// never a left-over temporary.
-void checkNothingOutside(bool anyDrive) {
+// Every file below the root must be a target the component announced (so no temporary is left),
+// and with a restore folder every target lies in <root>/c/out.
+void checkFiles(const QSet<QString>& targets) {
     QDirIterator it(g_root->path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString rel = it.next().mid(g_root->path().size() + 1);
-        const bool inside = anyDrive ? rel.size() > 2 && rel[1] == u'/' : rel.startsWith("c/out/");
-        if (!inside || rel.section('/', -1).startsWith('.')) {
-            std::fprintf(stderr, "file outside the restore folder: %s\n", qPrintable(rel));
+        const QString p = it.next();
+        if (!targets.contains(p)) {
+            std::fprintf(stderr, "unexpected file: %s\n", qPrintable(p));
             std::abort();
         }
     }
@@ -70,6 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     b.RestoreStream = &in;
     b.setRestoreFullPath(flags & 1);
     b.setRestoreMode(static_cast<TRestoreMode>((flags >> 1) % 5));
+    const bool toFolder = !(flags & 0x10);
+    QSet<QString> targets;
+    b.OnRestoreFile = [&](TBackupFile&, QString& name, std::int32_t, bool&) {
+        const QString host = QDir::cleanPath(Paths::host(name));
+        if (toFolder && !host.startsWith(g_root->path() + "/c/out/")) {
+            std::fprintf(stderr, "target outside the restore folder: %s\n", qPrintable(name));
+            std::abort();
+        }
+        targets.insert(host);
+    };
     int errors = 0;
     b.OnError = [&](TBackupFile&, std::int32_t code, const QString&) {
         if (code < 1 || code > 7)
@@ -78,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     };
     bool ok = false;
     try {
-        ok = b.Restore(":STREAM", (flags & 0x10) ? QString() : QStringLiteral("c:\\out"));
+        ok = b.Restore(":STREAM", toFolder ? QStringLiteral("c:\\out") : QString());
     } catch (const CorvaneError&) {
     }
     if (ok && errors)
         std::abort();
-    checkNothingOutside(flags & 0x10);
+    checkFiles(targets);
     for (const QString& d : QDir(g_root->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         QDir(g_root->path() + "/" + d).removeRecursively();
     QDir().mkpath(g_root->path() + "/c/out");

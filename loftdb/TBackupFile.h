@@ -65,11 +65,17 @@ public:
     // from its current position (never in volumes). True when the whole archive with its end
     // mark was written and the run was not cancelled. A file archive appears under its name only
     // when complete: a failed or cancelled run leaves an earlier archive of that name as it was.
+    // Files or a total of 2 GiB or more do not fit the 32-bit sizes and fail with error 1, as
+    // does a file that shrinks while it is read. SetArchiveFlag clears the attributes only once
+    // the whole archive is written.
     bool Backup(const QStringList& masks, const QString& archiveName);
     // Unpacks the archive into restoreFolder (empty: each file to its stored path). ":STREAM"
     // reads from RestoreStream. True when every entry was read without error and the run was not
     // cancelled; false at once, without a report, when the archive file does not exist. Each
-    // restored file is written beside its target and replaces it only once complete.
+    // restored file is written beside its target and replaces it only once complete. A stored
+    // name that would leave the folder ("..", a rooted or host path, "/" in a name) is refused
+    // with error 1; so are block counts beyond 16384 and blocks that do not inflate to one
+    // whole stream of at most 16384 bytes (error 6).
     bool Restore(const QString& archiveName, const QString& restoreFolder);
 
     QString Version() const { return QStringLiteral("5.00"); }
