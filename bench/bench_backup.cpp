@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <sys/resource.h>
 #include <random>
 
 namespace {
@@ -86,6 +87,18 @@ struct Fixture {
     }
 };
 
+// CPU seconds of this process (self) or of the commands it ran (children): on a busy machine a
+// fairer measure than wall time, and the only one that sees gzip's own work.
+double cpuSeconds(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void reportCpu(benchmark::State& state, double seconds) {
+    state.counters["cpu_MB/s"] = double(state.iterations()) * kFiles * kFileSize / 1e6 / seconds;
+}
+
 Fixture& fixture() {
     static Fixture f;
     return f;
@@ -99,11 +112,14 @@ void BM_Backup(benchmark::State& state) {
     fixture();
     TBackupFile b;
     b.setCompressionLevel(levelOf(int(state.range(0))));
+    const double cpu0 = cpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         if (!b.Backup({"c:\\bench\\*.mdb"}, "e:\\backup.bck"))
             state.SkipWithError("backup failed");
     }
+    const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
     state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
+    reportCpu(state, cpu);
     state.counters["archive_MB"] = double(FileOps::fileSize("e:\\backup.bck")) / 1e6;
 }
 
@@ -112,11 +128,14 @@ void BM_Restore(benchmark::State& state) {
     TBackupFile b;
     b.setCompressionLevel(levelOf(int(state.range(0))));
     b.Backup({"c:\\bench\\*.mdb"}, "e:\\backup.bck");
+    const double cpu0 = cpuSeconds(RUSAGE_SELF);
     for (auto _ : state) {
         if (!b.Restore("e:\\backup.bck", "c:\\out"))
             state.SkipWithError("restore failed");
     }
+    const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
     state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
+    reportCpu(state, cpu);
 }
 
 // The restore test of a backup that finds every file newer: all blocks are skipped by seeking.
@@ -134,11 +153,14 @@ void BM_Gzip(benchmark::State& state) {
     Fixture& f = fixture();
     const QByteArray cmd =
         QStringLiteral("gzip -%1 -c %2 > '%3'").arg(state.range(0)).arg(f.files(), f.gzipOut).toLocal8Bit();
+    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         if (std::system(cmd.constData()) != 0)
             state.SkipWithError("gzip failed");
     }
+    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
     state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
+    reportCpu(state, cpu);
     state.counters["archive_MB"] = double(QFile(f.gzipOut).size()) / 1e6;
 }
 
@@ -148,11 +170,14 @@ void BM_Gunzip(benchmark::State& state) {
         QStringLiteral("gzip -%1 -c %2 > '%3'").arg(state.range(0)).arg(f.files(), f.gzipOut).toLocal8Bit();
     std::system(make.constData());
     const QByteArray cmd = QStringLiteral("gzip -d -c '%1' > '%2/c/out/all'").arg(f.gzipOut, f.dir.path()).toLocal8Bit();
+    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
     for (auto _ : state) {
         if (std::system(cmd.constData()) != 0)
             state.SkipWithError("gunzip failed");
     }
+    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
     state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
+    reportCpu(state, cpu);
 }
 
 BENCHMARK(BM_Backup)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
