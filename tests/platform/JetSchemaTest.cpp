@@ -32,6 +32,8 @@ struct TypeCase {
     const char* jetType;
     const char* definition;
 };
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ColumnDefinition : public ::testing::TestWithParam<TypeCase> {};
 
