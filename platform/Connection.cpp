@@ -115,10 +115,9 @@ CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) 
         }
     }
     s->inUse = true;
+    s->cached = keep;
     if (keep)
         cache.insert(key, s);
-    else
-        s->reprepares = -2; // marks a private copy
     return s;
 }
 
@@ -128,7 +127,7 @@ void ConnectionPrivate::release(CachedStatement* s) {
     sqlite3_reset(s->stmt);
     sqlite3_clear_bindings(s->stmt);
     s->inUse = false;
-    if (s->reprepares == -2) {
+    if (!s->cached) {
         sqlite3_finalize(s->stmt);
         delete s;
     }
@@ -166,10 +165,8 @@ std::shared_ptr<const ResultMeta> ConnectionPrivate::metaOf(CachedStatement* s) 
         meta->hasRowid = oneTable && !table.isEmpty() && rowidTable.compare(table, Qt::CaseInsensitive) == 0;
     }
     meta->table = oneTable ? table : QString();
-    if (s->reprepares != -2) {
-        s->meta = meta;
-        s->reprepares = reprepares;
-    }
+    s->meta = meta;
+    s->reprepares = reprepares;
     return meta;
 }
 
