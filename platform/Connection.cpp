@@ -285,6 +285,9 @@ void Connection::Open(const QString& path) {
     // A loft stays one self-contained file that a backup can copy: rollback journal, never WAL.
     // A file that is not a database refuses this; its first statement reports it.
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    // Room for a whole large loft in memory (pages are taken only as needed), so lists and lookups
+    // do not read the file again while no other program has changed it.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     m_d->db = db;
     m_d->fileName = path;
     ++m_d->generation;
