@@ -83,3 +83,13 @@ TEST_F(TemplateLoftTest, ClosingTheConnectionInsideAGuardIsSafe) {
     db.Close();
     EXPECT_THROW(t.Commit(), CorvaneError);
 }
+
+TEST_F(TemplateLoftTest, OtherProgramReadsWhileAChangeIsUnderWay) {
+    Connection other;
+    other.Open(db.fileName());
+    Transaction t(db);
+    addBird(db, "1");
+    EXPECT_EQ(birds(other), 0); // reads the last committed state, without waiting
+    t.Commit();
+    EXPECT_EQ(birds(other), 1);
+}
