@@ -1,6 +1,7 @@
 #include "LoftUpgrade.h"
 #include "ColourCode.h"
 #include "Connection.h"
+#include "Dialogs.h"
 #include "ExtractWord.h"
 #include "JetSchema.h"
 #include "Query.h"
@@ -13,7 +14,9 @@ LoftUpgrade::LoftUpgrade(Connection& db, UpgradeProgress& progress) : m_ctx(db, 
 
 LoftUpgrade::Outcome LoftUpgrade::run() {
     Outcome outcome;
+    m_ctx.notices.clear();
     try {
+        m_ctx.beginRun();
         preStep();
         for (const SchemaVersion::Rung& rung : SchemaVersion::Ladder) {
             if (!SchemaVersion::runs(storedVersion(), rung))
@@ -42,6 +45,20 @@ LoftUpgrade::Outcome LoftUpgrade::run() {
         outcome.error = e.message();
         outcome.statement = e.detail();
     }
+    try {
+        m_ctx.commitRun();
+    } catch (const CorvaneError& e) {
+        // The database undid the run itself (a full disk): nothing of it is kept.
+        m_ctx.rollbackRun();
+        if (outcome.finished) {
+            outcome.finished = false;
+            outcome.error = e.message();
+            outcome.statement = e.detail();
+        }
+        return outcome;
+    }
+    for (const QString& notice : std::as_const(m_ctx.notices))
+        Dialogs::instance().messageDlg(notice, MsgType::Confirmation, mbOK);
     return outcome;
 }
 

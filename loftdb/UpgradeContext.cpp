@@ -30,3 +30,18 @@ QString UpgradeContext::versionText() {
 void UpgradeContext::writeVersion(const QString& version) {
     db.ExecSQL(QStringLiteral("UPDATE params SET ver=?"), {version});
 }
+
+void UpgradeContext::beginRun() {
+    m_run = std::make_unique<Transaction>(db);
+}
+
+void UpgradeContext::commitRun() {
+    if (!m_run)
+        return;
+    std::unique_ptr<Transaction> run = std::move(m_run);
+    run->Commit();
+}
+
+void UpgradeContext::rollbackRun() {
+    m_run.reset();
+}

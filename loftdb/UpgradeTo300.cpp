@@ -1,6 +1,5 @@
 #include "UpgradeTo300.h"
 #include "Connection.h"
-#include "Dialogs.h"
 #include "ExtractWord.h"
 #include "FileOps.h"
 #include "JetSchema.h"
@@ -46,6 +45,7 @@ void indexSheetRows(Connection& db, const QString& sheet) {
 
 void UpgradeTo300::run() {
     using SubStep = void (UpgradeTo300::*)();
+    // Sub-steps 1 to 26.
     static constexpr SubStep subSteps[] = {
         &UpgradeTo300::raceGroupColumn,   &UpgradeTo300::entrySheetWorkTable,
         &UpgradeTo300::raceGroups,        &UpgradeTo300::unpackRaceEntries,
@@ -60,30 +60,29 @@ void UpgradeTo300::run() {
         &UpgradeTo300::raceGroupsInSheets, &UpgradeTo300::pool11,
         &UpgradeTo300::breeder,           &UpgradeTo300::sheetColourAndSex,
         &UpgradeTo300::phone,             &UpgradeTo300::morePicturePaths,
-        &UpgradeTo300::files,             &UpgradeTo300::statusNotes,
-        &UpgradeTo300::namesAndPedigreeNotes,
     };
     int number = 0;
     for (SubStep subStep : subSteps) {
         ++number;
-        const QString where = QStringLiteral("3.00/%1").arg(number);
-        if (subStep == &UpgradeTo300::files) {
-            // File copies of the loft: nothing of the database is changed here, and no transaction
-            // may be open while the file is copied.
-            files();
-            if (m_ctx.checkpoint)
-                m_ctx.checkpoint(where);
-        } else if (subStep == &UpgradeTo300::statusNotes) {
-            m_failingBird.reset();
-            m_ctx.atomically(where, [&] { statusNotes(); });
-            // Shown once the notes made so far are saved.
-            if (m_failingBird)
-                Dialogs::instance().messageDlg(*m_failingBird, MsgType::Confirmation, mbOK);
-        } else {
-            m_ctx.atomically(where, [&] { (this->*subStep)(); });
-        }
+        m_ctx.atomically(QStringLiteral("3.00/%1").arg(number), [&] { (this->*subStep)(); });
         m_ctx.progress.advanceStep();
     }
+
+    // The copies are taken of a loft file with every change so far written.
+    m_ctx.commitRun();
+    files();
+    if (m_ctx.checkpoint)
+        m_ctx.checkpoint(QStringLiteral("3.00/27"));
+    m_ctx.beginRun();
+    m_ctx.progress.advanceStep();
+
+    m_failingBird.reset();
+    m_ctx.atomically(QStringLiteral("3.00/28"), [&] { statusNotes(); });
+    if (m_failingBird)
+        m_ctx.notices << *m_failingBird;
+    m_ctx.progress.advanceStep();
+    m_ctx.atomically(QStringLiteral("3.00/29"), [&] { namesAndPedigreeNotes(); });
+    m_ctx.progress.advanceStep();
     m_ctx.atomically(QStringLiteral("3.00/30"), [&] { m_ctx.writeVersion(QStringLiteral("3.00")); });
     m_ctx.progress.advanceStep();
 }
@@ -243,11 +242,8 @@ void UpgradeTo300::raceCalendar() {
         return;
     JetSchema::createTable(db, QStringLiteral("races"),
                            QStringLiteral("xkey autoincrement primary key, racepoint text(80), racedate date, "
-                                          "season text(4), birds text(20), winner text(50), winVelocity text(15)"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("distance"), QStringLiteral("integer"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("ssno"), QStringLiteral("integer"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("conditions"), QStringLiteral("text(80)"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("notes"), QStringLiteral("memo"));
+                                          "season text(4), birds text(20), winner text(50), winVelocity text(15), "
+                                          "distance integer, ssno integer, conditions text(80), notes memo"));
 
     // The entries get their race's new key in one statement at the end, looked up by their old values:
     // keying them race by race would let a new key equal an old number of a later race and move
