@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class UpgradeContext;
 
@@ -52,4 +53,6 @@ private:
     void seed2006Rows(const QString& sheet, bool withTeam);
 
     UpgradeContext& m_ctx;
+    // The ring ("prefix year number") of the bird at which the status-note pass stopped.
+    std::optional<QString> m_failingBird;
 };
