@@ -27,7 +27,8 @@ struct EntryWindow {
 };
 
 QFont designFont(int pixelHeight, bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif": a plain sans narrow enough for the captions the buttons were laid out for.
+    QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     return f;
@@ -257,6 +258,9 @@ void Tmainform::enableEntries() {
 void Tmainform::FormShow() {
     enableEntries();
     loadPictures();
+    // Without a window manager nothing activates a new window; the first activation opens the
+    // loft selection, so ask for it.
+    activateWindow();
 }
 
 void Tmainform::loadPictures() {
