@@ -116,9 +116,6 @@ TEST_F(TContactDBfrmTest, SaveAnsweredNoOrWithoutANameChangesNothing) {
 TEST_F(TContactDBfrmTest, DeleteRemovesEveryRowOfTheName) {
     addContact("Anne Smith", "second");
     use([this] {
-        form->ListBox1->clear();
-        form->FormClick();
-        form->FormShow(); // the list read again with the new row
         choose("Anne Smith");
         dialogs->expectMessage("Are you sure you want to delete Anne Smith", MsgType::Information, mbYesNo, mrYes);
         QTest::mouseClick(form->Button33, Qt::LeftButton);
