@@ -155,7 +155,7 @@ TEST(FocusMark, PushButtonRectangleCoversTheCaption) {
     // Every other pixel of the edge from (15, 5) to (55, 18), in a checkerboard.
     EXPECT_NE(std::find(pixels.begin(), pixels.end(), QPoint(15, 5)), pixels.end());
     EXPECT_EQ(std::find(pixels.begin(), pixels.end(), QPoint(16, 5)), pixels.end());
-    EXPECT_NE(std::find(pixels.begin(), pixels.end(), QPoint(55, 18)), pixels.end());
+    EXPECT_NE(std::find(pixels.begin(), pixels.end(), QPoint(54, 18)), pixels.end());
     for (const QPoint& p : pixels)
         EXPECT_TRUE(p.x() == 15 || p.x() == 55 || p.y() == 5 || p.y() == 18);
 }
