@@ -82,9 +82,9 @@ TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
     Startup::createWindows(); // does not stop at the damaged file
     auto* main = app().form<Tmainform>();
 
-    dialogs->expectMessage("Unable to connect to database 0Attempting automatic recovery", mrOk)
-        .expectMessage("Automatic recovery of database0 has been successful.", mrOk)
-        .expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Loft 1"); }, mrCancel);
+    dialogs->expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Loft 1"); }, mrCancel)
+        .expectMessage("Unable to connect to database 0Attempting automatic recovery", mrOk)
+        .expectMessage("Automatic recovery of database0 has been successful.", mrOk);
     main->FormActivate();
     main->FormActivate(); // once only
 }

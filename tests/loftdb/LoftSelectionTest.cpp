@@ -76,9 +76,13 @@ protected:
             out << select->loftButton(n)->text();
         return out;
     }
-    // Shows the selection; user plays the flyer once the lofts are probed.
+    // The selection as the next window of the script; user plays the flyer once the lofts are
+    // probed. The prompts of the probe follow it in the script.
+    ScriptedDialogs& expectSelection(std::function<void(TSelectLoft&)> user = {}) {
+        return dialogs->expectForm<TSelectLoft>(std::move(user), mrCancel);
+    }
     void showSelection(std::function<void(TSelectLoft&)> user = {}) {
-        dialogs->expectForm<TSelectLoft>(std::move(user), mrCancel);
+        expectSelection(std::move(user));
         select->ShowModal();
     }
 
@@ -105,8 +109,8 @@ TEST_F(TSelectLoftTest, DamagedLoftIsPutBackFromItsBackupCopy) {
     backupCopy(2, "Brown");
     const QString unable = "Unable to connect to database 2Attempting automatic recovery";
     const QString done = "Automatic recovery of database2 has been successful.";
-    dialogs->expectMessage(unable, MsgType::Warning, mbOK, mrOk).expectMessage(done, MsgType::Confirmation, mbOK, mrOk);
-    showSelection();
+    expectSelection().expectMessage(unable, MsgType::Warning, mbOK, mrOk).expectMessage(done, MsgType::Confirmation, mbOK, mrOk);
+    select->ShowModal();
     EXPECT_EQ(dialogs->messages(), QStringList({unable, done}));
     EXPECT_EQ(captions(), QStringList({"Loft 1", "Loft 2", "Brown", "Loft 4"}));
     EXPECT_EQ(contents(root.host("C:\\Halvik\\Corvane\\corvan2.xxx")), "damaged loft");
@@ -117,9 +121,10 @@ TEST_F(TSelectLoftTest, FailedRecoveryAnsweredNoGoesOnWithTheOtherLofts) {
     prepare(3, {{"NAME", "Last"}}, false);
     damage(hostLoft(1));
     const QString failed = "Automatic recovery of database1 has failed.\r\n\r\nYou will need to attempt to restore from disk.";
-    dialogs->expectMessage("Unable to connect to database 1Attempting automatic recovery", mrOk)
+    expectSelection()
+        .expectMessage("Unable to connect to database 1Attempting automatic recovery", mrOk)
         .expectMessage(failed, MsgType::Warning, mbYesNo, mrNo);
-    showSelection();
+    select->ShowModal();
     EXPECT_EQ(dialogs->messages()[1], failed);
     EXPECT_EQ(captions(), QStringList({"Loft 1", "Continue", "Loft 3", "Last"}));
     EXPECT_FALSE(app().Terminated());
@@ -130,12 +135,13 @@ TEST_F(TSelectLoftTest, FailedRecoveryFromDiskClosesTheProgramAfterTheOtherLofts
     damage(hostLoft(1));
     backupCopy(1, "Repaired");
     const QString closing = "Recovery of database0 from disk has failed.\r\n\r\nCorvane Loft will now close.";
-    dialogs->expectMessage("Unable to connect to database 0", mrOk)
+    expectSelection()
+        .expectMessage("Unable to connect to database 0", mrOk)
         .expectMessage("Automatic recovery of database0 has failed.", mrYes)
         .expectMessage(closing, MsgType::Confirmation, mbOK, mrOk)
         .expectMessage("Unable to connect to database 1", mrOk)
         .expectMessage("Automatic recovery of database1 has been successful.", mrOk);
-    showSelection();
+    select->ShowModal();
     EXPECT_EQ(dialogs->messages()[2], closing);
     EXPECT_EQ(captions(), QStringList({"Continue", "Repaired", "Loft 3", "Loft 4"}));
     EXPECT_TRUE(app().Terminated());
@@ -146,7 +152,8 @@ TEST_F(TSelectLoftTest, RecoveryFromDiskThroughTheBackupWindow) {
     auto* backup = app().CreateForm<StandInBackup>("Backupfrm");
     backup->Restored = true; // from an earlier recovery: must not count
     damage(hostLoft(3));
-    dialogs->expectMessage("Unable to connect to database 3", mrOk)
+    expectSelection()
+        .expectMessage("Unable to connect to database 3", mrOk)
         .expectMessage("Automatic recovery of database3 has failed.", mrYes)
         .expectForm<StandInBackup>(
             [this](StandInBackup& b) {
@@ -157,7 +164,7 @@ TEST_F(TSelectLoftTest, RecoveryFromDiskThroughTheBackupWindow) {
             },
             mrOk)
         .expectMessage("Recovery of database3 from disk has been successful.", MsgType::Confirmation, mbOK, mrOk);
-    showSelection();
+    select->ShowModal();
     EXPECT_EQ(param(3, "NAME"), "From Disk");
     EXPECT_EQ(captions()[3], "Continue"); // ... and the button keeps its caption
     EXPECT_FALSE(app().Terminated());
