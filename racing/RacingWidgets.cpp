@@ -1,5 +1,7 @@
 #include "RacingWidgets.h"
+#include "Dialogs.h"
 #include "Guarded.h"
+#include "ScaleAndCentre.h"
 #include "TPDJButton.h"
 #include <QEvent>
 #include <QFocusEvent>
@@ -84,6 +86,19 @@ void fitRows(QTableView* grid) {
     grid->verticalHeader()->setMinimumSectionSize(h);
     grid->verticalHeader()->setDefaultSectionSize(h);
     grid->horizontalHeader()->setFixedHeight(h + 2);
+}
+
+void scaleColumns(QTableView* grid) {
+    const QSize screen = Dialogs::instance().screenSize();
+    const int percent = ScalePercent(screen.width(), screen.height());
+    if (percent == 100 || !grid->model())
+        return;
+    auto apply = [grid, percent] {
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            grid->setColumnWidth(c, grid->columnWidth(c) * percent / 100);
+    };
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, apply);
+    apply();
 }
 
 void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background) {

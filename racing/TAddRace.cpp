@@ -48,7 +48,7 @@ void TAddRace::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(636, 472);
+    resize(640, 472);
 
     auto label = [](QWidget* parent, const char* text, int x, int y, int w = 60) {
         auto* l = new QLabel(text, parent);
@@ -89,21 +89,21 @@ void TAddRace::buildUi() {
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
     DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
-    DBGrid1->setGeometry(8, 36, 232, 160);
+    DBGrid1->setGeometry(8, 36, 208, 160);
     m_racesModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_racesModel->attachView(DBGrid1);
 
     GroupBox1 = new QGroupBox("Select Birds from Team", this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 202, 232, 48);
+    GroupBox1->setGeometry(8, 202, 208, 48);
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(10, 18, 212, 21);
+    ComboBox1->setGeometry(10, 18, 188, 21);
 
     ADOQuery3 = new Query(m_db, this);
     ADOQuery3->setObjectName("ADOQuery3");
     DBGrid2 = RacingWidgets::makeGrid(this, "DBGrid2");
-    DBGrid2->setGeometry(8, 256, 232, 166);
+    DBGrid2->setGeometry(8, 256, 208, 166);
     m_birdsModel = new QueryModel(*ADOQuery3, DBGrid2);
     m_birdsModel->attachView(DBGrid2);
 
@@ -111,33 +111,33 @@ void TAddRace::buildUi() {
     auto* header = new QFrame(this);
     header->setObjectName("Panel1");
     header->setFrameShape(QFrame::StyledPanel);
-    header->setGeometry(248, 8, 380, 68);
-    QLabel* seasonLabel = label(header, "Season", 8, 12, 40);
-    SEASON = field(header, "SEASON", 50, 8, 40);
-    label(header, "Racepoint", 98, 12, 52);
-    RacePoint = field(header, "RacePoint", 150, 8, 130);
-    label(header, "Date", 286, 12, 28);
-    RaceDate = field(header, "RaceDate", 314, 8, 58);
-    QLabel* distanceLabel = label(header, "Distance", 8, 40, 44);
-    Distance = field(header, "Distance", 54, 36, 44);
-    QLabel* cocksLabel = label(header, "Cocks", 132, 40, 34);
-    Cocks = counter(header, "Cocks", 168, 36);
-    QLabel* hensLabel = label(header, "Hens", 214, 40, 30);
-    Hens = counter(header, "Hens", 246, 36);
-    QLabel* totalLabel = label(header, "Total", 296, 40, 30);
-    Total = counter(header, "Total", 328, 36);
+    header->setGeometry(222, 8, 410, 68);
+    QLabel* seasonLabel = label(header, "Season", 6, 12, 42);
+    SEASON = field(header, "SEASON", 50, 8, 38);
+    m_topWithSeason << label(header, "Racepoint", 92, 12, 52);
+    RacePoint = field(header, "RacePoint", 146, 8, 150);
+    m_topWithSeason << label(header, "Date", 304, 12, 26);
+    RaceDate = field(header, "RaceDate", 332, 8, 70);
+    QLabel* distanceLabel = label(header, "Distance", 8, 40, 46);
+    Distance = field(header, "Distance", 56, 36, 44);
+    QLabel* cocksLabel = label(header, "Cocks", 160, 40, 34);
+    Cocks = counter(header, "Cocks", 196, 36);
+    QLabel* hensLabel = label(header, "Hens", 246, 40, 30);
+    Hens = counter(header, "Hens", 278, 36);
+    QLabel* totalLabel = label(header, "Total", 326, 40, 30);
+    Total = counter(header, "Total", 358, 36);
     m_labels = {{listSeasonLabel, Edit1}, {seasonLabel, SEASON}, {distanceLabel, Distance},
                 {cocksLabel, Cocks},      {hensLabel, Hens},     {totalLabel, Total}};
 
     Query1 = new Query(m_db, this);
     Query1->setObjectName("Query1");
     DBGrid3 = RacingWidgets::makeGrid(this, "DBGrid3");
-    DBGrid3->setGeometry(248, 84, 380, 338);
+    DBGrid3->setGeometry(222, 84, 410, 338);
     m_entriesModel = new QueryModel(*Query1, DBGrid3);
-    m_entriesModel->setColumns({{"Prefix", "Prefix", 64},
-                                {"RingYear", "Year", 48},
-                                {"ringno", "Number", 76},
-                                {"Color", "Color", 76},
+    m_entriesModel->setColumns({{"Prefix", "Prefix", 70},
+                                {"RingYear", "Year", 50},
+                                {"ringno", "Number", 84},
+                                {"Color", "Color", 96},
                                 {"Sex", "Sex", 40},
                                 {"pool", "Pool", 44}});
     m_entriesModel->attachView(DBGrid3);
@@ -149,7 +149,7 @@ void TAddRace::buildUi() {
     PDJButton6 = RacingWidgets::makeButton(this, "PDJButton6", "Delete");
     PDJButton3 = RacingWidgets::makeButton(this, "PDJButton3", "Print");
     PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Exit");
-    int x = 284;
+    int x = 288;
     for (TPDJButton* b : {PDJButton7, PDJButton6, PDJButton3, PDJButton1}) {
         b->setGeometry(x, 432, 80, 30);
         x += 86;
@@ -169,13 +169,19 @@ void TAddRace::connectSignals() {
     connectHandler(PDJButton1, &QPushButton::clicked, this, &TAddRace::OKButtonClick);
 }
 
-void TAddRace::FormCreate() { ScaleAndCentre(this); }
+void TAddRace::FormCreate() {
+    ScaleAndCentre(this);
+    for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
+        RacingWidgets::scaleColumns(grid);
+}
 
 void TAddRace::FormShow() {
     for (QPushButton* b : {SpeedButton1, SpeedButton2})
         b->setFixedHeight(Edit1->height());
     for (const auto& [label, field] : std::as_const(m_labels))
         RacingWidgets::levelLabel(label, field);
+    for (QLabel* label : std::as_const(m_topWithSeason))
+        label->move(label->x(), m_labels[1].first->y());
     for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
         RacingWidgets::fitRows(grid);
 

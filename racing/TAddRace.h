@@ -96,5 +96,6 @@ private:
     QueryModel* m_racesModel = nullptr;
     QueryModel* m_birdsModel = nullptr;
     QueryModel* m_entriesModel = nullptr;
-    QList<QPair<QLabel*, QWidget*>> m_labels;
+    QList<QPair<QLabel*, QWidget*>> m_labels; // levelled with their fields; [1] is the race's Season
+    QList<QLabel*> m_topWithSeason;          // Racepoint and Date: on the race's Season label
 };

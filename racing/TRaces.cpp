@@ -149,7 +149,10 @@ void TRaces::connectSignals() {
     RacingWidgets::onExit(Distance, [this] { DistanceExit(); });
 }
 
-void TRaces::FormCreate() { ScaleAndCentre(this); }
+void TRaces::FormCreate() {
+    ScaleAndCentre(this);
+    RacingWidgets::scaleColumns(DBGrid1);
+}
 
 void TRaces::levelLabels() {
     for (QPushButton* b : {SpeedButton1, SpeedButton2})
