@@ -69,6 +69,7 @@ void TContactDBfrm::buildUi() {
     nOTES->setObjectName("nOTES");
     nOTES->setGeometry(100, 204, 242, 100);
     nOTES->setTabChangesFocus(true);
+    nOTES->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto button = [this](const char* name, const char* caption, int x) {
         auto* b = new TPDJButton(caption, this);
