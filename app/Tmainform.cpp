@@ -275,8 +275,10 @@ void Tmainform::loadPictures() {
 
 void Tmainform::FormActivate() {
     auto* select = qobject_cast<TSelectLoft*>(app().findForm(QStringLiteral("SelectLoft")));
-    if (select && select->ShowLoftsOnActivate)
+    if (select && select->ShowLoftsOnActivate) {
         select->ShowModal();
+        activateWindow();
+    }
 }
 
 void Tmainform::showPanel(TBorder* shown) {
@@ -291,8 +293,11 @@ void Tmainform::rButton4MouseOver() { showPanel(Panel5); }
 void Tmainform::rbutton5MouseOver() { showPanel(nullptr); }
 
 void Tmainform::showWindow(const char* formVariable) {
-    if (TForm* f = app().findForm(QString::fromLatin1(formVariable)))
+    if (TForm* f = app().findForm(QString::fromLatin1(formVariable))) {
         f->ShowModal();
+        // Back to the main window, also where no window manager hands the activation back.
+        activateWindow();
+    }
 }
 
 void Tmainform::Button22Click() { showWindow("EditPigeon"); }
