@@ -33,7 +33,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow() && (m_name.isEmpty() || watched->objectName() == m_name))
+            static_cast<QWidget*>(watched)->isWindow() &&
+            (m_name.isEmpty() || watched->objectName() == m_name))
             _exit(0);
         return false;
     }
