@@ -401,7 +401,9 @@ void Tmainform::rbutton5Click() {
             fields->StartupRecovery = false;
             backup->ShowModal();
         }
-        QApplication::restoreOverrideCursor();
+        // The default cursor again, whatever the backup left set.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         unsetCursor();
     }
     database1.Close();
