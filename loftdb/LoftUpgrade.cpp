@@ -13,9 +13,39 @@
 
 LoftUpgrade::LoftUpgrade(Connection& db, UpgradeProgress& progress) : m_ctx(db, progress) {}
 
+namespace {
+
+// The page cache of the connection, enlarged while the upgrade runs: the rebuilds and the added
+// columns of a large loft read whole tables, and a run's changes then stay in memory until they
+// are committed instead of being written out (and synced) in the middle of the run.
+class LargePageCache {
+public:
+    explicit LargePageCache(Connection& db) : m_db(db) {
+        Query q(db);
+        q.setSQL(QStringLiteral("PRAGMA cache_size"));
+        q.Open();
+        m_previous = q.Fields(0).AsVariant().toLongLong();
+        q.Close();
+        m_db.ExecScript(QStringLiteral("PRAGMA cache_size=-131072")); // 128 MiB
+    }
+    ~LargePageCache() {
+        try {
+            m_db.ExecScript(QStringLiteral("PRAGMA cache_size=%1").arg(m_previous));
+        } catch (const CorvaneError&) {
+        }
+    }
+
+private:
+    Connection& m_db;
+    qint64 m_previous = -2000;
+};
+
+} // namespace
+
 LoftUpgrade::Outcome LoftUpgrade::run() {
     Outcome outcome;
     m_ctx.notices.clear();
+    LargePageCache cache(m_ctx.db);
     try {
         m_ctx.beginRun();
         preStep();
