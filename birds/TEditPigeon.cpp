@@ -13,7 +13,7 @@
 #include "Query.h"
 #include "QueryModel.h"
 #include "ScaleAndCentre.h"
-#include "TEditAlign.h"
+
 #include "TNewColor.h"
 #include "TPDJButton.h"
 #include "TRadioGroup.h"
@@ -166,7 +166,7 @@ QWidget* TEditPigeon::buildListPanel() {
     dbGrid1->verticalHeader()->hide();
     dbGrid1->verticalHeader()->setDefaultSectionSize(18);
 
-    Edit1 = new TEditAlign(panel);
+    Edit1 = new QLineEdit(panel);
     Edit1->setObjectName("Edit1");
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setReadOnly(true);

@@ -14,7 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QWidget;
-class TEditAlign;
+
 class TPDJButton;
 class TRadioGroup;
 
@@ -43,7 +43,7 @@ public:
     QLineEdit* Edit3;
     QLineEdit* Edit4;
     QTableView* dbGrid1;
-    TEditAlign* Edit1;
+    QLineEdit* Edit1; // TEditAlign once the form controls are in
     QComboBox* ComboBox1;
     TRadioGroup* RadioGroup1;
     QComboBox* ComboBox3;

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 
 // A captioned group of radio buttons read by item index. clicked() reports the flyer's clicks

@@ -40,7 +40,7 @@ void Tbirdlist::buildUi() {
                        {"sex", "Sex", 35},
                        {"birdname", "Name", 110},
                        {"strain", "Strain", 110}});
-    model->attach(JvDBUltimGrid1);
+    model->attachView(JvDBUltimGrid1);
     JvDBUltimGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     JvDBUltimGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     JvDBUltimGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
