@@ -5,6 +5,7 @@
 #include "DbDateText.h"
 #include "Paths.h"
 #include "Query.h"
+#include "SqlText.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,47 +17,6 @@ namespace {
 
 constexpr int BusyTimeoutMs = 5000;
 constexpr int CacheLimit = 200;
-
-bool isWordChar(QChar c) {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
-
-// Index just past the comment or blanks starting at i (or i itself).
-int skipBlanks(const QString& s, int i) {
-    const int n = s.size();
-    while (i < n) {
-        if (s[i].isSpace()) {
-            ++i;
-        } else if (s[i] == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
-            while (i < n && s[i] != QLatin1Char('\n'))
-                ++i;
-        } else if (s[i] == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
-            const int e = s.indexOf(QLatin1String("*/"), i + 2);
-            i = e < 0 ? n : e + 2;
-        } else {
-            break;
-        }
-    }
-    return i;
-}
-
-// Index just past the quoted name or text starting at i.
-int skipQuoted(const QString& s, int i) {
-    const QChar open = s[i];
-    const QChar close = open == QLatin1Char('[') ? QLatin1Char(']') : open;
-    ++i;
-    while (i < s.size()) {
-        if (s[i] == close) {
-            if (close != QLatin1Char(']') && i + 1 < s.size() && s[i + 1] == close) {
-                i += 2; // doubled quote
-                continue;
-            }
-            return i + 1;
-        }
-        ++i;
-    }
-    return i;
-}
 
 // A clearer message for the errors the flyer can cause.
 QString messageFor(sqlite3* db, int rc) {
@@ -75,60 +35,6 @@ QString messageFor(sqlite3* db, int rc) {
 }
 
 } // namespace
-
-QString appendRowidToSelect(const QString& sql) {
-    int i = skipBlanks(sql, 0);
-    auto word = [&](int& at) {
-        const int start = at;
-        while (at < sql.size() && isWordChar(sql[at]))
-            ++at;
-        return sql.mid(start, at - start);
-    };
-    if (word(i).compare(QLatin1String("select"), Qt::CaseInsensitive) != 0)
-        return {};
-    i = skipBlanks(sql, i);
-    int probe = i;
-    if (word(probe).compare(QLatin1String("distinct"), Qt::CaseInsensitive) == 0)
-        return {};
-    // Aggregates, groups and compounds give rows that are no table row: no rowid for them.
-    static const QStringList aggregates{QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("min"),
-                                        QStringLiteral("max"), QStringLiteral("avg"), QStringLiteral("total"),
-                                        QStringLiteral("group_concat")};
-    static const QStringList refused{QStringLiteral("group"), QStringLiteral("union"), QStringLiteral("intersect"),
-                                     QStringLiteral("except"), QStringLiteral("having")};
-    int depth = 0;
-    int fromAt = -1;
-    const int n = sql.size();
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
-            i = skipQuoted(sql, i);
-        } else if ((c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) ||
-                   (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*'))) {
-            i = skipBlanks(sql, i);
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-            ++i;
-        } else if (c == QLatin1Char(')')) {
-            --depth;
-            ++i;
-        } else if (isWordChar(c)) {
-            const int start = i;
-            const QString w = word(i).toLower();
-            if (depth == 0 && fromAt < 0 && w == QLatin1String("from"))
-                fromAt = start;
-            else if (depth == 0 && fromAt >= 0 && refused.contains(w))
-                return {};
-            else if (depth == 0 && fromAt < 0 && aggregates.contains(w) && skipBlanks(sql, i) < n && sql[skipBlanks(sql, i)] == QLatin1Char('('))
-                return {};
-        } else {
-            ++i;
-        }
-    }
-    if (fromAt < 0)
-        return {};
-    return sql.left(fromAt) + QStringLiteral(", rowid AS \"__rowid__\" ") + sql.mid(fromAt);
-}
 
 ConnectionPrivate::~ConnectionPrivate() {
     clearCache();
@@ -182,7 +88,7 @@ CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) 
                                           keep ? SQLITE_PREPARE_PERSISTENT : 0, out, &tail);
         if (rc == SQLITE_OK && *out == nullptr)
             return SQLITE_MISUSE; // only blanks or comments
-        if (rc == SQLITE_OK && tail && skipBlanks(QString::fromUtf8(tail), 0) < QString::fromUtf8(tail).size()) {
+        if (rc == SQLITE_OK && tail && SqlText::skipBlanks(QString::fromUtf8(tail), 0) < QString::fromUtf8(tail).size()) {
             sqlite3_finalize(*out);
             *out = nullptr;
             return SQLITE_TOOBIG; // marks "several statements"
@@ -193,7 +99,7 @@ CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) 
     auto* s = new CachedStatement;
     int rc = SQLITE_ERROR;
     if (wantRowid) {
-        const QString withRowid = appendRowidToSelect(sql);
+        const QString withRowid = SqlText::appendRowidToSelect(sql);
         if (!withRowid.isEmpty() && prepare(withRowid, &s->stmt) == SQLITE_OK)
             s->rowidAppended = true;
     }

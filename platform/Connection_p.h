@@ -49,7 +49,3 @@ struct ConnectionPrivate {
     [[noreturn]] void fail(int rc, const QString& sql) const;
     void requireOpen(const QString& sql) const;
 };
-
-// The rowid-appended form of a plain SELECT ("select a, b from t ..." -> "select a, b, rowid from t ..."),
-// or an empty text when the statement is not one (DISTINCT, no FROM, not a SELECT).
-QString appendRowidToSelect(const QString& sql);
