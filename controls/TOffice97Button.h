@@ -10,7 +10,7 @@
 #include <array>
 #include <functional>
 
-class QMenu;
+#include <QMenu>
 
 // The flat, owner-drawn push button of the menu panels, the racing spreadsheet, the matings filters
 // and the about box. It paints its whole face itself (background, focus mark, caption, glyph,
