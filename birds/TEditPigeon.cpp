@@ -14,6 +14,7 @@
 #include "QueryModel.h"
 #include "ScaleAndCentre.h"
 
+#include "TEditAlign.h"
 #include "TNewColor.h"
 #include "TPDJButton.h"
 #include "TRadioGroup.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,10 +86,16 @@ TEditPigeon::TEditPigeon(Connection& db, QWidget* parent) : TForm(parent), m_db(
 
 void TEditPigeon::buildUi() {
     setCaption("Pigeon Details");
+    // The design size and font, which ScaleAndCentre scales for the screen.
+    QFont designFont = font();
+    designFont.setPointSize(8);
+    setFont(designFont);
     resize(632, 453);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
+    // All five page names stay in sight: the page control asks for their room.
+    PageControl1->setUsesScrollButtons(false);
     TabSheet1 = buildDetailsPage();
     TabSheet4 = new QWidget(this);
     TabSheet5 = new QWidget(this);
@@ -137,7 +145,7 @@ void TEditPigeon::buildUi() {
 QWidget* TEditPigeon::buildListPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
-    panel->setFixedWidth(250);
+    panel->setFixedWidth(200);
 
     auto makeFind = [panel](const char* name) {
         auto* e = new QLineEdit(panel);
@@ -166,11 +174,11 @@ QWidget* TEditPigeon::buildListPanel() {
     dbGrid1->verticalHeader()->hide();
     dbGrid1->verticalHeader()->setDefaultSectionSize(18);
 
-    Edit1 = new QLineEdit(panel);
+    Edit1 = new TEditAlign(panel);
     Edit1->setObjectName("Edit1");
-    Edit1->setAlignment(Qt::AlignRight);
+    Edit1->setAlignment(taRightJustify);
     Edit1->setReadOnly(true);
-    Edit1->setFocusPolicy(Qt::NoFocus);
+    Edit1->setTabStop(false);
     Edit1->setText("0");
     Edit1->setFixedWidth(60);
 
@@ -430,12 +438,8 @@ void TEditPigeon::FormCreate() {
 void TEditPigeon::FormShow() {
     // The pedigree window comes with its own part of the program; until it exists the button rests.
     PDJButton4->setEnabled(app().findForm("Pedigree") != nullptr);
-    if (dbGrid1->width() < 258)
-        dbGrid1->hideColumn(5);
-    else {
-        dbGrid1->showColumn(5);
-        dbGrid1->setColumnWidth(5, dbGrid1->width() - 210);
-    }
+    if (layout())
+        layout()->activate();
 
     EditMode = 1;
     ComboBox1->setCurrentIndex(0);
@@ -484,6 +488,32 @@ void TEditPigeon::OKButtonClick() {
     Close();
 }
 
+void TEditPigeon::resizeEvent(QResizeEvent* e) {
+    TForm::resizeEvent(e);
+    layoutList();
+}
+
+// The first five columns keep their design proportions for the grid's width; the strain column,
+// hidden in a grid narrower than 258 pixels, takes what is left.
+void TEditPigeon::layoutList() {
+    static constexpr int DesignWidths[] = {28, 33, 38, 30, 20};
+    const int width = dbGrid1->width();
+    const double scale = std::max(1.0, width / 200.0);
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        const int w = int(DesignWidths[c] * scale);
+        dbGrid1->setColumnWidth(c, w);
+        used += w;
+    }
+    if (width < 258) {
+        dbGrid1->hideColumn(5);
+        return;
+    }
+    dbGrid1->showColumn(5);
+    const int frame = dbGrid1->width() - dbGrid1->viewport()->width();
+    dbGrid1->setColumnWidth(5, std::max(20, width - used - frame - 2));
+}
+
 // ---- the list -----------------------------------------------------------------------------
 
 void TEditPigeon::openList(const QString& text, const QVariantList& values) {
@@ -492,6 +522,7 @@ void TEditPigeon::openList(const QString& text, const QVariantList& values) {
     Query1->setParams(values);
     Query1->Open();
     showCount();
+    layoutList();
 }
 
 void TEditPigeon::showCount() {

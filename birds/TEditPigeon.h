@@ -14,6 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QWidget;
+class TEditAlign;
 
 class TPDJButton;
 class TRadioGroup;
@@ -43,7 +44,7 @@ public:
     QLineEdit* Edit3;
     QLineEdit* Edit4;
     QTableView* dbGrid1;
-    QLineEdit* Edit1; // TEditAlign once the form controls are in
+    TEditAlign* Edit1;
     QComboBox* ComboBox1;
     TRadioGroup* RadioGroup1;
     QComboBox* ComboBox3;
@@ -148,8 +149,12 @@ public:
     // The record as the save writes it.
     BirdRecord record() const;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void buildUi();
+    void layoutList();
     QWidget* buildListPanel();
     QWidget* buildDetailsPage();
     QWidget* buildPicturesPage();

@@ -2,9 +2,7 @@
 #include "Regional.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "QtGtestPrinters.h"
 
 using namespace BirdRules;
 

@@ -4,9 +4,7 @@
 #include "CorvaneError.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "QtGtestPrinters.h"
 
 namespace {
 
