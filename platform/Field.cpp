@@ -2,30 +2,17 @@
 #include "CorvaneError.h"
 #include "DbDateText.h"
 #include "Query.h"
+#include "Regional.h"
 #include <cmath>
 
 namespace {
 
-// Kept here until the regional settings object offers these conversions.
 qint64 textToInt(const QString& s) {
-    const QString t = s.trimmed();
-    bool ok = false;
-    qint64 v = 0;
-    if (t.startsWith(QLatin1Char('$')))
-        v = t.mid(1).toLongLong(&ok, 16);
-    else if (!t.isEmpty() && !t.contains(QLatin1Char(' ')))
-        v = t.toLongLong(&ok, 10);
-    if (!ok)
-        throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-    return v;
+    return Regional::strToInt(s);
 }
 
 double textToFloat(const QString& s) {
-    bool ok = false;
-    const double v = s.trimmed().toDouble(&ok);
-    if (!ok)
-        throw CorvaneError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-    return v;
+    return Regional::strToFloat(s);
 }
 
 } // namespace

@@ -273,7 +273,9 @@ void addAutoNumberColumn(Connection& db, const QString& table, const QString& co
                              constraints;
     db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(temp), defs.join(QStringLiteral(", "))));
     const QString kept = columns.isEmpty() ? QString() : columns.join(QStringLiteral(", ")) + QStringLiteral(", ");
-    db.ExecSQL(QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2row_number() OVER (ORDER BY rowid) FROM %4 ORDER BY rowid")
+    // Each row's number is its rowid: numbers follow rowid order, and a result read before the rebuild
+    // still finds its rows.
+    db.ExecSQL(QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2rowid FROM %4 ORDER BY rowid")
                    .arg(quoted(temp), kept, quoted(column), quoted(src.name)));
     db.ExecSQL(QStringLiteral("DROP TABLE %1").arg(quoted(src.name)));
     db.ExecSQL(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temp), quoted(src.name)));

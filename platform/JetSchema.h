@@ -33,8 +33,9 @@ void createTable(Connection& db, const QString& table, const QString& jetColumns
 void addColumn(Connection& db, const QString& table, const QString& column, const QString& jetType);
 
 // Adds an auto-numbered key to a table that may hold rows: the table is rebuilt in one transaction,
-// the existing rows numbered 1, 2, ... in rowid order; rows inserted later get fresh numbers. The other
-// columns keep their declarations, order and indexes. Fails when the table already has such a key.
+// each existing row numbered with its rowid (so in rowid order, and a result read before keeps finding
+// its rows); rows inserted later get fresh numbers. The other columns keep their declarations, order
+// and indexes. Fails when the table already has such a key.
 void addAutoNumberColumn(Connection& db, const QString& table, const QString& column);
 
 // "ALTER TABLE t DROP COLUMN c".

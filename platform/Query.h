@@ -11,7 +11,7 @@
 
 class Connection;
 
-// A statement on a Connection with a client-side buffered result (every ADO query of the windows).
+// A statement on a Connection with a client-side buffered result (every query of the windows).
 //
 // Statement text with parameters: "?" by position (setParams) or ":name" by name (ParamByName), both
 // bound, never pasted in. setSQL clears the parameter values and closes the query.

@@ -79,8 +79,6 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_shown[section].title;
-    if (role == Qt::SizeHintRole)
-        return QSize(m_shown[section].width, 0);
     return {};
 }
 

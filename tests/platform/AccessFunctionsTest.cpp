@@ -8,6 +8,8 @@ struct ValCase {
     const char* text;
     QVariant expected;
 };
+void PrintTo(const ValCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AccessVal : public ::testing::TestWithParam<ValCase> {};
 

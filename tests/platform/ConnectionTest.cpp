@@ -143,6 +143,8 @@ struct RowidCase {
     const char* sql;
     bool appended;
 };
+void PrintTo(const RowidCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AppendRowid : public ::testing::TestWithParam<RowidCase> {};
 

@@ -32,6 +32,8 @@ struct TypeCase {
     const char* jetType;
     const char* definition;
 };
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ColumnDefinition : public ::testing::TestWithParam<TypeCase> {};
 
@@ -87,9 +89,9 @@ TEST_F(DbTest, AutoNumberColumnNumbersExistingRowsAndNewOnes) {
     JetSchema::addColumn(db, "birds", "xkey", "autoincrement");
 
     EXPECT_EQ(values(db, "select number || '=' || xkey from birds order by xkey"),
-              QStringList({"5=1", "9=2", "1=3"}));
+              QStringList({"5=1", "9=3", "1=4"}));
     db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', '2')");
-    EXPECT_EQ(values(db, "select xkey from birds where number = '2'"), QStringList({"4"}));
+    EXPECT_EQ(values(db, "select xkey from birds where number = '2'"), QStringList({"5"}));
     // The other columns kept their declarations and the table its ring index.
     EXPECT_THROW(db.ExecSQL("update birds set sex = 'COCKS'"), CorvaneError);
     EXPECT_EQ(values(db, "select name from sqlite_master where type = 'index' and tbl_name = 'BIRDS'"),
@@ -99,6 +101,20 @@ TEST_F(DbTest, AutoNumberColumnNumbersExistingRowsAndNewOnes) {
     EXPECT_EQ(JetSchema::columnNames(db, "birds").first(), QStringLiteral("prefix"));
     EXPECT_EQ(JetSchema::columnNames(db, "birds").last(), QStringLiteral("xkey"));
     EXPECT_THROW(JetSchema::addAutoNumberColumn(db, "birds", "other"), CorvaneError);
+}
+
+TEST_F(DbTest, ResultReadBeforeTheRebuildStillSavesToItsRow) {
+    for (const char* n : {"1", "2"})
+        db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', ?)", {n});
+    db.ExecSQL("delete from birds where number = '1'");
+    Query q(db);
+    q.setSQL("select * from birds");
+    q.Open();
+    JetSchema::addAutoNumberColumn(db, "birds", "xkey");
+    q.Edit();
+    q.FieldByName("strain").setAsString("Janssen");
+    q.Post();
+    EXPECT_EQ(values(db, "select strain from birds where number = '2'"), QStringList({"Janssen"}));
 }
 
 TEST_F(DbTest, CopiedTableKeepsAnAutoNumberedKey) {

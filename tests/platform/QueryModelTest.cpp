@@ -2,6 +2,7 @@
 #include "Query.h"
 #include "QueryModel.h"
 #include <QSignalSpy>
+#include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ TEST_F(QueryModelTest, GridAndCursorMoveTogether) {
     query.Next();
     EXPECT_EQ(view.currentIndex().row(), 2);
     EXPECT_EQ(view.columnWidth(0), 64);
+    EXPECT_GT(view.horizontalHeader()->sizeHint().height(), 0); // the titles show
 
     view.setCurrentIndex(model.index(1, 0));
     EXPECT_EQ(query.RecNo(), 2);
