@@ -1,20 +1,31 @@
 #include "BirdLoft.h"
 
-#include "JetSchema.h"
+#include "CorvaneError.h"
+#include "LoftTemplate.h"
+#include "LoftUpgrade.h"
+#include "UpgradeProgress.h"
 #include "Query.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
-QString sheetColumns() {
-    QString cols = "xkey autoincrement primary key, bird text(80), season text(4)";
-    for (int i = 1; i <= 50; ++i)
-        cols += QString(", race%1 text(3)").arg(i);
-    cols += ", Lost text(3), team text(80), color text(20), sex text(1), sire text(50), dam text(50)";
-    for (int i = 51; i <= 60; ++i)
-        cols += QString(", race%1 text(3)").arg(i);
-    return cols;
+// The template loft upgraded once per test program; every test starts from a copy of it.
+QString upgradedTemplate() {
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString f = dir.path() + "/upgraded.mdb";
+        LoftTemplate::create(f);
+        Connection db;
+        db.Open(f);
+        SilentProgress progress;
+        const auto outcome = LoftUpgrade(db, progress).run();
+        if (!outcome.finished)
+            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error, outcome.statement);
+        return f;
+    }();
+    return file;
 }
 
 } // namespace
@@ -25,24 +36,13 @@ BirdLoft::BirdLoft() {
     qputenv("CORVANE_ROOT", m_dir.path().toUtf8());
     QDir().mkpath(m_dir.path() + "/c/halvik/corvane");
     const QString file = m_dir.path() + "/c/halvik/corvane/corvan0.mdb";
-    Connection::createDatabase(file, "create table params (NAME text);");
+    if (!QFile::copy(upgradedTemplate(), file))
+        throw CorvaneError("Could not copy the test loft", file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     db.Open(file);
-    JetSchema::createTable(
-        db, "BIRDS",
-        "prefix text(50), ringyear text(20), number text(50), color text(50), sex text(4), strain text(80), "
-        "sire text(80), dam text(80), status text(10), notes memo, Eyenotes text(255), Layed text(20), "
-        "Hatched text(20), picture text(255), eyepicture1 text(255), eyepicture2 text(255), "
-        "xkey autoincrement, team text(80), picture1 text(250), eyepicture3 text(250), eyepicture4 text(250), "
-        "breeder text(50), picture4 text(250), picture5 text(250), lostfrom text(30), ringnoNum integer, "
-        "birdname text(80), notesped memo, shortpednotes text(80)");
-    db.ExecSQL("create index BIRDS_ring on BIRDS (prefix, ringyear, number)");
-    JetSchema::createTable(db, "COLOR", "COLOR text(50)");
+    // A short colour table of its own, so the lists the tests read are known.
+    db.ExecSQL("delete from COLOR");
     db.ExecSQL("insert into COLOR (COLOR) values ('BB'), ('BC'), ('RC'), ('MEA')");
-    JetSchema::createTable(db, "racessheet", sheetColumns());
-    JetSchema::createTable(db, "rssheet2", sheetColumns());
-    JetSchema::createTable(db, "RACEENTRY", "xkey autoincrement primary key, season text(4), ringno text(50), "
-                                            "prefix text(50), ringyear text(4)");
-    JetSchema::createTable(db, "PAIRS", "season text(4), COCK text(80), HEN text(80)");
 }
 
 BirdLoft::~BirdLoft() {
