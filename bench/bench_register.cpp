@@ -58,12 +58,15 @@ struct Loft {
             const QString year = QString::number(2000 + i % 25);
             const QString number = QString::number(100000 + i);
             const bool racing = i % 2 == 0;
-            db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, breeder, "
-                       "lostfrom, ringnoNum, notesped, picture1, eyepicture3, eyepicture4, picture4, picture5) "
-                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 'notes', 'c:\\', 'c:\\', 'c:\\', 'c:\\', 'c:\\')",
-                       {QString("GB"), year, number, colours[i % 5], i % 3 ? "C" : "H",
-                        QString("STRAIN%1").arg(i % 40), "GB-1999-1", "GB-1999-2", racing ? "1" : "2",
-                        QString("Breeder %1").arg(i % 200), 100000 + i});
+            db.ExecSQL(
+                "insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
+                "breeder, "
+                "lostfrom, ringnoNum, notesped, picture1, eyepicture3, eyepicture4, picture4, picture5) "
+                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, 'notes', 'c:\\', 'c:\\', 'c:\\', 'c:\\', "
+                "'c:\\')",
+                {QString("GB"), year, number, colours[i % 5], i % 3 ? "C" : "H",
+                 QString("STRAIN%1").arg(i % 40), "GB-1999-1", "GB-1999-2", racing ? "1" : "2",
+                 QString("Breeder %1").arg(i % 200), 100000 + i});
             if (racing && i % 4 == 0) {
                 const QString ring = "GB-" + year + "-" + number;
                 for (int s = 0; s < Seasons; ++s) {

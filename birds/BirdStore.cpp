@@ -65,8 +65,9 @@ Columns birdColumns(const BirdRecord& b, const QString& lostFrom) {
 }
 
 void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, const QString& season) {
-    db.ExecSQL(QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)").arg(table),
-               {b.ring(), season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
+    db.ExecSQL(
+        QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)").arg(table),
+        {b.ring(), season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
 }
 
 } // namespace
@@ -76,7 +77,8 @@ bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& rin
     Query q(db);
     q.setSQL(QString("select 1 from birds where prefix = ? and %1 = ? collate binary and rowid <> ? limit 1")
                  .arg(RingExpr));
-    q.setParams({prefix, BirdRules::ringText(prefix, ringYear, number), exceptRowId ? *exceptRowId : qint64(-1)});
+    q.setParams(
+        {prefix, BirdRules::ringText(prefix, ringYear, number), exceptRowId ? *exceptRowId : qint64(-1)});
     q.Open();
     return !q.IsEmpty();
 }
@@ -87,7 +89,8 @@ bool needsSeason(Connection& db, const BirdRecord& bird) {
     return !sheetHasRow(db, "racessheet", bird.ring()) || !sheetHasRow(db, "rssheet2", bird.ring());
 }
 
-qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const QString& season) {
+qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+            const QString& season) {
     Transaction t(db);
     qint64 rowId = 0;
     if (loadedRowId) {
@@ -100,8 +103,9 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         if (stored.IsEmpty())
             throw CorvaneError("The bird being edited is no longer in the register; nothing was saved.",
                                bird.ring());
-        const QString note = BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
-                                                        stored.FieldByName("status").AsString(), bird.statusIndex);
+        const QString note =
+            BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
+                                       stored.FieldByName("status").AsString(), bird.statusIndex);
         stored.Close();
         Columns c = birdColumns(bird, note);
         QStringList sets;
@@ -114,7 +118,8 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         QStringList marks;
         for (int i = 0; i < c.names.size(); ++i)
             marks << "?";
-        db.ExecSQL("insert into birds (" + c.names.join(", ") + ") values (" + marks.join(", ") + ")", c.values);
+        db.ExecSQL("insert into birds (" + c.names.join(", ") + ") values (" + marks.join(", ") + ")",
+                   c.values);
         rowId = db.lastInsertRowid();
     }
     if (const auto n = BirdRules::ringNoNum(bird.number))
@@ -122,9 +127,11 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
 
     if (loadedRowId) {
         const QVariant flag = nullable(BirdRules::spreadsheetLostFlag(bird.statusIndex));
-        db.ExecSQL(QString("update racessheet set Lost = ?, color = ?, sex = ? where %1").arg(SheetBird),
-                   {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), bird.ring(), bird.ring()});
-        db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird), {flag, bird.ring(), bird.ring()});
+        db.ExecSQL(
+            QString("update racessheet set Lost = ?, color = ?, sex = ? where %1").arg(SheetBird),
+            {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), bird.ring(), bird.ring()});
+        db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird),
+                   {flag, bird.ring(), bird.ring()});
     }
     if (bird.statusIndex == BirdRules::stRacing) {
         for (const char* table : {"racessheet", "rssheet2"}) {

@@ -1,8 +1,8 @@
 #include "Tbirdlist.h"
 
+#include "Application.h"
 #include "BirdRules.h"
 #include "BirdWidgets.h"
-#include "Application.h"
 #include "EnterMovesFocus.h"
 #include "Guarded.h"
 #include "Query.h"

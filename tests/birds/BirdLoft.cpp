@@ -3,8 +3,8 @@
 #include "CorvaneError.h"
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
-#include "UpgradeProgress.h"
 #include "Query.h"
+#include "UpgradeProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,8 @@ QString upgradedTemplate() {
         SilentProgress progress;
         const auto outcome = LoftUpgrade(db, progress).run();
         if (!outcome.finished)
-            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error, outcome.statement);
+            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error,
+                               outcome.statement);
         return f;
     }();
     return file;
@@ -68,7 +69,8 @@ qint64 BirdLoft::addBird(const QString& prefix, const QString& ringYear, const Q
     return db.lastInsertRowid();
 }
 
-void BirdLoft::addSheetRow(const QString& table, const QString& bird, const QString& season, const QVariant& lost) {
+void BirdLoft::addSheetRow(const QString& table, const QString& bird, const QString& season,
+                           const QVariant& lost) {
     db.ExecSQL("insert into " + table + " (bird, season, Lost) values (?, ?, ?)", {bird, season, lost});
 }
 
@@ -99,7 +101,8 @@ QString BirdLoft::dump() {
 
 QStringList BirdLoft::sheetRows(const QString& table, const QString& bird) {
     Query q(db);
-    q.setSQL("select season, Lost, color, sex from " + table + " where bird = ? collate binary order by season");
+    q.setSQL("select season, Lost, color, sex from " + table +
+             " where bird = ? collate binary order by season");
     q.setParams({bird});
     q.Open();
     QStringList rows;

@@ -90,7 +90,8 @@ TEST_F(RegisterTest, ColoursAreAddedRenamedAndDeleted) {
         EXPECT_EQ(c.ColorMode, 2);
         EXPECT_EQ(c.Color->text(), "MEA");
         c.Color->setText("MEALY");
-        dialogs->expectMessage("Are you sure you want to delete the color MEA", MsgType::Information, mbYesNo, mrNo);
+        dialogs->expectMessage("Are you sure you want to delete the color MEA", MsgType::Information, mbYesNo,
+                               mrNo);
         c.PDJButton6Click();
         EXPECT_EQ(c.ColorMode, 1);
         dialogs->expectMessage("Save this entry?", mrYes);

@@ -2,10 +2,10 @@
 
 #include "BirdPicture.h"
 #include "BirdWidgets.h"
-#include "Regional.h"
-#include "TPDJButton.h"
 #include "Query.h"
+#include "Regional.h"
 #include "TEditAlign.h"
+#include "TPDJButton.h"
 #include "TRadioGroup.h"
 
 #include <QComboBox>
@@ -22,8 +22,8 @@
 namespace {
 
 QString currentRing(TEditPigeon& f) {
-    return f.Query1->FieldByName("prefix").AsString() + "-" + f.Query1->FieldByName("ringyear").AsString() + "-" +
-           f.Query1->FieldByName("number").AsString();
+    return f.Query1->FieldByName("prefix").AsString() + "-" + f.Query1->FieldByName("ringyear").AsString() +
+           "-" + f.Query1->FieldByName("number").AsString();
 }
 
 // Finds a bird as the flyer does: prefix, year and number typed into the Find edits, each left in turn.
@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   d.expectForm<Tfilter>([](Tfilter& t) { t.PDJButton1Click(); });
                   f.PDJButton9Click();
               }},
-        Mover{"ArrowKey",
-              [](TEditPigeon& f, ScriptedDialogs&) { QTest::keyClick(f.dbGrid1, Qt::Key_Down); }},
+        Mover{"ArrowKey", [](TEditPigeon& f, ScriptedDialogs&) { QTest::keyClick(f.dbGrid1, Qt::Key_Down); }},
         Mover{"NoToTheSaveQuestion",
               [](TEditPigeon& f, ScriptedDialogs& d) {
                   d.expectMessage("Save this entry?", mrNo);
@@ -183,13 +182,15 @@ TEST_F(RegisterTest, FailedSaveKeepsTheRecordAsTyped) {
     const qint64 id = loft.addBird("GB", "20", "7", {{"status", "1"}});
     loft.addSheetRow("racessheet", "GB-20-7", "2020");
     loft.addSheetRow("rssheet2", "GB-20-7", "2020");
-    loft.db.ExecSQL("create trigger fail before update on rssheet2 begin select raise(abort, 'disk trouble'); end");
+    loft.db.ExecSQL(
+        "create trigger fail before update on rssheet2 begin select raise(abort, 'disk trouble'); end");
     const QString before = loft.dump();
     showRegister([&](TEditPigeon& f) {
         find(f, "GB", "20", "7");
         f.Status->setCurrentIndex(0);
         f.BirdName->setText("Flyer");
-        dialogs->expectMessage("Save this entry?", mrYes).expectMessage("disk trouble", MsgType::Error, mbOK, mrOk);
+        dialogs->expectMessage("Save this entry?", mrYes)
+            .expectMessage("disk trouble", MsgType::Error, mbOK, mrOk);
         f.PDJButton5->click();
         EXPECT_EQ(f.BirdName->text(), "Flyer");
         EXPECT_EQ(f.Status->currentIndex(), 0);
@@ -215,7 +216,8 @@ TEST_F(RegisterTest, CountFollowsTheRequeriedList) {
         EXPECT_EQ(currentRing(f), "A-20-1");
 
         find(f, "B", "20", "2");
-        dialogs->expectMessage("Are you sure you want to delete B-20-2", MsgType::Confirmation, mbYesNo, mrYes);
+        dialogs->expectMessage("Are you sure you want to delete B-20-2", MsgType::Confirmation, mbYesNo,
+                               mrYes);
         f.Button33Click();
         EXPECT_EQ(f.Edit1->text(), "1");
         EXPECT_EQ(f.EditMode, 1);
@@ -426,12 +428,14 @@ TEST_F(RegisterPictures, InsertShowsThePickedFileAndAFailedInsertChangesNothing)
         f.Button5Click();
         EXPECT_FALSE(f.Image1->IsEmpty());
         EXPECT_EQ(f.Picture1Path, body);
-        for (auto [insert, img, path] : {std::tuple{&TEditPigeon::Button5Click, f.Image1, &f.Picture1Path},
-                                         std::tuple{&TEditPigeon::Button1Click, f.Image4, &f.Picture4Path},
-                                         std::tuple{&TEditPigeon::Button6Click, f.Image2, &f.EyePicture3Path}}) {
+        for (auto [insert, img, path] :
+             {std::tuple{&TEditPigeon::Button5Click, f.Image1, &f.Picture1Path},
+              std::tuple{&TEditPigeon::Button1Click, f.Image4, &f.Picture4Path},
+              std::tuple{&TEditPigeon::Button6Click, f.Image2, &f.EyePicture3Path}}) {
             const QImage shown = img->picture();
             const QString was = *path;
-            dialogs->expectOpenFile(junk).expectMessage("cannot be read as a picture", MsgType::Error, mbOK, mrOk);
+            dialogs->expectOpenFile(junk).expectMessage("cannot be read as a picture", MsgType::Error, mbOK,
+                                                        mrOk);
             (f.*insert)();
             EXPECT_EQ(*path, was);
             EXPECT_EQ(img->picture(), shown);
@@ -497,7 +501,10 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
     app().CreateForm<Tfilter>("filter", loft.db);
     for (int i = 1; i <= 30; ++i)
         loft.addBird("GB", "2024", QString::number(1000 + i),
-                     {{"color", i % 2 ? "BB" : "BC"}, {"sex", i % 3 ? "C" : "H"}, {"status", "1"}, {"strain", "JANSSEN"}});
+                     {{"color", i % 2 ? "BB" : "BC"},
+                      {"sex", i % 3 ? "C" : "H"},
+                      {"status", "1"},
+                      {"strain", "JANSSEN"}});
     showRegister([&](TEditPigeon& f) {
         f.show(); // showing runs FormShow again
         find(f, "GB", "2024", "1005");
@@ -505,7 +512,11 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
         EXPECT_GE(shot.width(), 1000);
         shot.save(QString(CORVANE_BINARY_DIR) + "/birds_register.png");
         f.PageControl1->setCurrentWidget(f.TabSheet2);
-        f.Image1->setPicture([] { QImage i(300, 200, QImage::Format_RGB32); i.fill(Qt::darkCyan); return i; }());
+        f.Image1->setPicture([] {
+            QImage i(300, 200, QImage::Format_RGB32);
+            i.fill(Qt::darkCyan);
+            return i;
+        }());
         f.grab().save(QString(CORVANE_BINARY_DIR) + "/birds_register_pictures.png");
         f.hide();
     });
