@@ -20,7 +20,7 @@ struct TRect {
     constexpr bool operator==(const TRect&) const = default;
 };
 
-// How the layout measures text: the width of a whole text (measured in one piece) and the
+// How the layout measures text: the width of a whole text (measured as a whole) and the
 // height of any text in the font, which is also the line pitch of a wrapped caption.
 // Tests pass a fixed-width measure; the button passes its paint font's metrics.
 struct TextMeasure {

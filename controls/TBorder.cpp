@@ -297,6 +297,7 @@ bool TBorder::event(QEvent* e) {
         break;
     }
     case QEvent::ParentChange:
+    case QEvent::Show: // also when a container holding the control joined a window
         DialogKeyRouter::Attach(this);
         break;
     default:

@@ -153,10 +153,26 @@ void TEditAlign::keyPressEvent(QKeyEvent* e) {
 }
 
 void TEditAlign::focusInEvent(QFocusEvent* e) {
-    // Entering selects the whole text, whatever the window style and the mouse buttons.
-    if (m_autoSelect)
+    // The window coming back to the front, or a closed popup, is no entry into the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusInEvent(e);
+        return;
+    }
+    if (m_autoSelect) {
+        // Entering selects the whole text, whatever the window style and the mouse buttons.
         selectAll();
+        QLineEdit::focusInEvent(e);
+        return;
+    }
+    // Without AutoSelect entering leaves the selection and the caret where they were.
+    const int start = selectionStart(), length = selectionLength(), cursor = cursorPosition();
     QLineEdit::focusInEvent(e);
+    if (length > 0)
+        setSelection(start, length);
+    else {
+        deselect();
+        setCursorPosition(cursor);
+    }
 }
 
 bool TEditAlign::event(QEvent* e) {

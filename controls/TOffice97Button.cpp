@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -107,6 +108,13 @@ void TOffice97Button::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
+    // Alt with the accelerator clicks the button from anywhere in its window, an edit field included.
+    if (m_shortcutId)
+        releaseShortcut(m_shortcutId);
+    m_shortcutId = 0;
+    const QChar accel = AcceleratorOf(caption);
+    if (!accel.isNull())
+        m_shortcutId = grabShortcut(QKeySequence(QStringLiteral("Alt+") + accel.toUpper()));
     heightChanged();
     update();
 }
@@ -428,8 +436,7 @@ void TOffice97Button::mousePressEvent(QMouseEvent* e) {
             m_pressMarked = false; // the press is dropped whole: no pressed face, no click on release
             return;
         }
-        setCapture(true);
-        m_pressMarked = true;
+        m_pressMarked = true; // the release over the button clicks it
         const int before = m_buttonState;
         if (isOver(pos)) {
             setCapture(true);
@@ -491,7 +498,11 @@ void TOffice97Button::mouseMoveEvent(QMouseEvent* e) { pointerMoved(isOver(e->po
 
 void TOffice97Button::enterEvent(QEnterEvent* e) { pointerMoved(isOver(e->position().toPoint())); }
 
-void TOffice97Button::leaveEvent(QEvent*) { pointerMoved(false); }
+void TOffice97Button::leaveEvent(QEvent*) {
+    // Disabling the button under the pointer reports a leave; the button keeps its state then.
+    if (isEnabled())
+        pointerMoved(false);
+}
 
 void TOffice97Button::contextMenuEvent(QContextMenuEvent* e) {
     if (m_popupMenu)
@@ -589,7 +600,15 @@ bool TOffice97Button::event(QEvent* e) {
         }
         break;
     case QEvent::ParentChange:
+    case QEvent::Show: // also when a container holding the control joined a window
         DialogKeyRouter::Attach(this);
+        break;
+    case QEvent::Shortcut:
+        if (static_cast<QShortcutEvent*>(e)->shortcutId() == m_shortcutId && m_shortcutId != 0) {
+            if (canFocus())
+                keyboardClick();
+            return true;
+        }
         break;
     default:
         break;

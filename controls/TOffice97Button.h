@@ -178,6 +178,7 @@ private:
     bool m_windowCreated = false;
     bool m_mouseCapture = false;
     bool m_pressMarked = false;
+    int m_shortcutId = 0;
     QString m_caption;
     std::array<int, 4> m_resourceGlyphs{1, 2, 3, 4};
     QImage m_hotResourceGlyph, m_disabledResourceGlyph, m_downResourceGlyph, m_upResourceGlyph;
