@@ -764,8 +764,7 @@ QString& TEditPigeon::picturePath(int index) {
     return *paths[index];
 }
 
-void TEditPigeon::insertPicture(int index, bool eye) {
-    Q_UNUSED(eye);
+void TEditPigeon::insertPicture(int index) {
     QString path;
     if (!Dialogs::instance().openFileName("Open", PictureFilter, {}, path) || path.isEmpty())
         return;
@@ -783,31 +782,31 @@ void TEditPigeon::removePicture(int index) {
 }
 
 void TEditPigeon::Button5Click() {
-    insertPicture(0, false);
+    insertPicture(0);
 }
 void TEditPigeon::Button4Click() {
     removePicture(0);
 }
 void TEditPigeon::Button6Click() {
-    insertPicture(1, true);
+    insertPicture(1);
 }
 void TEditPigeon::Button7Click() {
     removePicture(1);
 }
 void TEditPigeon::Button8Click() {
-    insertPicture(2, true);
+    insertPicture(2);
 }
 void TEditPigeon::Button9Click() {
     removePicture(2);
 }
 void TEditPigeon::Button1Click() {
-    insertPicture(3, false);
+    insertPicture(3);
 }
 void TEditPigeon::Button2Click() {
     removePicture(3);
 }
 void TEditPigeon::Button3Click() {
-    insertPicture(4, false);
+    insertPicture(4);
 }
 void TEditPigeon::Button10Click() {
     removePicture(4);

@@ -169,7 +169,7 @@ private:
     void showDetailsPage();
     QString askSeason();
     void pickParent(const QString& sex, QLineEdit* p1, QLineEdit* p2, QLineEdit* p3);
-    void insertPicture(int index, bool eye);
+    void insertPicture(int index);
     void removePicture(int index);
     BirdPicture* image(int index) const;
     QString& picturePath(int index);

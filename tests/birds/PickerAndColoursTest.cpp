@@ -184,7 +184,8 @@ TEST_F(RegisterTest, PedigreeButtonWaitsForThePedigreeWindow) {
 }
 
 TEST_F(RegisterTest, SmallWindowsLookRight) {
-    loft.addBird("A", "20", "1", {{"sex", "C"}, {"birdname", "Ace"}, {"strain", "JANSSEN"}, {"breeder", "O'Neill"}});
+    loft.addBird("A", "20", "1",
+                 {{"sex", "C"}, {"birdname", "Ace"}, {"strain", "JANSSEN"}, {"breeder", "O'Neill"}});
     reg->FormShow();
     for (TForm* w : std::initializer_list<TForm*>{picker, filter, colours}) {
         if (w == picker) {

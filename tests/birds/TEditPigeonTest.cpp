@@ -8,6 +8,7 @@
 #include "TPDJButton.h"
 #include "TRadioGroup.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -520,6 +521,32 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
         f.grab().save(QString(CORVANE_BINARY_DIR) + "/birds_register_pictures.png");
         f.hide();
     });
+}
+
+} // namespace
+
+namespace {
+
+// Typing the prefix, Enter, the year, Enter, the number and Enter runs the three Find steps.
+TEST_F(RegisterTest, FindByTypingWithEnter) {
+    loft.addBird("AB", "20", "1");
+    loft.addBird("NL", "19", "5");
+    loft.addBird("NL", "21", "7", {{"birdname", "Seven"}});
+    reg->show();
+    QApplication::setActiveWindow(reg);
+    reg->Edit2->setFocus();
+    QTest::keyClicks(reg->Edit2, "nl");
+    EXPECT_EQ(reg->Edit2->text(), "NL");
+    QTest::keyClick(reg->Edit2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), reg->Edit3);
+    EXPECT_EQ(currentRing(*reg), "NL-19-5");
+    QTest::keyClicks(reg->Edit3, "21");
+    QTest::keyClick(reg->Edit3, Qt::Key_Return);
+    EXPECT_EQ(currentRing(*reg), "NL-21-7");
+    QTest::keyClick(reg->Edit4, Qt::Key_Return);
+    EXPECT_EQ(reg->BirdName->text(), "Seven");
+    EXPECT_EQ(reg->Edit2->text() + reg->Edit3->text() + reg->Edit4->text(), "");
+    reg->hide();
 }
 
 } // namespace
