@@ -6,8 +6,12 @@
 #include "Query.h"
 #include "UpgradeProgress.h"
 
+#include "Paths.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,15 +36,12 @@ QString upgradedTemplate() {
 } // namespace
 
 BirdLoft::BirdLoft() {
-    m_hadRoot = qEnvironmentVariableIsSet("CORVANE_ROOT");
-    m_oldRoot = qgetenv("CORVANE_ROOT");
-    qputenv("CORVANE_ROOT", m_dir.path().toUtf8());
-    QDir().mkpath(m_dir.path() + "/c/halvik/corvane");
-    const QString file = m_dir.path() + "/c/halvik/corvane/corvan0.mdb";
+    const QString file = m_root.host(Paths::loftFile("0"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
     if (!QFile::copy(upgradedTemplate(), file))
         throw CorvaneError("Could not copy the test loft", file);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    db.Open(file);
+    db.Open(Paths::loftFile("0"));
     // A short colour table of its own, so the lists the tests read are known.
     db.ExecSQL("delete from COLOR");
     db.ExecSQL("insert into COLOR (COLOR) values ('BB'), ('BC'), ('RC'), ('MEA')");
@@ -48,10 +49,6 @@ BirdLoft::BirdLoft() {
 
 BirdLoft::~BirdLoft() {
     db.Close();
-    if (m_hadRoot)
-        qputenv("CORVANE_ROOT", m_oldRoot);
-    else
-        qunsetenv("CORVANE_ROOT");
 }
 
 qint64 BirdLoft::addBird(const QString& prefix, const QString& ringYear, const QString& number,

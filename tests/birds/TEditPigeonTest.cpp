@@ -140,6 +140,22 @@ TEST_F(RegisterTest, CancelledSeasonGivesTheDefault) {
     EXPECT_EQ(loft.sheetRows("racessheet", "NL-25-9"), QStringList{"2025|<null>||U"});
 }
 
+TEST_F(RegisterTest, EditedRacingBirdWithoutAnArrivalRowIsAskedOnce) {
+    loft.addBird("NL", "21", "5", {{"status", "1"}, {"sex", "H"}});
+    loft.addSheetRow("racessheet", "NL-21-5", "2021");
+    showRegister([&](TEditPigeon& f) {
+        find(f, "NL", "21", "5");
+        dialogs->expectMessage("Save this entry?", mrYes).expectInput("Enter a four digit season:", "2022");
+        f.NotesExit();
+        // Both sheets hold a row now: the next save asks nothing.
+        find(f, "NL", "21", "5");
+        dialogs->expectMessage("Save this entry?", mrYes);
+        f.NotesExit();
+    });
+    EXPECT_EQ(loft.sheetRows("racessheet", "NL-21-5"), QStringList{"2021|<null>||H"});
+    EXPECT_EQ(loft.sheetRows("rssheet2", "NL-21-5"), QStringList{"2022|<null>||H"});
+}
+
 TEST_F(RegisterTest, StockBirdAsksNothingMore) {
     showRegister([&](TEditPigeon& f) {
         f.Prefix->setText("NL");
