@@ -80,7 +80,10 @@ struct Loft {
         }
         t.Commit();
         Dialogs::install(std::make_shared<YesDialogs>());
-        TForm::setModalHook([](TForm&) { return mrOk; });
+        TForm::setModalHook([](TForm& f) {
+            f.PlayShow();
+            return mrOk;
+        });
         reg = app().CreateForm<TEditPigeon>("EditPigeon", db);
         app().CreateForm<TNewColor>("NewColor", db);
         app().CreateForm<Tfilter>("filter", db);
