@@ -6,6 +6,7 @@
 #include "Transaction.h"
 #include "UpgradeProgress.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ QString largeOldLoft() {
         db.Open(p);
         Transaction t(db);
         const char* colours[] = {"BLUE BAR", "BLUE CHEQUER", "RED CHEQUER", "MEALY", "DARK CHEQUER", "GRIZZLE"};
-        const char* statuses[] = {"1", "1", "1", "2", "0", "6", "3", "Lo"};
+        const char* statuses[] = {"1", "1", "Lo", "2", "0", "6", "3", "7"};
         int bird = 0;
         for (int year = 2000; year < 2010; ++year)
             for (int number = 1; number <= 2000; ++number, ++bird)
@@ -48,22 +49,27 @@ QString largeOldLoft() {
                            "VALUES ('NSW', ?, ?, ?, ?, ?, 'NSW-1999-1', 'NSW-1999-2', 'notes')",
                            {QString::number(year), QString::number(number), colours[bird % 6],
                             bird % 2 ? "C" : "H", statuses[bird % 8]});
-        // Ten entries per bird: twenty races a season over ten seasons.
+        // Ten entries per bird in the season of its ring year and the next: twenty races a season.
         const char* points[] = {"Albury", "Tamworth", "Dubbo", "Narrandera", "Hay", "Balranald", "Mildura",
                                 "Ivanhoe", "Hillston", "Griffith"};
         for (int b = 0; b < 20000; ++b) {
-            const QString year = QString::number(2000 + b / 2000);
+            const int ringYear = 2000 + b / 2000;
             const QString number = QString::number(1 + b % 2000);
+            const QString entry = QString("%1-%2-NSW-%3-%4")
+                                      .arg(b % 6 == 3 ? "MLY" : "BB", b % 2 ? "C" : "H")
+                                      .arg(ringYear)
+                                      .arg(number);
             for (int e = 0; e < 10; ++e) {
-                const int race = (b + e) % 20;
-                const int season = 2000 + (b + e) % 10;
-                const QString entry = QString("%1-%2-NSW-%3-%4").arg(colours[b % 6] == QString("MEALY") ? "MLY" : "BB",
-                                                                     b % 2 ? "C" : "H", year, number);
+                const int season = ringYear + (e < 6 ? 0 : 1);
+                const int race = (b + 3 * e) % 20;
+                // Lost entries only for birds whose note has no status words, so that every note
+                // fits its 30 characters.
+                const bool lost = e == 9 && b % 8 < 3 && b % 3 == 0;
                 db.ExecSQL("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, distance) "
                            "VALUES (?, ?, ?, ?, ?, '', '', ?)",
                            {entry, QString::number(season), points[race % 10],
                             QString("%1-%2-%3").arg(season).arg(4 + race / 5, 2, 10, QChar('0')).arg(1 + race, 2, 10, QChar('0')),
-                            (b + e) % 13 == 0 ? "Lost" : "Home", QString::number(100 + 50 * (race % 10))});
+                            lost ? "Lost" : "Home", QString::number(100 + 50 * (race % 10))});
             }
         }
         t.Commit();
@@ -85,6 +91,11 @@ void upgradeCopies(benchmark::State& state, const QString& source) {
         db.Open(copy);
         SilentProgress progress;
         LoftUpgrade upgrade(db, progress);
+        if (qEnvironmentVariableIsSet("TRACE")) {
+            auto* timer = new QElapsedTimer;
+            timer->start();
+            upgrade.setCheckpoint([timer](const QString& w) { fprintf(stderr, "%s %lld\n", qPrintable(w), timer->restart()); });
+        }
         const LoftUpgrade::Outcome outcome = upgrade.run();
         if (!outcome.finished)
             state.SkipWithError(qPrintable(outcome.error));

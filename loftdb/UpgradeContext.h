@@ -34,6 +34,9 @@ public:
     bool hasColumn(const QString& table, const QString& column);
     bool tableExists(const QString& table);
 
+    // Adds a column of a dialect type (JetSchema::addColumn) to a table that may hold many rows.
+    void addColumn(const QString& table, const QString& column, const QString& jetType);
+
     // params.ver as stored (empty for NULL); throws when params has no row.
     QString versionText();
     // Sets params.ver.
