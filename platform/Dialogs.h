@@ -20,6 +20,12 @@ inline constexpr int mbYesNo = mbYes | mbNo;
 inline constexpr int mbYesNoCancel = mbYes | mbNo | mbCancel;
 inline constexpr int mbOKCancel = mbOK | mbCancel;
 
+// The result of a message box closed without a button (also the button Escape presses):
+// Cancel when offered, else No, else OK.
+int messageEscapeResult(int buttons);
+// The button Enter presses at first: OK when offered, else Yes, else Retry.
+int messageDefaultResult(int buttons);
+
 // Every prompt a window shows goes through here, so tests can answer them.
 // The default instance shows real Qt dialogs; tests install a scripted one.
 class Dialogs {
@@ -34,6 +40,7 @@ public:
     // Input box: true with the typed text (possibly empty) on OK, false on Cancel.
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // File dialogs: true with the chosen path; false on Cancel. filter uses Qt's "Text (*.txt)" form.
+    // initialDir and the path are host paths (map a Windows path with Paths::host first).
     virtual bool openFileName(const QString& caption, const QString& filter, const QString& initialDir,
                               QString& path) = 0;
     virtual bool saveFileName(const QString& caption, const QString& filter, const QString& initialDir,
@@ -42,7 +49,7 @@ public:
     virtual bool chooseColor(TColor& color) = 0;
     // Printer set-up dialog: true when the flyer confirmed it; false on Cancel.
     virtual bool printerSetup() = 0;
-    // Screen size in pixels, as the system reports it.
+    // Screen size in pixels, as the system reports it (the primary screen).
     virtual QSize screenSize() = 0;
 
     // InputBox: the typed text on OK, the default on Cancel.

@@ -1,0 +1,11 @@
+#include "SeasonStep.h"
+#include "Regional.h"
+#include <QLineEdit>
+
+void SeasonStep(QLineEdit* season, int step, const std::function<void()>& reload) {
+    const int year = Regional::strToInt(season->text());
+    // Held wider than int so the largest season steps to its decimal successor, not a wrap.
+    season->setText(QString::number(qint64(year) + step));
+    if (reload)
+        reload();
+}

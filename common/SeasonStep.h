@@ -1,0 +1,10 @@
+#pragma once
+#include <functional>
+
+class QLineEdit;
+
+// The "+" / "-" buttons beside a season field: add step (+1 or -1) to the season's year, with
+// no bound, and run the window's reload for it. A season that is not a whole number raises
+// "'%s' is not a valid integer value" (CorvaneError; the handler wrapper shows it) and leaves
+// the field unchanged, without a reload.
+void SeasonStep(QLineEdit* season, int step, const std::function<void()>& reload);

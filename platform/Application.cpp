@@ -1,0 +1,78 @@
+#include "Application.h"
+#include <QCoreApplication>
+#include <algorithm>
+
+Application& Application::instance() {
+    // Never destroyed: its windows are freed by Run (or clear) while Qt is still up.
+    static Application* const a = new Application;
+    return *a;
+}
+
+void Application::adopt(std::unique_ptr<TForm> form) {
+    m_forms.push_back(std::move(form));
+}
+
+TForm* Application::findForm(const QString& name) const {
+    for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+        if ((*it)->objectName() == name)
+            return it->get();
+    return nullptr;
+}
+
+TForm* Application::form(const QString& name) const {
+    if (TForm* f = findForm(name))
+        return f;
+    throw CorvaneError(QStringLiteral("No window named %1 has been created").arg(name));
+}
+
+void Application::FreeForm(TForm* form) {
+    auto it = std::find_if(m_forms.begin(), m_forms.end(), [form](const auto& f) { return f.get() == form; });
+    if (it != m_forms.end())
+        m_forms.erase(it);
+}
+
+int Application::Run() {
+    if (TForm* main = MainForm())
+        main->show();
+    const int rc = QCoreApplication::exec();
+    clear();
+    return rc;
+}
+
+void Application::Terminate() {
+    m_terminated = true;
+    scheduleQuit();
+}
+
+void Application::clear() {
+    while (!m_forms.empty())
+        m_forms.pop_back();
+    m_terminated = false;
+}
+
+// The quit is posted, so the handler that asked for it finishes first. When the posted call is
+// taken by a modal loop (a message box the handler shows after Terminate), it does nothing and
+// the end of the outermost modal run posts it again.
+void Application::scheduleQuit() {
+    if (m_quitPosted || m_modalDepth > 0)
+        return;
+    m_quitPosted = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            m_quitPosted = false;
+            if (m_terminated && m_modalDepth == 0)
+                QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+}
+
+Application::ModalScope::ModalScope() {
+    ++app().m_modalDepth;
+}
+
+Application::ModalScope::~ModalScope() {
+    Application& a = app();
+    if (--a.m_modalDepth == 0 && a.m_terminated)
+        a.scheduleQuit();
+}

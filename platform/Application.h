@@ -1,0 +1,96 @@
+#pragma once
+#include "CorvaneError.h"
+#include "TForm.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+// The application object: owns the program's windows (the form variables mainform, EditPigeon,
+// ...), created once in the start-up order and freed together at the end, and the deferred
+// end of the program.
+//
+// A window is registered by the start-up sequence under its form variable's name:
+//   app().CreateForm<TEditPigeon>("EditPigeon");
+// and reached by any other window, by type where its header is visible from the caller's folder,
+// else by name as a plain form (to show it or find its controls by object name):
+//   app().form<TEditPigeon>()->ShowModal();
+//   app().form("Pedigree")->ShowModal();
+// The first window created is the main window. A window made anew for each use (the about box)
+// is created the same way and freed with FreeForm; its name then names the latest one.
+class Application {
+public:
+    static Application& instance();
+
+    // Constructs T, registers it under name (before its FormCreate runs, so the creation can
+    // reach the windows made earlier) and runs FormCreate. An error in FormCreate frees the
+    // window and reaches the caller: start-up ends.
+    template <class T, class... Args> T* CreateForm(const QString& name, Args&&... args) {
+        static_assert(std::is_base_of_v<TForm, T>);
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = form.get();
+        raw->setObjectName(name);
+        adopt(std::move(form));
+        try {
+            raw->AfterConstruction();
+        } catch (...) {
+            FreeForm(raw);
+            throw;
+        }
+        return raw;
+    }
+
+    // The latest window registered under name; nullptr when there is none.
+    TForm* findForm(const QString& name) const;
+    // As findForm, but a missing window is an error (a program fault, not a user's).
+    TForm* form(const QString& name) const;
+    // The window of class T (the latest one made); a missing one is an error.
+    template <class T> T* form() const {
+        for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+            if (auto* f = dynamic_cast<T*>(it->get()))
+                return f;
+        throw CorvaneError(
+            QStringLiteral("No window of class %1 has been created").arg(T::staticMetaObject.className()));
+    }
+    // Frees one window (the about box after use).
+    void FreeForm(TForm* form);
+    // The first window created; nullptr before.
+    TForm* MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
+    int FormCount() const { return int(m_forms.size()); }
+
+    // Shows the main window and runs the message loop until Terminate or until the main
+    // window is closed; then frees every window. Returns the loop's exit code.
+    int Run();
+
+    // Ends the program once control is back in the main loop: the rest of the calling handler,
+    // its message boxes and any modal window it shows still run; the loop ends after the last
+    // of them has returned.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    // Frees every window, last created first, and forgets a Terminate (end of Run, and tests).
+    void clear();
+
+    // Counts the modal loops running (windows and dialogs); the end of the program waits for
+    // them. Every modal run in platform/ holds one.
+    class ModalScope {
+    public:
+        ModalScope();
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+    };
+
+private:
+    Application() = default;
+    void adopt(std::unique_ptr<TForm> form);
+    void scheduleQuit();
+
+    std::vector<std::unique_ptr<TForm>> m_forms;
+    bool m_terminated = false;
+    bool m_quitPosted = false;
+    int m_modalDepth = 0;
+};
+
+inline Application& app() {
+    return Application::instance();
+}

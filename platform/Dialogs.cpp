@@ -1,0 +1,45 @@
+#include "Dialogs.h"
+#include "QtDialogs.h"
+
+namespace {
+
+std::shared_ptr<Dialogs>& current() {
+    static std::shared_ptr<Dialogs> d;
+    return d;
+}
+
+} // namespace
+
+Dialogs& Dialogs::instance() {
+    auto& d = current();
+    if (!d)
+        d = std::make_shared<QtDialogs>();
+    return *d;
+}
+
+std::shared_ptr<Dialogs> Dialogs::install(std::shared_ptr<Dialogs> d) {
+    auto previous = std::move(current());
+    current() = std::move(d);
+    return previous;
+}
+
+QString Dialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {
+    QString value = defaultValue;
+    return inputQuery(caption, prompt, value) ? value : defaultValue;
+}
+
+int messageEscapeResult(int buttons) {
+    if (buttons & mbCancel)
+        return mrCancel;
+    if (buttons & mbNo)
+        return mrNo;
+    return mrOk;
+}
+
+int messageDefaultResult(int buttons) {
+    if (buttons & mbOK)
+        return mrOk;
+    if (buttons & mbYes)
+        return mrYes;
+    return mrRetry;
+}

@@ -1,0 +1,161 @@
+#include "QtDialogs.h"
+#include "Application.h"
+#include "PrinterSettings.h"
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Boxes sit over the window that asked.
+QWidget* owner() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+QString applicationTitle() {
+    const QString t = QApplication::applicationDisplayName();
+    return t.isEmpty() ? QStringLiteral("Corvane") : t;
+}
+
+struct ButtonMap {
+    MsgButton button;
+    QMessageBox::StandardButton qt;
+    int result;
+};
+
+// In the order the boxes show them.
+constexpr ButtonMap kButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},
+    {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+};
+
+} // namespace
+
+int QtDialogs::messageDlg(const QString& text, MsgType type, int buttons) {
+    QMessageBox box(owner());
+    switch (type) {
+    case MsgType::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Warning"));
+        break;
+    case MsgType::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Error"));
+        break;
+    case MsgType::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Information"));
+        break;
+    case MsgType::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(QStringLiteral("Confirm"));
+        break;
+    case MsgType::Custom:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(applicationTitle());
+        break;
+    }
+    box.setText(text);
+    if (buttons == 0)
+        buttons = mbOK;
+    const int defaultResult = messageDefaultResult(buttons);
+    const int escapeResult = messageEscapeResult(buttons);
+    for (const ButtonMap& b : kButtons) {
+        if (!(buttons & b.button))
+            continue;
+        QPushButton* pb = box.addButton(b.qt);
+        if (b.result == defaultResult)
+            box.setDefaultButton(pb);
+        if (b.result == escapeResult)
+            box.setEscapeButton(pb);
+    }
+    Application::ModalScope scope;
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const ButtonMap& b : kButtons)
+        if (b.qt == clicked && (buttons & b.button))
+            return b.result;
+    return escapeResult;
+}
+
+void QtDialogs::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, owner());
+    Application::ModalScope scope;
+    box.exec();
+}
+
+bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
+    QInputDialog dlg(owner());
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    Application::ModalScope scope;
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    value = dlg.textValue();
+    return true;
+}
+
+bool QtDialogs::openFileName(const QString& caption, const QString& filter, const QString& initialDir,
+                             QString& path) {
+    QString chosen;
+    {
+        Application::ModalScope scope;
+        chosen = QFileDialog::getOpenFileName(owner(), caption, initialDir, filter);
+    }
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool QtDialogs::saveFileName(const QString& caption, const QString& filter, const QString& initialDir,
+                             QString& path) {
+    QString chosen;
+    {
+        Application::ModalScope scope;
+        chosen = QFileDialog::getSaveFileName(owner(), caption, initialDir, filter);
+    }
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool QtDialogs::chooseColor(TColor& color) {
+    QColor chosen;
+    {
+        Application::ModalScope scope;
+        chosen = QColorDialog::getColor(color.toQColor(), owner());
+    }
+    if (!chosen.isValid())
+        return false;
+    color = TColor::fromQColor(chosen);
+    return true;
+}
+
+bool QtDialogs::printerSetup() {
+    QPrintDialog dlg(&PrinterSettings::printer(), owner());
+    dlg.setWindowTitle(QStringLiteral("Print Setup"));
+    Application::ModalScope scope;
+    return dlg.exec() == QDialog::Accepted;
+}
+
+QSize QtDialogs::screenSize() {
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        return s->size();
+    return QSize(640, 480);
+}

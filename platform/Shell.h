@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The desktop's shell: open a document with its default program, start a program. Both
+// take host paths (map a Windows path with Paths::host first) and report nothing: a missing
+// file or program is passed over, as the windows expect. Tests install a recorder.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Opens path with the desktop's default action for its type (xdg-open); result ignored.
+    static void OpenDocument(const QString& path) { instance().openDocument(path); }
+    // Starts program as a detached process, each argument as a separate word; result ignored.
+    static void StartProgram(const QString& program, const QStringList& arguments) {
+        instance().startProgram(program, arguments);
+    }
+
+    // The shell in force; never null.
+    static Shell& instance();
+    // Installs s (nullptr restores the desktop's shell); returns the one it replaced.
+    static std::shared_ptr<Shell> install(std::shared_ptr<Shell> s);
+
+protected:
+    virtual void openDocument(const QString& path) = 0;
+    virtual void startProgram(const QString& program, const QStringList& arguments) = 0;
+};

@@ -1,0 +1,158 @@
+#include "TForm.h"
+#include "Application.h"
+#include "Guarded.h"
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+TForm::ModalHook& modalHook() {
+    static TForm::ModalHook hook;
+    return hook;
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent) : QDialog(parent) {}
+
+TForm::~TForm() = default;
+
+void TForm::setModalHook(ModalHook hook) {
+    modalHook() = std::move(hook);
+}
+
+void TForm::AfterConstruction() {
+    FormCreate();
+}
+
+void TForm::PlayShow() {
+    guarded([this] { FormShow(); });
+    guarded([this] { FormActivate(); });
+}
+
+int TForm::ShowModal() {
+    m_modalResult = mrNone;
+    Application::ModalScope scope;
+    m_inModal = true;
+    // A test's hook may throw; the window must not stay marked modal.
+    struct ModalFlag {
+        bool& flag;
+        ~ModalFlag() { flag = false; }
+    } modalFlag{m_inModal};
+    if (const ModalHook& hook = modalHook()) {
+        const int answer = hook(*this);
+        if (m_modalResult == mrNone)
+            m_modalResult = answer;
+    } else {
+        setWindowModality(Qt::ApplicationModal);
+        show(); // FormShow runs here and may already set a result
+        if (m_modalResult == mrNone && isVisible()) {
+            QEventLoop loop;
+            m_loop = &loop;
+            loop.exec(QEventLoop::DialogExec);
+            m_loop = nullptr;
+        }
+        hide();
+        setWindowModality(Qt::NonModal);
+        // The loop also ends when the program quits; that counts as closing the window.
+        if (m_modalResult == mrNone)
+            m_modalResult = mrCancel;
+    }
+    m_inModal = false;
+    guarded([this] { FormClose(); });
+    return m_modalResult;
+}
+
+void TForm::setModalResult(int result) {
+    m_modalResult = result;
+    if (result != mrNone && m_inModal)
+        endModal();
+}
+
+void TForm::endModal() {
+    if (m_loop)
+        m_loop->exit();
+}
+
+void TForm::Close() {
+    if (m_inModal) {
+        setModalResult(mrCancel);
+        return;
+    }
+    hide();
+    guarded([this] { FormClose(); });
+    if (app().MainForm() == this)
+        app().Terminate();
+}
+
+void TForm::bindModalResult(QAbstractButton* b, int result) {
+    connect(b, &QAbstractButton::clicked, this, [this, result] { setModalResult(result); });
+}
+
+void TForm::done(int r) {
+    setModalResult(r == QDialog::Accepted ? mrOk : r == QDialog::Rejected ? mrCancel : r);
+}
+
+void TForm::accept() {
+    setModalResult(mrOk);
+}
+
+void TForm::reject() {
+    Close();
+}
+
+void TForm::setDefaultButton(QAbstractButton* b) {
+    if (auto* old = qobject_cast<QPushButton*>(m_defaultButton.data()))
+        old->setDefault(false);
+    m_defaultButton = b;
+    if (auto* pb = qobject_cast<QPushButton*>(b))
+        pb->setDefault(true);
+}
+
+void TForm::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // QDialog makes the first button the default when none is declared; only a declared one
+    // may look like it answers Enter. (A button with the focus still shows as the default while
+    // it has it, and Enter presses it, as on the flyer's old desktop.)
+    if (visible)
+        for (QPushButton* pb : findChildren<QPushButton*>())
+            if (pb->isDefault() && pb != m_defaultButton && !pb->hasFocus())
+                pb->setDefault(false);
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    // The close box: one path for every way of closing.
+    e->ignore();
+    Close();
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+    const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!plain || (!enter && e->key() != Qt::Key_Escape)) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    // Only the buttons the window declared answer Enter and Escape; QDialog would press the
+    // first button it finds, or close the window.
+    QAbstractButton* b = enter ? m_defaultButton.data() : m_cancelButton.data();
+    if (b && b->isVisible() && b->isEnabled())
+        b->click();
+    e->accept();
+}
+
+bool TForm::event(QEvent* e) {
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        guarded([this] { FormActivate(); });
+    return handled;
+}

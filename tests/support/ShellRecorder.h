@@ -1,0 +1,20 @@
+#pragma once
+#include "Shell.h"
+#include <vector>
+
+// A shell that only records, for tests: nothing is opened or started.
+class ShellRecorder : public Shell {
+public:
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+    QStringList documents;         // every OpenDocument, in order
+    std::vector<Started> programs; // every StartProgram, in order
+
+protected:
+    void openDocument(const QString& path) override { documents << path; }
+    void startProgram(const QString& program, const QStringList& arguments) override {
+        programs.push_back({program, arguments});
+    }
+};
