@@ -6,17 +6,13 @@
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "ReportRenderer.h"
+#include "PrinterSettings.h"
 #include "ReportUnits.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-// The printer the set-up dialog chose (the dialogs layer keeps it).
-namespace PrinterSettings {
-QPrinter& printer();
-}
 
 namespace {
 

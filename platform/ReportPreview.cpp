@@ -1,6 +1,5 @@
 #include "ReportPreview.h"
-#include "CorvaneError.h"
-#include "Dialogs.h"
+#include "Guarded.h"
 #include "ReportFiles.h"
 #include "ReportOutput.h"
 #include "ReportUnits.h"
@@ -82,7 +81,7 @@ void ReportPreview::connectSignals() {
     connect(WholePageButton, &QPushButton::clicked, this, [this] { setZoom(Zoom::WholePage); });
     connect(PageWidthButton, &QPushButton::clicked, this, [this] { setZoom(Zoom::PageWidth); });
     connect(FullSizeButton, &QPushButton::clicked, this, [this] { setZoom(Zoom::FullSize); });
-    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintButtonClick(); });
+    connectHandler(PrintButton, &QPushButton::clicked, this, &ReportPreview::PrintButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -133,10 +132,4 @@ void ReportPreview::resizeEvent(QResizeEvent* e) {
         refresh();
 }
 
-void ReportPreview::PrintButtonClick() {
-    try {
-        ReportOutput::print(m_doc);
-    } catch (const CorvaneError& e) {
-        Dialogs::instance().messageDlg(e.message(), MsgType::Error, mbOK);
-    }
-}
+void ReportPreview::PrintButtonClick() { ReportOutput::print(m_doc); }
