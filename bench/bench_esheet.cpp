@@ -1,6 +1,7 @@
 // CORVANES from start to PDF: one run of the program for a race of 200 entries in ring-number order
 // (raceorder rebuilt), printing to a PDF folder. Reports the wall time of a whole run.
 #include "../tests/support/EntrySheetLoft.h"
+#include "Transaction.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -21,11 +22,13 @@ void BM_CorvanesPlainList200(benchmark::State& state) {
         c.Open(loft);
         EntrySheetLoft::setFlyer(c, "J Smith", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
         race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
+        Transaction t(c);
         for (int i = 0; i < 200; ++i) {
             const QString ring = QString::number(1000 + (i * 37) % 5000);
             EntrySheetLoft::addBird(c, "NSW", "2006", ring, "Breeder " + ring);
             EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", "BLUE CHEQUER", "50");
         }
+        t.Commit();
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CORVANE_ROOT", root.path());

@@ -188,11 +188,13 @@ TEST_F(Corvanes, RingNumberOrderRebuildsRaceorderWithWholeNumbersAndBreeders) {
         Connection c;
         c.Open(loft(0));
         EntrySheetLoft::addBird(c, "NSW", "2006", "0100", "A Breeder");
+        // Values are bound: a double quote in a ring finds its bird instead of breaking the statement.
+        EntrySheetLoft::addBird(c, "GB\"24", "2006", "3", "O'Neill");
         c.ExecSQL("INSERT INTO raceorder (prefix, ringyear, ringno) VALUES ('OLD', '2005', 1)");
     }
     addEntry(race, "0100", "C");
     addEntry(race, "20", "H");
-    addEntry(race, "3", "C", "VIC");
+    addEntry(race, "3", "C", "GB\"24");
     addEntry(otherRace, "5", "C");
     const Run r = corvanes({"", QString::number(race), "1", "0"});
     EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
@@ -206,7 +208,9 @@ TEST_F(Corvanes, RingNumberOrderRebuildsRaceorderWithWholeNumbersAndBreeders) {
     for (; !q.Eof(); q.Next())
         rows << q.FieldByName("prefix").AsString() + " " + q.FieldByName("ringno").AsString() + " " +
                     q.FieldByName("t").AsString() + " " + q.FieldByName("breeder").AsString();
-    EXPECT_EQ(rows, (QStringList{"VIC 3 integer ", "NSW 20 integer ", "NSW 100 integer A Breeder"}));
+    EXPECT_EQ(rows, (QStringList{"GB\"24 3 integer O'Neill", "NSW 20 integer ", "NSW 100 integer A Breeder"}));
+    ASSERT_EQ(r.pdfs.size(), 1);
+    EXPECT_TRUE(pdfText(r.pdfs[0]).contains("GB\"24-2006-3 C BLUE BAR"));
 }
 
 TEST_F(Corvanes, RingNumberThatIsNotAWholeNumberPrintsNothingAndKeepsRaceorder) {
