@@ -55,9 +55,13 @@ private:
 
 } // namespace
 
-void onExit(QWidget* w, std::function<void()> handler) { new FocusFilter(w, QEvent::FocusOut, std::move(handler)); }
+void onExit(QWidget* w, std::function<void()> handler) {
+    new FocusFilter(w, QEvent::FocusOut, std::move(handler));
+}
 
-void onEnter(QWidget* w, std::function<void()> handler) { new FocusFilter(w, QEvent::FocusIn, std::move(handler)); }
+void onEnter(QWidget* w, std::function<void()> handler) {
+    new FocusFilter(w, QEvent::FocusIn, std::move(handler));
+}
 
 int levelTop(int fieldTop, int fieldHeight, int labelHeight) {
     return fieldTop + int(std::nearbyint((fieldHeight - labelHeight) / 2.0));

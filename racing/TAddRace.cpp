@@ -34,9 +34,11 @@ const QString BirdsOrder = QStringLiteral("ORDER BY RINGYEAR, PREFIX, RINGNONUM,
 } // namespace
 
 // The existence test names the file as installed; the start names it as the shell was always given it.
-const QString TAddRace::EntrySheetProgram = QStringLiteral("C:\\program files\\Halvik\\Corvane\\CORVANES.exe");
+const QString TAddRace::EntrySheetProgram =
+    QStringLiteral("C:\\program files\\Halvik\\Corvane\\CORVANES.exe");
 
-TAddRace::TAddRace(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1), m_entries(database1) {
+TAddRace::TAddRace(Connection& database1, QWidget* parent)
+    : TForm(parent), m_db(database1), m_entries(database1) {
     buildUi();
     connectSignals();
 }
@@ -227,15 +229,17 @@ void TAddRace::loadGroups() {
         names << teams.Fields(0).AsString();
     names << QStringLiteral("All");
     // The box sorts its items as the flyer reads them, without regard to case.
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     ComboBox1->addItems(names);
     ComboBox1->setCurrentIndex(int(names.indexOf(QStringLiteral("All"))));
 }
 
 void TAddRace::loadEntries() {
     Query1->Close();
-    Query1->setSQL(QStringLiteral("SELECT * FROM RACEENTRY\nWHERE raceno=?\norder by ringyear,prefix,ringno"));
+    Query1->setSQL(
+        QStringLiteral("SELECT * FROM RACEENTRY\nWHERE raceno=?\norder by ringyear,prefix,ringno"));
     Query1->setParams({SelectedRaceKey});
     Query1->Open();
     countEntries();
@@ -285,8 +289,12 @@ void TAddRace::seasonStep(int step) {
     });
 }
 
-void TAddRace::SpeedButton1Click() { seasonStep(1); }
-void TAddRace::SpeedButton2Click() { seasonStep(-1); }
+void TAddRace::SpeedButton1Click() {
+    seasonStep(1);
+}
+void TAddRace::SpeedButton2Click() {
+    seasonStep(-1);
+}
 
 void TAddRace::ComboBox1Exit() {
     const QString group = ComboBox1->currentText();
@@ -316,7 +324,8 @@ void TAddRace::DBGrid1CellClick(const QModelIndex& cell) {
 void TAddRace::DBGrid2CellClick(const QModelIndex& cell) {
     if (!m_race) {
         Dialogs::instance().messageDlg(
-            QStringLiteral("You must select a season and racepoint before you can select birds for the race."),
+            QStringLiteral(
+                "You must select a season and racepoint before you can select birds for the race."),
             MsgType::Warning, mbOK);
         return;
     }

@@ -16,14 +16,14 @@
 
 namespace {
 
-const QList<QueryModel::Column> BirdColumns{{"prefix", "prefix", 54}, {"ringyear", "Year", 40},
-                                            {"number", "number", 62}, {"color", "color", 50},
-                                            {"sex", "sex", 30},       {"strain", "strain", 70},
-                                            {"sire", "sire", 90},     {"dam", "dam", 90}};
+const QList<QueryModel::Column> BirdColumns{
+    {"prefix", "prefix", 54}, {"ringyear", "Year", 40}, {"number", "number", 62}, {"color", "color", 50},
+    {"sex", "sex", 30},       {"strain", "strain", 70}, {"sire", "sire", 90},     {"dam", "dam", 90}};
 
 } // namespace
 
-TRaceTeams::TRaceTeams(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1), m_groups(database1) {
+TRaceTeams::TRaceTeams(Connection& database1, QWidget* parent)
+    : TForm(parent), m_db(database1), m_groups(database1) {
     buildUi();
     connectSignals();
 }
@@ -150,11 +150,13 @@ void TRaceTeams::RadioGroup2Click() {
     switch (RadioGroup2->ItemIndex()) {
     case 1:
     case 2:
-        ADOQuery2->setSQL(QStringLiteral("SELECT * FROM BIRDS\nwhere status='1' and sex=?\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
+        ADOQuery2->setSQL(QStringLiteral(
+            "SELECT * FROM BIRDS\nwhere status='1' and sex=?\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
         ADOQuery2->setParams({RadioGroup2->ItemIndex() == 1 ? QStringLiteral("C") : QStringLiteral("H")});
         break;
     default:
-        ADOQuery2->setSQL(QStringLiteral("SELECT * FROM BIRDS\nwhere status='1'\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
+        ADOQuery2->setSQL(
+            QStringLiteral("SELECT * FROM BIRDS\nwhere status='1'\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
     }
     ADOQuery2->Open();
 }
@@ -166,7 +168,8 @@ QString TRaceTeams::chosenGroup() const {
 
 void TRaceTeams::loadMembers(const QString& group) {
     ADOQuery3->Close();
-    ADOQuery3->setSQL(QStringLiteral("select * from birds where team=? and status='1'\norder by prefix, ringyear, number;"));
+    ADOQuery3->setSQL(QStringLiteral(
+        "select * from birds where team=? and status='1'\norder by prefix, ringyear, number;"));
     ADOQuery3->setParams({group});
     ADOQuery3->Open();
     m_shownGroup = group;
@@ -220,8 +223,9 @@ void TRaceTeams::PDJButton6Click() {
 }
 
 void TRaceTeams::warnNoGroup() {
-    Dialogs::instance().messageDlg(QStringLiteral("You must select a race team before birds can be added to it!"),
-                                   MsgType::Warning, mbOK);
+    Dialogs::instance().messageDlg(
+        QStringLiteral("You must select a race team before birds can be added to it!"), MsgType::Warning,
+        mbOK);
 }
 
 void TRaceTeams::DBGrid2CellClick(const QModelIndex& cell) {
@@ -253,4 +257,6 @@ void TRaceTeams::PDJButton3Click() {
     TRaceteamsPRT::PrintGroup(m_db, chosenGroup());
 }
 
-void TRaceTeams::PDJButton1Click() { Close(); }
+void TRaceTeams::PDJButton1Click() {
+    Close();
+}

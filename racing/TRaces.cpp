@@ -21,14 +21,19 @@
 
 namespace {
 
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant textOrNull(const QString& s) {
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
 
 // "20" + the last two characters of today's short date text: the season the lists open on.
-QString listSeasonOfToday() { return QStringLiteral("20") + Regional::dateToStr(Clock::today()).right(2); }
+QString listSeasonOfToday() {
+    return QStringLiteral("20") + Regional::dateToStr(Clock::today()).right(2);
+}
 
 } // namespace
 
-TRaces::TRaces(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1), m_calendar(database1) {
+TRaces::TRaces(Connection& database1, QWidget* parent)
+    : TForm(parent), m_db(database1), m_calendar(database1) {
     buildUi();
     connectSignals();
 }
@@ -80,7 +85,8 @@ void TRaces::buildUi() {
     DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(8, 40, 252, 310);
     m_listModel = new QueryModel(*ADOQuery2, DBGrid1);
-    m_listModel->setColumns({{"racepoint", "Racepoint", 124}, {"racedate", "Date", 70}, {"distance", "Dist", 44}});
+    m_listModel->setColumns(
+        {{"racepoint", "Racepoint", 124}, {"racedate", "Date", 70}, {"distance", "Dist", 44}});
     m_listModel->attachView(DBGrid1);
     RacingWidgets::setColumnLook(DBGrid1, 1, Qt::AlignHCenter);
     RacingWidgets::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
@@ -119,9 +125,9 @@ void TRaces::buildUi() {
     EditAlign1->setText("0");
     EditAlign2->setText("0.000");
 
-    m_labels = {{listSeasonLabel, edit3},   {seasonLabel, SEASON},     {dateLabel, RaceDate},
-                {pointLabel, RacePoint},    {distanceLabel, Distance}, {birdsLabel, EditAlign1},
-                {winnerLabel, Edit1},       {velocityLabel, EditAlign2}, {conditionsLabel, Edit2}};
+    m_labels = {{listSeasonLabel, edit3}, {seasonLabel, SEASON},       {dateLabel, RaceDate},
+                {pointLabel, RacePoint},  {distanceLabel, Distance},   {birdsLabel, EditAlign1},
+                {winnerLabel, Edit1},     {velocityLabel, EditAlign2}, {conditionsLabel, Edit2}};
 
     PDJButton7 = RacingWidgets::makeButton(this, "PDJButton7", "New");
     PDJButton6 = RacingWidgets::makeButton(this, "PDJButton6", "Delete");

@@ -51,11 +51,15 @@ PoolStake::Ticked TracepoolSel::Ticked() const {
     return ticked;
 }
 
-void TracepoolSel::FormCreate() { ScaleAndCentre(this); }
+void TracepoolSel::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TracepoolSel::FormShow() {
     for (QCheckBox* box : boxes)
         box->setChecked(false);
 }
 
-void TracepoolSel::PDJButton1Click() { setModalResult(mrOk); }
+void TracepoolSel::PDJButton1Click() {
+    setModalResult(mrOk);
+}
