@@ -67,4 +67,15 @@ void makeReadOnly(QLineEdit* field, TColor colour) {
     setFieldColour(field, colour);
 }
 
+void forceUpperCase(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int cursor = field->cursorPosition();
+        field->setText(upper);
+        field->setCursorPosition(cursor);
+    });
+}
+
 } // namespace RacingWidgets

@@ -24,6 +24,8 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false);
 // A right-aligned number field.
 TEditAlign* numberField(QWidget* parent, const QString& name, const QRect& geometry);
+// Typed letters become capitals (the fields' upper-case setting).
+void forceUpperCase(QLineEdit* field);
 // Read-only and out of the tab order (results and fixed values), in the given colour.
 void makeReadOnly(QLineEdit* field, TColor colour = clWindow);
 // The field's background colour.
