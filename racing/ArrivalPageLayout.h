@@ -8,10 +8,10 @@
 namespace ArrivalPageLayout {
 
 enum class Kind {
-    Fixed,       // a fixed text
-    PrintedAt,   // the date and time of printing, short date and long time
-    Filled,      // filled at each print: "DistanceValue", "ReleaseValue", "Arrival<k>"
-    Rule,        // a horizontal line, width x thickness
+    Fixed,     // a fixed text
+    PrintedAt, // the date and time of printing, short date and long time
+    Filled,    // filled at each print: "DistanceValue", "ReleaseValue", "Arrival<k>"
+    Rule,      // a horizontal line, width x thickness
 };
 
 struct Item {
@@ -20,8 +20,8 @@ struct Item {
     double left = 0, top = 0; // mm; for right-aligned texts, left is the designed left edge
     double pointSize = 12;
     bool bold = true;
-    bool rightAligned = false; // velocity captions: aligned on the right edge of their column
-    QString text;              // Fixed
+    bool rightAligned = false;       // velocity captions: aligned on the right edge of their column
+    QString text;                    // Fixed
     double width = 0, thickness = 0; // Rule, mm
 };
 

@@ -17,8 +17,12 @@ inline constexpr int RowsPerColumn = 15;
 const std::array<int, VelocityCount>& Velocities();
 
 // Column and row (both from 1) of field k (from 1) in the 5 x 15 arrangement.
-inline int ColumnOf(int k) { return (k - 1) / RowsPerColumn + 1; }
-inline int RowOf(int k) { return (k - 1) % RowsPerColumn + 1; }
+inline int ColumnOf(int k) {
+    return (k - 1) / RowsPerColumn + 1;
+}
+inline int RowOf(int k) {
+    return (k - 1) % RowsPerColumn + 1;
+}
 
 // The release time as typed: hour + ":" + minute + ":00 " + marker, read as a time of day. With a
 // marker the hour is 1 to 12 (12 AM midnight, 12 PM noon); with the marker empty it is 0 to 23;

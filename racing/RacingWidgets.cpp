@@ -24,7 +24,8 @@ QFrame* colourPanel(QWidget* parent, const QString& name, const QRect& geometry,
     return p;
 }
 
-QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QRect& geometry) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
@@ -32,7 +33,8 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
     return b;
 }
 
-QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment, bool bold) {
+QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment,
+                bool bold) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
     l->setAlignment(alignment);

@@ -18,7 +18,8 @@ void setDesignFont(QWidget* window);
 // A flat panel filled with a colour (the windows' sky-blue panels).
 QFrame* colourPanel(QWidget* parent, const QString& name, const QRect& geometry, TColor colour = clSkyBlue);
 // A command button with its caption.
-QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry);
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QRect& geometry);
 // A caption; right-aligned captions keep their right edge at geometry.right().
 QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false);

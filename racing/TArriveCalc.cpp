@@ -93,11 +93,14 @@ void TArriveCalc::connectSignals() {
     connectHandler(PDJButton1, &QPushButton::clicked, this, &TArriveCalc::PDJButton1Click);
 }
 
-void TArriveCalc::FormCreate() { ScaleAndCentre(this); }
+void TArriveCalc::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TArriveCalc::PDJButton2Click() {
     // Everything is read before the first field is written: all 75 change or none.
-    const QTime release = ArrivalTimes::ReleaseTime(EditAlign1->text(), EditAlign2->text(), ComboBox1->currentText());
+    const QTime release =
+        ArrivalTimes::ReleaseTime(EditAlign1->text(), EditAlign2->text(), ComboBox1->currentText());
     const int distance = Regional::strToInt(Distance->text());
     const QStringList times = ArrivalTimes::Arrivals(release, distance);
     for (int k = 1; k <= ArrivalTimes::VelocityCount; ++k)
@@ -120,12 +123,14 @@ void TArriveCalc::PDJButton3Click() {
     // The headings name what the printed times were worked out for; before any Calculate, the
     // inputs as typed.
     const QString distance = m_calculated ? m_calcDistance : Distance->text();
-    const QString release = m_calculated
-                                ? m_calcRelease
-                                : releaseHeading(EditAlign1->text(), EditAlign2->text(), ComboBox1->currentText());
+    const QString release =
+        m_calculated ? m_calcRelease
+                     : releaseHeading(EditAlign1->text(), EditAlign2->text(), ComboBox1->currentText());
     TArriveCalcPRT* layout = printLayout();
     layout->Fill(arrivals, distance, release);
     layout->Print();
 }
 
-void TArriveCalc::PDJButton1Click() { Close(); }
+void TArriveCalc::PDJButton1Click() {
+    Close();
+}

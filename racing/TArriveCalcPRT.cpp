@@ -12,10 +12,12 @@
 using ReportUnits::mm;
 namespace L = ArrivalPageLayout;
 
-TArriveCalcPRT::TArriveCalcPRT(QWidget* parent) : TForm(parent), m_report(QStringLiteral("Arrival Time Estimates")) {
+TArriveCalcPRT::TArriveCalcPRT(QWidget* parent)
+    : TForm(parent), m_report(QStringLiteral("Arrival Time Estimates")) {
     m_report.landscape = true;
     m_report.setMarginsMm(L::MarginMm);
-    ReportBand& title = m_report.addBand(ReportBandType::Title, mm(L::TitleBandMm), QStringLiteral("TitleBand"));
+    ReportBand& title =
+        m_report.addBand(ReportBandType::Title, mm(L::TitleBandMm), QStringLiteral("TitleBand"));
     m_report.addBand(ReportBandType::PageFooter, mm(L::FooterBandMm), QStringLiteral("PageFooterBand"));
 
     // Right-aligned captions share the right edge their column's widest caption gives.
@@ -54,4 +56,6 @@ void TArriveCalcPRT::Fill(const QStringList& arrivals, const QString& distance, 
     m_report.control<ReportLabel>(QStringLiteral("ReleaseValue")).caption = release;
 }
 
-bool TArriveCalcPRT::Print() { return ReportOutput::print(m_report); }
+bool TArriveCalcPRT::Print() {
+    return ReportOutput::print(m_report);
+}

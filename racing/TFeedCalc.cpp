@@ -41,15 +41,16 @@ void TFeedCalc::buildUi() {
 
     const char* headings[] = {"Protein %", "Carb %", "Fat %", "Parts"};
     for (int c = 0; c < 4; ++c)
-        caption(Panel1, headings[c], QRect(FirstCellLeft + c * CellStep - 4, 6, CellStep, 16), Qt::AlignCenter,
-                true);
+        caption(Panel1, headings[c], QRect(FirstCellLeft + c * CellStep - 4, 6, CellStep, 16),
+                Qt::AlignCenter, true);
 
     auto cellRect = [](int row, int column) {
-        return QRect(FirstCellLeft + (column - 1) * CellStep, RowTop + (row - 1) * RowStep, CellWidth, CellHeight);
+        return QRect(FirstCellLeft + (column - 1) * CellStep, RowTop + (row - 1) * RowStep, CellWidth,
+                     CellHeight);
     };
     for (int r = 1; r <= FeedMix::GrainRows; ++r) {
-        RowCaptions[r - 1] = caption(Panel1, QString(), QRect(CaptionLeft, RowTop + (r - 1) * RowStep, CaptionWidth,
-                                                              CellHeight));
+        RowCaptions[r - 1] = caption(
+            Panel1, QString(), QRect(CaptionLeft, RowTop + (r - 1) * RowStep, CaptionWidth, CellHeight));
         for (int c = 1; c <= 4; ++c) {
             const int n = cellOf(r, c);
             TEditAlign* e = numberField(Panel1, QStringLiteral("EditAlign%1").arg(n), cellRect(r, c));
@@ -66,17 +67,19 @@ void TFeedCalc::buildUi() {
         }
     }
     const int totalsTop = RowTop + FeedMix::GrainRows * RowStep + 6;
-    caption(Panel1, "Total %", QRect(CaptionLeft, totalsTop, CaptionWidth, CellHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            true);
+    caption(Panel1, "Total %", QRect(CaptionLeft, totalsTop, CaptionWidth, CellHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, true);
     for (int c = 1; c <= 3; ++c) {
         const int n = TotalProtein + c - 1;
-        TEditAlign* e = numberField(Panel1, QStringLiteral("EditAlign%1").arg(n),
-                                    QRect(FirstCellLeft + (c - 1) * CellStep, totalsTop, CellWidth, CellHeight));
+        TEditAlign* e =
+            numberField(Panel1, QStringLiteral("EditAlign%1").arg(n),
+                        QRect(FirstCellLeft + (c - 1) * CellStep, totalsTop, CellWidth, CellHeight));
         makeReadOnly(e);
         m_cells[n - 1] = e;
     }
 
-    caption(Panel2, "Number of Birds to Feed", QRect(8, 8, 109, 32), Qt::AlignLeft | Qt::AlignBottom)->setWordWrap(true);
+    caption(Panel2, "Number of Birds to Feed", QRect(8, 8, 109, 32), Qt::AlignLeft | Qt::AlignBottom)
+        ->setWordWrap(true);
     m_cells[NumberOfBirds - 1] = numberField(Panel2, "EditAlign68", QRect(8, 42, 109, 20));
     caption(Panel2, "Amount per Bird", QRect(8, 70, 109, 16));
     m_cells[AmountPerBird - 1] = numberField(Panel2, "EditAlign69", QRect(8, 88, 109, 20));
@@ -104,7 +107,9 @@ void TFeedCalc::connectSignals() {
     connectHandler(PDJButton1, &QPushButton::clicked, this, &TFeedCalc::PDJButton1Click);
 }
 
-void TFeedCalc::FormCreate() { ScaleAndCentre(this); }
+void TFeedCalc::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TFeedCalc::FormShow() {
     const auto& grains = FeedMix::DefaultGrains();
@@ -138,7 +143,8 @@ void TFeedCalc::Button1Click() {
         Dialogs::instance().showMessage(NotNumbers);
     }
 
-    const FeedMix::Total total = FeedMix::FeedTotal(EditAlign(NumberOfBirds)->text(), EditAlign(AmountPerBird)->text());
+    const FeedMix::Total total =
+        FeedMix::FeedTotal(EditAlign(NumberOfBirds)->text(), EditAlign(AmountPerBird)->text());
     switch (total.outcome) {
     case FeedMix::Total::Outcome::Unchanged:
         break;
@@ -154,4 +160,6 @@ void TFeedCalc::Button1Click() {
     }
 }
 
-void TFeedCalc::PDJButton1Click() { Close(); }
+void TFeedCalc::PDJButton1Click() {
+    Close();
+}

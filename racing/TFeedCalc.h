@@ -28,10 +28,10 @@ public:
     TEditAlign* EditAlign(int n) const { return m_cells.at(n - 1); }
     static constexpr int cellOf(int row, int column) { return 4 * (row - 1) + column; }
 
-    QPushButton* Button1 = nullptr;     // Calculate
-    QPushButton* PDJButton1 = nullptr;  // Close
-    QFrame* Panel1 = nullptr;           // the grain table
-    QFrame* Panel2 = nullptr;           // the feed total
+    QPushButton* Button1 = nullptr;    // Calculate
+    QPushButton* PDJButton1 = nullptr; // Close
+    QFrame* Panel1 = nullptr;          // the grain table
+    QFrame* Panel2 = nullptr;          // the feed total
     std::array<QLabel*, FeedMix::GrainRows> RowCaptions{};
 
     void FormCreate() override;

@@ -63,7 +63,9 @@ void TVelocityfrm::connectSignals() {
     connectHandler(CloseBtn, &QPushButton::clicked, this, &TVelocityfrm::CloseBtnClick);
 }
 
-void TVelocityfrm::FormCreate() { ScaleAndCentre(this); }
+void TVelocityfrm::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TVelocityfrm::CalculateClick() {
     // A conversion error stops here: result and focus stay as they were.
@@ -82,4 +84,6 @@ void TVelocityfrm::CalculateClick() {
     Distance->setFocus();
 }
 
-void TVelocityfrm::CloseBtnClick() { Close(); }
+void TVelocityfrm::CloseBtnClick() {
+    Close();
+}

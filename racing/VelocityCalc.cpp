@@ -12,7 +12,8 @@ QString FormatVelocity(double velocity) {
     return s;
 }
 
-Result Calculate(const QString& hours, const QString& minutes, const QString& seconds, const QString& distance) {
+Result Calculate(const QString& hours, const QString& minutes, const QString& seconds,
+                 const QString& distance) {
     const int h = Regional::strToInt(hours);
     const int m = Regional::strToInt(minutes);
     const int s = Regional::strToInt(seconds);

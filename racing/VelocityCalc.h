@@ -15,7 +15,8 @@ struct Result {
 // not one throws CorvaneError "'%s' is not a valid integer value"). A distance below 1 gives
 // DistanceTooSmall; a flight under 0.0166 minutes (the parts count with their signs and without
 // range limits) gives NoTime; otherwise the velocity.
-Result Calculate(const QString& hours, const QString& minutes, const QString& seconds, const QString& distance);
+Result Calculate(const QString& hours, const QString& minutes, const QString& seconds,
+                 const QString& distance);
 
 // "#.000": three decimals, no thousands separator, no digit before the point below 1 (".500").
 QString FormatVelocity(double velocity);

@@ -42,7 +42,9 @@ struct ReleaseCase {
     const char* marker;
     const char* expected; // "HH:mm:ss", or nullptr for the error
 };
-void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReleaseTimeTest : public ::testing::TestWithParam<ReleaseCase> {};
 
@@ -56,28 +58,28 @@ TEST_P(ReleaseTimeTest, ReadsOrNamesTheComposedText) {
         ReleaseTime(c.hour, c.minute, c.marker);
         FAIL() << "no error";
     } catch (const CorvaneError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'%1:%2:00 %3' is not a valid time").arg(c.hour, c.minute, c.marker));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("'%1:%2:00 %3' is not a valid time").arg(c.hour, c.minute, c.marker));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReleaseTimeTest,
-    ::testing::Values(ReleaseCase{"defaults", "7", "00", "AM", "07:00:00"},
-                      ReleaseCase{"midnight", "12", "00", "AM", "00:00:00"},
-                      ReleaseCase{"noon", "12", "30", "PM", "12:30:00"},
-                      ReleaseCase{"evening", "11", "00", "PM", "23:00:00"},
-                      ReleaseCase{"one_digit_minute", "7", "5", "AM", "07:05:00"},
-                      ReleaseCase{"no_marker_24_hour_clock", "13", "00", "", "13:00:00"},
-                      ReleaseCase{"no_marker_hour_0", "0", "15", "", "00:15:00"},
-                      ReleaseCase{"hour_0_with_marker", "0", "00", "AM", nullptr},
-                      ReleaseCase{"hour_13_with_marker", "13", "00", "PM", nullptr},
-                      ReleaseCase{"hour_24_without_marker", "24", "00", "", nullptr},
-                      ReleaseCase{"minute_75", "7", "75", "AM", nullptr},
-                      ReleaseCase{"empty_hour", "", "00", "AM", nullptr},
-                      ReleaseCase{"empty_minute", "7", "", "AM", nullptr},
-                      ReleaseCase{"decimal_hour", "7.5", "00", "AM", nullptr},
-                      ReleaseCase{"unknown_marker", "7", "00", "XM", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseTimeTest,
+                         ::testing::Values(ReleaseCase{"defaults", "7", "00", "AM", "07:00:00"},
+                                           ReleaseCase{"midnight", "12", "00", "AM", "00:00:00"},
+                                           ReleaseCase{"noon", "12", "30", "PM", "12:30:00"},
+                                           ReleaseCase{"evening", "11", "00", "PM", "23:00:00"},
+                                           ReleaseCase{"one_digit_minute", "7", "5", "AM", "07:05:00"},
+                                           ReleaseCase{"no_marker_24_hour_clock", "13", "00", "", "13:00:00"},
+                                           ReleaseCase{"no_marker_hour_0", "0", "15", "", "00:15:00"},
+                                           ReleaseCase{"hour_0_with_marker", "0", "00", "AM", nullptr},
+                                           ReleaseCase{"hour_13_with_marker", "13", "00", "PM", nullptr},
+                                           ReleaseCase{"hour_24_without_marker", "24", "00", "", nullptr},
+                                           ReleaseCase{"minute_75", "7", "75", "AM", nullptr},
+                                           ReleaseCase{"empty_hour", "", "00", "AM", nullptr},
+                                           ReleaseCase{"empty_minute", "7", "", "AM", nullptr},
+                                           ReleaseCase{"decimal_hour", "7.5", "00", "AM", nullptr},
+                                           ReleaseCase{"unknown_marker", "7", "00", "XM", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ArrivalCase {
     const char* name;
@@ -86,7 +88,9 @@ struct ArrivalCase {
     int velocity;
     const char* expected;
 };
-void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArrivalsTest : public ::testing::TestWithParam<ArrivalCase> {};
 
@@ -97,22 +101,22 @@ TEST_P(ArrivalsTest, ClockTimeOfTheField) {
     EXPECT_EQ(times[fieldOf(c.velocity) - 1], QString(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ArrivalsTest,
-    ::testing::Values(
-        // 200 minutes of flight.
-        ArrivalCase{"three_hours_twenty", QTime(7, 0), 300000, 1500, "10:20:00 AM"},
-        // Past midnight: the next morning's clock, unmarked.
-        ArrivalCase{"past_midnight", QTime(23, 0), 300000, 1000, "4:00:00 AM"},
-        // One second exactly; 0.15 s at 400 per minute rounds away to nothing.
-        ArrivalCase{"one_second", QTime(7, 0), 25, 1500, "7:00:01 AM"},
-        ArrivalCase{"fraction_of_a_second_dropped", QTime(7, 0), 1, 400, "7:00:00 AM"},
-        // Negative flights go back across midnight, floor-wise.
-        ArrivalCase{"negative_before_midnight", QTime(1, 0), -300000, 1000, "8:00:00 PM"},
-        ArrivalCase{"zero_distance", QTime(12, 0), 0, 2500, "12:00:00 PM"},
-        // Days of flight wrap without overflow.
-        ArrivalCase{"largest_distance", QTime(0, 0), 2147483647, 400, "6:29:07 AM"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ArrivalsTest,
+                         ::testing::Values(
+                             // 200 minutes of flight.
+                             ArrivalCase{"three_hours_twenty", QTime(7, 0), 300000, 1500, "10:20:00 AM"},
+                             // Past midnight: the next morning's clock, unmarked.
+                             ArrivalCase{"past_midnight", QTime(23, 0), 300000, 1000, "4:00:00 AM"},
+                             // One second exactly; 0.15 s at 400 per minute rounds away to nothing.
+                             ArrivalCase{"one_second", QTime(7, 0), 25, 1500, "7:00:01 AM"},
+                             ArrivalCase{"fraction_of_a_second_dropped", QTime(7, 0), 1, 400, "7:00:00 AM"},
+                             // Negative flights go back across midnight, floor-wise.
+                             ArrivalCase{"negative_before_midnight", QTime(1, 0), -300000, 1000,
+                                         "8:00:00 PM"},
+                             ArrivalCase{"zero_distance", QTime(12, 0), 0, 2500, "12:00:00 PM"},
+                             // Days of flight wrap without overflow.
+                             ArrivalCase{"largest_distance", QTime(0, 0), 2147483647, 400, "6:29:07 AM"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Arrivals, DefaultsAllSevenOClock) {
     const QStringList times = Arrivals(ReleaseTime("7", "00", "AM"), 1);

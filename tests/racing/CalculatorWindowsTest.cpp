@@ -83,7 +83,9 @@ struct BadInput {
     const char* distance;
     const char* error;
 };
-void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadInput& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArriveCalcBadInput : public ArriveCalcTest, public ::testing::WithParamInterface<BadInput> {};
 
@@ -103,11 +105,12 @@ TEST_P(ArriveCalcBadInput, LeavesAllSeventyFiveFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArriveCalcBadInput,
-    ::testing::Values(BadInput{"minute_75", "7", "75", "AM", "1", "'7:75:00 AM' is not a valid time"},
-                      BadInput{"hour_0_with_marker", "0", "00", "AM", "1", "'0:00:00 AM' is not a valid time"},
-                      BadInput{"hour_13_with_marker", "13", "00", "PM", "1", "'13:00:00 PM' is not a valid time"},
-                      BadInput{"distance_not_whole", "7", "00", "AM", "12x", "'12x' is not a valid integer value"},
-                      BadInput{"distance_empty", "7", "00", "AM", "", "'' is not a valid integer value"}),
+    ::testing::Values(
+        BadInput{"minute_75", "7", "75", "AM", "1", "'7:75:00 AM' is not a valid time"},
+        BadInput{"hour_0_with_marker", "0", "00", "AM", "1", "'0:00:00 AM' is not a valid time"},
+        BadInput{"hour_13_with_marker", "13", "00", "PM", "1", "'13:00:00 PM' is not a valid time"},
+        BadInput{"distance_not_whole", "7", "00", "AM", "12x", "'12x' is not a valid integer value"},
+        BadInput{"distance_empty", "7", "00", "AM", "", "'' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArriveCalcTest, ReopeningKeepsInputsAndResults) {
@@ -133,11 +136,12 @@ TEST_F(ArriveCalcTest, UpperCaseMarkerAndEnterMovesOn) {
     QTest::keyClicks(form->ComboBox1->lineEdit(), "pm");
     EXPECT_EQ(form->ComboBox1->currentText(), QString("PM"));
     form->Distance->setFocus();
-    for (QWidget* next : std::initializer_list<QWidget*>{form->EditAlign1, form->EditAlign2, form->ComboBox1}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{form->EditAlign1, form->EditAlign2, form->ComboBox1}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget()->focusProxy() ? QApplication::focusWidget()->focusProxy()
-                                                             : QApplication::focusWidget(),
+                                                            : QApplication::focusWidget(),
                   next);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);

@@ -20,7 +20,9 @@ struct MixCase {
     std::array<Grain, GrainRows> rows;
     std::array<const char*, 3> expected; // {} when the step fails
 };
-void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MixCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MixPercentagesTest : public ::testing::TestWithParam<MixCase> {};
 
@@ -42,31 +44,36 @@ std::array<Grain, GrainRows> otherEmptied() {
     return rows;
 }
 
-std::array<Grain, GrainRows> otherTyped(const char* value) {
+// An "Other" row typed with a protein value and the only parts of the mix.
+std::array<Grain, GrainRows> otherOnly(const char* protein) {
     auto rows = DefaultGrains();
-    rows[13].percent[0] = value;
+    rows[0].parts = "0";
+    rows[13].percent[0] = protein;
+    rows[13].parts = "1";
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixPercentagesTest,
-    ::testing::Values(
-        MixCase{"defaults_yellow_maize", DefaultGrains(), {"8.9", "69.8", "4"}},
-        MixCase{"maize_and_peas", withParts({{1, "1"}, {13, "1"}}), {"16.2", "61", "2.9"}},
-        MixCase{"maize_and_two_wheat", withParts({{1, "1"}, {3, "2"}}), {"10.57", "69.13", "2.53"}},
-        MixCase{"decimal_parts", withParts({{1, "0.5"}, {13, "0.5"}}), {"16.2", "61", "2.9"}},
-        // No range limits: a negative part is taken as typed.
-        MixCase{"negative_part", withParts({{1, "2"}, {13, "-1"}}), {"-5.7", "87.4", "6.2"}},
-        MixCase{"all_parts_zero", withParts({}), {}},
-        MixCase{"parts_cancel_out", withParts({{1, "1"}, {2, "-1"}}), {}},
-        MixCase{"parts_not_a_number", withParts({{1, "1"}, {5, "x"}}), {}},
-        MixCase{"parts_inf", withParts({{1, "inf"}}), {}},
-        MixCase{"parts_nan", withParts({{1, "nan"}}), {}},
-        MixCase{"parts_out_of_range", withParts({{1, "1e400"}}), {}},
-        MixCase{"parts_sum_overflows", withParts({{1, "1e308"}, {2, "1e308"}}), {}},
-        // Rows with no parts are read too.
-        MixCase{"other_cell_emptied", otherEmptied(), {}},
-        MixCase{"other_cell_huge", otherTyped("1e308"), {}}),
+    ::testing::Values(MixCase{"defaults_yellow_maize", DefaultGrains(), {"8.9", "69.8", "4"}},
+                      MixCase{"maize_and_peas", withParts({{1, "1"}, {13, "1"}}), {"16.2", "61", "2.9"}},
+                      MixCase{
+                          "maize_and_two_wheat", withParts({{1, "1"}, {3, "2"}}), {"10.57", "69.13", "2.53"}},
+                      MixCase{"decimal_parts", withParts({{1, "0.5"}, {13, "0.5"}}), {"16.2", "61", "2.9"}},
+                      // No range limits: a negative part is taken as typed.
+                      MixCase{"negative_part", withParts({{1, "2"}, {13, "-1"}}), {"-5.7", "87.4", "6.2"}},
+                      MixCase{"all_parts_zero", withParts({}), {}},
+                      MixCase{"parts_cancel_out", withParts({{1, "1"}, {2, "-1"}}), {}},
+                      MixCase{"parts_not_a_number", withParts({{1, "1"}, {5, "x"}}), {}},
+                      MixCase{"parts_inf", withParts({{1, "inf"}}), {}},
+                      MixCase{"parts_nan", withParts({{1, "nan"}}), {}},
+                      MixCase{"parts_out_of_range", withParts({{1, "1e400"}}), {}},
+                      MixCase{"parts_sum_overflows", withParts({{1, "1e308"}, {2, "1e308"}}), {}},
+                      // Rows with no parts are read too.
+                      MixCase{"other_cell_emptied", otherEmptied(), {}},
+                      MixCase{"other_row_alone", otherOnly("30"), {"30", "0", "0"}},
+                      // A percentage whose result is not finite.
+                      MixCase{"result_overflows", otherOnly("1e308"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TotalCase {
@@ -76,7 +83,9 @@ struct TotalCase {
     Total::Outcome outcome;
     const char* text;
 };
-void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TotalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FeedTotalTest : public ::testing::TestWithParam<TotalCase> {};
 
@@ -105,17 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundHundredths, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(RoundHundredths(2.125), 2.12);  // 212.5 exactly
-    EXPECT_EQ(RoundHundredths(2.375), 2.38);  // 237.5 exactly
+    EXPECT_EQ(RoundHundredths(2.125), 2.12); // 212.5 exactly
+    EXPECT_EQ(RoundHundredths(2.375), 2.38); // 237.5 exactly
     EXPECT_EQ(RoundHundredths(-2.125), -2.12);
     EXPECT_EQ(RoundHundredths(10.56666), 10.57);
 }
 
 TEST(GeneralText, FifteenSignificantDigitsNoTrailingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {4.0, "4"},       {69.13, "69.13"},    {0.1 + 0.2, "0.3"},  {-3.5, "-3.5"},
-        {100, "100"},     {1e14, "100000000000000"}, {1e15, "1E15"}, {1.5e-7, "1.5E-7"},
-        {0.00001, "0.00001"}, {123456789.123456789, "123456789.123457"}, {-0.0, "0"},
+        {4.0, "4"},           {69.13, "69.13"},
+        {0.1 + 0.2, "0.3"},   {-3.5, "-3.5"},
+        {100, "100"},         {1e14, "100000000000000"},
+        {1e15, "1E15"},       {1.5e-7, "1.5E-7"},
+        {0.00001, "0.00001"}, {123456789.123456789, "123456789.123457"},
+        {-0.0, "0"},
     };
     for (const auto& [x, text] : cases)
         EXPECT_EQ(GeneralText(x), QString(text)) << x;

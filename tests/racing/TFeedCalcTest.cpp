@@ -1,6 +1,6 @@
+#include "TFeedCalc.h"
 #include "QtGtestPrinters.h"
 #include "TEditAlign.h"
-#include "TFeedCalc.h"
 #include "UiSession.h"
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +17,9 @@ protected:
         form->PlayShow();
     }
     QString cell(int n) const { return form->EditAlign(n)->text(); }
-    void set(int row, int column, const char* text) { form->EditAlign(TFeedCalc::cellOf(row, column))->setText(text); }
+    void set(int row, int column, const char* text) {
+        form->EditAlign(TFeedCalc::cellOf(row, column))->setText(text);
+    }
     QStringList totals() const { return {cell(65), cell(66), cell(67)}; }
     QStringList side() const { return {cell(68), cell(69), cell(70)}; }
 
@@ -31,7 +33,9 @@ struct Case {
     QStringList side;                                     // birds, amount, total afterwards
     int messages;                                         // "Values entered must be numbers" shown
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FeedCalculate : public FeedCalcTest, public ::testing::WithParamInterface<Case> {};
 
@@ -58,18 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"defaults", {}, {"8.9", "69.8", "4"}, {"100", "1", "100"}, 0},
         Case{"maize_and_peas", {{13, 4, "1"}}, {"16.2", "61", "2.9"}, {"100", "1", "100"}, 0},
         Case{"maize_and_two_wheat", {{3, 4, "2"}}, {"10.57", "69.13", "2.53"}, {"100", "1", "100"}, 0},
-        Case{"other_row_typed", {{14, 1, "30"}, {14, 2, "50"}, {14, 3, "10"}, {14, 4, "1"}},
-             {"19.45", "59.9", "7"}, {"100", "1", "100"}, 0},
+        Case{"other_row_typed",
+             {{14, 1, "30"}, {14, 2, "50"}, {14, 3, "10"}, {14, 4, "1"}},
+             {"19.45", "59.9", "7"},
+             {"100", "1", "100"},
+             0},
         // The mix fails, the totals keep their text, the feed total is still worked out.
         Case{"all_parts_zero", {{1, 4, "0"}}, {"0", "0", "0"}, {"100", "1", "100"}, 1},
         Case{"other_cell_emptied", {{15, 2, ""}}, {"0", "0", "0"}, {"100", "1", "100"}, 1},
         Case{"parts_inf", {{2, 4, "inf"}}, {"0", "0", "0"}, {"100", "1", "100"}, 1},
-        Case{"no_birds_keeps_total", {{99, 68, "0"}, {99, 69, "x"}}, {"8.9", "69.8", "4"}, {"0", "x", "7"}, 0},
+        Case{
+            "no_birds_keeps_total", {{99, 68, "0"}, {99, 69, "x"}}, {"8.9", "69.8", "4"}, {"0", "x", "7"}, 0},
         Case{"decimal_birds_reset", {{99, 68, "2.5"}}, {"8.9", "69.8", "4"}, {"100", "1", "0"}, 1},
         Case{"amount_nan_reset", {{99, 69, "nan"}}, {"8.9", "69.8", "4"}, {"100", "1", "0"}, 1},
         Case{"amount_and_a_half", {{99, 69, "1.5"}}, {"8.9", "69.8", "4"}, {"100", "1.5", "150"}, 0},
         Case{"three_tenths", {{99, 68, "3"}, {99, 69, "0.1"}}, {"8.9", "69.8", "4"}, {"3", "0.1", "0.3"}, 0},
-        Case{"both_fail_two_messages", {{1, 4, "x"}, {99, 68, "1e400"}}, {"0", "0", "0"}, {"100", "1", "0"}, 2}),
+        Case{"both_fail_two_messages",
+             {{1, 4, "x"}, {99, 68, "1e400"}},
+             {"0", "0", "0"},
+             {"100", "1", "0"},
+             2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedCalcTest, CellsNamedByRowAndColumn) {

@@ -1,6 +1,6 @@
+#include "VelocityCalc.h"
 #include "CorvaneError.h"
 #include "QtGtestPrinters.h"
-#include "VelocityCalc.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +16,9 @@ struct Case {
     Outcome outcome;
     const char* text; // the velocity, or the text of the conversion error
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VelocityCalcTest : public ::testing::TestWithParam<Case> {};
 
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Read in the order hours, minutes, seconds, distance: the first bad one is named.
         Case{"decimal_hours", "1.5", "x", "0", "1", Outcome::Velocity, "'1.5' is not a valid integer value"},
         Case{"empty_minutes", "0", "", "0", "", Outcome::Velocity, "'' is not a valid integer value"},
-        Case{"bad_distance_last", "0", "2", "0", "1 km", Outcome::Velocity, "'1 km' is not a valid integer value"}),
+        Case{"bad_distance_last", "0", "2", "0", "1 km", Outcome::Velocity,
+             "'1 km' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatVelocity, ThreeDecimalsNoThousandsSeparator) {
