@@ -1,0 +1,76 @@
+#include "UpgradeContext.h"
+#include "Connection.h"
+#include "JetSchema.h"
+#include "Query.h"
+
+QStringList UpgradeContext::columns(const QString& table) {
+    const QStringList names = JetSchema::columnNames(db, table);
+    if (names.isEmpty())
+        throw CorvaneError(QStringLiteral("The table '%1' does not exist.").arg(table), table);
+    return names;
+}
+
+bool UpgradeContext::hasColumn(const QString& table, const QString& column) {
+    return columns(table).contains(column, Qt::CaseInsensitive);
+}
+
+bool UpgradeContext::tableExists(const QString& table) {
+    return JetSchema::tableExists(db, table);
+}
+
+namespace {
+
+// After adding a column SQLite checks the table's rows against every CHECK constraint of the table,
+// which makes each added column a full check of a table that may hold 200,000 rows. The rows were
+// checked when they were written and the new column is empty in each of them, so the check is
+// left out while the column is added.
+class CheckConstraintsSkipped {
+public:
+    explicit CheckConstraintsSkipped(Connection& db) : m_db(db) {
+        m_db.ExecScript(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+    }
+    ~CheckConstraintsSkipped() {
+        try {
+            m_db.ExecScript(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+        } catch (const CorvaneError&) {
+        }
+    }
+
+private:
+    Connection& m_db;
+};
+
+} // namespace
+
+void UpgradeContext::addColumn(const QString& table, const QString& column, const QString& jetType) {
+    CheckConstraintsSkipped skipped(db);
+    JetSchema::addColumn(db, table, column, jetType);
+}
+
+QString UpgradeContext::versionText() {
+    Query q(db);
+    q.setSQL(QStringLiteral("SELECT ver FROM params"));
+    q.Open();
+    if (q.IsEmpty())
+        throw CorvaneError(QStringLiteral("The loft has no settings row."), q.SQL());
+    return q.Fields(0).AsString();
+}
+
+void UpgradeContext::writeVersion(const QString& version) {
+    db.ExecSQL(QStringLiteral("UPDATE params SET ver=?"), {version});
+}
+
+void UpgradeContext::beginRun() {
+    m_run = std::make_unique<Transaction>(db);
+}
+
+void UpgradeContext::commitRun() {
+    if (!m_run)
+        return;
+    std::unique_ptr<Transaction> run = std::move(m_run);
+    run->Commit();
+}
+
+void UpgradeContext::rollbackRun() {
+    m_run.reset();
+}

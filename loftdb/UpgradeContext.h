@@ -1,0 +1,76 @@
+#pragma once
+#include "CorvaneError.h"
+#include "Transaction.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Connection;
+class UpgradeProgress;
+
+// What every step of the schema upgrade shares: the connection, the progress display, the probes,
+// the version write and the transactions.
+//
+// A run is one transaction, committed at its end (and before the file copies of step 3.00, which
+// must see a loft file with every change written); each step, and each sub-step of step 3.00, is a
+// savepoint inside it. A statement that fails throws CorvaneError: outside a guard that ends the
+// run, the step under way is rolled back to its start, and what the steps before it did is kept.
+// A kill leaves nothing of the changes since the last commit.
+class UpgradeContext {
+public:
+    UpgradeContext(Connection& db, UpgradeProgress& progress) : db(db), progress(progress) {}
+
+    Connection& db;
+    UpgradeProgress& progress;
+
+    // Tests: called with the name of each step ("pre-step", "3.00/12", "3.00013", ...) just before
+    // its changes are committed. Throwing there stands for a failure at the end of the step, leaving
+    // the process there for a kill.
+    std::function<void(const QString& where)> checkpoint;
+
+    // The columns of table (any case); throws when the table does not exist.
+    QStringList columns(const QString& table);
+    bool hasColumn(const QString& table, const QString& column);
+    bool tableExists(const QString& table);
+
+    // Adds a column of a dialect type (JetSchema::addColumn) to a table that may hold many rows.
+    void addColumn(const QString& table, const QString& column, const QString& jetType);
+
+    // params.ver as stored (empty for NULL); throws when params has no row.
+    QString versionText();
+    // Sets params.ver.
+    void writeVersion(const QString& version);
+
+    // The run's transaction: begun by the driver, committed at the end of the run (also after a
+    // failure, keeping the steps finished before it). commitRun does nothing when none is open.
+    void beginRun();
+    void commitRun();
+    void rollbackRun();
+
+    // Messages to show once the run's changes are kept (the bird at which the status notes stopped).
+    QStringList notices;
+
+    // Runs body as one step: all of it is kept, or none of it.
+    template <class Body> void atomically(const QString& where, Body&& body) {
+        Transaction t(db);
+        body();
+        if (checkpoint)
+            checkpoint(where);
+        t.Commit();
+    }
+
+    // Runs body; a failing statement inside ends the body and is ignored (what ran before it stays).
+    // Returns false when the body failed.
+    template <class Body> static bool guarded(Body&& body) {
+        try {
+            body();
+            return true;
+        } catch (const CorvaneError&) {
+            return false;
+        }
+    }
+
+private:
+    std::unique_ptr<Transaction> m_run;
+};
