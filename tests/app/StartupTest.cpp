@@ -52,8 +52,9 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
             progress << splash->ProgressBar1->value();
         }
     });
-    EXPECT_EQ(made,
-              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
+    EXPECT_EQ(made, QStringList({"mainform", "AboutBox", "FeedCalc", "MedPrt", "Login", "LoftDetailsfrm",
+                                 "Trainingfrm", "TRAININGREPORT", "Velocityfrm", "ContactDBfrm", "MedDiaryfrm",
+                                 "ArriveCalcPRT", "TSummary", "ArriveCalc", "SelectLoft"}));
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0);
@@ -106,6 +107,7 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
     EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
     EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
+    EXPECT_TRUE(main->Office97Button1->isEnabled()); // Feed Calculator
     EXPECT_FALSE(main->Off97Button10->isEnabled()); // no backup window yet
 }
 
