@@ -1,6 +1,6 @@
 #include "TArriveCalc.h"
-#include "Application.h"
 #include "EnterMovesFocus.h"
+#include "FormLookup.h"
 #include "Guarded.h"
 #include "RacingWidgets.h"
 #include "Regional.h"
@@ -110,12 +110,6 @@ void TArriveCalc::PDJButton2Click() {
     m_calcRelease = releaseHeading(EditAlign1->text(), EditAlign2->text(), ComboBox1->currentText());
 }
 
-TArriveCalcPRT* TArriveCalc::printLayout() {
-    if (auto* layout = qobject_cast<TArriveCalcPRT*>(app().findForm(QStringLiteral("ArriveCalcPRT"))))
-        return layout;
-    return app().CreateForm<TArriveCalcPRT>(QStringLiteral("ArriveCalcPRT"));
-}
-
 void TArriveCalc::PDJButton3Click() {
     QStringList arrivals;
     for (int k = 1; k <= ArrivalTimes::VelocityCount; ++k)
@@ -126,7 +120,8 @@ void TArriveCalc::PDJButton3Click() {
     const QString release =
         m_calculated ? m_calcRelease
                      : releaseHeading(EditAlign1->text(), EditAlign2->text(), ComboBox1->currentText());
-    TArriveCalcPRT* layout = printLayout();
+    // One layout serves every print: each variable text is overwritten first.
+    auto* layout = formOrCreate<TArriveCalcPRT>("ArriveCalcPRT");
     layout->Fill(arrivals, distance, release);
     layout->Print();
 }

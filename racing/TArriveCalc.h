@@ -8,7 +8,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TArriveCalcPRT;
 class TEditAlign;
 
 // "Arrival Time Calculator" (form variable ArriveCalc): from a release time and a distance, the
@@ -41,8 +40,6 @@ public:
 private:
     void buildUi();
     void connectSignals();
-    // The print layout: the one registered as ArriveCalcPRT, made when there is none.
-    TArriveCalcPRT* printLayout();
 
     std::array<QLineEdit*, ArrivalTimes::VelocityCount> m_edits{};
     std::array<QLabel*, ArrivalTimes::VelocityCount> m_captions{};
