@@ -17,6 +17,7 @@
 #include "TMedPrt.h"
 #include "TSSheet.h"
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,15 @@
 #include <QTableView>
 
 using namespace RacingWidgets;
+
+namespace {
+
+// The window coming back to the front, or a closed popup, is no entry into a field.
+bool isEntry(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
 
 TMedDiaryfrm::TMedDiaryfrm(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1) {
     buildUi();
@@ -114,7 +124,7 @@ void TMedDiaryfrm::connectSignals() {
 }
 
 bool TMedDiaryfrm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MEDdate && event->type() == QEvent::FocusIn)
+    if (watched == MEDdate && event->type() == QEvent::FocusIn && isEntry(static_cast<QFocusEvent*>(event)))
         guarded([this] { MEDdateEnter(); });
     return TForm::eventFilter(watched, event);
 }

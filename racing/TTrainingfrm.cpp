@@ -19,6 +19,7 @@
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,11 @@
 using namespace RacingWidgets;
 
 namespace {
+
+// The window coming back to the front, or a closed popup, is no entry into a field.
+bool isEntry(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
 
 const QString SeasonWarning = QStringLiteral("Season must be between 1900 and 2100");
 
@@ -158,7 +164,8 @@ void TTrainingfrm::connectSignals() {
 bool TTrainingfrm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SEASON && event->type() == QEvent::MouseButtonPress)
         guarded([this] { SeasonExit(); });
-    else if (watched == TRAINDATE && event->type() == QEvent::FocusIn)
+    else if (watched == TRAINDATE && event->type() == QEvent::FocusIn &&
+             isEntry(static_cast<QFocusEvent*>(event)))
         guarded([this] { traindateEnter(); });
     return TForm::eventFilter(watched, event);
 }
