@@ -12,7 +12,7 @@
 namespace {
 
 enum class Via { PlannerPage, PlannerOtherPage, Details };
-enum class Answer { Yes, No, EmptySeason, SeasonNotANumber };
+enum class Answer { Yes, No, EmptySeason, SeasonNotANumber, DistanceNotANumber };
 
 struct Route {
     const char* name;
@@ -49,8 +49,12 @@ TEST_P(TrainingRoutes, SeasonDateFocusAndClosing) {
                 f.SEASON->setText("2O25");
             dialogs->expectMessage("Save this entry?", MsgType::Information, mbYesNo,
                                    r.answer == Answer::No ? mrNo : mrYes);
+            if (r.answer == Answer::DistanceNotANumber)
+                f.Distance->setText("12x");
             if (r.answer == Answer::EmptySeason || r.answer == Answer::SeasonNotANumber)
                 dialogs->expectMessage("Season must be between 1900 and 2100", MsgType::Warning, mbOK, mrOk);
+            if (r.answer == Answer::DistanceNotANumber)
+                dialogs->expectMessage("'12x' is not a valid integer value", MsgType::Error, mbOK, mrOk);
             f.OutlookButton1->click();
             EXPECT_EQ(f.ModalResult() == mrCancel, r.closes);
             if (!r.saved) // a refused or declined Save keeps what was typed
@@ -83,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
               false, false},
         Route{"planner_season_not_a_number", Via::PlannerPage, Answer::SeasonNotANumber, "5/10/2025", "POINT",
               false, false},
+        Route{"planner_distance_not_a_number_stays", Via::PlannerPage, Answer::DistanceNotANumber,
+              "5/10/2025", "POINT", false, false},
         Route{"planner_other_page_no_date", Via::PlannerOtherPage, Answer::Yes, "", "SEASON", true, true},
         Route{"details_yes_stays_open", Via::Details, Answer::Yes, "", "SEASON", false, true},
         Route{"details_no", Via::Details, Answer::No, "", "SEASON", false, false}),
