@@ -6,6 +6,11 @@
 #include "TLogin.h"
 #include "TSelectLoft.h"
 #include "Tmainform.h"
+#include "TEditPigeon.h"
+#include "TNewColor.h"
+#include "Tbirdlist.h"
+#include "Tfilter.h"
+#include "Tfilter.h"
 #include <type_traits>
 
 namespace WindowOrder {
@@ -61,7 +66,7 @@ const std::vector<Row>& rows() {
         later("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         later("AddRace", 1),
-        later("EditPigeon", 1),
+        window<TEditPigeon>("EditPigeon", 1),
         later("SSHEETPRT", 1),
         later("Trainingfrm", 1),
         later("TRAININGREPORT", 1),
@@ -81,20 +86,20 @@ const std::vector<Row>& rows() {
         later("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),
-        later("NewColor", 1),
+        window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
         later("TSummary", 1),
         later("Races", 1),
         later("PedAddBird", 1),
         later("ArriveCalc", 1),
-        later("filter", 1),
+        window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
         later("selHighlight", 1),
         later("PrintPedSippetsA", 1),
         later("ProgenyPRT", 1),
         later("ProgenyPrint", 1),
-        later("birdlist", 0),
+        window<Tbirdlist>("birdlist", 0),
     };
     return table;
 }
