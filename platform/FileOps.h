@@ -24,6 +24,9 @@ bool removeDirectory(const QString& path);  // an empty folder
 // Files (not folders) in a folder matching a wildcard mask ("*.mdb", "corvan?.*"), sorted by name,
 // names only. Matching ignores case, as the host platform does.
 QStringList listFiles(const QString& folder, const QString& mask);
+// The match listFiles uses: "*" any run, "?" one character, no regard to case; "*.*" matches
+// every name and "x.*" also a name without an extension.
+bool maskMatches(const QString& mask, const QString& name);
 QStringList listDirectories(const QString& folder); // sub-folder names, without "." and ".."
 
 // Last-write time as an MS-DOS date-time (date in the high 16 bits, time in the low 16 bits,
@@ -34,7 +37,9 @@ std::int32_t toDosDateTime(const QDateTime& t);
 QDateTime fromDosDateTime(std::int32_t dos);
 
 // The archive attribute ("changed since the last backup"). A file without a recorded value
-// counts as set. Kept in the extended attribute user.corvane.archive.
+// counts as set. Kept in the extended attribute user.corvane.archive: clearing it records the
+// file's last-write time and size there, and any later write (a new time or size) sets it again,
+// as writing a file does on the host platform. Without extended attributes every file counts as set.
 bool archiveAttribute(const QString& path);
 bool setArchiveAttribute(const QString& path, bool on);
 

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct ConnectionPrivate;
+
+// The loft database connection (the main window's database1). One SQLite file, opened shared with the
+// other program: rollback journal, a busy timeout of 5 s, never created here. Statements are SQLite SQL;
+// values are bound, never pasted into the text. Every failure throws CorvaneError whose detail() is
+// the failing statement (or the file for Open).
+//
+// A Connection must outlive the Query objects made on it; Close() closes them (pending edits are
+// dropped, as the data-access layer always did).
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file: a Windows path ("C:\Halvik\Corvane\corvan0.mdb", mapped by
+    // Paths::host) or a host path. Closes the file open before. A missing file fails and nothing is
+    // created. A file that is not a database opens; its first statement fails.
+    void Open(const QString& path);
+    void Close();
+    bool Connected() const;
+    // The path as given to Open; empty when closed.
+    QString fileName() const;
+
+    // Runs one statement with its parameters ("?" by position, ":name" by name from the map),
+    // returning the number of rows it changed.
+    int ExecSQL(const QString& sql, const QVariantList& params = {});
+    // Runs a script of several statements without parameters (the template, schema rebuilds).
+    void ExecScript(const QString& script);
+
+    // The rowid of the last row inserted through this connection.
+    qint64 lastInsertRowid() const;
+    // True while a transaction (a Transaction guard or the layer's own) is open.
+    bool inTransaction() const;
+
+    // Creates a new database file at hostPath from script, for the installation and tests only; the
+    // program never creates a loft. The file is built beside hostPath and renamed into place, so it
+    // never appears half made; an existing file is never replaced (throws instead).
+    static void createDatabase(const QString& hostPath, const QString& script);
+
+    // For the layer's own classes.
+    ConnectionPrivate& d() const { return *m_d; }
+
+private:
+    std::unique_ptr<ConnectionPrivate> m_d;
+};

@@ -1,0 +1,496 @@
+#include "Query.h"
+#include "Connection.h"
+#include "Connection_p.h"
+#include "CorvaneError.h"
+#include "DbDateText.h"
+#include <algorithm>
+
+namespace {
+
+QString quoted(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QVariant readColumn(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                   sqlite3_column_bytes(stmt, i)));
+    default:
+        return {};
+    }
+}
+
+// Releases a statement back to the connection's cache however the scope ends.
+struct StatementLease {
+    ConnectionPrivate& d;
+    CachedStatement* s;
+    ~StatementLease() { d.release(s); }
+};
+
+const QVariant NullValue;
+
+} // namespace
+
+Query::Query(Connection& connection, QObject* parent) : QObject(parent), m_conn(connection) {
+    m_conn.d().queries.push_back(this);
+}
+
+Query::~Query() {
+    if (!m_detached) {
+        auto& list = m_conn.d().queries;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+void Query::setSQL(const QString& text) {
+    Close();
+    m_sql = text;
+    m_positional.clear();
+    m_named.clear();
+}
+
+void Query::setParams(const QVariantList& values) {
+    m_positional = values;
+}
+
+QVariant& Query::ParamByName(const QString& name) {
+    QString key = name;
+    if (!key.isEmpty() && (key[0] == QLatin1Char(':') || key[0] == QLatin1Char('@') || key[0] == QLatin1Char('$')))
+        key.remove(0, 1);
+    return m_named[key.toLower()];
+}
+
+QString Query::statementDetail() const {
+    return m_sql;
+}
+
+void Query::requireActive() const {
+    if (m_state == State::Inactive)
+        throw CorvaneError(QStringLiteral("Cannot perform this operation on a closed dataset"), m_sql);
+}
+
+void Query::Open() {
+    if (Active())
+        return;
+    runOpen();
+    m_state = State::Browse;
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    emit opened();
+    emit currentChanged(m_cur);
+}
+
+void Query::runOpen() {
+    if (m_detached)
+        throw CorvaneError(QStringLiteral("The database connection no longer exists."), m_sql);
+    ConnectionPrivate& d = m_conn.d();
+    CachedStatement* s = d.acquire(m_sql, true);
+    StatementLease lease{d, s};
+    if (sqlite3_column_count(s->stmt) == 0)
+        throw CorvaneError(QStringLiteral("The statement returns no rows to open; run it with ExecSQL."), m_sql);
+    ConnectionPrivate::bind(s->stmt, m_sql, m_positional, m_named);
+    std::vector<Row> rows;
+    int rc = sqlite3_step(s->stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        d.fail(rc, m_sql);
+    std::shared_ptr<const ResultMeta> meta = d.metaOf(s);
+    const int visible = int(meta->columns.size());
+    const int rowidColumn = sqlite3_column_count(s->stmt) - 1;
+    while (rc == SQLITE_ROW) {
+        Row r;
+        r.values.resize(visible);
+        for (int i = 0; i < visible; ++i)
+            r.values[i] = readColumn(s->stmt, i);
+        if (meta->hasRowid)
+            r.rowid = sqlite3_column_int64(s->stmt, rowidColumn);
+        rows.push_back(std::move(r));
+        rc = sqlite3_step(s->stmt);
+    }
+    if (rc != SQLITE_DONE)
+        d.fail(rc, m_sql);
+    m_meta = std::move(meta);
+    m_rows = std::move(rows);
+}
+
+int Query::ExecSQL() {
+    if (m_detached)
+        throw CorvaneError(QStringLiteral("The database connection no longer exists."), m_sql);
+    Close();
+    ConnectionPrivate& d = m_conn.d();
+    CachedStatement* s = d.acquire(m_sql, false);
+    StatementLease lease{d, s};
+    ConnectionPrivate::bind(s->stmt, m_sql, m_positional, m_named);
+    int rc;
+    while ((rc = sqlite3_step(s->stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        d.fail(rc, m_sql);
+    return sqlite3_stmt_readonly(s->stmt) ? 0 : sqlite3_changes(d.db);
+}
+
+void Query::Requery() {
+    Close();
+    Open();
+}
+
+void Query::Close() {
+    if (m_state == State::Inactive)
+        return;
+    m_state = State::Inactive;
+    m_rows.clear();
+    m_editRow = Row();
+    m_modified.clear();
+    m_cur = -1;
+    m_bof = m_eof = true;
+    emit closed();
+}
+
+void Query::checkBrowseMode() {
+    requireActive();
+    if (m_state == State::Edit || m_state == State::Insert)
+        Post();
+}
+
+void Query::moveTo(int row) {
+    if (row != m_cur) {
+        m_cur = row;
+        emit currentChanged(m_cur);
+    }
+}
+
+void Query::First() {
+    checkBrowseMode();
+    moveTo(m_rows.empty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rows.empty();
+}
+
+void Query::Next() {
+    checkBrowseMode();
+    if (m_cur + 1 < int(m_rows.size())) {
+        moveTo(m_cur + 1);
+        m_bof = m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::Prior() {
+    checkBrowseMode();
+    if (m_cur > 0) {
+        moveTo(m_cur - 1);
+        m_bof = m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::Last() {
+    checkBrowseMode();
+    moveTo(int(m_rows.size()) - 1);
+    m_eof = true;
+    m_bof = m_rows.empty();
+}
+
+bool Query::Eof() const {
+    return m_state == State::Inactive || m_eof;
+}
+
+bool Query::Bof() const {
+    return m_state == State::Inactive || m_bof;
+}
+
+int Query::RecordCount() const {
+    requireActive();
+    return int(m_rows.size());
+}
+
+int Query::RecNo() const {
+    requireActive();
+    return m_cur + 1;
+}
+
+void Query::setRecNo(int recNo) {
+    checkBrowseMode();
+    if (recNo < 1 || recNo > int(m_rows.size()))
+        return;
+    moveTo(recNo - 1);
+    m_bof = m_eof = false;
+}
+
+int Query::FieldCount() const {
+    requireActive();
+    return int(m_meta->columns.size());
+}
+
+QStringList Query::FieldNames() const {
+    requireActive();
+    QStringList names;
+    for (const ColumnInfo& c : m_meta->columns)
+        names << c.name;
+    return names;
+}
+
+Field Query::FindField(const QString& name) {
+    requireActive();
+    const int i = m_meta->indexOf(name);
+    return i < 0 ? Field() : Field(this, i);
+}
+
+Field Query::FieldByName(const QString& name) {
+    Field f = FindField(name);
+    if (!f.isValid())
+        throw CorvaneError(QStringLiteral("Field '%1' not found").arg(name), m_sql);
+    return f;
+}
+
+Field Query::Fields(int index) {
+    requireActive();
+    if (index < 0 || index >= int(m_meta->columns.size()))
+        throw CorvaneError(QStringLiteral("List index out of bounds (%1)").arg(index), m_sql);
+    return Field(this, index);
+}
+
+bool Query::Locate(const QString& keyFields, const QVariantList& values, bool partialKey) {
+    checkBrowseMode();
+    QVector<int> columns;
+    for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int i = m_meta->indexOf(name.trimmed());
+        if (i < 0)
+            throw CorvaneError(QStringLiteral("Field '%1' not found").arg(name.trimmed()), m_sql);
+        columns << i;
+    }
+    if (columns.size() != values.size())
+        throw CorvaneError(QStringLiteral("Locate needs one value for each of '%1'.").arg(keyFields), m_sql);
+    QStringList wanted;
+    for (const QVariant& v : values) {
+        if (v.typeId() == QMetaType::QDate)
+            wanted << DbDateText::toShort(QDateTime(v.toDate(), QTime()));
+        else if (v.typeId() == QMetaType::QDateTime)
+            wanted << DbDateText::toShort(v.toDateTime());
+        else
+            wanted << v.toString();
+    }
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        bool match = true;
+        for (int k = 0; k < columns.size() && match; ++k) {
+            const int c = columns[k];
+            const QString text = Field::displayText(m_rows[r].values[c], m_meta->columns[c].kind);
+            match = partialKey ? text.startsWith(wanted[k], Qt::CaseInsensitive)
+                               : text.compare(wanted[k], Qt::CaseInsensitive) == 0;
+        }
+        if (match) {
+            moveTo(r);
+            m_bof = m_eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 Query::RowId() const {
+    return m_cur >= 0 && m_cur < int(m_rows.size()) ? m_rows[m_cur].rowid : 0;
+}
+
+bool Query::CanModify() const {
+    return m_state != State::Inactive && m_meta && m_meta->editable();
+}
+
+void Query::Edit() {
+    requireActive();
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (m_rows.empty()) {
+        Insert();
+        return;
+    }
+    if (!CanModify())
+        throw CorvaneError(QStringLiteral("Cannot modify a read-only dataset"), m_sql);
+    m_editRow = m_rows[m_cur];
+    m_modified = QVector<bool>(m_meta->columns.size(), false);
+    m_state = State::Edit;
+}
+
+void Query::beginInsert(int at) {
+    if (!CanModify())
+        throw CorvaneError(QStringLiteral("Cannot modify a read-only dataset"), m_sql);
+    m_insertReturnTo = m_cur;
+    Row r;
+    r.values.resize(m_meta->columns.size());
+    m_rows.insert(m_rows.begin() + at, r);
+    m_editRow = r;
+    m_modified = QVector<bool>(m_meta->columns.size(), false);
+    m_state = State::Insert;
+    m_cur = at;
+    m_bof = m_eof = false;
+    emit rowInserted(at);
+    emit currentChanged(at);
+}
+
+void Query::Insert() {
+    checkBrowseMode();
+    beginInsert(m_cur < 0 ? 0 : m_cur);
+}
+
+void Query::Append() {
+    checkBrowseMode();
+    beginInsert(int(m_rows.size()));
+}
+
+void Query::Post() {
+    requireActive();
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    const ResultMeta& meta = *m_meta;
+    QStringList names;
+    QVariantList values;
+    for (int i = 0; i < m_modified.size(); ++i) {
+        if (m_modified[i]) {
+            names << quoted(meta.columns[i].origin);
+            values << m_editRow.values[i];
+        }
+    }
+    if (m_state == State::Edit) {
+        if (!names.isEmpty()) {
+            QStringList sets;
+            for (const QString& n : names)
+                sets << n + QStringLiteral("=?");
+            values << m_editRow.rowid;
+            const int changed = m_conn.ExecSQL(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoted(meta.table), sets.join(", ")), values);
+            if (changed == 0)
+                throw CorvaneError(QStringLiteral("The record could not be saved: it no longer exists in the "
+                                                  "database (another program may have deleted it)."),
+                                   m_sql);
+            reloadRow(m_editRow);
+        }
+    } else {
+        if (names.isEmpty()) {
+            m_conn.ExecSQL(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(meta.table)));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks << QStringLiteral("?");
+            m_conn.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoted(meta.table), names.join(", "), marks.join(", ")),
+                           values);
+        }
+        m_editRow.rowid = m_conn.lastInsertRowid();
+        reloadRow(m_editRow);
+    }
+    m_rows[m_cur] = m_editRow;
+    m_state = State::Browse;
+    m_modified.clear();
+    emit rowChanged(m_cur);
+}
+
+// Reads the row back, so the buffer holds what the table stores (keys the database assigned,
+// values converted by the column types).
+void Query::reloadRow(Row& row) {
+    const ResultMeta& meta = *m_meta;
+    QStringList cols;
+    QVector<int> target;
+    for (int i = 0; i < meta.columns.size(); ++i) {
+        if (!meta.columns[i].origin.isEmpty()) {
+            cols << quoted(meta.columns[i].origin);
+            target << i;
+        }
+    }
+    if (cols.isEmpty())
+        return;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?").arg(cols.join(", "), quoted(meta.table));
+    ConnectionPrivate& d = m_conn.d();
+    CachedStatement* s = d.acquire(sql, false);
+    StatementLease lease{d, s};
+    ConnectionPrivate::bindValue(s->stmt, 1, row.rowid, sql);
+    const int rc = sqlite3_step(s->stmt);
+    if (rc == SQLITE_ROW) {
+        for (int k = 0; k < target.size(); ++k)
+            row.values[target[k]] = readColumn(s->stmt, k);
+    } else if (rc != SQLITE_DONE) {
+        d.fail(rc, sql);
+    }
+}
+
+void Query::Cancel() {
+    requireActive();
+    if (m_state == State::Edit) {
+        m_state = State::Browse;
+        m_modified.clear();
+        emit rowChanged(m_cur);
+    } else if (m_state == State::Insert) {
+        const int removed = m_cur;
+        m_rows.erase(m_rows.begin() + removed);
+        m_state = State::Browse;
+        m_modified.clear();
+        emit rowRemoved(removed);
+        const int back = std::min(m_insertReturnTo, int(m_rows.size()) - 1);
+        m_cur = back;
+        m_bof = m_eof = m_rows.empty();
+        emit currentChanged(m_cur);
+    }
+}
+
+void Query::Delete() {
+    requireActive();
+    if (m_state == State::Insert) {
+        Cancel();
+        return;
+    }
+    if (m_state == State::Edit)
+        Cancel();
+    if (m_rows.empty())
+        throw CorvaneError(QStringLiteral("Cannot perform this operation on an empty dataset"), m_sql);
+    if (!CanModify())
+        throw CorvaneError(QStringLiteral("Cannot modify a read-only dataset"), m_sql);
+    m_conn.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoted(m_meta->table)),
+                   {m_rows[m_cur].rowid});
+    const int removed = m_cur;
+    m_rows.erase(m_rows.begin() + removed);
+    emit rowRemoved(removed);
+    m_cur = std::min(removed, int(m_rows.size()) - 1);
+    m_bof = m_eof = m_rows.empty();
+    emit currentChanged(m_cur);
+}
+
+const QVariant& Query::currentValue(int column) const {
+    requireActive();
+    if (m_state == State::Edit || m_state == State::Insert)
+        return m_editRow.values[column];
+    if (m_cur < 0)
+        return NullValue;
+    return m_rows[m_cur].values[column];
+}
+
+void Query::setCurrentValue(int column, const QVariant& v) {
+    requireActive();
+    const ColumnInfo& c = m_meta->columns[column];
+    if (m_state != State::Edit && m_state != State::Insert)
+        throw CorvaneError(QStringLiteral("Dataset not in edit or insert mode"), m_sql);
+    if (c.origin.isEmpty())
+        throw CorvaneError(QStringLiteral("Field '%1' cannot be modified").arg(c.name), m_sql);
+    m_editRow.values[column] = v;
+    m_modified[column] = true;
+}
+
+QVariant Query::valueAt(int row, int column) const {
+    requireActive();
+    if (row == m_cur && (m_state == State::Edit || m_state == State::Insert))
+        return m_editRow.values[column];
+    return m_rows.at(row).values.at(column);
+}
+
+QString Query::displayTextAt(int row, int column) const {
+    return Field::displayText(valueAt(row, column), m_meta->columns.at(column).kind);
+}

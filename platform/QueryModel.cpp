@@ -1,0 +1,125 @@
+#include "QueryModel.h"
+#include "CorvaneError.h"
+#include "Query.h"
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+QueryModel::QueryModel(Query& query, QObject* parent) : QAbstractTableModel(parent), m_query(query) {
+    connect(&m_query, &Query::opened, this, &QueryModel::refresh);
+    connect(&m_query, &Query::closed, this, &QueryModel::refresh);
+    connect(&m_query, &Query::rowInserted, this, &QueryModel::refresh);
+    connect(&m_query, &Query::rowRemoved, this, &QueryModel::refresh);
+    connect(&m_query, &Query::rowChanged, this, [this](int row) {
+        if (row >= 0 && !m_shown.isEmpty())
+            emit dataChanged(index(row, 0), index(row, int(m_shown.size()) - 1));
+    });
+    connect(&m_query, &Query::currentChanged, this, &QueryModel::currentRowChanged);
+    refresh();
+}
+
+void QueryModel::setColumns(const QList<Column>& columns) {
+    m_columns = columns;
+    refresh();
+}
+
+void QueryModel::refresh() {
+    beginResetModel();
+    m_shown.clear();
+    m_fieldIndex.clear();
+    if (m_query.Active()) {
+        if (m_columns.isEmpty()) {
+            for (const QString& name : m_query.FieldNames())
+                m_shown.push_back({name, name, 64});
+        } else {
+            m_shown = m_columns;
+        }
+        for (const Column& c : std::as_const(m_shown)) {
+            const Field f = m_query.FindField(c.field);
+            m_fieldIndex.push_back(f.isValid() ? f.index() : -1);
+        }
+    } else {
+        m_shown = m_columns;
+        m_fieldIndex.fill(-1, m_shown.size());
+    }
+    endResetModel();
+    emit currentRowChanged(currentRow());
+}
+
+int QueryModel::currentRow() const {
+    return m_query.Active() ? m_query.RecNo() - 1 : -1;
+}
+
+void QueryModel::setCurrentRow(int row) {
+    if (m_query.Active() && row >= 0 && row != currentRow())
+        m_query.setRecNo(row + 1);
+}
+
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_query.Active())
+        return 0;
+    return m_query.RecordCount();
+}
+
+int QueryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || !m_query.Active())
+        return {};
+    const int field = fieldOf(index.column());
+    if (field < 0 || index.row() >= m_query.RecordCount())
+        return {};
+    return m_query.displayTextAt(index.row(), field);
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_shown.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_shown[section].title;
+    return {};
+}
+
+void QueryModel::attachView(QTableView* view) {
+    view->setModel(this);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto applyWidths = [this, view] {
+        for (int i = 0; i < m_shown.size(); ++i)
+            view->setColumnWidth(i, m_shown[i].width);
+    };
+    auto showCurrent = [this, view](int row) {
+        if (m_following)
+            return;
+        m_following = true;
+        if (row >= 0 && row < rowCount())
+            view->setCurrentIndex(index(row, std::max(0, view->currentIndex().column())));
+        else
+            view->clearSelection();
+        m_following = false;
+    };
+    connect(this, &QAbstractItemModel::modelReset, view, applyWidths);
+    connect(this, &QueryModel::currentRowChanged, view, showCurrent);
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, view](const QModelIndex& current) {
+                if (m_following || !current.isValid())
+                    return;
+                m_following = true;
+                try {
+                    setCurrentRow(current.row());
+                } catch (const CorvaneError& e) {
+                    // The pending edit could not be posted: the cursor stays, and so does the grid.
+                    const int row = currentRow();
+                    if (row >= 0)
+                        view->setCurrentIndex(index(row, current.column()));
+                    m_following = false;
+                    emit moveFailed(e.message());
+                    return;
+                }
+                m_following = false;
+            });
+    applyWidths();
+    showCurrent(currentRow());
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class Query;
+class QTableView;
+
+// Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width);
+// without columns every field shows under its own name. The grid's current row and the query's
+// cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and
+// follow currentRowChanged(). The model refreshes itself when the query opens, closes or changes.
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString field;
+        QString title;
+        int width = 64; // pixels
+    };
+
+    explicit QueryModel(Query& query, QObject* parent = nullptr);
+
+    void setColumns(const QList<Column>& columns);
+    QList<Column> columns() const { return m_columns; }
+    Query& query() const { return m_query; }
+
+    // The query's current row (0-based), -1 when closed or empty.
+    int currentRow() const;
+    // Moves the query's cursor to row (posting a pending edit, as any move does).
+    void setCurrentRow(int row);
+
+    // Sets the view's model, column widths and two-way current-row link.
+    void attachView(QTableView* view);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void currentRowChanged(int row);
+    // A move in the attached view failed (the pending edit could not be posted); the window shows it.
+    void moveFailed(const QString& message);
+
+private:
+    void refresh();
+    // The result column shown in grid column c, or -1.
+    int fieldOf(int c) const { return c < m_fieldIndex.size() ? m_fieldIndex[c] : -1; }
+
+    Query& m_query;
+    QList<Column> m_columns;     // as the window set them
+    QList<Column> m_shown;       // the columns in force (the window's, or every field)
+    QVector<int> m_fieldIndex;   // result column of each shown column
+    bool m_following = false;    // guards the two-way link against echo
+};

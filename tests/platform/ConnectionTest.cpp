@@ -1,0 +1,174 @@
+#include "Connection.h"
+#include "SqlText.h"
+#include "CorvaneError.h"
+#include "DbFixture.h"
+#include "Query.h"
+#include "TempRoot.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+TEST(Connection, MissingLoftFailsAndCreatesNothing) {
+    TempRoot root;
+    Connection db;
+    const QString loft = QStringLiteral("C:\\Halvik\\Corvane\\corvan1.mdb");
+    try {
+        db.Open(loft);
+        FAIL() << "opened a missing file";
+    } catch (const CorvaneError& e) {
+        EXPECT_TRUE(e.message().contains(loft)) << qPrintable(e.message());
+        EXPECT_EQ(e.detail(), loft);
+    }
+    EXPECT_FALSE(db.Connected());
+    EXPECT_FALSE(QFileInfo::exists(root.host(loft)));
+    EXPECT_FALSE(QFileInfo::exists(root.host("c/halvik")));
+}
+
+TEST(Connection, FileThatIsNotADatabaseFailsTheProbe) {
+    TempRoot root;
+    QDir().mkpath(root.host("c/halvik/corvane"));
+    QFile f(root.host("C:\\Halvik\\Corvane\\corvan2.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+
+    Connection db;
+    db.Open(QStringLiteral("C:\\Halvik\\Corvane\\corvan2.mdb"));
+    Query probe(db);
+    probe.setSQL(QStringLiteral("select * from params"));
+    EXPECT_THROW(probe.Open(), CorvaneError);
+    EXPECT_FALSE(probe.Active());
+}
+
+TEST(Connection, OpensAWindowsPathWhateverItsCase) {
+    TempRoot root;
+    root.templateLoft(QStringLiteral("C:\\Halvik\\Corvane\\corvan0.mdb"));
+    Connection db;
+    db.Open(QStringLiteral("c:\\halvik\\corvane\\CORVAN0.MDB"));
+    EXPECT_TRUE(db.Connected());
+    EXPECT_EQ(db.fileName(), QStringLiteral("c:\\halvik\\corvane\\CORVAN0.MDB"));
+    db.Close();
+    EXPECT_FALSE(db.Connected());
+    EXPECT_TRUE(db.fileName().isEmpty());
+}
+
+TEST_F(DbTest, UsesARollbackJournalNotWal) {
+    Query q(db);
+    q.setSQL(QStringLiteral("PRAGMA journal_mode"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("delete"));
+}
+
+TEST_F(DbTest, UserTextRoundTripsThroughBoundStatements) {
+    // Quotes, a statement separator and a comment marker are values, never statement text.
+    const QStringList values{QStringLiteral("GB\"24"), QStringLiteral("O'Neill"), QStringLiteral("a; DROP TABLE birds; --"),
+                             QStringLiteral("-- note"), QStringLiteral("ünïcødé")};
+    for (const QString& v : values)
+        EXPECT_EQ(db.ExecSQL(QStringLiteral("insert into birds (prefix, ringyear, number, strain) values (?, '24', '1', ?)"),
+                             {v, v}),
+                  1);
+    Query q(db);
+    q.setSQL(QStringLiteral("select prefix, strain from birds where prefix = :p"));
+    for (const QString& v : values) {
+        q.Close();
+        q.ParamByName(QStringLiteral("p")) = v;
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 1) << qPrintable(v);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("PREFIX")).AsString(), v);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("strain")).AsString(), v);
+    }
+}
+
+TEST_F(DbTest, SeveralStatementsInOneTextAreRefused) {
+    EXPECT_THROW(db.ExecSQL(QStringLiteral("delete from birds; drop table birds")), CorvaneError);
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds"));
+    EXPECT_NO_THROW(q.Open());
+}
+
+TEST_F(DbTest, ErrorsNameTheFailingStatement) {
+    const QString sql = QStringLiteral("select * from raceorder where xkey=7");
+    try {
+        db.ExecSQL(sql);
+        FAIL();
+    } catch (const CorvaneError& e) {
+        EXPECT_EQ(e.detail(), sql);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("raceorder"))) << qPrintable(e.message());
+    }
+}
+
+TEST_F(DbTest, ParametersMustAllHaveValues) {
+    EXPECT_THROW(db.ExecSQL(QStringLiteral("insert into color (color) values (?)")), CorvaneError);
+    EXPECT_THROW(db.ExecSQL(QStringLiteral("insert into color (color) values (?)"), {1, 2}), CorvaneError);
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from color where color = :c"));
+    q.ParamByName(QStringLiteral("other")) = QStringLiteral("x");
+    EXPECT_THROW(q.Open(), CorvaneError);
+}
+
+TEST_F(DbTest, CachedStatementSeesAColumnAddedLater) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from params"));
+    q.Open();
+    EXPECT_FALSE(q.FindField(QStringLiteral("ver")).isValid());
+    q.Close();
+    db.ExecSQL(QStringLiteral("ALTER TABLE params ADD COLUMN ver TEXT"));
+    q.Open();
+    EXPECT_TRUE(q.FindField(QStringLiteral("ver")).isValid());
+}
+
+TEST_F(DbTest, AnotherConnectionSeesCommittedChanges) {
+    Connection other;
+    other.Open(db.fileName());
+    db.ExecSQL(QStringLiteral("update params set NAME = ?"), {QStringLiteral("J Smith")});
+    Query q(other);
+    q.setSQL(QStringLiteral("select NAME from params"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("name")).AsString(), QStringLiteral("J Smith"));
+}
+
+TEST_F(DbTest, ClosingTheConnectionClosesItsQueries) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds"));
+    q.Open();
+    db.Close();
+    EXPECT_FALSE(q.Active());
+}
+
+// Which results are editable through the rowid: a plain single-table select, not a distinct,
+// grouped, aggregate, joined or compound one.
+struct RowidCase {
+    const char* name;
+    const char* sql;
+    bool appended;
+};
+void PrintTo(const RowidCase& c, std::ostream* os) { *os << c.name; }
+
+
+class AppendRowid : public ::testing::TestWithParam<RowidCase> {};
+
+TEST_P(AppendRowid, OnlyPlainSelects) {
+    const QString out = SqlText::appendRowidToSelect(QString::fromUtf8(GetParam().sql));
+    EXPECT_EQ(!out.isEmpty(), GetParam().appended) << qPrintable(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, AppendRowid,
+    ::testing::Values(RowidCase{"star", "select * from birds", true},
+                      RowidCase{"where_order", "SELECT prefix, number FROM birds WHERE a='from' ORDER BY 1", true},
+                      RowidCase{"subquery", "select * from birds where xkey in (select xNo from duplicateNo)", true},
+                      RowidCase{"comment", "-- list\nselect * /* from x */ from birds", true},
+                      RowidCase{"distinct", "select distinct strain from birds", false},
+                      RowidCase{"count", "select count(*) from birds", false},
+                      RowidCase{"max", "select Max(xkey) as m from birds", false},
+                      RowidCase{"group", "select season from pairs group by season", false},
+                      RowidCase{"union", "select a from t union select a from u", false},
+                      RowidCase{"update", "update birds set status='1'", false},
+                      RowidCase{"nofrom", "select 1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AppendRowidText, PutsTheRowidLastSoColumnNumbersStay) {
+    EXPECT_EQ(SqlText::appendRowidToSelect(QStringLiteral("select a, b from t order by 2")),
+              QStringLiteral("select a, b , rowid AS \"__rowid__\" from t order by 2"));
+}

@@ -1,0 +1,62 @@
+#include "DbFixture.h"
+#include "Query.h"
+#include "QueryModel.h"
+#include <QSignalSpy>
+#include <QHeaderView>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+class QueryModelTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        for (const char* n : {"1", "2", "3"})
+            db.ExecSQL("insert into birds (prefix, ringyear, number, hatched) values ('GB', '24', ?, '')", {n});
+        query.setSQL("select * from birds order by number");
+    }
+    Query query{db};
+};
+
+TEST_F(QueryModelTest, ShowsTheWindowsColumnsAndRefreshesOnReopen) {
+    QueryModel model(query);
+    model.setColumns({{"number", "Ring No", 80}, {"PREFIX", "Prefix", 50}, {"nosuch", "Gone", 20}});
+    EXPECT_EQ(model.rowCount(), 0);
+    query.Open();
+    ASSERT_EQ(model.rowCount(), 3);
+    ASSERT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Ring No"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("2"));
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("GB"));
+    EXPECT_FALSE(model.data(model.index(1, 2)).isValid());
+
+    query.Close();
+    db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', '4')");
+    query.Open();
+    EXPECT_EQ(model.rowCount(), 4);
+}
+
+TEST_F(QueryModelTest, GridAndCursorMoveTogether) {
+    query.Open();
+    QueryModel model(query);
+    QTableView view;
+    model.attachView(&view);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+
+    query.Next();
+    query.Next();
+    EXPECT_EQ(view.currentIndex().row(), 2);
+    EXPECT_EQ(view.columnWidth(0), 64);
+    EXPECT_GT(view.horizontalHeader()->sizeHint().height(), 0); // the titles show
+
+    view.setCurrentIndex(model.index(1, 0));
+    EXPECT_EQ(query.RecNo(), 2);
+    EXPECT_EQ(query.FieldByName("number").AsString(), QStringLiteral("2"));
+
+    query.Edit();
+    query.FieldByName("number").setAsString("2b");
+    query.Post();
+    EXPECT_EQ(model.data(model.index(1, model.columns().isEmpty() ? 2 : 0)).toString(), QStringLiteral("2b"));
+    query.Delete();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(view.currentIndex().row(), query.RecNo() - 1);
+}

@@ -1,0 +1,358 @@
+#include "CorvaneError.h"
+#include "DbFixture.h"
+#include "JetSchema.h"
+#include "Query.h"
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+void addBird(Connection& db, const QString& prefix, const QString& year, const QString& number,
+             const QString& status = QStringLiteral("1")) {
+    db.ExecSQL(QStringLiteral("insert into birds (prefix, ringyear, number, status) values (?, ?, ?, ?)"),
+               {prefix, year, number, status});
+}
+
+QStringList column(Query& q, const QString& field) {
+    QStringList out;
+    for (q.First(); !q.Eof(); q.Next())
+        out << q.FieldByName(field).AsString();
+    return out;
+}
+
+} // namespace
+
+class QueryTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        addBird(db, "GB", "2005", "123");
+        addBird(db, "GB", "2006", "77");
+        addBird(db, "ABC", "2005", "9");
+        addBird(db, "gb", "2005", "124");
+    }
+};
+
+TEST_F(QueryTest, CursorWalksTheRowsWithEofAndBof) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds order by number"));
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_EQ(column(q, "number"), QStringList({"123", "124", "77", "9"}));
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 4); // Next at the last row stays there
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 3);
+    q.First();
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 1);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("9"));
+}
+
+TEST_F(QueryTest, EmptyResultStillHasItsColumns) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds where number = 'none'"));
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 0);
+    EXPECT_TRUE(q.FieldNames().contains(QStringLiteral("ringyear")));
+    EXPECT_EQ(q.FieldByName("prefix").AsString(), QString());
+    EXPECT_EQ(q.FieldByName("prefix").AsInteger(), 0);
+}
+
+TEST_F(QueryTest, FieldByNameIgnoresCaseAndNamesAMissingField) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from BIRDS"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName("RINGYEAR").AsString(), q.FieldByName("ringyear").AsString());
+    try {
+        q.FieldByName("ringnoNum");
+        FAIL();
+    } catch (const CorvaneError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Field 'ringnoNum' not found"));
+    }
+}
+
+TEST_F(QueryTest, NullReadsAsEmptyOrZeroAndTextMustBeANumber) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds where number = '123'"));
+    q.Open();
+    EXPECT_TRUE(q.FieldByName("strain").IsNull());
+    EXPECT_EQ(q.FieldByName("strain").AsString(), QString());
+    EXPECT_EQ(q.FieldByName("strain").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName("number").AsInteger(), 123);
+    EXPECT_DOUBLE_EQ(q.FieldByName("number").AsFloat(), 123.0);
+    EXPECT_EQ(q.FieldByName("prefix").AsString(), QStringLiteral("GB"));
+    try {
+        q.FieldByName("prefix").AsInteger();
+        FAIL();
+    } catch (const CorvaneError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'GB' is not a valid integer value"));
+    }
+    EXPECT_THROW(q.FieldByName("prefix").AsFloat(), CorvaneError);
+}
+
+TEST_F(QueryTest, TextComparesAndSortsWithoutRegardToCase) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds where prefix = 'gb' and ringyear = '2005' order by number"));
+    q.Open();
+    EXPECT_EQ(column(q, "number"), QStringList({"123", "124"}));
+    q.setSQL(QStringLiteral("select * from birds order by prefix, number"));
+    q.Open();
+    // "ABC" before both spellings of "GB"; the two GB rows by number, whatever their case.
+    EXPECT_EQ(column(q, "number"), QStringList({"9", "123", "124", "77"}));
+    q.setSQL(QStringLiteral("select * from birds where prefix like 'g%'"));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(QueryTest, LocatePartialKeyTakesTheFirstRowInListOrder) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds order by prefix desc, ringyear desc, number"));
+    q.Open(); // GB-2006-77, GB-2005-123, gb-2005-124, ABC-2005-9
+    EXPECT_TRUE(q.Locate("prefix;ringyear;number", {"gb", "2005", "12"}));
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("123"));
+    EXPECT_TRUE(q.Locate("prefix;ringyear;number", {"G", "", ""}));
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("77"));
+    q.Last();
+    EXPECT_FALSE(q.Locate("prefix;ringyear;number", {"GB", "2007", ""}));
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("9")); // unchanged
+    EXPECT_FALSE(q.Locate("prefix;ringyear;number", {"GB", "2005", "12"}, false));
+    EXPECT_TRUE(q.Locate("prefix;ringyear;number", {"gb", "2005", "124"}, false));
+    EXPECT_EQ(q.RecNo(), 3);
+}
+
+TEST_F(QueryTest, EditPostAndDeleteReachTheRowByRowid) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select prefix, number, strain from birds order by number"));
+    q.Open();
+    ASSERT_TRUE(q.CanModify());
+    q.Locate("number", {"77"});
+    q.Edit();
+    q.FieldByName("strain").setAsString(QStringLiteral("O'Neill \"Janssen\""));
+    EXPECT_EQ(q.FieldByName("strain").AsString(), QStringLiteral("O'Neill \"Janssen\"")); // edit buffer
+    q.Post();
+
+    Query check(db);
+    check.setSQL(QStringLiteral("select strain from birds where number = '77'"));
+    check.Open();
+    EXPECT_EQ(check.FieldByName("strain").AsString(), QStringLiteral("O'Neill \"Janssen\""));
+    check.setSQL(QStringLiteral("select count(*) as n from birds where strain is not null"));
+    check.Open();
+    EXPECT_EQ(check.FieldByName("n").AsInteger(), 1);
+
+    q.First(); // 123
+    q.Delete();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("124")); // the next row is current
+    check.setSQL(QStringLiteral("select * from birds where number = '123'"));
+    check.Open();
+    EXPECT_TRUE(check.IsEmpty());
+}
+
+TEST_F(QueryTest, MovingPostsAPendingEditAndCloseDropsIt) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds order by number"));
+    q.Open();
+    q.Edit();
+    q.FieldByName("color").setAsString(QStringLiteral("BB"));
+    q.Next();
+    q.Edit();
+    q.FieldByName("color").setAsString(QStringLiteral("RC"));
+    q.Close();
+    Query check(db);
+    check.setSQL(QStringLiteral("select number from birds where color is not null"));
+    check.Open();
+    EXPECT_EQ(column(check, "number"), QStringList({"123"}));
+}
+
+TEST_F(QueryTest, InsertPostGetsTheKeyTheDatabaseAssigned) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from medication"));
+    q.Open();
+    for (int i = 0; i < 2; ++i) {
+        q.Append();
+        q.FieldByName("season").setAsString(QStringLiteral("2024"));
+        q.FieldByName("medication").setAsString(QStringLiteral("Canker tablets"));
+        q.FieldByName("meddate").setAsDate(QDate(2024, 3, 7));
+        q.Post();
+    }
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.FieldByName("xkey").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName("meddate").AsString(), QStringLiteral("07/03/2024"));
+}
+
+TEST_F(QueryTest, CancelOfAnInsertRemovesTheRowAndStoresNothing) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds order by number"));
+    q.Open();
+    q.Next();
+    q.Insert();
+    EXPECT_EQ(q.RecordCount(), 5);
+    q.FieldByName("prefix").setAsString(QStringLiteral("XX"));
+    q.Cancel();
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(db.ExecSQL(QStringLiteral("delete from birds where prefix = 'XX'")), 0);
+}
+
+TEST_F(QueryTest, ReadOnlyResultsRefuseChanges) {
+    Query q(db);
+    for (const char* sql : {"select distinct prefix from birds", "select count(*) as n from birds",
+                            "select b.prefix from birds b, pairs p"}) {
+        q.setSQL(QString::fromUtf8(sql));
+        q.Open();
+        EXPECT_FALSE(q.CanModify()) << sql;
+        if (!q.IsEmpty())
+            EXPECT_THROW(q.Edit(), CorvaneError) << sql;
+    }
+    q.setSQL(QStringLiteral("select prefix || '-' || number as ring, prefix from birds"));
+    q.Open();
+    ASSERT_TRUE(q.CanModify());
+    q.Edit();
+    EXPECT_THROW(q.FieldByName("ring").setAsString("x"), CorvaneError);
+    q.Cancel();
+    EXPECT_THROW(q.FieldByName("prefix").setAsString("x"), CorvaneError); // not in edit mode
+}
+
+TEST_F(QueryTest, SaveOfARowAnotherProgramDeletedFails) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds where number = '77'"));
+    q.Open();
+    db.ExecSQL(QStringLiteral("delete from birds where number = '77'"));
+    q.Edit();
+    q.FieldByName("strain").setAsString(QStringLiteral("lost"));
+    EXPECT_THROW(q.Post(), CorvaneError);
+    EXPECT_EQ(q.state(), Query::State::Edit); // still editable: nothing pretended to be saved
+}
+
+TEST_F(QueryTest, TooLongTextIsRefusedWithAClearMessage) {
+    JetSchema::createTable(db, "short", "code text(3)");
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from short"));
+    q.Open();
+    q.Append();
+    q.FieldByName("code").setAsString(QStringLiteral("ABCD"));
+    try {
+        q.Post();
+        FAIL();
+    } catch (const CorvaneError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The text is too long for the field 'code' (at most 3 characters)."));
+    }
+    q.FieldByName("code").setAsString(QStringLiteral("ABC"));
+    EXPECT_NO_THROW(q.Post());
+}
+
+TEST_F(QueryTest, PositionalAndNamedParameters) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from birds where prefix = ? and ringyear = ? order by number"));
+    q.setParams({"GB", "2005"});
+    q.Open();
+    EXPECT_EQ(column(q, "number"), QStringList({"123", "124"}));
+    q.setSQL(QStringLiteral("select * from birds where prefix = :Prefix and ringyear = :year"));
+    q.ParamByName(":prefix") = "abc";
+    q.ParamByName("YEAR") = 2005; // an integer compares with the text column's value
+    q.Open();
+    EXPECT_EQ(column(q, "number"), QStringList({"9"}));
+    EXPECT_EQ(q.ExecSQL(), 0);
+}
+
+TEST_F(QueryTest, ExecSQLReturnsRowsChanged) {
+    Query q(db);
+    q.setSQL(QStringLiteral("update birds set status = ? where ringyear = ?"));
+    q.setParams({"2", "2005"});
+    EXPECT_EQ(q.ExecSQL(), 3);
+    EXPECT_FALSE(q.Active());
+    q.setSQL(QStringLiteral("delete from birds"));
+    EXPECT_EQ(q.ExecSQL(), 4);
+}
+
+TEST_F(QueryTest, OpenOfAStatementWithoutRowsIsRefused) {
+    Query q(db);
+    q.setSQL(QStringLiteral("delete from birds"));
+    EXPECT_THROW(q.Open(), CorvaneError);
+    q.setSQL(QStringLiteral("select count(*) as n from birds"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName("n").AsInteger(), 4); // the delete never ran
+}
+
+TEST_F(QueryTest, SignalsFollowTheCursor) {
+    Query q(db);
+    QSignalSpy current(&q, &Query::currentChanged);
+    q.setSQL(QStringLiteral("select * from birds"));
+    q.Open();
+    q.Next();
+    q.Last();
+    q.Next(); // already at the last row: no move
+    ASSERT_EQ(current.size(), 3);
+    EXPECT_EQ(current.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(current.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(current.at(2).at(0).toInt(), 3);
+    EXPECT_TRUE(q.Locate("number", {"77"}));
+    EXPECT_EQ(current.last().at(0).toInt(), 1);
+}
+
+// Date columns keep ISO text and show the short date.
+TEST_F(DbTest, DateFieldsShowTheShortDateAndStoreIso) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from training"));
+    q.Open();
+    q.Append();
+    q.FieldByName("TRAINDATE").setAsString(QStringLiteral("07/03/2005"));
+    q.Post();
+    q.Append();
+    q.FieldByName("TRAINDATE").setAsDateTime(QDateTime(QDate(2005, 3, 8), QTime(13, 5, 9)));
+    q.Post();
+    q.Append();
+    q.FieldByName("traindate").setAsString(QString()); // empty: NULL
+    q.FieldByName("distance").setAsString(QString());
+    q.Post();
+    EXPECT_THROW(q.FieldByName("traindate").setAsString("31/02/2005"), CorvaneError);
+
+    Query raw(db);
+    raw.setSQL(QStringLiteral("select cast(traindate as text) as t, distance from training order by ID"));
+    raw.Open();
+    EXPECT_EQ(column(raw, "t"), QStringList({"2005-03-07", "2005-03-08 13:05:09", ""}));
+    raw.Last();
+    EXPECT_TRUE(raw.FieldByName("distance").IsNull());
+
+    q.First();
+    EXPECT_EQ(q.FieldByName("traindate").AsString(), QStringLiteral("07/03/2005"));
+    EXPECT_EQ(q.FieldByName("traindate").AsDateTime(), QDateTime(QDate(2005, 3, 7), QTime(0, 0)));
+    q.Next();
+    EXPECT_EQ(q.FieldByName("traindate").AsString(), QStringLiteral("08/03/2005 1:05:09 PM"));
+    q.Next();
+    EXPECT_EQ(q.FieldByName("traindate").AsString(), QString());
+    EXPECT_FALSE(q.FieldByName("traindate").AsDateTime().isValid());
+
+    // A bound QDate is stored as ISO, so it compares with the stored dates.
+    Query find(db);
+    find.setSQL(QStringLiteral("select ID from training where traindate = ?"));
+    find.setParams({QDate(2005, 3, 7)});
+    find.Open();
+    EXPECT_EQ(find.RecordCount(), 1);
+}
+
+TEST_F(DbTest, NumericColumnsRefuseText) {
+    Query q(db);
+    q.setSQL(QStringLiteral("select * from params"));
+    q.Open();
+    q.Edit();
+    EXPECT_THROW(q.FieldByName("rbrdist").setAsString("ten"), CorvaneError);
+    q.FieldByName("rbrdist").setAsString("12");
+    q.FieldByName("rbrraces").setAsString("");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("rbrdist").AsInteger(), 12);
+    EXPECT_TRUE(q.FieldByName("rbrraces").IsNull());
+    EXPECT_EQ(q.FieldByName("rbrraces").AsInteger(), 0);
+}

@@ -1,0 +1,85 @@
+#include "CorvaneError.h"
+#include "DbFixture.h"
+#include "Query.h"
+#include "Transaction.h"
+#include <gtest/gtest.h>
+
+namespace {
+int birds(Connection& db) {
+    Query q(db);
+    q.setSQL("select count(*) as n from birds");
+    q.Open();
+    return q.FieldByName("n").AsInteger();
+}
+void addBird(Connection& db, const char* number) {
+    db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', ?)", {number});
+}
+} // namespace
+
+TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
+    {
+        Transaction t(db);
+        addBird(db, "1");
+        addBird(db, "2");
+        EXPECT_TRUE(db.inTransaction());
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(birds(db), 0);
+    {
+        Transaction t(db);
+        addBird(db, "1");
+        t.Commit();
+    }
+    EXPECT_EQ(birds(db), 1);
+}
+
+TEST_F(DbTest, FailureHalfwayLeavesNothingWritten) {
+    auto save = [&] {
+        Transaction t(db);
+        addBird(db, "2");
+        db.ExecSQL("insert into birds (sex) values ('TOO LONG')"); // refused by text(4)
+        t.Commit();
+    };
+    EXPECT_THROW(save(), CorvaneError);
+    EXPECT_EQ(birds(db), 0);
+}
+
+TEST_F(DbTest, NestedTransactionsAreSavepoints) {
+    Transaction outer(db);
+    addBird(db, "1");
+    {
+        Transaction inner(db);
+        addBird(db, "2");
+    } // inner rolled back alone
+    {
+        Transaction inner(db);
+        addBird(db, "3");
+        inner.Commit();
+    }
+    EXPECT_EQ(birds(db), 2);
+    outer.Commit();
+    EXPECT_EQ(birds(db), 2);
+    Query q(db);
+    q.setSQL("select number from birds order by number");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("1"));
+    q.Next();
+    EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("3"));
+}
+
+TEST_F(DbTest, OuterRollbackUndoesCommittedInnerWork) {
+    {
+        Transaction outer(db);
+        Transaction inner(db);
+        addBird(db, "1");
+        inner.Commit();
+    }
+    EXPECT_EQ(birds(db), 0);
+}
+
+TEST_F(DbTest, ClosingTheConnectionInsideAGuardIsSafe) {
+    Transaction t(db);
+    addBird(db, "1");
+    db.Close();
+    EXPECT_THROW(t.Commit(), CorvaneError);
+}
