@@ -1,4 +1,4 @@
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "Query.h"
 #include "QueryModel.h"
 #include <QSignalSpy>
@@ -6,10 +6,10 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-class QueryModelTest : public DbTest {
+class QueryModelTest : public TemplateLoftTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        TemplateLoftTest::SetUp();
         for (const char* n : {"1", "2", "3"})
             db.ExecSQL("insert into birds (prefix, ringyear, number, hatched) values ('GB', '24', ?, '')", {n});
         query.setSQL("select * from birds order by number");
