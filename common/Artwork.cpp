@@ -78,7 +78,7 @@ QImage canvas(QSize size, const QColor& top, const QColor& bottom) {
 } // namespace
 
 QImage backgroundTile() {
-    QImage img = canvas({300, 138}, QColor(0xF4, 0xF8, 0xFF), QColor(0xE4, 0xEE, 0xFA));
+    QImage img = canvas({300, 138}, QColor(0xEE, 0xF4, 0xFC), QColor(0xEE, 0xF4, 0xFC));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // faint feathers drifting across the tile

@@ -45,7 +45,7 @@ void TPDJButton::paintEvent(QPaintEvent* e) {
     QPainterPath path;
     path.addRoundedRect(outer, radius, radius);
     p.fillPath(path, margin);
-    const qreal band = qMax<qreal>(3.0, height() / 10.0);
+    const qreal band = qMax<qreal>(3.0, height() / 14.0);
     QPainterPath face;
     face.addRoundedRect(outer.adjusted(band, band, -band, -band), radius / 2, radius / 2);
     QLinearGradient g(0, 0, 0, height());
