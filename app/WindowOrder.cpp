@@ -4,8 +4,11 @@
 #include "TContactDBfrm.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TPedigree.h"
+#include "TPicViewer.h"
 #include "TSelectLoft.h"
 #include "Tmainform.h"
+#include "TselHighlight.h"
 #include <type_traits>
 
 namespace WindowOrder {
@@ -46,7 +49,7 @@ const std::vector<Row>& rows() {
         later("RaceTeams", 1),
         later("QuickReport62", 1),
         later("SSheet", 1),
-        later("PicViewer", 1),
+        window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
         later("racepoolSel", 1),
         later("MatingsPrt", 1),
@@ -70,7 +73,7 @@ const std::vector<Row>& rows() {
         later("RaceResults", 1),
         later("YearResults", 1),
         later("SelectBirdsCat", 2),
-        later("Pedigree", 1),
+        window<TPedigree>("Pedigree", 1),
         later("birdRacingPrt", 1),
         later("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
@@ -84,7 +87,7 @@ const std::vector<Row>& rows() {
         later("ArriveCalc", 1),
         later("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
-        later("selHighlight", 1),
+        window<TselHighlight>("selHighlight", 1),
         later("PrintPedSippetsA", 1),
         later("ProgenyPRT", 1),
         later("ProgenyPrint", 1),
