@@ -5,9 +5,9 @@
 // One bird as the register's record pages hold it, ready to be written to BIRDS.
 struct BirdRecord {
     QString prefix, ringYear, number;
-    QString color;         // as typed; written upper-cased
-    int sexIndex = -1;     // COCK 0, HEN 1, UNKNOWN 2, -1 none chosen
-    int statusIndex = -1;  // BirdStatus code, -1 none chosen
+    QString color;        // as typed; written upper-cased
+    int sexIndex = -1;    // COCK 0, HEN 1, UNKNOWN 2, -1 none chosen
+    int statusIndex = -1; // BirdStatus code, -1 none chosen
     QString strain, breeder, birdName;
     QString sire1, sire2, sire3;
     QString dam1, dam2, dam3;
@@ -22,7 +22,7 @@ struct BirdRecord {
 };
 
 // The BIRDS columns of the five pictures, in the order of BirdRecord::pictures.
-inline constexpr std::array<const char*, 5> PictureColumns = {"picture1", "eyepicture3", "eyepicture4", "picture4",
-                                                              "picture5"};
+inline constexpr std::array<const char*, 5> PictureColumns = {"picture1", "eyepicture3", "eyepicture4",
+                                                              "picture4", "picture5"};
 // The stored value that means "no picture"; never opened.
 inline const QString NoPicture = QStringLiteral("c:\\");

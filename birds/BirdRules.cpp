@@ -5,13 +5,13 @@
 namespace BirdRules {
 
 QStringList registerStatusNames() {
-    return {"LOST", "RACING", "STOCK", "SOLD/GIFTED", "N/A", "BORROWED", "DEAD", "INJURED", "SPECIAL RACE",
-            "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"};
+    return {"LOST",    "RACING",       "STOCK",      "SOLD/GIFTED",  "N/A",       "BORROWED",   "DEAD",
+            "INJURED", "SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"};
 }
 
 QStringList filterStatusNames() {
-    return {"ALL", "LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED", "SPECIAL RACE",
-            "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"};
+    return {"ALL",  "LOST",    "RACING",       "STOCK",      "SOLD",         "N/A",       "BORROWED",
+            "DEAD", "INJURED", "SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"};
 }
 
 QString ringText(const QString& prefix, const QString& ringYear, const QString& number) {
@@ -20,9 +20,12 @@ QString ringText(const QString& prefix, const QString& ringYear, const QString& 
 
 QString sexLetter(int sexIndex) {
     switch (sexIndex) {
-    case 0: return QStringLiteral("C");
-    case 1: return QStringLiteral("H");
-    default: return QStringLiteral("U");
+    case 0:
+        return QStringLiteral("C");
+    case 1:
+        return QStringLiteral("H");
+    default:
+        return QStringLiteral("U");
     }
 }
 
@@ -52,13 +55,20 @@ QString keepLast(const QString& s) {
 // The word a status change appends; empty for the statuses that add none.
 QString statusWord(int code) {
     switch (code) {
-    case stLost: return QStringLiteral("Lost Toss");
-    case stStock: return QStringLiteral("Stocked");
-    case stSold: return QStringLiteral("Sold/Gifted");
-    case stDead: return QStringLiteral("Died/Culled");
-    case stInjured: return QStringLiteral("Injured");
-    case stOnLoanTo: return QStringLiteral("Loaned to");
-    default: return {};
+    case stLost:
+        return QStringLiteral("Lost Toss");
+    case stStock:
+        return QStringLiteral("Stocked");
+    case stSold:
+        return QStringLiteral("Sold/Gifted");
+    case stDead:
+        return QStringLiteral("Died/Culled");
+    case stInjured:
+        return QStringLiteral("Injured");
+    case stOnLoanTo:
+        return QStringLiteral("Loaned to");
+    default:
+        return {};
     }
 }
 
@@ -83,10 +93,14 @@ QString lostFromForEdit(const QString& storedNote, const QString& storedStatus, 
 
 std::optional<QString> spreadsheetLostFlag(int statusCode) {
     switch (statusCode) {
-    case stRacing: return std::nullopt;
-    case stStock: return QStringLiteral("S");
-    case stInjured: return QStringLiteral("I");
-    default: return QStringLiteral("L");
+    case stRacing:
+        return std::nullopt;
+    case stStock:
+        return QStringLiteral("S");
+    case stInjured:
+        return QStringLiteral("I");
+    default:
+        return QStringLiteral("L");
     }
 }
 

@@ -10,8 +10,20 @@ namespace BirdRules {
 
 // BirdStatus codes by their place in the register's status list.
 enum StatusCode : int {
-    stNone = -1, stLost = 0, stRacing = 1, stStock = 2, stSold = 3, stNA = 4, stBorrowed = 5, stDead = 6,
-    stInjured = 7, stSpecialRace = 8, stOnLoanTo = 9, stOnLoanFrom = 10, stReference = 11, stUnallocated = 12
+    stNone = -1,
+    stLost = 0,
+    stRacing = 1,
+    stStock = 2,
+    stSold = 3,
+    stNA = 4,
+    stBorrowed = 5,
+    stDead = 6,
+    stInjured = 7,
+    stSpecialRace = 8,
+    stOnLoanTo = 9,
+    stOnLoanFrom = 10,
+    stReference = 11,
+    stUnallocated = 12
 };
 
 // The register's own status names (code 3 shown as SOLD/GIFTED).

@@ -14,6 +14,8 @@ namespace {
 
 // The stored ring of a row joined as the duplicate scan joins it (an empty column counts as empty).
 const char* RingExpr = "ifnull(prefix,'') || '-' || ifnull(ringyear,'') || '-' || ifnull(number,'')";
+// A spreadsheet row of a ring, compared exactly; the first term lets the ring index serve.
+const char* SheetBird = "bird = ? and bird = ? collate binary";
 
 QVariant nullable(const std::optional<QString>& v) {
     return v ? QVariant(*v) : QVariant();
@@ -21,8 +23,8 @@ QVariant nullable(const std::optional<QString>& v) {
 
 bool sheetHasRow(Connection& db, const char* table, const QString& ring) {
     Query q(db);
-    q.setSQL(QString("select 1 from %1 where bird = ? collate binary limit 1").arg(table));
-    q.setParams({ring});
+    q.setSQL(QString("select 1 from %1 where %2 limit 1").arg(table, SheetBird));
+    q.setParams({ring, ring});
     q.Open();
     return !q.IsEmpty();
 }
@@ -63,8 +65,9 @@ Columns birdColumns(const BirdRecord& b, const QString& lostFrom) {
 }
 
 void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, const QString& season) {
-    db.ExecSQL(QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)").arg(table),
-               {b.ring(), season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
+    db.ExecSQL(
+        QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)").arg(table),
+        {b.ring(), season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
 }
 
 } // namespace
@@ -72,8 +75,10 @@ void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, cons
 bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& ringYear, const QString& number,
                        std::optional<qint64> exceptRowId) {
     Query q(db);
-    q.setSQL(QString("select 1 from birds where %1 = ? collate binary and rowid <> ? limit 1").arg(RingExpr));
-    q.setParams({BirdRules::ringText(prefix, ringYear, number), exceptRowId ? *exceptRowId : qint64(-1)});
+    q.setSQL(QString("select 1 from birds where prefix = ? and %1 = ? collate binary and rowid <> ? limit 1")
+                 .arg(RingExpr));
+    q.setParams(
+        {prefix, BirdRules::ringText(prefix, ringYear, number), exceptRowId ? *exceptRowId : qint64(-1)});
     q.Open();
     return !q.IsEmpty();
 }
@@ -84,7 +89,8 @@ bool needsSeason(Connection& db, const BirdRecord& bird) {
     return !sheetHasRow(db, "racessheet", bird.ring()) || !sheetHasRow(db, "rssheet2", bird.ring());
 }
 
-qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const QString& season) {
+qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+            const QString& season) {
     Transaction t(db);
     qint64 rowId = 0;
     if (loadedRowId) {
@@ -97,8 +103,9 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         if (stored.IsEmpty())
             throw CorvaneError("The bird being edited is no longer in the register; nothing was saved.",
                                bird.ring());
-        const QString note = BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
-                                                        stored.FieldByName("status").AsString(), bird.statusIndex);
+        const QString note =
+            BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
+                                       stored.FieldByName("status").AsString(), bird.statusIndex);
         stored.Close();
         Columns c = birdColumns(bird, note);
         QStringList sets;
@@ -111,7 +118,8 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         QStringList marks;
         for (int i = 0; i < c.names.size(); ++i)
             marks << "?";
-        db.ExecSQL("insert into birds (" + c.names.join(", ") + ") values (" + marks.join(", ") + ")", c.values);
+        db.ExecSQL("insert into birds (" + c.names.join(", ") + ") values (" + marks.join(", ") + ")",
+                   c.values);
         rowId = db.lastInsertRowid();
     }
     if (const auto n = BirdRules::ringNoNum(bird.number))
@@ -119,9 +127,11 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
 
     if (loadedRowId) {
         const QVariant flag = nullable(BirdRules::spreadsheetLostFlag(bird.statusIndex));
-        db.ExecSQL("update racessheet set Lost = ?, color = ?, sex = ? where bird = ? collate binary",
-                   {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), bird.ring()});
-        db.ExecSQL("update rssheet2 set Lost = ? where bird = ? collate binary", {flag, bird.ring()});
+        db.ExecSQL(
+            QString("update racessheet set Lost = ?, color = ?, sex = ? where %1").arg(SheetBird),
+            {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), bird.ring(), bird.ring()});
+        db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird),
+                   {flag, bird.ring(), bird.ring()});
     }
     if (bird.statusIndex == BirdRules::stRacing) {
         for (const char* table : {"racessheet", "rssheet2"}) {
@@ -135,12 +145,12 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
 
 void remove(Connection& db, const QString& prefix, const QString& ringYear, const QString& number) {
     Transaction t(db);
-    db.ExecSQL("delete from birds where prefix = ? collate binary and ringyear = ? collate binary"
-               " and number = ? collate binary",
-               {prefix, ringYear, number});
+    db.ExecSQL("delete from birds where prefix = ? and ringyear = ? and number = ?"
+               " and prefix = ? collate binary and ringyear = ? collate binary and number = ? collate binary",
+               {prefix, ringYear, number, prefix, ringYear, number});
     const QString ring = BirdRules::ringText(prefix, ringYear, number);
-    db.ExecSQL("delete from racessheet where bird = ? collate binary", {ring});
-    db.ExecSQL("delete from rssheet2 where bird = ? collate binary", {ring});
+    db.ExecSQL(QString("delete from racessheet where %1").arg(SheetBird), {ring, ring});
+    db.ExecSQL(QString("delete from rssheet2 where %1").arg(SheetBird), {ring, ring});
     t.Commit();
 }
 

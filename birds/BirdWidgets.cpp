@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -26,8 +27,12 @@ public:
         w->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut)
-            guarded(m_handler);
+        // Another window coming to the front (a message box, a dialog) is no exit from the control.
+        if (e->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                guarded(m_handler);
+        }
         return false;
     }
 

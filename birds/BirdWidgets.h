@@ -14,7 +14,8 @@ namespace BirdWidgets {
 void setUpperCase(QLineEdit* edit);
 void setUpperCase(QComboBox* combo);
 
-// Runs handler, through the handler wrapper, when w loses the focus (the control's OnExit).
+// Runs handler, through the handler wrapper, when the focus moves from w to another control of its
+// window (the control's OnExit); a window coming to the front is not an exit.
 void onExit(QWidget* w, std::function<void()> handler);
 
 // Adds text to a sorted combo at its sorted place (compared without regard to case), after the

@@ -22,10 +22,8 @@
 #include "Tfilter.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,9 +31,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -138,8 +138,8 @@ void TEditPigeon::buildUi() {
     main->addLayout(top, 1);
     main->addLayout(buttons);
 
-    EnterMovesFocus({Prefix, RingYear, RingNo, Color, Sex, Status, breeder, BirdName, Strain, Layed, Hatched, sire1,
-                     sire2, sire3, dam1, dam2, dam3, Edit2, Edit3, Edit4});
+    EnterMovesFocus({Prefix,  RingYear, RingNo, Color, Sex,  Status, breeder, BirdName, Strain, Layed,
+                     Hatched, sire1,    sire2,  sire3, dam1, dam2,   dam3,    Edit2,    Edit3,  Edit4});
 }
 
 QWidget* TEditPigeon::buildListPanel() {
@@ -610,8 +610,8 @@ void TEditPigeon::showDetailsPage() {
 }
 
 void TEditPigeon::clearRecord() {
-    for (QLineEdit* e : {Prefix, RingYear, RingNo, breeder, BirdName, sire1, sire2, sire3, dam1, dam2, dam3, Layed,
-                         Hatched, shortpednotes})
+    for (QLineEdit* e : {Prefix, RingYear, RingNo, breeder, BirdName, sire1, sire2, sire3, dam1, dam2, dam3,
+                         Layed, Hatched, shortpednotes})
         e->clear();
     Notes->clear();
     notesPed->clear();
@@ -687,7 +687,8 @@ void TEditPigeon::JumpToBird(const QString& ring) {
     RadioGroup1->setItemIndex(0);
     openList("SELECT * FROM BIRDS\nORDER BY PREFIX, RINGYEAR, NUMBER;", {});
     Query1->Locate("prefix;ringyear;number",
-                   {ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims), ExtractWord(3, ring, RingDelims)});
+                   {ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+                    ExtractWord(3, ring, RingDelims)});
     showDetailsPage();
     if (!Query1->IsEmpty())
         fillRecord();
@@ -763,8 +764,7 @@ QString& TEditPigeon::picturePath(int index) {
     return *paths[index];
 }
 
-void TEditPigeon::insertPicture(int index, bool eye) {
-    Q_UNUSED(eye);
+void TEditPigeon::insertPicture(int index) {
     QString path;
     if (!Dialogs::instance().openFileName("Open", PictureFilter, {}, path) || path.isEmpty())
         return;
@@ -781,16 +781,36 @@ void TEditPigeon::removePicture(int index) {
     picturePath(index).clear();
 }
 
-void TEditPigeon::Button5Click() { insertPicture(0, false); }
-void TEditPigeon::Button4Click() { removePicture(0); }
-void TEditPigeon::Button6Click() { insertPicture(1, true); }
-void TEditPigeon::Button7Click() { removePicture(1); }
-void TEditPigeon::Button8Click() { insertPicture(2, true); }
-void TEditPigeon::Button9Click() { removePicture(2); }
-void TEditPigeon::Button1Click() { insertPicture(3, false); }
-void TEditPigeon::Button2Click() { removePicture(3); }
-void TEditPigeon::Button3Click() { insertPicture(4, false); }
-void TEditPigeon::Button10Click() { removePicture(4); }
+void TEditPigeon::Button5Click() {
+    insertPicture(0);
+}
+void TEditPigeon::Button4Click() {
+    removePicture(0);
+}
+void TEditPigeon::Button6Click() {
+    insertPicture(1);
+}
+void TEditPigeon::Button7Click() {
+    removePicture(1);
+}
+void TEditPigeon::Button8Click() {
+    insertPicture(2);
+}
+void TEditPigeon::Button9Click() {
+    removePicture(2);
+}
+void TEditPigeon::Button1Click() {
+    insertPicture(3);
+}
+void TEditPigeon::Button2Click() {
+    removePicture(3);
+}
+void TEditPigeon::Button3Click() {
+    insertPicture(4);
+}
+void TEditPigeon::Button10Click() {
+    removePicture(4);
+}
 
 // ---- save and delete ------------------------------------------------------------------------
 
@@ -867,8 +887,8 @@ void TEditPigeon::NotesExit() {
 
 void TEditPigeon::Button33Click() {
     const QString p = Prefix->text(), y = RingYear->text(), n = RingNo->text();
-    const int answer = Dialogs::instance().messageDlg("Are you sure you want to delete " + BirdRules::ringText(p, y, n),
-                                                      MsgType::Confirmation, mbYesNo);
+    const int answer = Dialogs::instance().messageDlg(
+        "Are you sure you want to delete " + BirdRules::ringText(p, y, n), MsgType::Confirmation, mbYesNo);
     if (answer == mrYes) {
         const int recNo = Query1->Active() ? Query1->RecNo() : 0;
         BirdStore::remove(m_db, p, y, n);

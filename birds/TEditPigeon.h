@@ -27,17 +27,17 @@ public:
     explicit TEditPigeon(Connection& db, QWidget* parent = nullptr);
 
     // Read and written by other windows.
-    QString CurrentRing;  // the ring whose pedigree the pedigree window opens
+    QString CurrentRing;                          // the ring whose pedigree the pedigree window opens
     QString GotoPrefix, GotoRingYear, GotoNumber; // the bird the list selects when shown
-    QString PickSex;      // the sex ("C" or "H") the bird picker offers
+    QString PickSex;                              // the sex ("C" or "H") the bird picker offers
     // Paths of the body, first eye, second eye, wing and other picture; empty when none.
     QString Picture1Path, EyePicture3Path, EyePicture4Path, Picture4Path, Picture5Path;
     // 1: the record holds a new bird (Save inserts); 2: the bird loaded from the list (Save edits it).
     int EditMode = 1;
 
-    Query* Query1;     // the list
-    Query* Query2;     // colours; the save's and delete's work
-    Query* ADOQuery1;  // strains
+    Query* Query1;    // the list
+    Query* Query2;    // colours; the save's and delete's work
+    Query* ADOQuery1; // strains
 
     // The list panel.
     QLineEdit* Edit2;
@@ -92,15 +92,15 @@ public:
     BirdPicture* Image4; // wing
     BirdPicture* Image5; // other
     QPlainTextEdit* EyeNotes;
-    QPushButton* Button5; // body Insert
-    QPushButton* Button4; // body Remove
-    QPushButton* Button6; // left eye Insert
-    QPushButton* Button7; // left eye Remove
-    QPushButton* Button8; // right eye Insert
-    QPushButton* Button9; // right eye Remove
-    QPushButton* Button1; // wing Insert
-    QPushButton* Button2; // wing Remove
-    QPushButton* Button3; // other Insert
+    QPushButton* Button5;  // body Insert
+    QPushButton* Button4;  // body Remove
+    QPushButton* Button6;  // left eye Insert
+    QPushButton* Button7;  // left eye Remove
+    QPushButton* Button8;  // right eye Insert
+    QPushButton* Button9;  // right eye Remove
+    QPushButton* Button1;  // wing Insert
+    QPushButton* Button2;  // wing Remove
+    QPushButton* Button3;  // other Insert
     QPushButton* Button10; // other Remove
 
     TPDJButton* PDJButton1; // Close
@@ -169,7 +169,7 @@ private:
     void showDetailsPage();
     QString askSeason();
     void pickParent(const QString& sex, QLineEdit* p1, QLineEdit* p2, QLineEdit* p3);
-    void insertPicture(int index, bool eye);
+    void insertPicture(int index);
     void removePicture(int index);
     BirdPicture* image(int index) const;
     QString& picturePath(int index);

@@ -25,6 +25,9 @@ TNewColor::TNewColor(Connection& db, QWidget* parent) : TForm(parent) {
 
 void TNewColor::buildUi() {
     setCaption("Enter New Color");
+    QFont designFont = font(); // scaled for the screen by ScaleAndCentre
+    designFont.setPointSize(8);
+    setFont(designFont);
     resize(300, 300);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");

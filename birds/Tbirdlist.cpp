@@ -1,8 +1,8 @@
 #include "Tbirdlist.h"
 
+#include "Application.h"
 #include "BirdRules.h"
 #include "BirdWidgets.h"
-#include "Application.h"
 #include "EnterMovesFocus.h"
 #include "Guarded.h"
 #include "Query.h"
@@ -28,6 +28,9 @@ Tbirdlist::Tbirdlist(Connection& db, QWidget* parent) : TForm(parent) {
 
 void Tbirdlist::buildUi() {
     setCaption("Select Pigeon");
+    QFont designFont = font(); // scaled for the screen by ScaleAndCentre
+    designFont.setPointSize(8);
+    setFont(designFont);
     resize(560, 400);
 
     JvDBUltimGrid1 = new QTableView(this);
@@ -44,6 +47,8 @@ void Tbirdlist::buildUi() {
     JvDBUltimGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     JvDBUltimGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     JvDBUltimGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    JvDBUltimGrid1->verticalHeader()->hide();
+    JvDBUltimGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto makeEdit = [this](const char* name) {
         auto* e = new QLineEdit(this);

@@ -24,6 +24,9 @@ Tfilter::Tfilter(Connection& db, QWidget* parent) : TForm(parent) {
 
 void Tfilter::buildUi() {
     setCaption("Filter");
+    QFont designFont = font(); // scaled for the screen by ScaleAndCentre
+    designFont.setPointSize(8);
+    setFont(designFont);
     // No close box: the flyer leaves by Continue or Cancel.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(300, 230);

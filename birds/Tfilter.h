@@ -15,12 +15,12 @@ public:
     explicit Tfilter(Connection& db, QWidget* parent = nullptr);
 
     Query* ADOQuery1;
-    QComboBox* ComboBox1; // status
-    QComboBox* ComboBox2; // sex, never visible
-    QComboBox* ComboBox3; // colour
-    QComboBox* ComboBox4; // breeder
-    QComboBox* ComboBox5; // strain
-    QLabel* Label2;       // "Sex", hidden with its list
+    QComboBox* ComboBox1;   // status
+    QComboBox* ComboBox2;   // sex, never visible
+    QComboBox* ComboBox3;   // colour
+    QComboBox* ComboBox4;   // breeder
+    QComboBox* ComboBox5;   // strain
+    QLabel* Label2;         // "Sex", hidden with its list
     TPDJButton* PDJButton1; // Continue
     TPDJButton* PDJButton2; // Cancel
 

@@ -3,11 +3,15 @@
 #include "CorvaneError.h"
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
-#include "UpgradeProgress.h"
 #include "Query.h"
+#include "UpgradeProgress.h"
+
+#include "Paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -22,7 +26,8 @@ QString upgradedTemplate() {
         SilentProgress progress;
         const auto outcome = LoftUpgrade(db, progress).run();
         if (!outcome.finished)
-            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error, outcome.statement);
+            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error,
+                               outcome.statement);
         return f;
     }();
     return file;
@@ -31,15 +36,12 @@ QString upgradedTemplate() {
 } // namespace
 
 BirdLoft::BirdLoft() {
-    m_hadRoot = qEnvironmentVariableIsSet("CORVANE_ROOT");
-    m_oldRoot = qgetenv("CORVANE_ROOT");
-    qputenv("CORVANE_ROOT", m_dir.path().toUtf8());
-    QDir().mkpath(m_dir.path() + "/c/halvik/corvane");
-    const QString file = m_dir.path() + "/c/halvik/corvane/corvan0.mdb";
+    const QString file = m_root.host(Paths::loftFile("0"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
     if (!QFile::copy(upgradedTemplate(), file))
         throw CorvaneError("Could not copy the test loft", file);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    db.Open(file);
+    db.Open(Paths::loftFile("0"));
     // A short colour table of its own, so the lists the tests read are known.
     db.ExecSQL("delete from COLOR");
     db.ExecSQL("insert into COLOR (COLOR) values ('BB'), ('BC'), ('RC'), ('MEA')");
@@ -47,10 +49,6 @@ BirdLoft::BirdLoft() {
 
 BirdLoft::~BirdLoft() {
     db.Close();
-    if (m_hadRoot)
-        qputenv("CORVANE_ROOT", m_oldRoot);
-    else
-        qunsetenv("CORVANE_ROOT");
 }
 
 qint64 BirdLoft::addBird(const QString& prefix, const QString& ringYear, const QString& number,
@@ -68,7 +66,8 @@ qint64 BirdLoft::addBird(const QString& prefix, const QString& ringYear, const Q
     return db.lastInsertRowid();
 }
 
-void BirdLoft::addSheetRow(const QString& table, const QString& bird, const QString& season, const QVariant& lost) {
+void BirdLoft::addSheetRow(const QString& table, const QString& bird, const QString& season,
+                           const QVariant& lost) {
     db.ExecSQL("insert into " + table + " (bird, season, Lost) values (?, ?, ?)", {bird, season, lost});
 }
 
@@ -99,7 +98,8 @@ QString BirdLoft::dump() {
 
 QStringList BirdLoft::sheetRows(const QString& table, const QString& bird) {
     Query q(db);
-    q.setSQL("select season, Lost, color, sex from " + table + " where bird = ? collate binary order by season");
+    q.setSQL("select season, Lost, color, sex from " + table +
+             " where bird = ? collate binary order by season");
     q.setParams({bird});
     q.Open();
     QStringList rows;

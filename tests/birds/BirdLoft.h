@@ -1,13 +1,13 @@
 #pragma once
 #include "Connection.h"
+#include "TempRoot.h"
 
 #include <QMap>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 
-// A loft at the current layout for the register's tests, in a fresh data root (CORVANE_ROOT
-// points at it while the object lives), with the connection open.
+// A loft at the current layout for the register's tests (the template upgraded through the schema
+// upgrade) as loft 0 of a fresh data root, with the connection open.
 class BirdLoft {
 public:
     BirdLoft();
@@ -28,10 +28,8 @@ public:
     QStringList sheetRows(const QString& table, const QString& bird);
     int count(const QString& sql, const QVariantList& params = {});
 
-    QString rootPath() const { return m_dir.path(); }
+    QString rootPath() const { return m_root.path(); }
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldRoot;
-    bool m_hadRoot = false;
+    TempRoot m_root;
 };

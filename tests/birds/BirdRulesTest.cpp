@@ -1,8 +1,8 @@
 #include "BirdRules.h"
 #include "Regional.h"
 
-#include <gtest/gtest.h>
 #include "QtGtestPrinters.h"
+#include <gtest/gtest.h>
 
 using namespace BirdRules;
 
@@ -25,26 +25,37 @@ TEST_P(LostFromEdit, AppendsOnlyOnAChangeOfStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LostFromEdit,
-    ::testing::Values(
-        LostFromCase{"RacingToLost", "", "1", stLost, " Lost Toss"},
-        LostFromCase{"LostToRacingAddsNothing", " Lost Toss", "0", stRacing, " Lost Toss"},
-        LostFromCase{"RacingToLostAgain", " Lost Toss", "1", stLost, " Lost Toss Lost Toss"},
-        LostFromCase{"SameStatusAddsNothing", " Lost Toss", "0", stLost, " Lost Toss"},
-        LostFromCase{"Stocked", "Flown 300", "1", stStock, "Flown 300 Stocked"},
-        LostFromCase{"SoldGifted", "", "2", stSold, " Sold/Gifted"},
-        LostFromCase{"DiedCulled", "", "2", stDead, " Died/Culled"},
-        LostFromCase{"Injured", "", "1", stInjured, " Injured"},
-        LostFromCase{"LoanedTo", "", "2", stOnLoanTo, " Loaned to"},
-        LostFromCase{"SpecialRaceReplaces", "Flown 300 Lost Toss", "1", stSpecialRace, "Special Race"},
-        LostFromCase{"NoStatusKeeps", "Stocked", "2", stNone, "Stocked"},
-        LostFromCase{"LegacyLoCountsAsChange", "", "Lo", stLost, " Lost Toss"},
-        LostFromCase{"PastThirtyKeepsTheLast30", "Flown 512 Lost Middlesbrough", "1", stLost,
-                     "2 Lost Middlesbrough Lost Toss"}),
+    ::testing::Values(LostFromCase{"RacingToLost", "", "1", stLost, " Lost Toss"},
+                      LostFromCase{"LostToRacingAddsNothing", " Lost Toss", "0", stRacing, " Lost Toss"},
+                      LostFromCase{"RacingToLostAgain", " Lost Toss", "1", stLost, " Lost Toss Lost Toss"},
+                      LostFromCase{"SameStatusAddsNothing", " Lost Toss", "0", stLost, " Lost Toss"},
+                      LostFromCase{"Stocked", "Flown 300", "1", stStock, "Flown 300 Stocked"},
+                      LostFromCase{"SoldGifted", "", "2", stSold, " Sold/Gifted"},
+                      LostFromCase{"DiedCulled", "", "2", stDead, " Died/Culled"},
+                      LostFromCase{"Injured", "", "1", stInjured, " Injured"},
+                      LostFromCase{"LoanedTo", "", "2", stOnLoanTo, " Loaned to"},
+                      LostFromCase{"SpecialRaceReplaces", "Flown 300 Lost Toss", "1", stSpecialRace,
+                                   "Special Race"},
+                      LostFromCase{"NoStatusKeeps", "Stocked", "2", stNone, "Stocked"},
+                      LostFromCase{"LegacyLoCountsAsChange", "", "Lo", stLost, " Lost Toss"},
+                      LostFromCase{"PastThirtyKeepsTheLast30", "Flown 512 Lost Middlesbrough", "1", stLost,
+                                   "2 Lost Middlesbrough Lost Toss"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LostFromNew, WordsWithoutALeadingBlank) {
-    const QStringList expected = {"Lost Toss", "",         "Stocked",      "Sold/Gifted", "", "",  "Died/Culled",
-                                  "Injured",   "Special Race", "Loaned to", "",           "", ""};
+    const QStringList expected = {"Lost Toss",
+                                  "",
+                                  "Stocked",
+                                  "Sold/Gifted",
+                                  "",
+                                  "",
+                                  "Died/Culled",
+                                  "Injured",
+                                  "Special Race",
+                                  "Loaned to",
+                                  "",
+                                  "",
+                                  ""};
     for (int code = 0; code <= 12; ++code)
         EXPECT_EQ(lostFromForNew(code), expected[code]) << code;
     EXPECT_EQ(lostFromForNew(stNone), "");

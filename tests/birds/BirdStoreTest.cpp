@@ -1,10 +1,10 @@
+#include "BirdStore.h"
 #include "BirdLoft.h"
 #include "BirdRules.h"
-#include "BirdStore.h"
 #include "CorvaneError.h"
 
-#include <gtest/gtest.h>
 #include "QtGtestPrinters.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -117,7 +117,8 @@ class RingNoNum : public ::testing::TestWithParam<RingNoCase> {};
 TEST_P(RingNoNum, OnlyAWhole32BitNumberIsWritten) {
     const auto& c = GetParam();
     BirdLoft loft;
-    const qint64 fresh = BirdStore::save(loft.db, bird("X", "24", c.number, BirdRules::stStock), std::nullopt, {});
+    const qint64 fresh =
+        BirdStore::save(loft.db, bird("X", "24", c.number, BirdRules::stStock), std::nullopt, {});
     EXPECT_EQ(loft.birdValue(fresh, "ringnoNum"), c.expected);
     const qint64 old = loft.addBird("Y", "24", "42", {{"ringnoNum", 42}});
     BirdStore::save(loft.db, bird("Y", "24", c.number, BirdRules::stStock), old, {});
@@ -183,9 +184,12 @@ TEST(BirdStore, FailureInTheLastStatementWritesNothing) {
     const qint64 id = loft.addBird("GB", "20", "7", {{"status", "2"}, {"lostfrom", "Stocked"}});
     loft.addSheetRow("racessheet", "GB-20-7", "2020", "S");
     loft.addSheetRow("rssheet2", "GB-20-7", "2020", "S");
-    loft.db.ExecSQL("create trigger fail_insert before insert on rssheet2 begin select raise(abort, 'injected'); end");
-    loft.db.ExecSQL("create trigger fail_update before update on rssheet2 begin select raise(abort, 'injected'); end");
-    loft.db.ExecSQL("create trigger fail_delete before delete on rssheet2 begin select raise(abort, 'injected'); end");
+    loft.db.ExecSQL(
+        "create trigger fail_insert before insert on rssheet2 begin select raise(abort, 'injected'); end");
+    loft.db.ExecSQL(
+        "create trigger fail_update before update on rssheet2 begin select raise(abort, 'injected'); end");
+    loft.db.ExecSQL(
+        "create trigger fail_delete before delete on rssheet2 begin select raise(abort, 'injected'); end");
     const QString before = loft.dump();
 
     // A new racing bird: its rssheet2 row is the last statement.

@@ -1,6 +1,11 @@
 #include "RegisterFixture.h"
 
 #include "Query.h"
+#include "TEditAlign.h"
+#include "TPDJButton.h"
+#include "TRadioGroup.h"
+
+#include <QTabWidget>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -90,7 +95,8 @@ TEST_F(RegisterTest, ColoursAreAddedRenamedAndDeleted) {
         EXPECT_EQ(c.ColorMode, 2);
         EXPECT_EQ(c.Color->text(), "MEA");
         c.Color->setText("MEALY");
-        dialogs->expectMessage("Are you sure you want to delete the color MEA", MsgType::Information, mbYesNo, mrNo);
+        dialogs->expectMessage("Are you sure you want to delete the color MEA", MsgType::Information, mbYesNo,
+                               mrNo);
         c.PDJButton6Click();
         EXPECT_EQ(c.ColorMode, 1);
         dialogs->expectMessage("Save this entry?", mrYes);
@@ -133,6 +139,65 @@ TEST_F(RegisterTest, ColourLabelOpensTheColourWindowAndTheListsWaitForTheNextSho
         EXPECT_EQ(f.Color->findText("AGATE"), -1);
     });
     showRegister([&](TEditPigeon& f) { EXPECT_EQ(f.ComboBox3->itemText(1), "AGATE"); });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RegisterTest, JumpToBirdShowsEveryBirdAndLoadsTheRing) {
+    loft.addBird("A", "20", "1", {{"sex", "C"}, {"status", "1"}});
+    loft.addBird("B", "20", "2", {{"sex", "H"}, {"status", "2"}, {"birdname", "Hen"}});
+    showRegister([&](TEditPigeon& f) {
+        f.RadioGroup1->setItemIndex(1);
+        f.ComboBox1->setCurrentIndex(2);
+        f.PDJButton8Click();
+        f.PageControl1->setCurrentWidget(f.TabSheet2);
+        f.JumpToBird("B-20-2");
+        EXPECT_EQ(f.Edit1->text(), "2");
+        EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+        EXPECT_EQ(f.BirdName->text(), "Hen");
+        EXPECT_EQ(f.EditMode, 2);
+    });
+}
+
+TEST_F(RegisterTest, PedigreeButtonWaitsForThePedigreeWindow) {
+    loft.addBird("A", "20", "1");
+    showRegister([&](TEditPigeon& f) { EXPECT_FALSE(f.PDJButton4->isEnabled()); });
+    app().CreateForm<TForm>("Pedigree");
+    showRegister([&](TEditPigeon& f) {
+        EXPECT_TRUE(f.PDJButton4->isEnabled());
+        dialogs->expectForm("Pedigree", mrOk);
+        f.OutlookButton6Click();
+        EXPECT_EQ(f.CurrentRing, "--");
+        f.Prefix->setText("A");
+        f.RingYear->setText("20");
+        f.RingNo->setText("1");
+        dialogs->expectForm("Pedigree", mrOk);
+        f.OutlookButton6Click();
+        EXPECT_EQ(f.CurrentRing, "A-20-1");
+        EXPECT_EQ(f.GotoPrefix + "|" + f.GotoRingYear + "|" + f.GotoNumber, "A|20|1");
+    });
+    EXPECT_EQ(reg->CurrentRing, "");
+}
+
+TEST_F(RegisterTest, SmallWindowsLookRight) {
+    loft.addBird("A", "20", "1",
+                 {{"sex", "C"}, {"birdname", "Ace"}, {"strain", "JANSSEN"}, {"breeder", "O'Neill"}});
+    reg->FormShow();
+    for (TForm* w : std::initializer_list<TForm*>{picker, filter, colours}) {
+        if (w == picker) {
+            picker->Query1->setSQL("select * from birds");
+            picker->Query1->Open();
+        }
+        w->show();
+        const QImage shot = w->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        shot.save(QString(CORVANE_BINARY_DIR) + "/birds_" + w->objectName() + ".png");
+        w->hide();
+    }
 }
 
 } // namespace

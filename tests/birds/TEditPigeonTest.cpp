@@ -2,12 +2,13 @@
 
 #include "BirdPicture.h"
 #include "BirdWidgets.h"
-#include "Regional.h"
-#include "TPDJButton.h"
 #include "Query.h"
+#include "Regional.h"
 #include "TEditAlign.h"
+#include "TPDJButton.h"
 #include "TRadioGroup.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,8 @@
 namespace {
 
 QString currentRing(TEditPigeon& f) {
-    return f.Query1->FieldByName("prefix").AsString() + "-" + f.Query1->FieldByName("ringyear").AsString() + "-" +
-           f.Query1->FieldByName("number").AsString();
+    return f.Query1->FieldByName("prefix").AsString() + "-" + f.Query1->FieldByName("ringyear").AsString() +
+           "-" + f.Query1->FieldByName("number").AsString();
 }
 
 // Finds a bird as the flyer does: prefix, year and number typed into the Find edits, each left in turn.
@@ -88,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   d.expectForm<Tfilter>([](Tfilter& t) { t.PDJButton1Click(); });
                   f.PDJButton9Click();
               }},
-        Mover{"ArrowKey",
-              [](TEditPigeon& f, ScriptedDialogs&) { QTest::keyClick(f.dbGrid1, Qt::Key_Down); }},
+        Mover{"ArrowKey", [](TEditPigeon& f, ScriptedDialogs&) { QTest::keyClick(f.dbGrid1, Qt::Key_Down); }},
         Mover{"NoToTheSaveQuestion",
               [](TEditPigeon& f, ScriptedDialogs& d) {
                   d.expectMessage("Save this entry?", mrNo);
@@ -140,6 +140,22 @@ TEST_F(RegisterTest, CancelledSeasonGivesTheDefault) {
     EXPECT_EQ(loft.sheetRows("racessheet", "NL-25-9"), QStringList{"2025|<null>||U"});
 }
 
+TEST_F(RegisterTest, EditedRacingBirdWithoutAnArrivalRowIsAskedOnce) {
+    loft.addBird("NL", "21", "5", {{"status", "1"}, {"sex", "H"}});
+    loft.addSheetRow("racessheet", "NL-21-5", "2021");
+    showRegister([&](TEditPigeon& f) {
+        find(f, "NL", "21", "5");
+        dialogs->expectMessage("Save this entry?", mrYes).expectInput("Enter a four digit season:", "2022");
+        f.NotesExit();
+        // Both sheets hold a row now: the next save asks nothing.
+        find(f, "NL", "21", "5");
+        dialogs->expectMessage("Save this entry?", mrYes);
+        f.NotesExit();
+    });
+    EXPECT_EQ(loft.sheetRows("racessheet", "NL-21-5"), QStringList{"2021|<null>||H"});
+    EXPECT_EQ(loft.sheetRows("rssheet2", "NL-21-5"), QStringList{"2022|<null>||H"});
+}
+
 TEST_F(RegisterTest, StockBirdAsksNothingMore) {
     showRegister([&](TEditPigeon& f) {
         f.Prefix->setText("NL");
@@ -183,13 +199,15 @@ TEST_F(RegisterTest, FailedSaveKeepsTheRecordAsTyped) {
     const qint64 id = loft.addBird("GB", "20", "7", {{"status", "1"}});
     loft.addSheetRow("racessheet", "GB-20-7", "2020");
     loft.addSheetRow("rssheet2", "GB-20-7", "2020");
-    loft.db.ExecSQL("create trigger fail before update on rssheet2 begin select raise(abort, 'disk trouble'); end");
+    loft.db.ExecSQL(
+        "create trigger fail before update on rssheet2 begin select raise(abort, 'disk trouble'); end");
     const QString before = loft.dump();
     showRegister([&](TEditPigeon& f) {
         find(f, "GB", "20", "7");
         f.Status->setCurrentIndex(0);
         f.BirdName->setText("Flyer");
-        dialogs->expectMessage("Save this entry?", mrYes).expectMessage("disk trouble", MsgType::Error, mbOK, mrOk);
+        dialogs->expectMessage("Save this entry?", mrYes)
+            .expectMessage("disk trouble", MsgType::Error, mbOK, mrOk);
         f.PDJButton5->click();
         EXPECT_EQ(f.BirdName->text(), "Flyer");
         EXPECT_EQ(f.Status->currentIndex(), 0);
@@ -215,7 +233,8 @@ TEST_F(RegisterTest, CountFollowsTheRequeriedList) {
         EXPECT_EQ(currentRing(f), "A-20-1");
 
         find(f, "B", "20", "2");
-        dialogs->expectMessage("Are you sure you want to delete B-20-2", MsgType::Confirmation, mbYesNo, mrYes);
+        dialogs->expectMessage("Are you sure you want to delete B-20-2", MsgType::Confirmation, mbYesNo,
+                               mrYes);
         f.Button33Click();
         EXPECT_EQ(f.Edit1->text(), "1");
         EXPECT_EQ(f.EditMode, 1);
@@ -426,12 +445,14 @@ TEST_F(RegisterPictures, InsertShowsThePickedFileAndAFailedInsertChangesNothing)
         f.Button5Click();
         EXPECT_FALSE(f.Image1->IsEmpty());
         EXPECT_EQ(f.Picture1Path, body);
-        for (auto [insert, img, path] : {std::tuple{&TEditPigeon::Button5Click, f.Image1, &f.Picture1Path},
-                                         std::tuple{&TEditPigeon::Button1Click, f.Image4, &f.Picture4Path},
-                                         std::tuple{&TEditPigeon::Button6Click, f.Image2, &f.EyePicture3Path}}) {
+        for (auto [insert, img, path] :
+             {std::tuple{&TEditPigeon::Button5Click, f.Image1, &f.Picture1Path},
+              std::tuple{&TEditPigeon::Button1Click, f.Image4, &f.Picture4Path},
+              std::tuple{&TEditPigeon::Button6Click, f.Image2, &f.EyePicture3Path}}) {
             const QImage shown = img->picture();
             const QString was = *path;
-            dialogs->expectOpenFile(junk).expectMessage("cannot be read as a picture", MsgType::Error, mbOK, mrOk);
+            dialogs->expectOpenFile(junk).expectMessage("cannot be read as a picture", MsgType::Error, mbOK,
+                                                        mrOk);
             (f.*insert)();
             EXPECT_EQ(*path, was);
             EXPECT_EQ(img->picture(), shown);
@@ -497,7 +518,10 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
     app().CreateForm<Tfilter>("filter", loft.db);
     for (int i = 1; i <= 30; ++i)
         loft.addBird("GB", "2024", QString::number(1000 + i),
-                     {{"color", i % 2 ? "BB" : "BC"}, {"sex", i % 3 ? "C" : "H"}, {"status", "1"}, {"strain", "JANSSEN"}});
+                     {{"color", i % 2 ? "BB" : "BC"},
+                      {"sex", i % 3 ? "C" : "H"},
+                      {"status", "1"},
+                      {"strain", "JANSSEN"}});
     showRegister([&](TEditPigeon& f) {
         f.show(); // showing runs FormShow again
         find(f, "GB", "2024", "1005");
@@ -505,10 +529,40 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
         EXPECT_GE(shot.width(), 1000);
         shot.save(QString(CORVANE_BINARY_DIR) + "/birds_register.png");
         f.PageControl1->setCurrentWidget(f.TabSheet2);
-        f.Image1->setPicture([] { QImage i(300, 200, QImage::Format_RGB32); i.fill(Qt::darkCyan); return i; }());
+        f.Image1->setPicture([] {
+            QImage i(300, 200, QImage::Format_RGB32);
+            i.fill(Qt::darkCyan);
+            return i;
+        }());
         f.grab().save(QString(CORVANE_BINARY_DIR) + "/birds_register_pictures.png");
         f.hide();
     });
+}
+
+} // namespace
+
+namespace {
+
+// Typing the prefix, Enter, the year, Enter, the number and Enter runs the three Find steps.
+TEST_F(RegisterTest, FindByTypingWithEnter) {
+    loft.addBird("AB", "20", "1");
+    loft.addBird("NL", "19", "5");
+    loft.addBird("NL", "21", "7", {{"birdname", "Seven"}});
+    reg->show();
+    QApplication::setActiveWindow(reg);
+    reg->Edit2->setFocus();
+    QTest::keyClicks(reg->Edit2, "nl");
+    EXPECT_EQ(reg->Edit2->text(), "NL");
+    QTest::keyClick(reg->Edit2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), reg->Edit3);
+    EXPECT_EQ(currentRing(*reg), "NL-19-5");
+    QTest::keyClicks(reg->Edit3, "21");
+    QTest::keyClick(reg->Edit3, Qt::Key_Return);
+    EXPECT_EQ(currentRing(*reg), "NL-21-7");
+    QTest::keyClick(reg->Edit4, Qt::Key_Return);
+    EXPECT_EQ(reg->BirdName->text(), "Seven");
+    EXPECT_EQ(reg->Edit2->text() + reg->Edit3->text() + reg->Edit4->text(), "");
+    reg->hide();
 }
 
 } // namespace
