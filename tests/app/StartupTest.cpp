@@ -53,7 +53,8 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
         }
     });
     EXPECT_EQ(made,
-              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
+              QStringList({"mainform", "AboutBox", "PicViewer", "Login", "LoftDetailsfrm", "ContactDBfrm", "Pedigree",
+                           "SelectLoft", "selHighlight"}));
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0);
