@@ -236,6 +236,9 @@ void TPedigree::buildUi() {
         auto* b = new TPDJButton(QString::fromLatin1(caption), this);
         named(b, QString::fromLatin1(name));
         b->setGeometry(x, 420, 88, 26);
+        // A press takes no focus: leaving Ring would fill again and drop the highlights just
+        // made before Print could read them.
+        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     PDJButton1 = button("PDJButton1", "Close", 8);

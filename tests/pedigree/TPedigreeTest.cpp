@@ -311,6 +311,10 @@ TEST_F(PedigreeTest, PrintAndBlankRestUntilTheStyleWindowExists) {
     ped->PDJButton6->click();
     ped->PDJButton3->click();
     EXPECT_EQ(ped->memo2->Line(1), "GB-18-10");
+    // No command button takes the focus from Ring, so pressing one never runs the fill.
+    for (QWidget* b : std::initializer_list<QWidget*>{ped->PDJButton1, ped->PDJButton3, ped->PDJButton4,
+                                                      ped->PDJButton5, ped->PDJButton6, ped->SpeedButton7})
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
 }
 
 TEST_F(PedigreeTest, AncestorCellsAskForEditingOnEnteringAndOnEachClick) {
