@@ -50,3 +50,10 @@ TEST_F(PedigreeTest, ViewerShowsASmallerPictureAtItsOwnSize) {
     ped->SpeedButton7->click();
     EXPECT_EQ(shown, QSize(40, 30));
 }
+
+TEST_F(PedigreeTest, PictureButtonNeedsAFileNotAFolder) {
+    loft.db.ExecSQL("update BIRDS set picture1 = 'C:\\pics' where number = '1' and ringyear = '20'");
+    showWith("GB-20-1");
+    EXPECT_EQ(ped->PicturePath[0], "C:\\pics");
+    EXPECT_TRUE(ped->SpeedButton7->isHidden());
+}
