@@ -16,9 +16,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,12 +60,13 @@ struct Loft {
         // Bird i has the parents 2i + 1 and 2i + 2 (modulo the loft): every lookup finds a bird.
         for (int i = 0; i < Birds; ++i) {
             const QString year = QString::number(2000 + i % 25);
-            db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
-                       "breeder, birdname, notesped, picture1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'c:\\')",
-                       {QString("GB"), year, QString::number(100000 + i), colours[i % 5], i % 2 ? "C" : "H",
-                        QString("STRAIN%1").arg(i % 40), ring((2 * i + 1) % Birds), ring((2 * i + 2) % Birds),
-                        i % 2 ? "1" : "2", QString("Breeder %1").arg(i % 200), QString("NAME %1").arg(i),
-                        QString("Winner of %1 races\r\nSon of champions").arg(i % 9)});
+            db.ExecSQL(
+                "insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
+                "breeder, birdname, notesped, picture1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'c:\\')",
+                {QString("GB"), year, QString::number(100000 + i), colours[i % 5], i % 2 ? "C" : "H",
+                 QString("STRAIN%1").arg(i % 40), ring((2 * i + 1) % Birds), ring((2 * i + 2) % Birds),
+                 i % 2 ? "1" : "2", QString("Breeder %1").arg(i % 200), QString("NAME %1").arg(i),
+                 QString("Winner of %1 races\r\nSon of champions").arg(i % 9)});
         }
         t.Commit();
         Dialogs::install(std::make_shared<OkDialogs>());

@@ -30,7 +30,8 @@ int pictureIndex(int position) {
 }
 
 RingParts splitRing(const QString& ring) {
-    return {ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims), ExtractWord(3, ring, RingDelims)};
+    return {ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+            ExtractWord(3, ring, RingDelims)};
 }
 
 QStringList noteLines(const QString& note) {

@@ -14,10 +14,16 @@ inline constexpr int LastPosition = 31;
 
 // 1 for the bird, 2 for the parents, ... 5 for positions 16 to 31.
 int generation(int position);
-inline int sireOf(int position) { return 2 * position; }
-inline int damOf(int position) { return 2 * position + 1; }
+inline int sireOf(int position) {
+    return 2 * position;
+}
+inline int damOf(int position) {
+    return 2 * position + 1;
+}
 // The sire positions are the even ones (the bird itself is neither).
-inline bool isSirePosition(int position) { return position > 1 && position % 2 == 0; }
+inline bool isSirePosition(int position) {
+    return position > 1 && position % 2 == 0;
+}
 
 // The pedigree window's cell at a position: "Ring", "memo2" to "memo11", "RichEdit2" to
 // "RichEdit5", "Edit1" to "Edit16".

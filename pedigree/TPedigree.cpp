@@ -29,7 +29,8 @@ namespace {
 
 const QString LookupSql = QStringLiteral("SELECT * FROM BIRDS\nWHERE PREFIX=? AND ringYEAR=? AND NUMBER=?;");
 // The racing and stock birds, offered in the list of Ring.
-const QString ListSql = QStringLiteral("SELECT PREFIX, ringYEAR, NUMBER FROM BIRDS where status='1' or status='2'");
+const QString ListSql =
+    QStringLiteral("SELECT PREFIX, ringYEAR, NUMBER FROM BIRDS where status='1' or status='2'");
 const QString NoPicture = QStringLiteral("c:\\");
 
 // Design geometry (pixels at 640 x 480; the window scales itself).
@@ -87,8 +88,8 @@ QImage readPicture(const QString& path) {
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw CorvaneError(QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(path, reader.errorString()),
-                           path);
+        throw CorvaneError(
+            QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(path, reader.errorString()), path);
     return image;
 }
 
@@ -155,7 +156,8 @@ void TPedigree::buildUi() {
     named(Memo1, QStringLiteral("Memo1"));
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setGeometry(474, 4, 154, 50);
-    for (QWidget* w : {static_cast<QWidget*>(Edit17), static_cast<QWidget*>(Edit18), static_cast<QWidget*>(Memo1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit17), static_cast<QWidget*>(Edit18), static_cast<QWidget*>(Memo1)}) {
         w->setFont(cellFont);
         redText(w);
     }
@@ -211,8 +213,9 @@ void TPedigree::buildUi() {
     memo2 = memo(2), memo3 = memo(3), memo4 = memo(4), memo5 = memo(5), memo6 = memo(6), memo7 = memo(7);
     memo8 = memo(8), memo9 = memo(9), memo10 = memo(10), memo11 = memo(11);
     RichEdit2 = memo(12), RichEdit3 = memo(13), RichEdit4 = memo(14), RichEdit5 = memo(15);
-    std::array<PedigreeEdit**, 16> edits{&Edit1, &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,
-                                         &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16};
+    std::array<PedigreeEdit**, 16> edits{&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
+                                         &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
+                                         &Edit13, &Edit14, &Edit15, &Edit16};
     for (int i = 0; i < 16; ++i)
         *edits[i] = static_cast<PedigreeEdit*>(m_cells[16 + i]);
     Label1 = labels[2], Label2 = labels[3], Label3 = labels[4], Label4 = labels[5], Label5 = labels[6],
@@ -323,8 +326,8 @@ void TPedigree::FormShow() {
     QStringList rings;
     rings.reserve(Query1->RecordCount());
     for (; !Query1->Eof(); Query1->Next())
-        rings << Query1->Fields(0).AsString() + QLatin1Char('-') + Query1->Fields(1).AsString() + QLatin1Char('-') +
-                     Query1->Fields(2).AsString();
+        rings << Query1->Fields(0).AsString() + QLatin1Char('-') + Query1->Fields(1).AsString() +
+                     QLatin1Char('-') + Query1->Fields(2).AsString();
     Query1->Close();
     Ring->setRings(rings);
     Ring->setFocus();
@@ -356,9 +359,9 @@ std::optional<Bird> TPedigree::lookup(const QString& ring) {
     std::optional<Bird> bird;
     if (!Query1->IsEmpty()) {
         Query& q = *Query1;
-        bird = Bird{fieldText(q, "sire"),     fieldText(q, "dam"),     fieldText(q, "birdname"),
-                    fieldText(q, "color"),    fieldText(q, "sex"),     fieldText(q, "breeder"),
-                    fieldText(q, "strain"),   fieldText(q, "notesped"), fieldText(q, "picture1")};
+        bird = Bird{fieldText(q, "sire"),   fieldText(q, "dam"),      fieldText(q, "birdname"),
+                    fieldText(q, "color"),  fieldText(q, "sex"),      fieldText(q, "breeder"),
+                    fieldText(q, "strain"), fieldText(q, "notesped"), fieldText(q, "picture1")};
     }
     Query1->Close();
     return bird;
@@ -429,7 +432,8 @@ void TPedigree::scrollCellsToTop() {
 }
 
 void TPedigree::warnNotFound() {
-    Dialogs::instance().messageDlg(QStringLiteral("The ring you entered could not be found"), MsgType::Warning, mbOK);
+    Dialogs::instance().messageDlg(QStringLiteral("The ring you entered could not be found"),
+                                   MsgType::Warning, mbOK);
 }
 
 void TPedigree::CLEAR() {

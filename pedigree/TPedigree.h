@@ -47,7 +47,7 @@ public:
     PedigreeEdit *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
 
     QWidget* Panel1;
-    QLabel* Label7; // "Pedigree Of:"
+    QLabel* Label7;                                              // "Pedigree Of:"
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6; // Sire, Dam, GSire, GDam, GSire, GDam
     // Picture buttons: SpeedButton7 the bird, SpeedButton1 to SpeedButton6 positions 2 to 7.
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,

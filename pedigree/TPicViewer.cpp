@@ -40,6 +40,6 @@ void TPicViewer::PDJButton1Click() {
 }
 
 void TPicViewer::PDJButton3Click() {
-    Dialogs::instance().messageDlg(QStringLiteral("This function has not yet been implemented"), MsgType::Warning,
-                                   mbOK);
+    Dialogs::instance().messageDlg(QStringLiteral("This function has not yet been implemented"),
+                                   MsgType::Warning, mbOK);
 }

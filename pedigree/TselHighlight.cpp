@@ -19,12 +19,12 @@ namespace {
 
 // Dialog cell numbers by pedigree position (index 0 unused): the bird Edit31, sire Edit1, dam
 // Edit16, the grandparents Edit3, Edit4, Edit17, Edit18, and so on outward.
-constexpr std::array<int, 32> CellOfPosition{
-    0,  31,                                         // the bird
-    1,  16,                                         // parents
-    3,  4,  17, 18,                                 // grandparents
-    7,  8,  9,  10, 22, 21, 20, 19,                 // generation 4
-    2,  5,  6,  11, 12, 13, 14, 15, 23, 24, 25, 26, 27, 28, 29, 30}; // generation 5
+constexpr std::array<int, 32> CellOfPosition{0,  31,                         // the bird
+                                             1,  16,                         // parents
+                                             3,  4,  17, 18,                 // grandparents
+                                             7,  8,  9,  10, 22, 21, 20, 19, // generation 4
+                                             2,  5,  6,  11, 12, 13, 14, 15,
+                                             23, 24, 25, 26, 27, 28, 29, 30}; // generation 5
 
 } // namespace
 

@@ -46,26 +46,57 @@ protected:
         const QString rootPic = loft.addPicture("C:\\pics\\root.png");
         const QString gsirePic = loft.addPicture("C:\\pics\\gsire.png");
         loft.addBird("GB", "20", "1",
-                     {{"sex", "U"}, {"color", "BB"}, {"strain", "WOODS"}, {"birdname", "ROOT BIRD"},
-                      {"notesped", "root note"}, {"picture1", rootPic}, {"sire", "GB-18-10"}, {"dam", "GB-18-11"},
+                     {{"sex", "U"},
+                      {"color", "BB"},
+                      {"strain", "WOODS"},
+                      {"birdname", "ROOT BIRD"},
+                      {"notesped", "root note"},
+                      {"picture1", rootPic},
+                      {"sire", "GB-18-10"},
+                      {"dam", "GB-18-11"},
                       {"status", "1"}});
         loft.addBird("GB", "18", "10",
-                     {{"sex", "H"}, {"color", "BC"}, {"strain", "JANSSEN"}, {"birdname", "BIG SIRE"},
-                      {"breeder", "O'Neill"}, {"notesped", "line a\r\nline b"}, {"picture1", "c:\\"},
-                      {"sire", "GB\"24-16-20"}, {"dam", "GB-16-21"}, {"status", "2"}});
+                     {{"sex", "H"},
+                      {"color", "BC"},
+                      {"strain", "JANSSEN"},
+                      {"birdname", "BIG SIRE"},
+                      {"breeder", "O'Neill"},
+                      {"notesped", "line a\r\nline b"},
+                      {"picture1", "c:\\"},
+                      {"sire", "GB\"24-16-20"},
+                      {"dam", "GB-16-21"},
+                      {"status", "2"}});
         loft.addBird("GB", "18", "11",
-                     {{"sex", "H"}, {"color", ""}, {"notesped", ""}, {"picture1", "C:\\pics\\missing.jpg"},
-                      {"sire", "--"}, {"dam", "NL-15-7"}, {"status", "4"}});
+                     {{"sex", "H"},
+                      {"color", ""},
+                      {"notesped", ""},
+                      {"picture1", "C:\\pics\\missing.jpg"},
+                      {"sire", "--"},
+                      {"dam", "NL-15-7"},
+                      {"status", "4"}});
         loft.addBird("GB\"24", "16", "20",
-                     {{"sex", "C"}, {"color", "RC"}, {"notesped", "q note"}, {"picture1", gsirePic},
-                      {"sire", "NL-14-40"}, {"dam", "XX-99-99"}, {"status", "6"}});
-        loft.addBird("GB", "16", "21", {{"sex", "H"}, {"color", "MEA"}, {"sire", "GB-15-50"}, {"status", "0"}});
+                     {{"sex", "C"},
+                      {"color", "RC"},
+                      {"notesped", "q note"},
+                      {"picture1", gsirePic},
+                      {"sire", "NL-14-40"},
+                      {"dam", "XX-99-99"},
+                      {"status", "6"}});
+        loft.addBird("GB", "16", "21",
+                     {{"sex", "H"}, {"color", "MEA"}, {"sire", "GB-15-50"}, {"status", "0"}});
         loft.addBird("NL", "14", "40",
-                     {{"birdname", "OLD NL"}, {"breeder", "Smit"}, {"notesped", ""}, {"color", "BB"},
-                      {"strain", "NOT SHOWN"}, {"sire", "NL-12-1"}, {"dam", "NL-12-2"}});
+                     {{"birdname", "OLD NL"},
+                      {"breeder", "Smit"},
+                      {"notesped", ""},
+                      {"color", "BB"},
+                      {"strain", "NOT SHOWN"},
+                      {"sire", "NL-12-1"},
+                      {"dam", "NL-12-2"}});
         loft.addBird("GB", "15", "50", {{"notesped", "n50"}, {"sire", "--"}, {"dam", ""}});
-        loft.addBird("GB", "20", "2", {{"sex", "C"}, {"sire", "ZZ-1-1"}, {"dam", "GB-18-11"}, {"status", "2"}});
-        loft.addBird("SELF", "1", "1", {{"sex", "C"}, {"sire", "SELF-1-1"}, {"dam", "SELF-1-1"}, {"status", "1"}});
+        loft.addBird("GB", "20", "2",
+                     {{"sex", "C"}, {"sire", "ZZ-1-1"}, {"dam", "GB-18-11"}, {"status", "2"}});
+        loft.addBird("SELF", "1", "1",
+                     {{"sex", "C"}, {"sire", "SELF-1-1"}, {"dam", "SELF-1-1"}, {"status", "1"}});
         // A stray row with an empty ring must never stand for an unknown parent.
         loft.addBird("", "", "", {{"birdname", "STRAY"}, {"sire", "EVIL-1-1"}, {"status", "1"}});
         t.Commit();

@@ -24,7 +24,8 @@ QString upgradedTemplate() {
         SilentProgress progress;
         const auto outcome = LoftUpgrade(db, progress).run();
         if (!outcome.finished)
-            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error, outcome.statement);
+            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error,
+                               outcome.statement);
         return f;
     }();
     return file;

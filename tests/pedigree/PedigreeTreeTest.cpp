@@ -1,7 +1,7 @@
 #include "PedigreeTree.h"
 
-#include <gtest/gtest.h>
 #include "QtGtestPrinters.h"
+#include <gtest/gtest.h>
 
 using namespace PedigreeTree;
 
@@ -25,16 +25,15 @@ TEST_P(SplitRing, GivesThePartsAndTellsANeverEnteredParent) {
     EXPECT_EQ(p.blank(), c.blank);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SplitRing,
-    ::testing::Values(RingCase{"Plain", "GB-24-101", "GB", "24", "101", false},
-                      RingCase{"QuoteKept", "GB\"24-24-1", "GB\"24", "24", "1", false},
-                      RingCase{"NeverEntered", "--", "", "", "", true},
-                      RingCase{"Empty", "", "", "", "", true},
-                      // An empty year moves the number up, as the lookup always did.
-                      RingCase{"EmptyYear", "GB--7", "GB", "7", "", false},
-                      RingCase{"FourParts", "A-B-C-D", "A", "B", "C", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SplitRing,
+                         ::testing::Values(RingCase{"Plain", "GB-24-101", "GB", "24", "101", false},
+                                           RingCase{"QuoteKept", "GB\"24-24-1", "GB\"24", "24", "1", false},
+                                           RingCase{"NeverEntered", "--", "", "", "", true},
+                                           RingCase{"Empty", "", "", "", "", true},
+                                           // An empty year moves the number up, as the lookup always did.
+                                           RingCase{"EmptyYear", "GB--7", "GB", "7", "", false},
+                                           RingCase{"FourParts", "A-B-C-D", "A", "B", "C", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PedigreeTree, PositionsFollowTheCellsOfTheWindow) {
     EXPECT_EQ(cellName(1), "Ring");

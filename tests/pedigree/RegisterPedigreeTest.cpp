@@ -8,8 +8,8 @@
 namespace {
 
 QString currentListRing(TEditPigeon& f) {
-    return f.Query1->FieldByName("prefix").AsString() + "-" + f.Query1->FieldByName("ringyear").AsString() + "-" +
-           f.Query1->FieldByName("number").AsString();
+    return f.Query1->FieldByName("prefix").AsString() + "-" + f.Query1->FieldByName("ringyear").AsString() +
+           "-" + f.Query1->FieldByName("number").AsString();
 }
 
 void find(TEditPigeon& f, const QString& prefix, const QString& year, const QString& number) {

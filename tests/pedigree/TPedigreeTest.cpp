@@ -84,8 +84,8 @@ TEST_F(PedigreeTest, FillsEveryCellOfTheFamily) {
         for (int line = 2; line <= cell->Lines().size(); ++line)
             EXPECT_FALSE(cell->LineBold(line)) << line;
     }
-    const std::array<QString, 7> paths{"C:\\pics\\root.png", "c:\\", "C:\\pics\\missing.jpg", "C:\\pics\\gsire.png",
-                                       "", "", ""};
+    const std::array<QString, 7> paths{
+        "C:\\pics\\root.png", "c:\\", "C:\\pics\\missing.jpg", "C:\\pics\\gsire.png", "", "", ""};
     const std::array<bool, 7> shown{true, false, false, true, false, false, false};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(ped->PicturePath[i], paths[i]) << i;
