@@ -1,10 +1,12 @@
 #include "ReportImage.h"
 #include "CorvaneError.h"
+#include "Paths.h"
 #include "ReportLayoutContext.h"
 #include "ReportUnits.h"
 #include <QImageReader>
 
-void ReportImage::loadPicture(const QString& hostPath) {
+void ReportImage::loadPicture(const QString& path) {
+    const QString hostPath = Paths::host(path);
     QImageReader reader(hostPath);
     reader.setAutoTransform(true);
     const QSize full = reader.size();

@@ -14,10 +14,11 @@ public:
     bool center = false;
     QImage picture;
 
-    // Reads a picture file (kind from its contents: JPEG, PNG, GIF, BMP...). A stretched picture larger
-    // than the box needs for printing is read scaled down, so large photographs stay cheap. Set
-    // stretch and the size first. Throws CorvaneError naming the file when it cannot be read.
-    void loadPicture(const QString& hostPath);
+    // Reads a picture file, a Windows or host path (kind from its contents: JPEG, PNG, GIF, BMP...).
+    // A stretched picture larger than the box needs for printing is read scaled down, so large
+    // photographs stay cheap. Set stretch and the size first. Throws CorvaneError naming the file when
+    // it cannot be read.
+    void loadPicture(const QString& path);
     void clear() { picture = QImage(); }
 
     void layout(ReportLayoutContext& ctx, QPointF origin) const override;
