@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "LoftInstall.h"
 #include "Query.h"
+#include "QtGtestPrinters.h"
 #include "TempRoot.h"
 #include <QDir>
 #include <QFile>

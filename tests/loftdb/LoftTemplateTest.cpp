@@ -3,6 +3,7 @@
 #include "JetSchema.h"
 #include "LoftTemplate.h"
 #include "Query.h"
+#include "QtGtestPrinters.h"
 #include "TempRoot.h"
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -1,0 +1,279 @@
+#include "LoftUpgrade.h"
+#include "ColourCode.h"
+#include "Connection.h"
+#include "ExtractWord.h"
+#include "JetSchema.h"
+#include "Query.h"
+#include "Regional.h"
+#include "SchemaVersion.h"
+#include "UpgradeProgress.h"
+#include "UpgradeTo300.h"
+
+LoftUpgrade::LoftUpgrade(Connection& db, UpgradeProgress& progress) : m_ctx(db, progress) {}
+
+LoftUpgrade::Outcome LoftUpgrade::run() {
+    Outcome outcome;
+    try {
+        preStep();
+        for (const SchemaVersion::Rung& rung : SchemaVersion::Ladder) {
+            if (!SchemaVersion::runs(storedVersion(), rung))
+                continue;
+            m_ctx.progress.stepStarts();
+            const QString version = QString::fromLatin1(rung.version);
+            if (version == QLatin1String("3.00"))
+                UpgradeTo300(m_ctx).run();
+            else if (version == QLatin1String("3.00011"))
+                step300011();
+            else if (version == QLatin1String("3.00012"))
+                step300012();
+            else if (version == QLatin1String("3.00013"))
+                step300013();
+            else if (version == QLatin1String("3.00020"))
+                step300020();
+            else if (version == QLatin1String("3.00021"))
+                step300021();
+            else if (version == QLatin1String("3.00027"))
+                step300027();
+            else
+                step405();
+        }
+        outcome.finished = true;
+    } catch (const CorvaneError& e) {
+        outcome.error = e.message();
+        outcome.statement = e.detail();
+    }
+    return outcome;
+}
+
+// Read afresh before each step: the step before it may have written a new one.
+double LoftUpgrade::storedVersion() {
+    const QString text = m_ctx.versionText();
+    double value = 0;
+    if (!SchemaVersion::parse(text, value))
+        throw CorvaneError(QStringLiteral("'%1' is not a valid floating point value").arg(text),
+                           QStringLiteral("params.ver"));
+    return value;
+}
+
+void LoftUpgrade::preStep() {
+    Connection& db = m_ctx.db;
+    if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("ver"))) {
+        UpgradeContext::guarded([&] {
+            m_ctx.atomically(QStringLiteral("pre-step/ver"), [&] {
+                JetSchema::addColumn(db, QStringLiteral("params"), QStringLiteral("ver"), QStringLiteral("text(10)"));
+                m_ctx.writeVersion(QStringLiteral("2"));
+            });
+        });
+    }
+    if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("xkey"))) {
+        UpgradeContext::guarded([&] {
+            m_ctx.atomically(QStringLiteral("pre-step/xkey"), [&] {
+                JetSchema::addAutoNumberColumn(db, QStringLiteral("birds"), QStringLiteral("xkey"));
+                if (!m_ctx.tableExists(QStringLiteral("duplicateNo")))
+                    JetSchema::createTable(db, QStringLiteral("duplicateNo"),
+                                           QStringLiteral("xkey autoincrement primary key, prefix text(50), "
+                                                          "ringyear text(20), ringno text(50), xNo integer"));
+            });
+        });
+    }
+    m_ctx.atomically(QStringLiteral("pre-step"), [&] {
+        db.ExecSQL(QStringLiteral("DELETE FROM DuplicateNo"));
+        if (collectDuplicateRings() > 0)
+            removeDuplicateRings();
+    });
+}
+
+// Lists in duplicateNo every bird whose ring (compared exactly, with case) repeats that of an earlier
+// bird. Sorting by the exact texts keeps equal rings together even where rings differing only in
+// case would sort between them; the earliest row of each ring stays.
+int LoftUpgrade::collectDuplicateRings() {
+    Connection& db = m_ctx.db;
+    Query birds(db);
+    birds.setSQL(QStringLiteral("SELECT xkey, prefix, ringyear, number FROM birds "
+                                "ORDER BY ifnull(prefix, '') COLLATE BINARY, ifnull(ringyear, '') COLLATE BINARY, "
+                                "ifnull(number, '') COLLATE BINARY, xkey"));
+    birds.Open();
+    QString held;
+    int count = 0;
+    for (; !birds.Eof(); birds.Next()) {
+        const QString prefix = birds.Fields(1).AsString();
+        const QString ringYear = birds.Fields(2).AsString();
+        const QString number = birds.Fields(3).AsString();
+        const QString key = prefix + QLatin1Char('-') + ringYear + QLatin1Char('-') + number;
+        if (key != held) {
+            held = key;
+            continue;
+        }
+        db.ExecSQL(QStringLiteral("INSERT INTO duplicateNo (prefix, ringyear, ringno, xNo) VALUES (?, ?, ?, ?)"),
+                   {prefix, ringYear, number, birds.Fields(0).AsVariant()});
+        ++count;
+    }
+    return count;
+}
+
+// Deletes the listed birds and sends the loft back through step 3.00, which makes the status notes
+// and ring numbers afresh, and through every later step.
+void LoftUpgrade::removeDuplicateRings() {
+    Connection& db = m_ctx.db;
+    db.ExecSQL(QStringLiteral("DELETE FROM birds WHERE xkey IN (SELECT xNo FROM duplicateNo)"));
+    UpgradeContext::guarded([&] {
+        m_ctx.writeVersion(QStringLiteral("2"));
+        JetSchema::dropColumn(db, QStringLiteral("birds"), QStringLiteral("LOSTFROM"));
+        JetSchema::dropColumn(db, QStringLiteral("birds"), QStringLiteral("RINGNONUM"));
+    });
+}
+
+void LoftUpgrade::step300011() {
+    m_ctx.atomically(QStringLiteral("3.00011"), [&] {
+        if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes")))
+            JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("shortpednotes"),
+                                 QStringLiteral("text(80)"));
+        m_ctx.progress.advanceStep();
+        m_ctx.writeVersion(QStringLiteral("3.00011"));
+        m_ctx.progress.advanceStep();
+    });
+}
+
+void LoftUpgrade::step300012() {
+    m_ctx.atomically(QStringLiteral("3.00012"), [&] {
+        const bool done = UpgradeContext::guarded([&] {
+            if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"))) {
+                JetSchema::addColumn(m_ctx.db, QStringLiteral("raceentry"), QStringLiteral("breeder"),
+                                     QStringLiteral("text(50)"));
+                JetSchema::addColumn(m_ctx.db, QStringLiteral("raceorder"), QStringLiteral("breeder"),
+                                     QStringLiteral("text(50)"));
+            }
+            m_ctx.progress.advanceStep();
+        });
+        if (done) {
+            m_ctx.writeVersion(QStringLiteral("3.00012"));
+            m_ctx.progress.advanceStep();
+        }
+    });
+}
+
+void LoftUpgrade::step300013() {
+    m_ctx.atomically(QStringLiteral("3.00013"), [&] {
+        const bool done = UpgradeContext::guarded([&] {
+            if (!m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("sire"))) {
+                const struct {
+                    const char* table;
+                    const char* column;
+                    const char* type;
+                } columns[] = {
+                    {"pairs", "layed", "text(12)"},     {"pairs", "hatched", "text(12)"},
+                    {"racessheet", "sire", "text(50)"}, {"racessheet", "dam", "text(50)"},
+                    {"rssheet2", "color", "text(20)"},  {"rssheet2", "sex", "text(1)"},
+                    {"rssheet2", "sire", "text(50)"},   {"rssheet2", "dam", "text(50)"},
+                };
+                for (const auto& c : columns)
+                    JetSchema::addColumn(m_ctx.db, QString::fromLatin1(c.table), QString::fromLatin1(c.column),
+                                         QString::fromLatin1(c.type));
+                m_ctx.progress.resetRows();
+            }
+        });
+        if (done) {
+            m_ctx.writeVersion(QStringLiteral("3.00013"));
+            m_ctx.progress.advanceStep();
+        }
+    });
+}
+
+// The colour, sex and parents of each sheet row's bird; empty when the bird is not in the register.
+void LoftUpgrade::copyBirdData(const QString& sheet) {
+    Connection& db = m_ctx.db;
+    Query rows(db);
+    rows.setSQL(QStringLiteral("SELECT rowid, bird FROM \"%1\" ORDER BY rowid").arg(sheet));
+    rows.Open();
+    Query bird(db);
+    bird.setSQL(QStringLiteral("SELECT color, sex, sire, dam FROM birds "
+                               "WHERE prefix=? AND ringyear=? AND number=? ORDER BY xkey LIMIT 1"));
+    const QString update = QStringLiteral("UPDATE \"%1\" SET color=?, sex=?, sire=?, dam=? WHERE rowid=?").arg(sheet);
+    for (; !rows.Eof(); rows.Next()) {
+        const QString ring = rows.Fields(1).AsString();
+        bird.Close();
+        bird.setParams({ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+                        ExtractWord(3, ring, RingDelims)});
+        bird.Open();
+        QVariantList values;
+        for (int column = 0; column < 4; ++column)
+            values << (bird.IsEmpty() ? QString() : bird.Fields(column).AsString());
+        values << rows.Fields(0).AsVariant();
+        db.ExecSQL(update, values);
+        m_ctx.progress.advanceRow(300);
+    }
+}
+
+void LoftUpgrade::step300020() {
+    m_ctx.atomically(QStringLiteral("3.00020"), [&] {
+        m_ctx.progress.resetRows();
+        const bool done = UpgradeContext::guarded([&] {
+            copyBirdData(QStringLiteral("racessheet"));
+            copyBirdData(QStringLiteral("rssheet2"));
+        });
+        if (done)
+            m_ctx.writeVersion(QStringLiteral("3.00020"));
+    });
+}
+
+// The ring number as a whole number, for ordering; a number that is not one (12A) keeps its value.
+void LoftUpgrade::step300021() {
+    m_ctx.atomically(QStringLiteral("3.00021"), [&] {
+        UpgradeContext::guarded([&] {
+            m_ctx.progress.resetRows();
+            Query birds(m_ctx.db);
+            birds.setSQL(QStringLiteral("SELECT xkey, number FROM birds ORDER BY xkey"));
+            birds.Open();
+            for (; !birds.Eof(); birds.Next()) {
+                int value = 0;
+                if (!Regional::tryStrToInt(birds.Fields(1).AsString(), value))
+                    continue;
+                UpgradeContext::guarded([&] {
+                    m_ctx.db.ExecSQL(QStringLiteral("UPDATE birds SET ringnoNum=? WHERE xkey=?"),
+                                     {value, birds.Fields(0).AsVariant()});
+                });
+            }
+        });
+        m_ctx.writeVersion(QStringLiteral("3.00021"));
+    });
+}
+
+void LoftUpgrade::step300027() {
+    m_ctx.atomically(QStringLiteral("3.00027"), [&] {
+        m_ctx.progress.resetRows();
+        UpgradeContext::guarded([&] {
+            if (m_ctx.hasColumn(QStringLiteral("RaceSSheet"), QStringLiteral("race51")))
+                return;
+            for (const char* sheet : {"RaceSSheet", "RSSheet2"})
+                for (int n = 51; n <= 60; ++n)
+                    JetSchema::addColumn(m_ctx.db, QString::fromLatin1(sheet), QStringLiteral("race%1").arg(n),
+                                         QStringLiteral("text(3)"));
+        });
+        m_ctx.writeVersion(QStringLiteral("3.00027"));
+        m_ctx.progress.advanceStep();
+    });
+}
+
+void LoftUpgrade::step405() {
+    Connection& db = m_ctx.db;
+    m_ctx.atomically(QStringLiteral("4.05"), [&] {
+        // Only the long names written exactly so (case included) take their code.
+        for (const ColourCode& c : ColourCodes) {
+            const QVariantList values{QString::fromLatin1(c.code), QString::fromLatin1(c.longName)};
+            UpgradeContext::guarded(
+                [&] { db.ExecSQL(QStringLiteral("UPDATE birds SET color=? WHERE color=? COLLATE BINARY"), values); });
+        }
+        for (const ColourCode& c : ColourCodes) {
+            const QVariantList values{QString::fromLatin1(c.code), QString::fromLatin1(c.longName)};
+            UpgradeContext::guarded(
+                [&] { db.ExecSQL(QStringLiteral("UPDATE color SET color=? WHERE color=? COLLATE BINARY"), values); });
+        }
+        // Added once: a loft that comes through this step again keeps one row per status code.
+        Query unallocated(db);
+        unallocated.setSQL(QStringLiteral("SELECT 1 FROM birdstat WHERE status='UNALLOCATED'"));
+        unallocated.Open();
+        if (unallocated.IsEmpty())
+            db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES ('UNALLOCATED')"));
+        m_ctx.writeVersion(QStringLiteral("4.05"));
+    });
+}

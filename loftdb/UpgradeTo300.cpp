@@ -1,0 +1,546 @@
+#include "UpgradeTo300.h"
+#include "Connection.h"
+#include "Dialogs.h"
+#include "ExtractWord.h"
+#include "FileOps.h"
+#include "JetSchema.h"
+#include "LostFromText.h"
+#include "Query.h"
+#include "Regional.h"
+#include "UpgradeContext.h"
+#include "UpgradeProgress.h"
+#include <optional>
+
+namespace {
+
+// The rebuilt race-entry layout; step 13 adds the race key to it.
+const QString RaceEntryLayout = QStringLiteral(
+    "xkey autoincrement primary key, season text(4), racepoint text(35), status text(20), points text(2), "
+    "result text(50), distance text(4), ringno text(50), prefix text(50), ringyear text(4), color text(50), "
+    "sex text(4), racedate date");
+
+QString ringText(const QString& prefix, const QString& ringYear, const QString& number) {
+    return prefix + QLatin1Char('-') + ringYear + QLatin1Char('-') + number;
+}
+
+// Runs "add column" for each name not in present, in the order given.
+void addMissing(Connection& db, const QString& table, const QStringList& present, const QStringList& names,
+                const QString& jetType) {
+    for (const QString& name : names)
+        if (!present.contains(name, Qt::CaseInsensitive))
+            JetSchema::addColumn(db, table, name, jetType);
+}
+
+// An intermediate table left by a run that stopped before its rebuild finished.
+void dropLeftover(Connection& db, const QString& table) {
+    if (JetSchema::tableExists(db, table))
+        db.ExecSQL(QStringLiteral("DROP TABLE \"%1\"").arg(table));
+}
+
+// A sheet row is found by its bird (and season) for every racing bird.
+void indexSheetRows(Connection& db, const QString& sheet) {
+    db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_bird\" ON \"%1\" (bird, season)").arg(sheet));
+}
+
+} // namespace
+
+void UpgradeTo300::run() {
+    using SubStep = void (UpgradeTo300::*)();
+    static constexpr SubStep subSteps[] = {
+        &UpgradeTo300::raceGroupColumn,   &UpgradeTo300::entrySheetWorkTable,
+        &UpgradeTo300::raceGroups,        &UpgradeTo300::unpackRaceEntries,
+        &UpgradeTo300::racingSpreadsheet, &UpgradeTo300::entrySheetCode,
+        &UpgradeTo300::entrySheetOrder,   &UpgradeTo300::password,
+        &UpgradeTo300::picturePaths,      &UpgradeTo300::firstSeeding,
+        &UpgradeTo300::statusNames,       &UpgradeTo300::raceCalendar,
+        &UpgradeTo300::entryKeys,         &UpgradeTo300::placings,
+        &UpgradeTo300::pools,             &UpgradeTo300::raceColumnsWithoutReaders,
+        &UpgradeTo300::workTablePools,    &UpgradeTo300::velocity,
+        &UpgradeTo300::newerStatusNames,  &UpgradeTo300::arrivalSpreadsheet,
+        &UpgradeTo300::raceGroupsInSheets, &UpgradeTo300::pool11,
+        &UpgradeTo300::breeder,           &UpgradeTo300::sheetColourAndSex,
+        &UpgradeTo300::phone,             &UpgradeTo300::morePicturePaths,
+        &UpgradeTo300::files,             &UpgradeTo300::statusNotes,
+        &UpgradeTo300::namesAndPedigreeNotes,
+    };
+    int number = 0;
+    for (SubStep subStep : subSteps) {
+        ++number;
+        const QString where = QStringLiteral("3.00/%1").arg(number);
+        if (subStep == &UpgradeTo300::files) {
+            // File copies of the loft: nothing of the database is changed here, and no transaction
+            // may be open while the file is copied.
+            files();
+            if (m_ctx.checkpoint)
+                m_ctx.checkpoint(where);
+        } else if (subStep == &UpgradeTo300::statusNotes) {
+            m_failingBird.reset();
+            m_ctx.atomically(where, [&] { statusNotes(); });
+            // Shown once the notes made so far are saved.
+            if (m_failingBird)
+                Dialogs::instance().messageDlg(*m_failingBird, MsgType::Confirmation, mbOK);
+        } else {
+            m_ctx.atomically(where, [&] { (this->*subStep)(); });
+        }
+        m_ctx.progress.advanceStep();
+    }
+    m_ctx.atomically(QStringLiteral("3.00/30"), [&] { m_ctx.writeVersion(QStringLiteral("3.00")); });
+    m_ctx.progress.advanceStep();
+}
+
+// 1
+void UpgradeTo300::raceGroupColumn() {
+    if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("team")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("team"), QStringLiteral("text(80)"));
+}
+
+// 2
+void UpgradeTo300::entrySheetWorkTable() {
+    if (!m_ctx.tableExists(QStringLiteral("raceorder")))
+        JetSchema::createTable(m_ctx.db, QStringLiteral("raceorder"),
+                               QStringLiteral("xkey autoincrement primary key, prefix text(50), ringyear text(20), "
+                                              "ringno integer, color text(50), sex text(2)"));
+}
+
+// 3
+void UpgradeTo300::raceGroups() {
+    if (!m_ctx.tableExists(QStringLiteral("raceteams")))
+        JetSchema::createTable(m_ctx.db, QStringLiteral("raceteams"),
+                               QStringLiteral("xkey autoincrement primary key, team text(80), status text(2)"));
+}
+
+// 4: the bird of each entry was packed into one column as colour-sex-prefix-ringyear-number.
+void UpgradeTo300::unpackRaceEntries() {
+    Connection& db = m_ctx.db;
+    if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("entry")))
+        return;
+    dropLeftover(db, QStringLiteral("raceentry2"));
+    JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout);
+    Query old(db);
+    old.setSQL(QStringLiteral(
+        "SELECT entry, season, racepoint, racedate, status, points, result, distance FROM raceentry ORDER BY rowid"));
+    old.Open();
+    const QString insert = QStringLiteral(
+        "INSERT INTO raceentry2 (color, sex, prefix, ringyear, ringno, season, racepoint, racedate, status, points, "
+        "result, distance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QVariantList values;
+    for (; !old.Eof(); old.Next()) {
+        values.clear();
+        const QString entry = old.Fields(0).AsString();
+        for (int word = 1; word <= 5; ++word)
+            values << ExtractWord(word, entry, RingDelims);
+        for (int column = 1; column <= 7; ++column)
+            values << old.Fields(column).AsVariant();
+        db.ExecSQL(insert, values);
+    }
+    old.Close();
+    db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
+    db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
+}
+
+// 5
+void UpgradeTo300::racingSpreadsheet() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.tableExists(QStringLiteral("RaceSSheet")))
+        return;
+    QStringList columns{QStringLiteral("xkey autoincrement primary key"), QStringLiteral("bird text(80)"),
+                        QStringLiteral("season text(4)")};
+    for (int n = 1; n <= 50; ++n)
+        columns << QStringLiteral("race%1 text(3)").arg(n);
+    columns << QStringLiteral("Lost text(3)");
+    JetSchema::createTable(db, QStringLiteral("RaceSSheet"), columns.join(QStringLiteral(", ")));
+    // Entries of the packed layout had no race number; an older unpacked layout may have one.
+    if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("raceno")))
+        JetSchema::addColumn(db, QStringLiteral("raceentry"), QStringLiteral("raceno"), QStringLiteral("integer"));
+    db.ExecSQL(QStringLiteral("UPDATE birds SET status='0' WHERE status='Lo'"));
+    // One row per bird and season raced, flagged by the bird's status (lost, stock, injured).
+    db.ExecSQL(QStringLiteral(
+        "INSERT INTO RaceSSheet (bird, season, Lost) "
+        "SELECT ifnull(e.prefix, '') || '-' || ifnull(e.ringyear, '') || '-' || ifnull(e.ringno, ''), e.season, "
+        "  CASE (SELECT b.status FROM birds b WHERE b.prefix = ifnull(e.prefix, '') "
+        "          AND b.ringyear = ifnull(e.ringyear, '') AND b.number = ifnull(e.ringno, '') "
+        "        ORDER BY b.xkey LIMIT 1) "
+        "    WHEN '0' THEN 'L' WHEN '2' THEN 'S' WHEN '7' THEN 'I' END "
+        "FROM (SELECT DISTINCT ringno, prefix, ringyear, season FROM raceentry) e"));
+}
+
+// 6
+void UpgradeTo300::entrySheetCode() {
+    if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("esheet")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("esheet"), QStringLiteral("text(10)"));
+}
+
+// 7
+void UpgradeTo300::entrySheetOrder() {
+    if (m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("esheetorder")))
+        return;
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("esheetorder"), QStringLiteral("text(2)"));
+    m_ctx.db.ExecSQL(QStringLiteral("UPDATE params SET esheetorder='0'"));
+}
+
+// 8
+void UpgradeTo300::password() {
+    if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("pw")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("pw"), QStringLiteral("text(50)"));
+}
+
+// 9
+void UpgradeTo300::picturePaths() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture1")))
+        return;
+    for (const char* column : {"picture1", "eyepicture3", "eyepicture4"})
+        JetSchema::addColumn(db, QStringLiteral("birds"), QString::fromLatin1(column), QStringLiteral("text(250)"));
+    db.ExecSQL(QStringLiteral("UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
+}
+
+void UpgradeTo300::seed2006Rows(const QString& sheet, bool withTeam) {
+    Connection& db = m_ctx.db;
+    indexSheetRows(db, sheet);
+    Query birds(db);
+    birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, team FROM birds WHERE status='1' ORDER BY xkey"));
+    birds.Open();
+    // One statement per bird, so a bird sees the rows seeded for the birds before it.
+    const QString insert =
+        withTeam ? QStringLiteral("INSERT INTO \"%1\" (bird, season, team) SELECT ?1, '2006', ?2 "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE season='2006' AND bird=?1)")
+                       .arg(sheet)
+                 : QStringLiteral("INSERT INTO \"%1\" (bird, season) SELECT ?1, '2006' "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE bird=?1 AND season='2006')")
+                       .arg(sheet);
+    for (; !birds.Eof(); birds.Next()) {
+        const QString ring = ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
+        if (withTeam)
+            db.ExecSQL(insert, {ring, birds.Fields(3).AsString()});
+        else
+            db.ExecSQL(insert, {ring});
+    }
+}
+
+// 10
+void UpgradeTo300::firstSeeding() {
+    if (m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("ssAll")))
+        return;
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("ssAll"), QStringLiteral("text(1)"));
+    seed2006Rows(QStringLiteral("racessheet"), false);
+}
+
+// 11
+void UpgradeTo300::statusNames() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.tableExists(QStringLiteral("birdstat")))
+        return;
+    JetSchema::createTable(db, QStringLiteral("birdstat"), QStringLiteral("xkey autoincrement primary key, status text(80)"));
+    for (const char* name : {"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED", "SPECIAL RACE",
+                             "ON LOAN TO", "ON LOAN FROM"})
+        db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES (?)"), {QString::fromLatin1(name)});
+}
+
+// 12: one race per distinct season, date, race point, distance and old race number of the entries.
+void UpgradeTo300::raceCalendar() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.tableExists(QStringLiteral("races")))
+        return;
+    JetSchema::createTable(db, QStringLiteral("races"),
+                           QStringLiteral("xkey autoincrement primary key, racepoint text(80), racedate date, "
+                                          "season text(4), birds text(20), winner text(50), winVelocity text(15)"));
+    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("distance"), QStringLiteral("integer"));
+    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("ssno"), QStringLiteral("integer"));
+    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("conditions"), QStringLiteral("text(80)"));
+    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("notes"), QStringLiteral("memo"));
+
+    // The entries get their race's new key in one statement at the end, looked up by their old values:
+    // keying them race by race would let a new key equal an old number of a later race and move
+    // that race's entries too.
+    db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_racekey_byno"));
+    db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_racekey_byrace"));
+    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_racekey_byno (season TEXT COLLATE NOCASE, oldno, "
+                              "newkey INTEGER, UNIQUE (season, oldno))"));
+    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_racekey_byrace (season TEXT COLLATE NOCASE, "
+                              "racepoint TEXT COLLATE NOCASE, racedate, distance TEXT COLLATE NOCASE, newkey INTEGER)"));
+    db.ExecSQL(QStringLiteral("CREATE INDEX temp.upgrade_racekey_byrace_race "
+                              "ON upgrade_racekey_byrace (season, racepoint, racedate, distance)"));
+
+    Query races(db);
+    races.setSQL(QStringLiteral("SELECT DISTINCT racedate, racepoint, distance, season, raceno FROM raceentry"));
+    races.Open();
+    for (; !races.Eof(); races.Next()) {
+        const QVariant date = races.Fields(0).AsVariant();
+        const QVariant point = races.Fields(1).AsVariant();
+        const QVariant distanceText = races.Fields(2).AsVariant();
+        const QVariant season = races.Fields(3).AsVariant();
+        const QVariant oldNo = races.Fields(4).AsVariant();
+        const bool numbered = !oldNo.isNull() && !oldNo.toString().isEmpty();
+        int distance = 0;
+        if (!Regional::tryStrToInt(distanceText.toString(), distance))
+            distance = 0;
+        int column = 0;
+        if (numbered && !Regional::tryStrToInt(oldNo.toString(), column))
+            throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(oldNo.toString()), races.SQL());
+        db.ExecSQL(QStringLiteral("INSERT INTO races (season, racedate, racepoint, ssno, distance) VALUES (?, ?, ?, ?, ?)"),
+                   {season, date, point, column, distance});
+        const qint64 key = db.lastInsertRowid();
+        if (numbered) {
+            // The entries of a season's race number belong to the first race made for it.
+            db.ExecSQL(QStringLiteral("INSERT OR IGNORE INTO upgrade_racekey_byno (season, oldno, newkey) VALUES (?, ?, ?)"),
+                       {season, oldNo, key});
+        } else {
+            // Entries without a race number (all those unpacked from the packed layout) belong to the
+            // race of their own season, race point, date and distance.
+            db.ExecSQL(QStringLiteral("INSERT INTO upgrade_racekey_byrace (season, racepoint, racedate, distance, newkey) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {season, point, date, distanceText, key});
+        }
+    }
+    races.Close();
+    db.ExecSQL(QStringLiteral(
+        "UPDATE raceentry SET raceno = CASE WHEN raceno IS NULL OR raceno = '' THEN "
+        "  (SELECT k.newkey FROM upgrade_racekey_byrace k WHERE k.season IS raceentry.season "
+        "     AND k.racepoint IS raceentry.racepoint AND k.racedate IS raceentry.racedate "
+        "     AND k.distance IS raceentry.distance ORDER BY k.rowid LIMIT 1) "
+        "ELSE (SELECT k.newkey FROM upgrade_racekey_byno k WHERE k.season IS raceentry.season "
+        "     AND k.oldno = raceentry.raceno) END"));
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byno"));
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byrace"));
+}
+
+// 13: older unpacked layouts had no entry key (some a key column KEY, which is not kept).
+void UpgradeTo300::entryKeys() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("xkey")))
+        return;
+    dropLeftover(db, QStringLiteral("raceentry2"));
+    JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout + QStringLiteral(", raceno integer"));
+    const QString columns = QStringLiteral(
+        "color, sex, prefix, ringyear, ringno, season, racepoint, racedate, status, points, result, distance, raceno");
+    db.ExecSQL(QStringLiteral("INSERT INTO raceentry2 (%1) SELECT %1 FROM raceentry ORDER BY rowid").arg(columns));
+    db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
+    db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
+}
+
+// 14
+void UpgradeTo300::placings() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("sect")))
+        return;
+    JetSchema::addColumn(db, QStringLiteral("raceentry"), QStringLiteral("sect"), QStringLiteral("text(5)"));
+    JetSchema::addColumn(db, QStringLiteral("raceentry"), QStringLiteral("fed"), QStringLiteral("text(5)"));
+    db.ExecSQL(QStringLiteral("UPDATE raceentry SET sect='', fed=''"));
+}
+
+// 15
+void UpgradeTo300::pools() {
+    Connection& db = m_ctx.db;
+    const QString table = QStringLiteral("raceentry");
+    const QStringList present = m_ctx.columns(table);
+    auto addGroup = [&](const QString& probe, const QStringList& names) {
+        if (!present.contains(probe, Qt::CaseInsensitive))
+            for (const QString& name : names)
+                JetSchema::addColumn(db, table, name, QStringLiteral("text(5)"));
+    };
+    addGroup(QStringLiteral("POOL"), {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
+    addGroup(QStringLiteral("POOL4"), {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
+    addGroup(QStringLiteral("POOL1"), {QStringLiteral("POOL1")});
+    addGroup(QStringLiteral("POOL7"),
+             {QStringLiteral("POOL7"), QStringLiteral("POOL8"), QStringLiteral("POOL9"), QStringLiteral("POOL10")});
+}
+
+// 16
+void UpgradeTo300::raceColumnsWithoutReaders() {
+    const QStringList present = m_ctx.columns(QStringLiteral("races"));
+    addMissing(m_ctx.db, QStringLiteral("races"), present, {QStringLiteral("ssCurr"), QStringLiteral("ssgo")},
+               QStringLiteral("integer"));
+}
+
+// 17
+void UpgradeTo300::workTablePools() {
+    if (m_ctx.hasColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL7")))
+        return;
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("raceORDER"), QStringLiteral("POOL"), QStringLiteral("text(5)"));
+    for (int n = 1; n <= 10; ++n)
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("raceORDER"), QStringLiteral("POOL%1").arg(n),
+                             QStringLiteral("text(5)"));
+}
+
+// 18
+void UpgradeTo300::velocity() {
+    if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("velocity")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("raceentry"), QStringLiteral("velocity"), QStringLiteral("text(8)"));
+}
+
+// 19: a status list made before the last three names came with the older medication layout.
+void UpgradeTo300::newerStatusNames() {
+    Connection& db = m_ctx.db;
+    Query special(db);
+    special.setSQL(QStringLiteral("SELECT 1 FROM birdstat WHERE status='SPECIAL RACE'"));
+    special.Open();
+    if (!special.IsEmpty())
+        return;
+    special.Close();
+    for (const char* name : {"SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM"})
+        db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES (?)"), {QString::fromLatin1(name)});
+    dropLeftover(db, QStringLiteral("med2"));
+    JetSchema::createTable(db, QStringLiteral("med2"), QStringLiteral("xkey autoincrement primary key, season text(4), "
+                                                                      "medication text(35), meddate date, notes memo"));
+    db.ExecSQL(QStringLiteral("INSERT INTO med2 (medication, season, meddate, notes) "
+                              "SELECT medication, season, meddate, notes FROM medication ORDER BY rowid"));
+    db.ExecSQL(QStringLiteral("DROP TABLE medication"));
+    db.ExecSQL(QStringLiteral("ALTER TABLE med2 RENAME TO medication"));
+}
+
+// 20: the arrival sheet starts as a copy of the racing sheet as it is now.
+void UpgradeTo300::arrivalSpreadsheet() {
+    if (!m_ctx.tableExists(QStringLiteral("rssheet2")))
+        JetSchema::copyTable(m_ctx.db, QStringLiteral("racessheet"), QStringLiteral("rssheet2"));
+}
+
+// 21
+void UpgradeTo300::raceGroupsInSheets() {
+    if (m_ctx.hasColumn(QStringLiteral("rssheet2"), QStringLiteral("team")))
+        return;
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("rssheet2"), QStringLiteral("team"), QStringLiteral("text(80)"));
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("racessheet"), QStringLiteral("team"), QStringLiteral("text(80)"));
+    seed2006Rows(QStringLiteral("rssheet2"), true);
+    seed2006Rows(QStringLiteral("racessheet"), true);
+}
+
+// 22
+void UpgradeTo300::pool11() {
+    if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("POOL11")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("raceentry"), QStringLiteral("POOL11"), QStringLiteral("text(5)"));
+}
+
+// 23
+void UpgradeTo300::breeder() {
+    if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("breeder")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("breeder"), QStringLiteral("text(50)"));
+}
+
+// 24
+void UpgradeTo300::sheetColourAndSex() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("color")))
+        return;
+    JetSchema::addColumn(db, QStringLiteral("racessheet"), QStringLiteral("color"), QStringLiteral("text(20)"));
+    JetSchema::addColumn(db, QStringLiteral("racessheet"), QStringLiteral("sex"), QStringLiteral("text(1)"));
+    indexSheetRows(db, QStringLiteral("racessheet"));
+    Query birds(db);
+    birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
+    birds.Open();
+    const QString update = QStringLiteral(
+        "UPDATE racessheet SET color=?, sex=? "
+        "WHERE rowid = (SELECT rowid FROM racessheet WHERE bird=? ORDER BY rowid LIMIT 1)");
+    for (; !birds.Eof(); birds.Next()) {
+        const QString ring = ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
+        db.ExecSQL(update, {birds.Fields(3).AsVariant(), birds.Fields(4).AsVariant(), ring});
+    }
+}
+
+// 25
+void UpgradeTo300::phone() {
+    if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("phone")))
+        JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("phone"), QStringLiteral("text(14)"));
+}
+
+// 26
+void UpgradeTo300::morePicturePaths() {
+    if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture4")))
+        return;
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("picture4"), QStringLiteral("text(250)"));
+    JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("picture5"), QStringLiteral("text(250)"));
+}
+
+// 27: the single database of older installations becomes loft 0, and the backup folder gets its
+// first copies. Results are not checked: a missing file only means there is nothing to copy.
+void UpgradeTo300::files() {
+    if (FileOps::exists(QStringLiteral("C:\\Halvik\\Corvane\\corvane.mdb")))
+        FileOps::renameFile(QStringLiteral("C:\\Halvik\\Corvane\\corvane.mdb"),
+                            QStringLiteral("c:\\halvik\\corvane\\corvan0.mdb"));
+    if (FileOps::exists(QStringLiteral("C:\\Halvik\\Corvane\\backup\\corvan0.mdb")))
+        return;
+    FileOps::forceDirectories(QStringLiteral("c:\\halvik\\corvane\\backup"));
+    FileOps::forceDirectories(QStringLiteral("c:\\halvik\\corvane\\testbup"));
+    for (int n = 0; n <= 3; ++n)
+        FileOps::copyFile(QStringLiteral("c:\\halvik\\corvane\\corvan%1.mdb").arg(n),
+                          QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n), false);
+}
+
+// 28
+void UpgradeTo300::statusNotes() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("lostfrom")))
+        return;
+    JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("lostfrom"), QStringLiteral("text(30)"));
+    // A duplicate reset whose second drop failed leaves the number column behind.
+    if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("ringnoNum")))
+        JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("ringnoNum"), QStringLiteral("integer"));
+    db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=status"));
+    // Each bird looks up its entries by ring.
+    db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_ring ON raceentry (prefix, ringyear, ringno)"));
+
+    Query birds(db);
+    birds.setSQL(QStringLiteral("SELECT xkey, prefix, ringyear, number, status FROM birds ORDER BY xkey"));
+    birds.Open();
+    Query home(db);
+    home.setSQL(QStringLiteral("SELECT distance FROM raceentry "
+                               "WHERE prefix=? AND ringyear=? AND ringno=? AND status='Home' ORDER BY rowid"));
+    Query lost(db);
+    lost.setSQL(QStringLiteral("SELECT raceno, season FROM raceentry "
+                               "WHERE prefix=? AND ringyear=? AND ringno=? AND status='Lost' ORDER BY rowid LIMIT 1"));
+    Query race(db);
+    race.setSQL(QStringLiteral("SELECT racepoint FROM races WHERE xkey=? AND season=? ORDER BY xkey LIMIT 1"));
+
+    m_ctx.progress.resetRows();
+    for (; !birds.Eof(); birds.Next()) {
+        const QString prefix = birds.Fields(1).AsString();
+        const QString ringYear = birds.Fields(2).AsString();
+        const QString number = birds.Fields(3).AsString();
+        try {
+            BirdRaceRecord rec;
+            rec.status = birds.Fields(4).AsString();
+            home.Close();
+            home.setParams({prefix, ringYear, number});
+            home.Open();
+            for (; !home.Eof(); home.Next())
+                rec.homeDistances << home.Fields(0).AsString();
+            if (!rec.homeDistances.isEmpty() || rec.status == QLatin1String("0")) {
+                lost.Close();
+                lost.setParams({prefix, ringYear, number});
+                lost.Open();
+                rec.lost = !lost.IsEmpty();
+                if (rec.lost) {
+                    race.Close();
+                    race.setParams({lost.Fields(0).AsVariant(), lost.Fields(1).AsString()});
+                    race.Open();
+                    if (!race.IsEmpty())
+                        rec.lostRacePoint = race.Fields(0).AsString();
+                }
+            }
+            if (const std::optional<QString> note = lostFromText(rec))
+                db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=? WHERE xkey=?"),
+                           {*note, birds.Fields(0).AsVariant()});
+        } catch (const CorvaneError&) {
+            // This bird and the ones after it keep their status code as the note.
+            m_failingBird = prefix + QLatin1Char(' ') + ringYear + QLatin1Char(' ') + number;
+            break;
+        }
+        m_ctx.progress.advanceRow(150);
+    }
+
+    Query reference(db);
+    reference.setSQL(QStringLiteral("SELECT 1 FROM birdstat WHERE status='REFERENCE'"));
+    reference.Open();
+    if (reference.IsEmpty())
+        db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES ('REFERENCE')"));
+}
+
+// 29
+void UpgradeTo300::namesAndPedigreeNotes() {
+    Connection& db = m_ctx.db;
+    if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("birdname")))
+        return;
+    JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("birdname"), QStringLiteral("text(80)"));
+    JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("notesPed"), QStringLiteral("memo"));
+    db.ExecSQL(QStringLiteral("UPDATE birds SET notesPed=notes"));
+    db.ExecSQL(QStringLiteral("UPDATE birds SET notes=NULL"));
+}
