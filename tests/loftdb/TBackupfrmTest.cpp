@@ -279,3 +279,110 @@ TEST_F(RecoveryTest, UnreadableArchiveShowsTheFailureAndGivesEverythingBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Drive A: is a link to the diskette in the drive; each diskette is a folder of its own.
+class DisketteDrive {
+public:
+    explicit DisketteDrive(const QString& root) : m_root(root) {}
+    QString disk(int n) const {
+        const QString d = m_root + QStringLiteral("/diskettes/%1").arg(n);
+        QDir().mkpath(d);
+        return d;
+    }
+    void insert(int n) {
+        QFile::remove(m_root + "/a");
+        ASSERT_TRUE(QFile::link(disk(n), m_root + "/a"));
+        current = n;
+    }
+    QStringList files(int n) const {
+        return QDir(disk(n)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    int current = 0;
+
+private:
+    QString m_root;
+};
+
+class DisketteTest : public BackupWindowTest {
+protected:
+    void SetUp() override {
+        BackupWindowTest::SetUp();
+        drive.insert(1);
+        form->FormShow();
+        chooseDrive("a");
+    }
+    DisketteDrive drive{root.path()};
+};
+
+TEST_F(DisketteTest, LargeLoftsSpanDiskettesAndOnlyFurtherDiskettesAreCleared) {
+    for (int n = 1; n < 4; ++n)
+        pad(n, 1000000);
+    const auto before = lofts();
+    BackupWindowTest::write(drive.disk(1) + "/photo.jpg", "the flyer's own file");
+    BackupWindowTest::write(drive.disk(2) + "/old.txt", "to be cleared");
+    BackupWindowTest::write(drive.disk(2) + "/keep/x.txt", "in a folder of the diskette");
+    BackupWindowTest::write(drive.disk(3) + "/old3.txt", "to be cleared");
+
+    bool wrongDiskOnce = false;
+    dialogs->onPrompt = [&](const QString& t) {
+        if (t == "Please insert Disk 1 in Drive A:")
+            drive.insert(1);
+        else if (t == "Please insert another diskette in Drive A:")
+            drive.insert(drive.current + 1);
+        else if (t == "Please insert the next diskette in Drive A:" && !std::exchange(wrongDiskOnce, true))
+            return; // the flyer leaves the last diskette in: asked again
+        else if (t == "Please insert the next diskette in Drive A:")
+            drive.insert(drive.current + 1);
+    };
+    const QString another = "Please insert another diskette in Drive A:";
+    const QString warning = "All existing files on this diskete will be deleted. If you do not want to use this disk, "
+                            "replace it now!";
+    const QString next = "Please insert the next diskette in Drive A:";
+    dialogs->expectMessage("Please insert a diskette in Drive A:", MsgType::Information, mbOK, mrOk)
+        .expectPlainMessage(another)
+        .expectPlainMessage(warning)
+        .expectPlainMessage(another)
+        .expectPlainMessage(warning)
+        .expectMessage(Creation, mrOk)
+        .expectMessage("Please insert Disk 1 in Drive A:", MsgType::Information, mbOK, mrOk)
+        .expectPlainMessage(next)
+        .expectPlainMessage(next)
+        .expectPlainMessage(next)
+        .expectMessage("Backup sucessful.", mrOk);
+    form->PDJButton7->click();
+
+    EXPECT_EQ(form->SaveDialog.FileName, "a:\\backup.bck");
+    EXPECT_EQ(form->BackupFile1.MaxSize(), 1460000);
+    EXPECT_EQ(drive.files(1), QStringList({"backup.bck", "photo.jpg"}));
+    EXPECT_EQ(drive.files(2), QStringList({"backup.002", "keep"}));
+    EXPECT_EQ(drive.files(3), QStringList({"backup.003"}));
+    for (const QString& v : {drive.disk(1) + "/backup.bck", drive.disk(2) + "/backup.002", drive.disk(3) + "/backup.003"})
+        EXPECT_LE(QFileInfo(v).size(), 1460000) << v.toStdString();
+    EXPECT_TRUE(QFile::exists(drive.disk(2) + "/keep/x.txt"));
+    // backup\ comes from the proven test restore, with the last diskette still in the drive.
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), before);
+    EXPECT_EQ(lofts(), before);
+    expectIdle(*form);
+}
+
+TEST_F(DisketteTest, ArchiveThatCannotBeReadInTheTestShowsTheFailureAndGivesEverythingBack) {
+    main->database1.Open(loft(1));
+    BackupWindowTest::write(drive.disk(7) + "/backup.bck", "xy");
+    write(host("c:\\halvik\\corvane\\backup\\corvan0.mdb"), "recovery copy 0");
+    dialogs->onPrompt = [&](const QString& t) {
+        if (t == "Please insert Disk 1 in Drive A:")
+            drive.insert(7); // not the diskette just written
+    };
+    dialogs->expectMessage("Please insert a diskette in Drive A:", mrOk)
+        .expectMessage(Creation, mrOk)
+        .expectMessage("Please insert Disk 1 in Drive A:", mrOk)
+        .expectMessage("Cannot read archive", MsgType::Error, mbOK, mrOk);
+    form->PDJButton7->click();
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\backup\\corvan0.mdb")), "recovery copy 0");
+    EXPECT_EQ(main->database1.fileName(), loft(1));
+    expectIdle(*form);
+}
+
+} // namespace
