@@ -160,10 +160,10 @@ void TBackupfrm::buildUi() {
 
     Label1 = new QLabel(QStringLiteral("Backup to/Restore From:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 20, 140, 17);
+    Label1->setGeometry(16, 20, 150, 17);
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setGeometry(160, 16, 177, 22);
+    DriveComboBox1->setGeometry(172, 16, 165, 22);
     Label1->setBuddy(DriveComboBox1);
 
     ProgressBar1 = new QProgressBar(this);
