@@ -10,7 +10,9 @@ int halfRounded(int value) {
     return (down % 2 == 0) ? down : down + 1;
 }
 
-int centredLeft(int windowWidth, int width) { return halfRounded(windowWidth) - halfRounded(width); }
+int centredLeft(int windowWidth, int width) {
+    return halfRounded(windowWidth) - halfRounded(width);
+}
 
 std::array<int, 5> groupButtonLefts(int windowWidth, const std::array<int, 5>& w) {
     std::array<int, 5> left{};

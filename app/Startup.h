@@ -2,7 +2,9 @@
 #include <functional>
 
 class TAboutBox;
-namespace WindowOrder { struct Row; }
+namespace WindowOrder {
+struct Row;
+}
 
 // The program's start: first-run migration, the windows in their order behind the splash, the loft
 // selection armed for the main window's first activation, and the message loop.

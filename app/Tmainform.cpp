@@ -118,10 +118,11 @@ void Tmainform::buildUi() {
         l->setFont(designFont(13, true));
         return l;
     };
-    Label1 = label(Panel2, "Label1",
-                   "Use the Birds screen to enter and maintain details of your birds. Print pedigrees and reports "
-                   "for the analysis of the performance of your stock.",
-                   70);
+    Label1 =
+        label(Panel2, "Label1",
+              "Use the Birds screen to enter and maintain details of your birds. Print pedigrees and reports "
+              "for the analysis of the performance of your stock.",
+              70);
     Label2 = label(Panel3, "Label2", "  Mate your birds together and record their progeny.  ", 40);
     Label3 = label(Panel4, "Label3",
                    "Record your training and racing performances and print your race entry form.", 40);
@@ -275,8 +276,10 @@ void Tmainform::loadPictures() {
 
 void Tmainform::FormActivate() {
     auto* select = qobject_cast<TSelectLoft*>(app().findForm(QStringLiteral("SelectLoft")));
-    if (select && select->ShowLoftsOnActivate)
+    if (select && select->ShowLoftsOnActivate) {
         select->ShowModal();
+        activateWindow();
+    }
 }
 
 void Tmainform::showPanel(TBorder* shown) {
@@ -284,28 +287,63 @@ void Tmainform::showPanel(TBorder* shown) {
         p->setVisible(p == shown);
 }
 
-void Tmainform::rButton1MouseOver() { showPanel(Panel2); }
-void Tmainform::rButton2MouseOver() { showPanel(Panel3); }
-void Tmainform::rButton3MouseOver() { showPanel(Panel4); }
-void Tmainform::rButton4MouseOver() { showPanel(Panel5); }
-void Tmainform::rbutton5MouseOver() { showPanel(nullptr); }
-
-void Tmainform::showWindow(const char* formVariable) {
-    if (TForm* f = app().findForm(QString::fromLatin1(formVariable)))
-        f->ShowModal();
+void Tmainform::rButton1MouseOver() {
+    showPanel(Panel2);
+}
+void Tmainform::rButton2MouseOver() {
+    showPanel(Panel3);
+}
+void Tmainform::rButton3MouseOver() {
+    showPanel(Panel4);
+}
+void Tmainform::rButton4MouseOver() {
+    showPanel(Panel5);
+}
+void Tmainform::rbutton5MouseOver() {
+    showPanel(nullptr);
 }
 
-void Tmainform::Button22Click() { showWindow("EditPigeon"); }
-void Tmainform::Button5Click() { showWindow("EnterProgeny"); }
-void Tmainform::Button12Click() { showWindow("RaceResults"); }
-void Tmainform::Button1Click() { showWindow("SSheet"); }
-void Tmainform::Button2Click() { showWindow("RaceTeams"); }
-void Tmainform::Off97Button14Click() { showWindow("SelectLoft"); }
-void Tmainform::CatalogueClick() { showWindow("Cataloguefrm"); }
-void Tmainform::ContactClick() { showWindow("ContactDBfrm"); }
-void Tmainform::LoftDetailsClick() { showWindow("LoftDetailsfrm"); }
-void Tmainform::Button47Click() { showWindow("NewColor"); }
-void Tmainform::Office97Button1Click() { showWindow("FeedCalc"); }
+void Tmainform::showWindow(const char* formVariable) {
+    if (TForm* f = app().findForm(QString::fromLatin1(formVariable))) {
+        f->ShowModal();
+        // Back to the main window, also where no window manager hands the activation back.
+        activateWindow();
+    }
+}
+
+void Tmainform::Button22Click() {
+    showWindow("EditPigeon");
+}
+void Tmainform::Button5Click() {
+    showWindow("EnterProgeny");
+}
+void Tmainform::Button12Click() {
+    showWindow("RaceResults");
+}
+void Tmainform::Button1Click() {
+    showWindow("SSheet");
+}
+void Tmainform::Button2Click() {
+    showWindow("RaceTeams");
+}
+void Tmainform::Off97Button14Click() {
+    showWindow("SelectLoft");
+}
+void Tmainform::CatalogueClick() {
+    showWindow("Cataloguefrm");
+}
+void Tmainform::ContactClick() {
+    showWindow("ContactDBfrm");
+}
+void Tmainform::LoftDetailsClick() {
+    showWindow("LoftDetailsfrm");
+}
+void Tmainform::Button47Click() {
+    showWindow("NewColor");
+}
+void Tmainform::Office97Button1Click() {
+    showWindow("FeedCalc");
+}
 
 void Tmainform::Button10Click() {
     // Races of every season count.
@@ -318,7 +356,8 @@ void Tmainform::Button10Click() {
         return;
     }
     if (Dialogs::instance().messageDlg(
-            QStringLiteral("You have not created any races in this season yet. Do you want to create a race now?"),
+            QStringLiteral(
+                "You have not created any races in this season yet. Do you want to create a race now?"),
             MsgType::Confirmation, mbYesNo) != mrYes)
         return;
     ADOQuery2->Close();
@@ -352,17 +391,19 @@ void Tmainform::BackupClick() {
 }
 
 void Tmainform::rbutton5Click() {
-    if (Dialogs::instance().messageDlg(QStringLiteral("Are you sure you want to exit?"), MsgType::Confirmation,
-                                       mbYesNo) != mrYes)
+    if (Dialogs::instance().messageDlg(QStringLiteral("Are you sure you want to exit?"),
+                                       MsgType::Confirmation, mbYesNo) != mrYes)
         return;
-    if (Dialogs::instance().messageDlg(QStringLiteral("Backup data before exiting?"), MsgType::Warning, mbYesNo) ==
-        mrYes) {
+    if (Dialogs::instance().messageDlg(QStringLiteral("Backup data before exiting?"), MsgType::Warning,
+                                       mbYesNo) == mrYes) {
         TForm* backup = app().findForm(QStringLiteral("Backupfrm"));
         if (auto* fields = dynamic_cast<BackupWindowFields*>(backup)) {
             fields->StartupRecovery = false;
             backup->ShowModal();
         }
-        QApplication::restoreOverrideCursor();
+        // The default cursor again, whatever the backup left set.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         unsetCursor();
     }
     database1.Close();

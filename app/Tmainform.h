@@ -42,18 +42,18 @@ public:
     TPDJButton* rbutton5 = nullptr; // Exit
 
     // Panel4
-    TOffice97Button* Off97Button5 = nullptr;  // Race Entries
-    TOffice97Button* Off97Button3 = nullptr;  // Race Results
-    TOffice97Button* Off97Button4 = nullptr;  // Racing Spreadsheet and Planner
-    TOffice97Button* Off97Button7 = nullptr;  // Race Groups
+    TOffice97Button* Off97Button5 = nullptr; // Race Entries
+    TOffice97Button* Off97Button3 = nullptr; // Race Results
+    TOffice97Button* Off97Button4 = nullptr; // Racing Spreadsheet and Planner
+    TOffice97Button* Off97Button7 = nullptr; // Race Groups
     // Panel5
-    TOffice97Button* Off97Button14 = nullptr; // Change Lofts
-    TOffice97Button* Off97Button9 = nullptr;  // Sale Catalogue Generator
-    TOffice97Button* Off97Button13 = nullptr; // Contacts Database
-    TOffice97Button* Off97Button12 = nullptr; // Loft Details
-    TOffice97Button* Off97Button15 = nullptr; // Pigeon Colors
-    TOffice97Button* Off97Button11 = nullptr; // Software Version and Contact Info
-    TOffice97Button* Off97Button10 = nullptr; // Backup and Restore
+    TOffice97Button* Off97Button14 = nullptr;   // Change Lofts
+    TOffice97Button* Off97Button9 = nullptr;    // Sale Catalogue Generator
+    TOffice97Button* Off97Button13 = nullptr;   // Contacts Database
+    TOffice97Button* Off97Button12 = nullptr;   // Loft Details
+    TOffice97Button* Off97Button15 = nullptr;   // Pigeon Colors
+    TOffice97Button* Off97Button11 = nullptr;   // Software Version and Contact Info
+    TOffice97Button* Off97Button10 = nullptr;   // Backup and Restore
     TOffice97Button* Office97Button1 = nullptr; // Feed Calculator
 
     TJvBackground* JvBackground1 = nullptr;
@@ -69,18 +69,18 @@ public:
     void rButton4MouseOver();
     void rbutton5MouseOver();
 
-    void Button22Click();        // Birds
-    void Button5Click();         // Breeding
-    void Button10Click();        // Race Entries
-    void Button12Click();        // Race Results
-    void Button1Click();         // Racing Spreadsheet and Planner
-    void Button2Click();         // Race Groups
-    void Off97Button14Click();   // Change Lofts
+    void Button22Click();      // Birds
+    void Button5Click();       // Breeding
+    void Button10Click();      // Race Entries
+    void Button12Click();      // Race Results
+    void Button1Click();       // Racing Spreadsheet and Planner
+    void Button2Click();       // Race Groups
+    void Off97Button14Click(); // Change Lofts
     void CatalogueClick();
     void ContactClick();
     void LoftDetailsClick();
-    void Button47Click();        // Pigeon Colors
-    void PDJButton4Click();      // Software Version and Contact Info
+    void Button47Click();   // Pigeon Colors
+    void PDJButton4Click(); // Software Version and Contact Info
     void BackupClick();
     void Office97Button1Click(); // Feed Calculator
     void rbutton5Click();        // Exit

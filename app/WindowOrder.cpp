@@ -19,9 +19,15 @@ template <class T> void make(const char* name) {
         app().CreateForm<T>(QString::fromLatin1(name));
 }
 
-template <class T> Row window(const char* name, int steps) { return Row{name, &make<T>, steps, false}; }
-Row later(const char* name, int steps) { return Row{name, nullptr, steps, false}; }
-Row splash() { return Row{nullptr, nullptr, 0, true}; }
+template <class T> Row window(const char* name, int steps) {
+    return Row{name, &make<T>, steps, false};
+}
+Row later(const char* name, int steps) {
+    return Row{name, nullptr, steps, false};
+}
+Row splash() {
+    return Row{nullptr, nullptr, 0, true};
+}
 
 } // namespace
 

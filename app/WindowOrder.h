@@ -7,7 +7,7 @@
 namespace WindowOrder {
 
 struct Row {
-    const char* formVariable = nullptr; // the window's name; null on the splash row
+    const char* formVariable = nullptr;               // the window's name; null on the splash row
     void (*make)(const char* formVariable) = nullptr; // creates it; null while it is not built
     int progressSteps = 0;
     bool splash = false; // the about box is shown here as the splash

@@ -10,17 +10,17 @@ namespace {
 // A pigeon in profile facing right, drawn into a 100 x 100 box.
 QPainterPath pigeonPath() {
     QPainterPath p;
-    p.moveTo(18, 62);                    // tail tip
-    p.cubicTo(26, 58, 34, 54, 42, 52);   // under the tail
-    p.cubicTo(44, 40, 54, 32, 66, 30);   // back
-    p.cubicTo(68, 22, 74, 16, 80, 17);   // nape to crown
-    p.cubicTo(86, 18, 88, 23, 87, 27);   // forehead
-    p.lineTo(94, 29);                    // beak
+    p.moveTo(18, 62);                  // tail tip
+    p.cubicTo(26, 58, 34, 54, 42, 52); // under the tail
+    p.cubicTo(44, 40, 54, 32, 66, 30); // back
+    p.cubicTo(68, 22, 74, 16, 80, 17); // nape to crown
+    p.cubicTo(86, 18, 88, 23, 87, 27); // forehead
+    p.lineTo(94, 29);                  // beak
     p.lineTo(87, 31);
-    p.cubicTo(86, 36, 84, 40, 82, 44);   // throat
-    p.cubicTo(84, 54, 80, 64, 70, 69);   // breast
-    p.cubicTo(62, 73, 52, 72, 46, 68);   // belly
-    p.lineTo(48, 80);                    // leg
+    p.cubicTo(86, 36, 84, 40, 82, 44); // throat
+    p.cubicTo(84, 54, 80, 64, 70, 69); // breast
+    p.cubicTo(62, 73, 52, 72, 46, 68); // belly
+    p.lineTo(48, 80);                  // leg
     p.lineTo(45, 80);
     p.lineTo(43, 68);
     p.cubicTo(36, 66, 28, 66, 18, 62);

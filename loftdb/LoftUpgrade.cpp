@@ -1,6 +1,7 @@
 #include "LoftUpgrade.h"
 #include "ColourCode.h"
 #include "Connection.h"
+#include "Dialogs.h"
 #include "ExtractWord.h"
 #include "JetSchema.h"
 #include "Query.h"
@@ -8,12 +9,45 @@
 #include "SchemaVersion.h"
 #include "UpgradeProgress.h"
 #include "UpgradeTo300.h"
+#include <QHash>
 
 LoftUpgrade::LoftUpgrade(Connection& db, UpgradeProgress& progress) : m_ctx(db, progress) {}
 
+namespace {
+
+// The page cache of the connection, enlarged while the upgrade runs: the rebuilds and the added
+// columns of a large loft read whole tables, and a run's changes then stay in memory until they
+// are committed instead of being written out (and synced) in the middle of the run.
+class LargePageCache {
+public:
+    explicit LargePageCache(Connection& db) : m_db(db) {
+        Query q(db);
+        q.setSQL(QStringLiteral("PRAGMA cache_size"));
+        q.Open();
+        m_previous = q.Fields(0).AsVariant().toLongLong();
+        q.Close();
+        m_db.ExecScript(QStringLiteral("PRAGMA cache_size=-131072")); // 128 MiB
+    }
+    ~LargePageCache() {
+        try {
+            m_db.ExecScript(QStringLiteral("PRAGMA cache_size=%1").arg(m_previous));
+        } catch (const CorvaneError&) {
+        }
+    }
+
+private:
+    Connection& m_db;
+    qint64 m_previous = -2000;
+};
+
+} // namespace
+
 LoftUpgrade::Outcome LoftUpgrade::run() {
     Outcome outcome;
+    m_ctx.notices.clear();
+    LargePageCache cache(m_ctx.db);
     try {
+        m_ctx.beginRun();
         preStep();
         for (const SchemaVersion::Rung& rung : SchemaVersion::Ladder) {
             if (!SchemaVersion::runs(storedVersion(), rung))
@@ -42,6 +76,20 @@ LoftUpgrade::Outcome LoftUpgrade::run() {
         outcome.error = e.message();
         outcome.statement = e.detail();
     }
+    try {
+        m_ctx.commitRun();
+    } catch (const CorvaneError& e) {
+        // The database undid the run itself (a full disk): nothing of it is kept.
+        m_ctx.rollbackRun();
+        if (outcome.finished) {
+            outcome.finished = false;
+            outcome.error = e.message();
+            outcome.statement = e.detail();
+        }
+        return outcome;
+    }
+    for (const QString& notice : std::as_const(m_ctx.notices))
+        Dialogs::instance().messageDlg(notice, MsgType::Confirmation, mbOK);
     return outcome;
 }
 
@@ -60,7 +108,7 @@ void LoftUpgrade::preStep() {
     if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("ver"))) {
         UpgradeContext::guarded([&] {
             m_ctx.atomically(QStringLiteral("pre-step/ver"), [&] {
-                JetSchema::addColumn(db, QStringLiteral("params"), QStringLiteral("ver"), QStringLiteral("text(10)"));
+                m_ctx.addColumn(QStringLiteral("params"), QStringLiteral("ver"), QStringLiteral("text(10)"));
                 m_ctx.writeVersion(QStringLiteral("2"));
             });
         });
@@ -126,7 +174,7 @@ void LoftUpgrade::removeDuplicateRings() {
 void LoftUpgrade::step300011() {
     m_ctx.atomically(QStringLiteral("3.00011"), [&] {
         if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes")))
-            JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("shortpednotes"),
+            m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes"),
                                  QStringLiteral("text(80)"));
         m_ctx.progress.advanceStep();
         m_ctx.writeVersion(QStringLiteral("3.00011"));
@@ -138,9 +186,9 @@ void LoftUpgrade::step300012() {
     m_ctx.atomically(QStringLiteral("3.00012"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"))) {
-                JetSchema::addColumn(m_ctx.db, QStringLiteral("raceentry"), QStringLiteral("breeder"),
+                m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"),
                                      QStringLiteral("text(50)"));
-                JetSchema::addColumn(m_ctx.db, QStringLiteral("raceorder"), QStringLiteral("breeder"),
+                m_ctx.addColumn(QStringLiteral("raceorder"), QStringLiteral("breeder"),
                                      QStringLiteral("text(50)"));
             }
             m_ctx.progress.advanceStep();
@@ -167,7 +215,7 @@ void LoftUpgrade::step300013() {
                     {"rssheet2", "sire", "text(50)"},   {"rssheet2", "dam", "text(50)"},
                 };
                 for (const auto& c : columns)
-                    JetSchema::addColumn(m_ctx.db, QString::fromLatin1(c.table), QString::fromLatin1(c.column),
+                    m_ctx.addColumn(QString::fromLatin1(c.table), QString::fromLatin1(c.column),
                                          QString::fromLatin1(c.type));
                 m_ctx.progress.resetRows();
             }
@@ -179,27 +227,48 @@ void LoftUpgrade::step300013() {
     });
 }
 
+namespace {
+
+// A ring as the database compares it: letters of the ASCII range without regard to case.
+QString ringKey(const QString& prefix, const QString& ringYear, const QString& number) {
+    QString key = prefix + QChar(0) + ringYear + QChar(0) + number;
+    for (QChar& c : key)
+        if (c.unicode() < 128)
+            c = c.toLower();
+    return key;
+}
+
+} // namespace
+
 // The colour, sex and parents of each sheet row's bird; empty when the bird is not in the register.
+// The register is read once: a sheet may have a row for every bird and season.
 void LoftUpgrade::copyBirdData(const QString& sheet) {
     Connection& db = m_ctx.db;
+    QHash<QString, QStringList> birds;
+    {
+        Query q(db);
+        q.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex, sire, dam FROM birds "
+                                "WHERE prefix IS NOT NULL AND ringyear IS NOT NULL AND number IS NOT NULL "
+                                "ORDER BY xkey"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString key = ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
+            if (!birds.contains(key)) // the first bird of a ring, as a lookup would find it
+                birds.insert(key, {q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString(),
+                                   q.Fields(6).AsString()});
+        }
+    }
     Query rows(db);
     rows.setSQL(QStringLiteral("SELECT rowid, bird FROM \"%1\" ORDER BY rowid").arg(sheet));
     rows.Open();
-    Query bird(db);
-    bird.setSQL(QStringLiteral("SELECT color, sex, sire, dam FROM birds "
-                               "WHERE prefix=? AND ringyear=? AND number=? ORDER BY xkey LIMIT 1"));
     const QString update = QStringLiteral("UPDATE \"%1\" SET color=?, sex=?, sire=?, dam=? WHERE rowid=?").arg(sheet);
+    const QStringList notFound{QString(""), QString(""), QString(""), QString("")};
     for (; !rows.Eof(); rows.Next()) {
         const QString ring = rows.Fields(1).AsString();
-        bird.Close();
-        bird.setParams({ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
-                        ExtractWord(3, ring, RingDelims)});
-        bird.Open();
-        QVariantList values;
-        for (int column = 0; column < 4; ++column)
-            values << (bird.IsEmpty() ? QString() : bird.Fields(column).AsString());
-        values << rows.Fields(0).AsVariant();
-        db.ExecSQL(update, values);
+        const QStringList& bird = birds.value(ringKey(ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+                                                      ExtractWord(3, ring, RingDelims)),
+                                              notFound);
+        db.ExecSQL(update, {bird[0], bird[1], bird[2], bird[3], rows.Fields(0).AsVariant()});
         m_ctx.progress.advanceRow(300);
     }
 }
@@ -246,7 +315,7 @@ void LoftUpgrade::step300027() {
                 return;
             for (const char* sheet : {"RaceSSheet", "RSSheet2"})
                 for (int n = 51; n <= 60; ++n)
-                    JetSchema::addColumn(m_ctx.db, QString::fromLatin1(sheet), QStringLiteral("race%1").arg(n),
+                    m_ctx.addColumn(QString::fromLatin1(sheet), QStringLiteral("race%1").arg(n),
                                          QStringLiteral("text(3)"));
         });
         m_ctx.writeVersion(QStringLiteral("3.00027"));

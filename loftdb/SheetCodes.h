@@ -6,9 +6,9 @@
 namespace SheetCodes {
 
 struct Choice {
-    int radioButton;   // N of RadioButtonN
+    int radioButton; // N of RadioButtonN
     const char* caption;
-    const char* code;  // written to params.esheet
+    const char* code; // written to params.esheet
 };
 
 inline constexpr int count = 31;

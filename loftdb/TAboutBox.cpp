@@ -57,7 +57,8 @@ void TAboutBox::buildUi() {
     Panel2->setFrameShadow(QFrame::Sunken);
     Panel2->setGeometry(16, 204, 447, 58);
     Panel2->setAutoFillBackground(true);
-    auto* contact = new QLabel(QStringLiteral("Halvik Solutions\nLoft records software for the pigeon fancier"), Panel2);
+    auto* contact =
+        new QLabel(QStringLiteral("Halvik Solutions\nLoft records software for the pigeon fancier"), Panel2);
     contact->setObjectName("Label1");
     contact->setFont(plain);
     contact->setAlignment(Qt::AlignCenter);
@@ -86,4 +87,6 @@ void TAboutBox::buildUi() {
     connectHandler(Office97Button1, &TOffice97Button::clicked, this, &TAboutBox::Office97Button1Click);
 }
 
-void TAboutBox::Office97Button1Click() { Close(); }
+void TAboutBox::Office97Button1Click() {
+    Close();
+}

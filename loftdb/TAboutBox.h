@@ -22,9 +22,9 @@ public:
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Publisher = nullptr;
-    QProgressBar* ProgressBar1 = nullptr; // 0..50, step 1
-    QProgressBar* ProgressBar2 = nullptr; // 0..300, step 1
-    QFrame* Panel2 = nullptr;             // the maker's contact lines
+    QProgressBar* ProgressBar1 = nullptr;       // 0..50, step 1
+    QProgressBar* ProgressBar2 = nullptr;       // 0..300, step 1
+    QFrame* Panel2 = nullptr;                   // the maker's contact lines
     TOffice97Button* Office97Button1 = nullptr; // "Close", hidden until the version window shows it
     TJvBackground* JvBackground1 = nullptr;
 

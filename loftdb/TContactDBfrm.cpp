@@ -16,7 +16,8 @@
 namespace {
 
 const QStringList columns{"NAME", "ADDRESS1", "ADDRESS2", "PHONE", "MOBILE", "FAX", "EMAIL", "NOTES"};
-const char* const labels[] = {"Name", "Address", "Address", "Phone", "Mobile", "Fax", "Email Address", "Notes"};
+const char* const labels[] = {"Name",   "Address", "Address",       "Phone",
+                              "Mobile", "Fax",     "Email Address", "Notes"};
 
 } // namespace
 
@@ -69,6 +70,7 @@ void TContactDBfrm::buildUi() {
     nOTES->setObjectName("nOTES");
     nOTES->setGeometry(100, 204, 242, 100);
     nOTES->setTabChangesFocus(true);
+    nOTES->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto button = [this](const char* name, const char* caption, int x) {
         auto* b = new TPDJButton(caption, this);
@@ -98,7 +100,9 @@ void TContactDBfrm::connectSignals() {
     connectHandler(outlookButton7, &QPushButton::clicked, this, &TContactDBfrm::OKButtonClick);
 }
 
-void TContactDBfrm::FormCreate() { ScaleAndCentre(this); }
+void TContactDBfrm::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TContactDBfrm::FormShow() {
     ContactMode = 1;
@@ -157,12 +161,14 @@ void TContactDBfrm::OutlookButton1Click() {
         return;
     if (Dialogs::instance().messageDlg("\r\nSave this entry? ", MsgType::Information, mbYesNo) != mrYes)
         return;
-    const QStringList texts{Name->text(),  Address1->text(), Address2->text(), Phone->text(),
-                            Mobile->text(), Fax->text(),     Email->text(),    nOTES->toPlainText()};
-    if (const auto tooLong = TextLimits::firstTooLong(m_db, "CONTACTDB", columns, texts); tooLong.index >= 0) {
-        Dialogs::instance().messageDlg(
-            QStringLiteral("%1 can hold at most %2 characters.").arg(labels[tooLong.index]).arg(tooLong.limit),
-            MsgType::Warning, mbOK);
+    const QStringList texts{Name->text(),   Address1->text(), Address2->text(), Phone->text(),
+                            Mobile->text(), Fax->text(),      Email->text(),    nOTES->toPlainText()};
+    if (const auto tooLong = TextLimits::firstTooLong(m_db, "CONTACTDB", columns, texts);
+        tooLong.index >= 0) {
+        Dialogs::instance().messageDlg(QStringLiteral("%1 can hold at most %2 characters.")
+                                           .arg(labels[tooLong.index])
+                                           .arg(tooLong.limit),
+                                       MsgType::Warning, mbOK);
         return;
     }
 
@@ -197,8 +203,8 @@ void TContactDBfrm::Office97Button3Click() {
         return; // nothing chosen: nothing to delete
     const QString name = selected->text();
     ContactMode = 2;
-    if (Dialogs::instance().messageDlg("Are you sure you want to delete " + name, MsgType::Information, mbYesNo) ==
-        mrYes) {
+    if (Dialogs::instance().messageDlg("Are you sure you want to delete " + name, MsgType::Information,
+                                       mbYesNo) == mrYes) {
         Query2->Close();
         Query2->setSQL("DELETE FROM CONTACTDB WHERE NAME = ?");
         Query2->setParams({name});
@@ -208,7 +214,9 @@ void TContactDBfrm::Office97Button3Click() {
     ContactMode = 1;
 }
 
-void TContactDBfrm::OKButtonClick() { Close(); }
+void TContactDBfrm::OKButtonClick() {
+    Close();
+}
 
 void TContactDBfrm::FormClick() {
     Query1->Close();

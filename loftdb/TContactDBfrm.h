@@ -26,7 +26,7 @@ public:
     QLineEdit* Fax = nullptr;
     QLineEdit* Email = nullptr;
     QPlainTextEdit* nOTES = nullptr;
-    QListWidget* ListBox1 = nullptr; // NAME of every row of Query1, in Query1's order
+    QListWidget* ListBox1 = nullptr;      // NAME of every row of Query1, in Query1's order
     TPDJButton* outlookButton1 = nullptr; // Save
     TPDJButton* outlookButton2 = nullptr; // New
     TPDJButton* Button33 = nullptr;       // Delete
@@ -40,10 +40,10 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void DBLookupListBox1Click();
-    void Button1Click();          // New
-    void OutlookButton1Click();   // Save
-    void Office97Button3Click();  // Delete
-    void OKButtonClick();         // Close
+    void Button1Click();         // New
+    void OutlookButton1Click();  // Save
+    void Office97Button3Click(); // Delete
+    void OKButtonClick();        // Close
     void FormClick();
 
 protected:

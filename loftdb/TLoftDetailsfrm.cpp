@@ -21,9 +21,9 @@ struct EditColumn {
     const char* column;
     const char* label;
 };
-constexpr EditColumn editColumns[] = {{"NAME", "Name"},   {"ADDRESS1", "Address"},  {"phone", "Phone"},
+constexpr EditColumn editColumns[] = {{"NAME", "Name"},        {"ADDRESS1", "Address"},   {"phone", "Phone"},
                                       {"ADDRESS2", "Address"}, {"LOFTNAME", "Loft Name"}, {"email", "Email"},
-                                      {"CLUB", "Club/Fed"}, {"pw", "Password"}};
+                                      {"CLUB", "Club/Fed"},    {"pw", "Password"}};
 
 } // namespace
 
@@ -114,9 +114,13 @@ void TLoftDetailsfrm::connectSignals() {
     connectHandler(CheckBox2, &QCheckBox::toggled, this, &TLoftDetailsfrm::CheckBox2Click);
 }
 
-void TLoftDetailsfrm::FormCreate() { ScaleAndCentre(this); }
+void TLoftDetailsfrm::FormCreate() {
+    ScaleAndCentre(this);
+}
 
-void TLoftDetailsfrm::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TLoftDetailsfrm::closeEvent(QCloseEvent* e) {
+    e->ignore();
+}
 
 void TLoftDetailsfrm::FormShow() {
     Query1->Close();
@@ -144,9 +148,13 @@ void TLoftDetailsfrm::FormShow() {
     CheckBox2->setChecked(!prefixOrder);
 }
 
-void TLoftDetailsfrm::CheckBox1Click() { CheckBox2->setChecked(!CheckBox1->isChecked()); }
+void TLoftDetailsfrm::CheckBox1Click() {
+    CheckBox2->setChecked(!CheckBox1->isChecked());
+}
 
-void TLoftDetailsfrm::CheckBox2Click() { CheckBox1->setChecked(!CheckBox2->isChecked()); }
+void TLoftDetailsfrm::CheckBox2Click() {
+    CheckBox1->setChecked(!CheckBox2->isChecked());
+}
 
 void TLoftDetailsfrm::CloseBtnClick() {
     QString code;

@@ -42,7 +42,9 @@ TLogin::TLogin(Connection& database1, QWidget* parent) : TForm(parent), m_db(dat
 
 TLogin::~TLogin() = default;
 
-void TLogin::FormCreate() { ScaleAndCentre(this); }
+void TLogin::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TLogin::FormShow() {
     // A password typed for an earlier loft must not stay in the field.
@@ -68,7 +70,9 @@ void TLogin::Button2Click() {
     setModalResult(mrCancel);
 }
 
-void TLogin::closeEvent(QCloseEvent* e) { e->ignore(); } // no way out but OK or Cancel
+void TLogin::closeEvent(QCloseEvent* e) {
+    e->ignore();
+} // no way out but OK or Cancel
 
 bool TLogin::eventFilter(QObject* watched, QEvent* e) {
     // pwKeyPress: Enter in the field is OK, and the field never sees the key.

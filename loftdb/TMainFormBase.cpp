@@ -3,6 +3,10 @@
 #include "Paths.h"
 #include "Shell.h"
 
-void TMainFormBase::OpenObject(const QString& path) { Shell::OpenDocument(Paths::host(path)); }
+void TMainFormBase::OpenObject(const QString& path) {
+    Shell::OpenDocument(Paths::host(path));
+}
 
-TMainFormBase* mainform() { return qobject_cast<TMainFormBase*>(app().MainForm()); }
+TMainFormBase* mainform() {
+    return qobject_cast<TMainFormBase*>(app().MainForm());
+}

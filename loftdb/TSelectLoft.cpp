@@ -21,9 +21,15 @@
 
 namespace {
 
-QString loftText(int n) { return QString::number(n); }
-QString backupCopy(int n) { return QStringLiteral("C:\\Halvik\\Corvane\\backup\\corvan%1.mdb").arg(n); }
-QString setAsideFile(int n) { return QStringLiteral("c:\\halvik\\corvane\\corvan%1.xxx").arg(n); }
+QString loftText(int n) {
+    return QString::number(n);
+}
+QString backupCopy(int n) {
+    return QStringLiteral("C:\\Halvik\\Corvane\\backup\\corvan%1.mdb").arg(n);
+}
+QString setAsideFile(int n) {
+    return QStringLiteral("c:\\halvik\\corvane\\corvan%1.xxx").arg(n);
+}
 
 } // namespace
 
@@ -60,9 +66,13 @@ TPDJButton* TSelectLoft::loftButton(int n) const {
     return b.at(n);
 }
 
-void TSelectLoft::FormCreate() { ScaleAndCentre(this); }
+void TSelectLoft::FormCreate() {
+    ScaleAndCentre(this);
+}
 
-void TSelectLoft::closeEvent(QCloseEvent* e) { e->ignore(); } // a loft button is the way out
+void TSelectLoft::closeEvent(QCloseEvent* e) {
+    e->ignore();
+} // a loft button is the way out
 
 void TSelectLoft::FormShow() {
     ShowLoftsOnActivate = false;
@@ -92,14 +102,16 @@ void TSelectLoft::takeOverOldDatabase() {
     QString aside;
     if (FileOps::exists(live)) {
         for (int i = 0; aside.isEmpty() && i < 100; ++i) {
-            const QString candidate = QStringLiteral("c:\\halvik\\corvane\\corvan0.old") + (i ? QString::number(i) : QString());
+            const QString candidate =
+                QStringLiteral("c:\\halvik\\corvane\\corvan0.old") + (i ? QString::number(i) : QString());
             if (!FileOps::exists(candidate))
                 aside = candidate;
         }
         if (aside.isEmpty() || !FileOps::renameFile(live, aside))
             return;
     }
-    if (!FileOps::renameFile(QStringLiteral("c:\\progra~1\\halvik\\corvane\\corvane.mdb"), live) && !aside.isEmpty())
+    if (!FileOps::renameFile(QStringLiteral("c:\\progra~1\\halvik\\corvane\\corvane.mdb"), live) &&
+        !aside.isEmpty())
         FileOps::renameFile(aside, live);
 }
 
@@ -164,16 +176,25 @@ void TSelectLoft::recover(int n) {
                            MsgType::Confirmation, mbOK);
         return;
     }
-    dialogs.messageDlg(QStringLiteral("Recovery of database") + loftText(n) + QStringLiteral(" from disk has failed.") +
-                           "\r\n" + QStringLiteral("\r\nCorvane Loft will now close."),
+    dialogs.messageDlg(QStringLiteral("Recovery of database") + loftText(n) +
+                           QStringLiteral(" from disk has failed.") + "\r\n" +
+                           QStringLiteral("\r\nCorvane Loft will now close."),
                        MsgType::Confirmation, mbOK);
     app().Terminate();
 }
 
-void TSelectLoft::PDJButton5Click() { openLoft(0); }
-void TSelectLoft::PDJButton2Click() { openLoft(1); }
-void TSelectLoft::PDJButton3Click() { openLoft(2); }
-void TSelectLoft::PDJButton4Click() { openLoft(3); }
+void TSelectLoft::PDJButton5Click() {
+    openLoft(0);
+}
+void TSelectLoft::PDJButton2Click() {
+    openLoft(1);
+}
+void TSelectLoft::PDJButton3Click() {
+    openLoft(2);
+}
+void TSelectLoft::PDJButton4Click() {
+    openLoft(3);
+}
 
 void TSelectLoft::openLoft(int n) {
     TMainFormBase* main = mainform();
@@ -213,7 +234,8 @@ void TSelectLoft::openLoft(int n) {
         return f.isValid() ? f.AsString() : QString();
     };
     const QString caption = QStringLiteral("Corvane Loft V") + text("ver") +
-                            QStringLiteral(" - Halvik Solutions - Lofts of ") + text("NAME") + " " + text("LOFTNAME");
+                            QStringLiteral(" - Halvik Solutions - Lofts of ") + text("NAME") + " " +
+                            text("LOFTNAME");
     Query1->Close();
     if (main)
         main->setCaption(caption);
@@ -266,7 +288,8 @@ void TSelectLoft::stepStarts() {
 void TSelectLoft::advanceStep() {
     if (!m_progress)
         return;
-    m_progress->ProgressBar1->setValue(qMin(m_progress->ProgressBar1->value() + 1, m_progress->ProgressBar1->maximum()));
+    m_progress->ProgressBar1->setValue(
+        qMin(m_progress->ProgressBar1->value() + 1, m_progress->ProgressBar1->maximum()));
     repaintProgress(true);
 }
 

@@ -13,9 +13,10 @@ int limit(Connection& db, const QString& table, const QString& column);
 
 // The first of the (column, typed text) pairs whose text is longer than its column; empty when all fit.
 struct TooLong {
-    int index = -1;  // into the lists given
+    int index = -1; // into the lists given
     int limit = 0;
 };
-TooLong firstTooLong(Connection& db, const QString& table, const QStringList& columns, const QStringList& texts);
+TooLong firstTooLong(Connection& db, const QString& table, const QStringList& columns,
+                     const QStringList& texts);
 
 } // namespace TextLimits

@@ -18,6 +18,35 @@ bool UpgradeContext::tableExists(const QString& table) {
     return JetSchema::tableExists(db, table);
 }
 
+namespace {
+
+// After adding a column SQLite checks the table's rows against every CHECK constraint of the table,
+// which makes each added column a full check of a table that may hold 200,000 rows. The rows were
+// checked when they were written and the new column is empty in each of them, so the check is
+// left out while the column is added.
+class CheckConstraintsSkipped {
+public:
+    explicit CheckConstraintsSkipped(Connection& db) : m_db(db) {
+        m_db.ExecScript(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+    }
+    ~CheckConstraintsSkipped() {
+        try {
+            m_db.ExecScript(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+        } catch (const CorvaneError&) {
+        }
+    }
+
+private:
+    Connection& m_db;
+};
+
+} // namespace
+
+void UpgradeContext::addColumn(const QString& table, const QString& column, const QString& jetType) {
+    CheckConstraintsSkipped skipped(db);
+    JetSchema::addColumn(db, table, column, jetType);
+}
+
 QString UpgradeContext::versionText() {
     Query q(db);
     q.setSQL(QStringLiteral("SELECT ver FROM params"));
@@ -29,4 +58,19 @@ QString UpgradeContext::versionText() {
 
 void UpgradeContext::writeVersion(const QString& version) {
     db.ExecSQL(QStringLiteral("UPDATE params SET ver=?"), {version});
+}
+
+void UpgradeContext::beginRun() {
+    m_run = std::make_unique<Transaction>(db);
+}
+
+void UpgradeContext::commitRun() {
+    if (!m_run)
+        return;
+    std::unique_ptr<Transaction> run = std::move(m_run);
+    run->Commit();
+}
+
+void UpgradeContext::rollbackRun() {
+    m_run.reset();
 }

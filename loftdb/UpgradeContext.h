@@ -4,15 +4,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class Connection;
 class UpgradeProgress;
 
 // What every step of the schema upgrade shares: the connection, the progress display, the probes,
-// the version write and the transaction each step or sub-step runs in.
+// the version write and the transactions.
 //
-// Failures: a statement that fails throws CorvaneError. Outside a guard that ends the run, and the
-// transaction of the step under way is rolled back, so the step is either done or not at all.
+// A run is one transaction, committed at its end (and before the file copies of step 3.00, which
+// must see a loft file with every change written); each step, and each sub-step of step 3.00, is a
+// savepoint inside it. A statement that fails throws CorvaneError: outside a guard that ends the
+// run, the step under way is rolled back to its start, and what the steps before it did is kept.
+// A kill leaves nothing of the changes since the last commit.
 class UpgradeContext {
 public:
     UpgradeContext(Connection& db, UpgradeProgress& progress) : db(db), progress(progress) {}
@@ -30,12 +34,24 @@ public:
     bool hasColumn(const QString& table, const QString& column);
     bool tableExists(const QString& table);
 
+    // Adds a column of a dialect type (JetSchema::addColumn) to a table that may hold many rows.
+    void addColumn(const QString& table, const QString& column, const QString& jetType);
+
     // params.ver as stored (empty for NULL); throws when params has no row.
     QString versionText();
     // Sets params.ver.
     void writeVersion(const QString& version);
 
-    // Runs body in one transaction: all of it is kept, or none of it.
+    // The run's transaction: begun by the driver, committed at the end of the run (also after a
+    // failure, keeping the steps finished before it). commitRun does nothing when none is open.
+    void beginRun();
+    void commitRun();
+    void rollbackRun();
+
+    // Messages to show once the run's changes are kept (the bird at which the status notes stopped).
+    QStringList notices;
+
+    // Runs body as one step: all of it is kept, or none of it.
     template <class Body> void atomically(const QString& where, Body&& body) {
         Transaction t(db);
         body();
@@ -54,4 +70,7 @@ public:
             return false;
         }
     }
+
+private:
+    std::unique_ptr<Transaction> m_run;
 };

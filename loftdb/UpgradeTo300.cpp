@@ -1,6 +1,5 @@
 #include "UpgradeTo300.h"
 #include "Connection.h"
-#include "Dialogs.h"
 #include "ExtractWord.h"
 #include "FileOps.h"
 #include "JetSchema.h"
@@ -23,14 +22,6 @@ QString ringText(const QString& prefix, const QString& ringYear, const QString& 
     return prefix + QLatin1Char('-') + ringYear + QLatin1Char('-') + number;
 }
 
-// Runs "add column" for each name not in present, in the order given.
-void addMissing(Connection& db, const QString& table, const QStringList& present, const QStringList& names,
-                const QString& jetType) {
-    for (const QString& name : names)
-        if (!present.contains(name, Qt::CaseInsensitive))
-            JetSchema::addColumn(db, table, name, jetType);
-}
-
 // An intermediate table left by a run that stopped before its rebuild finished.
 void dropLeftover(Connection& db, const QString& table) {
     if (JetSchema::tableExists(db, table))
@@ -46,6 +37,7 @@ void indexSheetRows(Connection& db, const QString& sheet) {
 
 void UpgradeTo300::run() {
     using SubStep = void (UpgradeTo300::*)();
+    // Sub-steps 1 to 26.
     static constexpr SubStep subSteps[] = {
         &UpgradeTo300::raceGroupColumn,   &UpgradeTo300::entrySheetWorkTable,
         &UpgradeTo300::raceGroups,        &UpgradeTo300::unpackRaceEntries,
@@ -60,30 +52,29 @@ void UpgradeTo300::run() {
         &UpgradeTo300::raceGroupsInSheets, &UpgradeTo300::pool11,
         &UpgradeTo300::breeder,           &UpgradeTo300::sheetColourAndSex,
         &UpgradeTo300::phone,             &UpgradeTo300::morePicturePaths,
-        &UpgradeTo300::files,             &UpgradeTo300::statusNotes,
-        &UpgradeTo300::namesAndPedigreeNotes,
     };
     int number = 0;
     for (SubStep subStep : subSteps) {
         ++number;
-        const QString where = QStringLiteral("3.00/%1").arg(number);
-        if (subStep == &UpgradeTo300::files) {
-            // File copies of the loft: nothing of the database is changed here, and no transaction
-            // may be open while the file is copied.
-            files();
-            if (m_ctx.checkpoint)
-                m_ctx.checkpoint(where);
-        } else if (subStep == &UpgradeTo300::statusNotes) {
-            m_failingBird.reset();
-            m_ctx.atomically(where, [&] { statusNotes(); });
-            // Shown once the notes made so far are saved.
-            if (m_failingBird)
-                Dialogs::instance().messageDlg(*m_failingBird, MsgType::Confirmation, mbOK);
-        } else {
-            m_ctx.atomically(where, [&] { (this->*subStep)(); });
-        }
+        m_ctx.atomically(QStringLiteral("3.00/%1").arg(number), [&] { (this->*subStep)(); });
         m_ctx.progress.advanceStep();
     }
+
+    // The copies are taken of a loft file with every change so far written.
+    m_ctx.commitRun();
+    files();
+    if (m_ctx.checkpoint)
+        m_ctx.checkpoint(QStringLiteral("3.00/27"));
+    m_ctx.beginRun();
+    m_ctx.progress.advanceStep();
+
+    m_failingBird.reset();
+    m_ctx.atomically(QStringLiteral("3.00/28"), [&] { statusNotes(); });
+    if (m_failingBird)
+        m_ctx.notices << *m_failingBird;
+    m_ctx.progress.advanceStep();
+    m_ctx.atomically(QStringLiteral("3.00/29"), [&] { namesAndPedigreeNotes(); });
+    m_ctx.progress.advanceStep();
     m_ctx.atomically(QStringLiteral("3.00/30"), [&] { m_ctx.writeVersion(QStringLiteral("3.00")); });
     m_ctx.progress.advanceStep();
 }
@@ -91,7 +82,7 @@ void UpgradeTo300::run() {
 // 1
 void UpgradeTo300::raceGroupColumn() {
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("team")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("team"), QStringLiteral("text(80)"));
+        m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("team"), QStringLiteral("text(80)"));
 }
 
 // 2
@@ -109,31 +100,40 @@ void UpgradeTo300::raceGroups() {
                                QStringLiteral("xkey autoincrement primary key, team text(80), status text(2)"));
 }
 
-// 4: the bird of each entry was packed into one column as colour-sex-prefix-ringyear-number.
+// 4: the bird of each entry was packed into one column as colour-sex-prefix-ringyear-number. A bird's
+// entries repeat the same text, so each distinct text is split once (words 1 to 5 of ExtractWord)
+// and the entries are copied with their words in one statement. They keep their order and take
+// their row number as their key.
 void UpgradeTo300::unpackRaceEntries() {
     Connection& db = m_ctx.db;
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("entry")))
         return;
     dropLeftover(db, QStringLiteral("raceentry2"));
     JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout);
-    Query old(db);
-    old.setSQL(QStringLiteral(
-        "SELECT entry, season, racepoint, racedate, status, points, result, distance FROM raceentry ORDER BY rowid"));
-    old.Open();
-    const QString insert = QStringLiteral(
-        "INSERT INTO raceentry2 (color, sex, prefix, ringyear, ringno, season, racepoint, racedate, status, points, "
-        "result, distance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_entry_words"));
+    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_entry_words "
+                              "(entry TEXT PRIMARY KEY, color, sex, prefix, ringyear, ringno)"));
+    Query packed(db);
+    packed.setSQL(QStringLiteral("SELECT DISTINCT ifnull(entry, '') COLLATE BINARY FROM raceentry"));
+    packed.Open();
+    const QString insertWords = QStringLiteral("INSERT INTO upgrade_entry_words VALUES (?, ?, ?, ?, ?, ?)");
     QVariantList values;
-    for (; !old.Eof(); old.Next()) {
+    for (; !packed.Eof(); packed.Next()) {
+        const QString entry = packed.Fields(0).AsString();
         values.clear();
-        const QString entry = old.Fields(0).AsString();
+        values << entry;
         for (int word = 1; word <= 5; ++word)
             values << ExtractWord(word, entry, RingDelims);
-        for (int column = 1; column <= 7; ++column)
-            values << old.Fields(column).AsVariant();
-        db.ExecSQL(insert, values);
+        db.ExecSQL(insertWords, values);
     }
-    old.Close();
+    packed.Close();
+    db.ExecSQL(QStringLiteral(
+        "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, racedate, status, "
+        "  points, result, distance) "
+        "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, r.season, r.racepoint, r.racedate, "
+        "  r.status, r.points, r.result, r.distance "
+        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') ORDER BY r.rowid"));
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_entry_words"));
     db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
     db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
 }
@@ -151,7 +151,7 @@ void UpgradeTo300::racingSpreadsheet() {
     JetSchema::createTable(db, QStringLiteral("RaceSSheet"), columns.join(QStringLiteral(", ")));
     // Entries of the packed layout had no race number; an older unpacked layout may have one.
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("raceno")))
-        JetSchema::addColumn(db, QStringLiteral("raceentry"), QStringLiteral("raceno"), QStringLiteral("integer"));
+        m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("raceno"), QStringLiteral("integer"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET status='0' WHERE status='Lo'"));
     // One row per bird and season raced, flagged by the bird's status (lost, stock, injured).
     db.ExecSQL(QStringLiteral(
@@ -167,21 +167,21 @@ void UpgradeTo300::racingSpreadsheet() {
 // 6
 void UpgradeTo300::entrySheetCode() {
     if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("esheet")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("esheet"), QStringLiteral("text(10)"));
+        m_ctx.addColumn(QStringLiteral("params"), QStringLiteral("esheet"), QStringLiteral("text(10)"));
 }
 
 // 7
 void UpgradeTo300::entrySheetOrder() {
     if (m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("esheetorder")))
         return;
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("esheetorder"), QStringLiteral("text(2)"));
+    m_ctx.addColumn(QStringLiteral("params"), QStringLiteral("esheetorder"), QStringLiteral("text(2)"));
     m_ctx.db.ExecSQL(QStringLiteral("UPDATE params SET esheetorder='0'"));
 }
 
 // 8
 void UpgradeTo300::password() {
     if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("pw")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("pw"), QStringLiteral("text(50)"));
+        m_ctx.addColumn(QStringLiteral("params"), QStringLiteral("pw"), QStringLiteral("text(50)"));
 }
 
 // 9
@@ -190,7 +190,7 @@ void UpgradeTo300::picturePaths() {
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture1")))
         return;
     for (const char* column : {"picture1", "eyepicture3", "eyepicture4"})
-        JetSchema::addColumn(db, QStringLiteral("birds"), QString::fromLatin1(column), QStringLiteral("text(250)"));
+        m_ctx.addColumn(QStringLiteral("birds"), QString::fromLatin1(column), QStringLiteral("text(250)"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
 }
 
@@ -221,7 +221,7 @@ void UpgradeTo300::seed2006Rows(const QString& sheet, bool withTeam) {
 void UpgradeTo300::firstSeeding() {
     if (m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("ssAll")))
         return;
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("ssAll"), QStringLiteral("text(1)"));
+    m_ctx.addColumn(QStringLiteral("params"), QStringLiteral("ssAll"), QStringLiteral("text(1)"));
     seed2006Rows(QStringLiteral("racessheet"), false);
 }
 
@@ -243,11 +243,8 @@ void UpgradeTo300::raceCalendar() {
         return;
     JetSchema::createTable(db, QStringLiteral("races"),
                            QStringLiteral("xkey autoincrement primary key, racepoint text(80), racedate date, "
-                                          "season text(4), birds text(20), winner text(50), winVelocity text(15)"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("distance"), QStringLiteral("integer"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("ssno"), QStringLiteral("integer"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("conditions"), QStringLiteral("text(80)"));
-    JetSchema::addColumn(db, QStringLiteral("races"), QStringLiteral("notes"), QStringLiteral("memo"));
+                                          "season text(4), birds text(20), winner text(50), winVelocity text(15), "
+                                          "distance integer, ssno integer, conditions text(80), notes memo"));
 
     // The entries get their race's new key in one statement at the end, looked up by their old values:
     // keying them race by race would let a new key equal an old number of a later race and move
@@ -323,20 +320,19 @@ void UpgradeTo300::placings() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("sect")))
         return;
-    JetSchema::addColumn(db, QStringLiteral("raceentry"), QStringLiteral("sect"), QStringLiteral("text(5)"));
-    JetSchema::addColumn(db, QStringLiteral("raceentry"), QStringLiteral("fed"), QStringLiteral("text(5)"));
+    m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("sect"), QStringLiteral("text(5)"));
+    m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("fed"), QStringLiteral("text(5)"));
     db.ExecSQL(QStringLiteral("UPDATE raceentry SET sect='', fed=''"));
 }
 
 // 15
 void UpgradeTo300::pools() {
-    Connection& db = m_ctx.db;
     const QString table = QStringLiteral("raceentry");
     const QStringList present = m_ctx.columns(table);
     auto addGroup = [&](const QString& probe, const QStringList& names) {
         if (!present.contains(probe, Qt::CaseInsensitive))
             for (const QString& name : names)
-                JetSchema::addColumn(db, table, name, QStringLiteral("text(5)"));
+                m_ctx.addColumn(table, name, QStringLiteral("text(5)"));
     };
     addGroup(QStringLiteral("POOL"), {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
     addGroup(QStringLiteral("POOL4"), {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
@@ -347,25 +343,25 @@ void UpgradeTo300::pools() {
 
 // 16
 void UpgradeTo300::raceColumnsWithoutReaders() {
-    const QStringList present = m_ctx.columns(QStringLiteral("races"));
-    addMissing(m_ctx.db, QStringLiteral("races"), present, {QStringLiteral("ssCurr"), QStringLiteral("ssgo")},
-               QStringLiteral("integer"));
+    for (const QString& column : {QStringLiteral("ssCurr"), QStringLiteral("ssgo")})
+        if (!m_ctx.hasColumn(QStringLiteral("races"), column))
+            m_ctx.addColumn(QStringLiteral("races"), column, QStringLiteral("integer"));
 }
 
 // 17
 void UpgradeTo300::workTablePools() {
     if (m_ctx.hasColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL7")))
         return;
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("raceORDER"), QStringLiteral("POOL"), QStringLiteral("text(5)"));
+    m_ctx.addColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL"), QStringLiteral("text(5)"));
     for (int n = 1; n <= 10; ++n)
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("raceORDER"), QStringLiteral("POOL%1").arg(n),
+        m_ctx.addColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL%1").arg(n),
                              QStringLiteral("text(5)"));
 }
 
 // 18
 void UpgradeTo300::velocity() {
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("velocity")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("raceentry"), QStringLiteral("velocity"), QStringLiteral("text(8)"));
+        m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("velocity"), QStringLiteral("text(8)"));
 }
 
 // 19: a status list made before the last three names came with the older medication layout.
@@ -398,8 +394,8 @@ void UpgradeTo300::arrivalSpreadsheet() {
 void UpgradeTo300::raceGroupsInSheets() {
     if (m_ctx.hasColumn(QStringLiteral("rssheet2"), QStringLiteral("team")))
         return;
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("rssheet2"), QStringLiteral("team"), QStringLiteral("text(80)"));
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("racessheet"), QStringLiteral("team"), QStringLiteral("text(80)"));
+    m_ctx.addColumn(QStringLiteral("rssheet2"), QStringLiteral("team"), QStringLiteral("text(80)"));
+    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("team"), QStringLiteral("text(80)"));
     seed2006Rows(QStringLiteral("rssheet2"), true);
     seed2006Rows(QStringLiteral("racessheet"), true);
 }
@@ -407,13 +403,13 @@ void UpgradeTo300::raceGroupsInSheets() {
 // 22
 void UpgradeTo300::pool11() {
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("POOL11")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("raceentry"), QStringLiteral("POOL11"), QStringLiteral("text(5)"));
+        m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("POOL11"), QStringLiteral("text(5)"));
 }
 
 // 23
 void UpgradeTo300::breeder() {
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("breeder")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("breeder"), QStringLiteral("text(50)"));
+        m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("breeder"), QStringLiteral("text(50)"));
 }
 
 // 24
@@ -421,15 +417,15 @@ void UpgradeTo300::sheetColourAndSex() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("color")))
         return;
-    JetSchema::addColumn(db, QStringLiteral("racessheet"), QStringLiteral("color"), QStringLiteral("text(20)"));
-    JetSchema::addColumn(db, QStringLiteral("racessheet"), QStringLiteral("sex"), QStringLiteral("text(1)"));
+    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("color"), QStringLiteral("text(20)"));
+    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("sex"), QStringLiteral("text(1)"));
     indexSheetRows(db, QStringLiteral("racessheet"));
     Query birds(db);
     birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
     birds.Open();
     const QString update = QStringLiteral(
         "UPDATE racessheet SET color=?, sex=? "
-        "WHERE rowid = (SELECT rowid FROM racessheet WHERE bird=? ORDER BY rowid LIMIT 1)");
+        "WHERE rowid = (SELECT min(rowid) FROM racessheet WHERE bird=?)");
     for (; !birds.Eof(); birds.Next()) {
         const QString ring = ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
         db.ExecSQL(update, {birds.Fields(3).AsVariant(), birds.Fields(4).AsVariant(), ring});
@@ -439,15 +435,15 @@ void UpgradeTo300::sheetColourAndSex() {
 // 25
 void UpgradeTo300::phone() {
     if (!m_ctx.hasColumn(QStringLiteral("params"), QStringLiteral("phone")))
-        JetSchema::addColumn(m_ctx.db, QStringLiteral("params"), QStringLiteral("phone"), QStringLiteral("text(14)"));
+        m_ctx.addColumn(QStringLiteral("params"), QStringLiteral("phone"), QStringLiteral("text(14)"));
 }
 
 // 26
 void UpgradeTo300::morePicturePaths() {
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture4")))
         return;
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("picture4"), QStringLiteral("text(250)"));
-    JetSchema::addColumn(m_ctx.db, QStringLiteral("birds"), QStringLiteral("picture5"), QStringLiteral("text(250)"));
+    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("picture4"), QStringLiteral("text(250)"));
+    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("picture5"), QStringLiteral("text(250)"));
 }
 
 // 27: the single database of older installations becomes loft 0, and the backup folder gets its
@@ -470,10 +466,10 @@ void UpgradeTo300::statusNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("lostfrom")))
         return;
-    JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("lostfrom"), QStringLiteral("text(30)"));
+    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("lostfrom"), QStringLiteral("text(30)"));
     // A duplicate reset whose second drop failed leaves the number column behind.
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("ringnoNum")))
-        JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("ringnoNum"), QStringLiteral("integer"));
+        m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("ringnoNum"), QStringLiteral("integer"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=status"));
     // Each bird looks up its entries by ring.
     db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_ring ON raceentry (prefix, ringyear, ringno)"));
@@ -539,8 +535,8 @@ void UpgradeTo300::namesAndPedigreeNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("birdname")))
         return;
-    JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("birdname"), QStringLiteral("text(80)"));
-    JetSchema::addColumn(db, QStringLiteral("birds"), QStringLiteral("notesPed"), QStringLiteral("memo"));
+    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("birdname"), QStringLiteral("text(80)"));
+    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("notesPed"), QStringLiteral("memo"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET notesPed=notes"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET notes=NULL"));
 }

@@ -7,14 +7,14 @@ class UpgradeContext;
 // Step 3.00 of the upgrade: turns a loft of the oldest layouts (the shipped template, or a loft whose
 // duplicate rings sent it back to "2") into the layout of "3.00". Thirty sub-steps, each of which
 // first looks whether its work is already there, so a loft that went through some of them before
-// passes through with only the missing parts done. Each sub-step that changes the database runs in
-// one transaction: a failure or a kill in the middle leaves it undone, never half done.
+// passes through with only the missing parts done. Each sub-step is all or nothing: a failure in it
+// undoes it and keeps those before it.
 class UpgradeTo300 {
 public:
     explicit UpgradeTo300(UpgradeContext& ctx) : m_ctx(ctx) {}
 
     // Runs the thirty sub-steps and writes "3.00". Throws CorvaneError at the first unguarded
-    // failure; the sub-steps finished before it stay done.
+    // failure, after rolling back the sub-step under way.
     void run();
 
 private:

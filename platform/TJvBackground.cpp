@@ -1,7 +1,7 @@
 #include "TJvBackground.h"
 #include <QEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 TJvBackground::TJvBackground(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -57,7 +57,8 @@ void TPDJButton::paintEvent(QPaintEvent* e) {
     p.fillPath(face, g);
     if (isDown())
         p.translate(1, 1);
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
     if (hasFocus()) {

@@ -1,5 +1,5 @@
-#include "ArchiveFixtures.h"
 #include "FirstRunMigration.h"
+#include "ArchiveFixtures.h"
 #include <QDir>
 
 namespace {

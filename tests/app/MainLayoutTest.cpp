@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 TEST(MainLayout, HalvesRoundExactHalvesToEven) {
-    struct Case { int value, half; };
-    for (const Case c : {Case{0, 0}, {2, 1}, {1, 0}, {3, 2}, {5, 2}, {7, 4}, {143, 72}, {361, 180}, {-3, -2}, {-5, -2}})
+    struct Case {
+        int value, half;
+    };
+    for (const Case c :
+         {Case{0, 0}, {2, 1}, {1, 0}, {3, 2}, {5, 2}, {7, 4}, {143, 72}, {361, 180}, {-3, -2}, {-5, -2}})
         EXPECT_EQ(MainLayout::halfRounded(c.value), c.half) << c.value;
 }
 

@@ -1,6 +1,6 @@
+#include "Startup.h"
 #include "Application.h"
 #include "Paths.h"
-#include "Startup.h"
 #include "TAboutBox.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
@@ -52,7 +52,8 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
             progress << splash->ProgressBar1->value();
         }
     });
-    EXPECT_EQ(made, QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
+    EXPECT_EQ(made,
+              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0);
@@ -82,7 +83,8 @@ TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
     Startup::createWindows(); // does not stop at the damaged file
     auto* main = app().form<Tmainform>();
 
-    dialogs->expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Loft 1"); }, mrCancel)
+    dialogs
+        ->expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Loft 1"); }, mrCancel)
         .expectMessage("Unable to connect to database 0Attempting automatic recovery", mrOk)
         .expectMessage("Automatic recovery of database0 has been successful.", mrOk);
     main->FormActivate();
@@ -102,8 +104,8 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     QApplication::processEvents(); // the first activation opens the loft selection
     EXPECT_EQ(main->CurrentLoft, "3");
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
-    EXPECT_TRUE(main->Off97Button12->isEnabled()); // Loft Details
-    EXPECT_TRUE(main->Off97Button13->isEnabled()); // Contacts Database
+    EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
+    EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
     EXPECT_FALSE(main->Off97Button10->isEnabled()); // no backup window yet
 }
 

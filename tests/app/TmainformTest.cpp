@@ -1,3 +1,4 @@
+#include "Tmainform.h"
 #include "Application.h"
 #include "BackupWindowFields.h"
 #include "JetSchema.h"
@@ -8,7 +9,6 @@
 #include "TPDJButton.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
-#include "Tmainform.h"
 #include "UiSession.h"
 #include <QEnterEvent>
 #include <QProgressBar>
@@ -43,7 +43,9 @@ protected:
         QTest::mouseMove(entry);
         QTest::mouseClick(entry, Qt::LeftButton);
     }
-    void makeRacesTable(Connection& db) { JetSchema::createTable(db, "races", "xkey autoincrement primary key, season text(4)"); }
+    void makeRacesTable(Connection& db) {
+        JetSchema::createTable(db, "races", "xkey autoincrement primary key, season text(4)");
+    }
 
     TempRoot root;
 };
@@ -69,13 +71,16 @@ TEST_F(TmainformTest, ScalesByThePercentageOfItsScreen) {
         int w, h, percent, buttonWidth;
     };
     // The Racing button is 89 wide at design size, its edges scaled one by one.
-    for (const Case c : {Case{640, 480, 100, 89}, {800, 600, 125, 111}, {1024, 768, 160, 142}, {1280, 1024, 200, 178}}) {
+    for (const Case c :
+         {Case{640, 480, 100, 89}, {800, 600, 125, 111}, {1024, 768, 160, 142}, {1280, 1024, 200, 178}}) {
         Tmainform* m = makeMain(c.w, c.h);
         EXPECT_EQ(m->size(), QSize(c.w, c.h)) << c.w;
         EXPECT_EQ(m->pos(), QPoint(0, 0)) << c.w;
         EXPECT_EQ(m->rButton3->width(), c.buttonWidth) << c.w;
         EXPECT_EQ(m->Panel4->height(), 329 * c.percent / 100) << c.w;
-        EXPECT_EQ(m->rButton3->x(), (c.w + 1) / 2 - (c.buttonWidth + 1) / 2 + ((c.buttonWidth % 4 == 1) ? 1 : 0)) << c.w;
+        EXPECT_EQ(m->rButton3->x(),
+                  (c.w + 1) / 2 - (c.buttonWidth + 1) / 2 + ((c.buttonWidth % 4 == 1) ? 1 : 0))
+            << c.w;
         app().FreeForm(m);
     }
 }

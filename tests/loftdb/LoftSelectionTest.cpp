@@ -109,7 +109,9 @@ TEST_F(TSelectLoftTest, DamagedLoftIsPutBackFromItsBackupCopy) {
     backupCopy(2, "Brown");
     const QString unable = "Unable to connect to database 2Attempting automatic recovery";
     const QString done = "Automatic recovery of database2 has been successful.";
-    expectSelection().expectMessage(unable, MsgType::Warning, mbOK, mrOk).expectMessage(done, MsgType::Confirmation, mbOK, mrOk);
+    expectSelection()
+        .expectMessage(unable, MsgType::Warning, mbOK, mrOk)
+        .expectMessage(done, MsgType::Confirmation, mbOK, mrOk);
     select->ShowModal();
     EXPECT_EQ(dialogs->messages(), QStringList({unable, done}));
     EXPECT_EQ(captions(), QStringList({"Loft 1", "Loft 2", "Brown", "Loft 4"}));
@@ -120,7 +122,8 @@ TEST_F(TSelectLoftTest, DamagedLoftIsPutBackFromItsBackupCopy) {
 TEST_F(TSelectLoftTest, FailedRecoveryAnsweredNoGoesOnWithTheOtherLofts) {
     prepare(3, {{"NAME", "Last"}}, false);
     damage(hostLoft(1));
-    const QString failed = "Automatic recovery of database1 has failed.\r\n\r\nYou will need to attempt to restore from disk.";
+    const QString failed =
+        "Automatic recovery of database1 has failed.\r\n\r\nYou will need to attempt to restore from disk.";
     expectSelection()
         .expectMessage("Unable to connect to database 1Attempting automatic recovery", mrOk)
         .expectMessage(failed, MsgType::Warning, mbYesNo, mrNo);
@@ -163,7 +166,8 @@ TEST_F(TSelectLoftTest, RecoveryFromDiskThroughTheBackupWindow) {
                 b.Restored = true;
             },
             mrOk)
-        .expectMessage("Recovery of database3 from disk has been successful.", MsgType::Confirmation, mbOK, mrOk);
+        .expectMessage("Recovery of database3 from disk has been successful.", MsgType::Confirmation, mbOK,
+                       mrOk);
     select->ShowModal();
     EXPECT_EQ(param(3, "NAME"), "From Disk");
     EXPECT_EQ(captions()[3], "Continue"); // ... and the button keeps its caption
@@ -173,7 +177,8 @@ TEST_F(TSelectLoftTest, RecoveryFromDiskThroughTheBackupWindow) {
 TEST_F(TSelectLoftTest, OpeningALoftUpgradesItAndNamesItInTheCaption) {
     prepare(2, {{"NAME", "Smith"}, {"LOFTNAME", "Skyline"}}, false);
     showSelection([this](TSelectLoft& s) {
-        dialogs->expectPlainMessage("Your data is about to be converted to the new format. This may take some time.");
+        dialogs->expectPlainMessage(
+            "Your data is about to be converted to the new format. This may take some time.");
         QTest::mouseClick(s.PDJButton3, Qt::LeftButton);
     });
     EXPECT_EQ(select->ModalResult(), mrOk);
@@ -190,7 +195,8 @@ TEST_F(TSelectLoftTest, PasswordCases) {
         QVariant pw;
         bool asks;
     };
-    for (const Case& c : {Case{"null", QVariant(), false}, {"empty", QString(""), false}, {"set", QString("Secret"), true}}) {
+    for (const Case& c :
+         {Case{"null", QVariant(), false}, {"empty", QString(""), false}, {"set", QString("Secret"), true}}) {
         SCOPED_TRACE(c.name);
         prepare(1, {{"pw", c.pw}, {"NAME", "Pat"}});
         showSelection([&](TSelectLoft& s) {
@@ -241,13 +247,15 @@ TEST_F(TSelectLoftTest, CancelInThePasswordWindowEndsWithoutUpgrading) {
 }
 
 TEST_F(TSelectLoftTest, ThePasswordWindowHasNoOtherWayOut) {
-    dialogs->expectForm<TLogin>([](TLogin& l) {
-        QTest::keyClick(&l, Qt::Key_Escape);
-        l.close();
-        EXPECT_EQ(l.ModalResult(), mrNone);
-        EXPECT_EQ(l.windowTitle(), "Login");
-        EXPECT_EQ(l.pw->echoMode(), QLineEdit::Password);
-    }, mrOk);
+    dialogs->expectForm<TLogin>(
+        [](TLogin& l) {
+            QTest::keyClick(&l, Qt::Key_Escape);
+            l.close();
+            EXPECT_EQ(l.ModalResult(), mrNone);
+            EXPECT_EQ(l.windowTitle(), "Login");
+            EXPECT_EQ(l.pw->echoMode(), QLineEdit::Password);
+        },
+        mrOk);
     login->ShowModal();
     EXPECT_FALSE(app().Terminated());
 }

@@ -1,6 +1,6 @@
+#include "TContactDBfrm.h"
 #include "Application.h"
 #include "LoftWindowTest.h"
-#include "TContactDBfrm.h"
 #include "TPDJButton.h"
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,7 +84,8 @@ TEST_F(TContactDBfrmTest, SaveAfterChoosingChangesThatContact) {
         QTest::mouseClick(form->outlookButton1, Qt::LeftButton);
         EXPECT_EQ(listed(), QStringList({"Anne Smith", "Bob Brown", "Mike Jones"}));
     });
-    EXPECT_EQ(value("select ADDRESS1 || '/' || ADDRESS2 from CONTACTDB where NAME = 'Bob Brown'"), "1 High St/Dovetown");
+    EXPECT_EQ(value("select ADDRESS1 || '/' || ADDRESS2 from CONTACTDB where NAME = 'Bob Brown'"),
+              "1 High St/Dovetown");
     EXPECT_EQ(count("Zed Brown"), 0);
 }
 
@@ -117,7 +118,8 @@ TEST_F(TContactDBfrmTest, DeleteRemovesEveryRowOfTheName) {
     addContact("Anne Smith", "second");
     use([this] {
         choose("Anne Smith");
-        dialogs->expectMessage("Are you sure you want to delete Anne Smith", MsgType::Information, mbYesNo, mrYes);
+        dialogs->expectMessage("Are you sure you want to delete Anne Smith", MsgType::Information, mbYesNo,
+                               mrYes);
         QTest::mouseClick(form->Button33, Qt::LeftButton);
         EXPECT_EQ(listed(), QStringList({"Mike Jones", "Zed Brown"}));
         EXPECT_EQ(form->ContactMode, 1);

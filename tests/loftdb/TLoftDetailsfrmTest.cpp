@@ -1,7 +1,7 @@
+#include "TLoftDetailsfrm.h"
 #include "Application.h"
 #include "LoftWindowTest.h"
 #include "SheetCodes.h"
-#include "TLoftDetailsfrm.h"
 #include "TPDJButton.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -80,7 +80,8 @@ TEST_F(TLoftDetailsfrmTest, SheetOrderShowsAndWrites) {
         bool prefixBox;
         const char* written;
     };
-    for (const Case& c : {Case{"0", true, "0"}, {"1", false, "1"}, {"", false, "1"}, {QVariant(), false, "1"}}) {
+    for (const Case& c :
+         {Case{"0", true, "0"}, {"1", false, "1"}, {"", false, "1"}, {QVariant(), false, "1"}}) {
         setParams("esheetorder", c.stored);
         showAndContinue([&c](TLoftDetailsfrm& f) {
             EXPECT_EQ(f.CheckBox1->isChecked(), c.prefixBox) << c.stored.toString().toStdString();

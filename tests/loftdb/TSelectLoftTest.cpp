@@ -79,8 +79,10 @@ public:
 };
 
 TEST_F(UpgradeTest, ProgressCountsSubStepsAndRows) {
+    Transaction t(db);
     for (int n = 0; n < 400; ++n)
         exec("INSERT INTO BIRDS (prefix, ringyear, number, status) VALUES ('A', '2005', ?, '1')", {QString::number(n)});
+    t.Commit();
     RecordingProgress progress;
     LoftUpgrade up(db, progress);
     ASSERT_TRUE(up.run().finished);

@@ -66,11 +66,12 @@ TEST_F(InterruptedUpgradeTest, FailedUnpackingLeavesThePackedEntries) {
     EXPECT_EQ(value("SELECT count(*) FROM raceentry"), "4");
     // What came before the unpacking is kept.
     EXPECT_TRUE(JetSchema::tableExists(db, "raceteams"));
+    EXPECT_TRUE(JetSchema::columnExists(db, "BIRDS", "team"));
 }
 
 // The process killed in the middle of a sub-step (after its statements, before they are kept): the
-// loft file comes back as it was before that sub-step when it is opened again, and that open
-// finishes the upgrade.
+// loft file comes back as it was at the last commit of the run (here: as it was opened) when it is
+// opened again, and that open finishes the upgrade.
 class KilledUpgradeTest : public InterruptedUpgradeTest {
 protected:
     void killAndReopen(const QString& killAt) {
@@ -98,9 +99,19 @@ protected:
 
 TEST_F(KilledUpgradeTest, WhileUnpackingTheEntries) {
     killAndReopen("3.00/4");
-    EXPECT_EQ(version(), "2");
+    EXPECT_FALSE(JetSchema::columnExists(db, "params", "ver"));
     expectNoHalfMadeTable();
     EXPECT_TRUE(JetSchema::columnExists(db, "raceentry", "entry"));
+    ASSERT_TRUE(upgrade().finished);
+    expectFullyUpgraded();
+}
+
+TEST_F(KilledUpgradeTest, AfterTheBackupCopies) {
+    killAndReopen("3.00/28");
+    // The first part of the step was kept before the copies were taken.
+    EXPECT_EQ(version(), "2");
+    EXPECT_TRUE(JetSchema::tableExists(db, "races"));
+    EXPECT_FALSE(JetSchema::columnExists(db, "BIRDS", "lostfrom"));
     ASSERT_TRUE(upgrade().finished);
     expectFullyUpgraded();
 }
@@ -110,7 +121,7 @@ TEST_F(KilledUpgradeTest, WhileRebuildingTheMedicationDiary) {
     for (const char* name : {"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED"})
         exec("INSERT INTO birdstat (status) VALUES (?)", {QString(name)});
     killAndReopen("3.00/19");
-    EXPECT_EQ(version(), "2");
+    EXPECT_FALSE(JetSchema::columnExists(db, "params", "ver"));
     expectNoHalfMadeTable();
     EXPECT_EQ(value("SELECT count(*) FROM birdstat"), "8");
     ASSERT_TRUE(upgrade().finished);

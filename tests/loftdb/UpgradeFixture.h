@@ -4,6 +4,7 @@
 #include "LoftUpgrade.h"
 #include "Query.h"
 #include "TempRoot.h"
+#include "Transaction.h"
 #include "UiSession.h"
 #include "UpgradeProgress.h"
 #include <QStringList>
@@ -118,6 +119,7 @@ protected:
     // A loft of the oldest layout with data: birds with a legacy "Lo" status, notes and pictures,
     // race entries packed as colour-sex-prefix-ringyear-number, medication rows.
     void fillOldLoft() {
+        Transaction t(db);
         exec("UPDATE params SET NAME='J. Flyer', LOFTNAME='Hilltop'");
         const char* birds[][7] = {
             // prefix, ringyear, number, color, sex, status, notes
@@ -144,6 +146,7 @@ protected:
                  {e[0], e[1], e[2], e[3], e[4], e[5]});
         exec("INSERT INTO medication (season, medication, meddate, notes) VALUES "
              "('2005', 'Canker tablets', '2005-03-01', 'all birds'), ('2005', 'Worming', '2005-06-10', NULL)");
+        t.Commit();
     }
 
     TempRoot root;
