@@ -1,6 +1,7 @@
 #include "WindowOrder.h"
 #include "Application.h"
 #include "TAboutBox.h"
+#include "TBackupfrm.h"
 #include "TContactDBfrm.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
@@ -67,7 +68,7 @@ const std::vector<Row>& rows() {
         later("TRAININGREPORT", 1),
         later("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
-        later("Backupfrm", 1),
+        window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
         later("RateRacefrm", 1),
         later("birdrptRing", 1),

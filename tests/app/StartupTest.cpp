@@ -53,7 +53,7 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
         }
     });
     EXPECT_EQ(made,
-              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
+              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "Backupfrm", "SelectLoft"}));
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0);
@@ -106,7 +106,7 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
     EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
     EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
-    EXPECT_FALSE(main->Off97Button10->isEnabled()); // no backup window yet
+    EXPECT_TRUE(main->Off97Button10->isEnabled());  // Backup and Restore
 }
 
 } // namespace
