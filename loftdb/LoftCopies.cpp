@@ -6,7 +6,9 @@
 
 namespace LoftCopies {
 
-QString loftName(int n) { return QStringLiteral("corvan%1.mdb").arg(n); }
+QString loftName(int n) {
+    return QStringLiteral("corvan%1.mdb").arg(n);
+}
 
 bool opens(const QString& path) {
     if (!FileOps::exists(path))

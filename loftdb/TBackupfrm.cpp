@@ -25,11 +25,13 @@ const QString BackupFolder = QStringLiteral("c:\\halvik\\corvane\\backup\\");
 const QString Diskette = QStringLiteral("a:\\");
 
 const QString BackupFailed = QStringLiteral("Backup has failed or user has cancelled.");
-const QString DiskFaulty = QStringLiteral("Backup has failed, this backup disk is probably faulty and should be replaced");
+const QString DiskFaulty =
+    QStringLiteral("Backup has failed, this backup disk is probably faulty and should be replaced");
 const QString RecoveryRestoreFailed = QStringLiteral("Restore failed or user has canceled");
 const QString RecoveryCopyFailed =
     QStringLiteral("Backup has failed or user has canceled. Try restoring a different backup.");
-const QString RestoreFailed = QStringLiteral("Restore failed or user has canceled, data has not been restored.");
+const QString RestoreFailed =
+    QStringLiteral("Restore failed or user has canceled, data has not been restored.");
 const QString RefreshFailed =
     QStringLiteral("The backup is good, but the recovery copies in c:\\halvik\\corvane\\backup could not be "
                    "brought up to date.");
@@ -198,13 +200,17 @@ void TBackupfrm::connectSignals() {
     connectHandler(PDJButton7, &QPushButton::clicked, this, &TBackupfrm::Button1Click);
     connectHandler(PDJButton4, &QPushButton::clicked, this, &TBackupfrm::PDJButton4Click);
     connectHandler(PDJButton1, &QPushButton::clicked, this, &TBackupfrm::CloseBtnClick);
-    BackupFile1.OnNeedDisk = [this](TBackupFile& s, std::uint16_t id, bool& cont) { BackupFile1NeedDisk(s, id, cont); };
+    BackupFile1.OnNeedDisk = [this](TBackupFile& s, std::uint16_t id, bool& cont) {
+        BackupFile1NeedDisk(s, id, cont);
+    };
     BackupFile1.OnProgress = [this](TBackupFile& s, const QString& f, TPercentage p, bool& cont) {
         BackupFile1Progress(s, f, p, cont);
     };
 }
 
-void TBackupfrm::FormCreate() { ScaleAndCentre(this); }
+void TBackupfrm::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TBackupfrm::FormShow() {
     FileOps::forceDirectories(QStringLiteral("c:\\halvik\\corvane\\testbup"));
@@ -236,7 +242,9 @@ QString TBackupfrm::driveLetter() const {
     return text.isEmpty() ? QString() : text.left(1).toLower();
 }
 
-QString TBackupfrm::archivePath() const { return driveLetter() + QStringLiteral(":\\backup.bck"); }
+QString TBackupfrm::archivePath() const {
+    return driveLetter() + QStringLiteral(":\\backup.bck");
+}
 
 void TBackupfrm::reopen(const QString& file) {
     if (!file.isEmpty() && !m_db.Connected())
@@ -272,7 +280,8 @@ void TBackupfrm::Button1Click() {
 
     const QStringList masks = Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     // The archive counts as written only once it is on the medium.
-    if (!BackupFile1.Backup(masks, SaveDialog.FileName) || !FileOps::syncFolder(letter + QStringLiteral(":\\"))) {
+    if (!BackupFile1.Backup(masks, SaveDialog.FileName) ||
+        !FileOps::syncFolder(letter + QStringLiteral(":\\"))) {
         warn(BackupFailed);
         run.finish();
         return;
@@ -427,8 +436,9 @@ void TBackupfrm::BackupFile1NeedDisk(TBackupFile&, std::uint16_t, bool&) {
         return;
     }
     plain(QStringLiteral("Please insert another diskette in Drive A:"));
-    plain(QStringLiteral("All existing files on this diskete will be deleted. If you do not want to use this disk, "
-                         "replace it now!"));
+    plain(QStringLiteral(
+        "All existing files on this diskete will be deleted. If you do not want to use this disk, "
+        "replace it now!"));
     // Only the files of the diskette's own folder; nothing below it and nothing elsewhere.
     for (const QString& name : FileOps::listFiles(Diskette, QStringLiteral("*.*")))
         FileOps::deleteFile(Diskette + name);

@@ -13,8 +13,8 @@ class TPDJButton;
 
 // "Backup/Restore" (form variable Backupfrm): backs up every database file of the install folder
 // into backup.bck on the drive the flyer picks, proves the archive by restoring it into the test
-// folder testbup and opening the four lofts there, and refreshes the recovery copies in backup\ from that proven
-// test restore. Restore puts an archive over the lofts (with safety copies corvan.mdw .. corvan.mdz
+// folder testbup and opening the four lofts there, and refreshes the recovery copies in backup\ from that
+// proven test restore. Restore puts an archive over the lofts (with safety copies corvan.mdw .. corvan.mdz
 // and a roll-back); in start-up recovery mode it refreshes backup\ only, for the loft selection.
 //
 // Callers set StartupRecovery before showing it modally; the loft selection reads Restored after.
@@ -31,7 +31,7 @@ public:
     TPDJButton* PDJButton4 = nullptr; // "Restore"
     TPDJButton* PDJButton1 = nullptr; // "Close"
     QLabel* Label1 = nullptr;
-    QComboBox* DriveComboBox1 = nullptr; // "a:", "c:", ...: the drives of the path mapping
+    QComboBox* DriveComboBox1 = nullptr;  // "a:", "c:", ...: the drives of the path mapping
     QProgressBar* ProgressBar1 = nullptr; // 0..100, one step per progress report
     QPlainTextEdit* Memo1 = nullptr;      // invisible: the file masks of the backup
     // The save dialog of the window is never shown; it only holds the archive's path.
@@ -47,11 +47,12 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
-    void Button1Click();     // Backup
-    void PDJButton4Click();  // Restore
+    void Button1Click();    // Backup
+    void PDJButton4Click(); // Restore
     void CloseBtnClick();
     void BackupFile1NeedDisk(TBackupFile& Sender, std::uint16_t DiskID, bool& Continue);
-    void BackupFile1Progress(TBackupFile& Sender, const QString& Filename, TPercentage Percent, bool& Continue);
+    void BackupFile1Progress(TBackupFile& Sender, const QString& Filename, TPercentage Percent,
+                             bool& Continue);
 
     // True while a backup or restore runs; the buttons are disabled and the window stays open.
     bool Busy() const { return m_busy; }

@@ -3,8 +3,8 @@
 #include "FileOps.h"
 #include "Paths.h"
 #include "Startup.h"
-#include "TBackupfrm.h"
 #include "TAboutBox.h"
+#include "TBackupfrm.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
 #include "TSelectLoft.h"
@@ -92,7 +92,9 @@ TEST_F(BackupRoadTest, BackUpDamageAndRecoverFromDiskAtTheNextStart) {
     main = start(0);
     main->database1.Close();
 
-    dialogs->expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton2->text(), "Continue"); }, mrCancel) // keeps its caption
+    dialogs
+        ->expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton2->text(), "Continue"); },
+                                  mrCancel) // keeps its caption
         .expectMessage("Unable to connect to database 1Attempting automatic recovery", mrOk)
         .expectMessage("Automatic recovery of database1 has failed.", MsgType::Warning, mbYesNo, mrYes)
         .expectForm<TBackupfrm>([](TBackupfrm& b) {
@@ -100,7 +102,8 @@ TEST_F(BackupRoadTest, BackUpDamageAndRecoverFromDiskAtTheNextStart) {
             chooseDriveC(b);
             b.PDJButton4->click(); // closes the window when the lofts are restored
         })
-        .expectMessage("Recovery of database1 from disk has been successful.", MsgType::Confirmation, mbOK, mrOk);
+        .expectMessage("Recovery of database1 from disk has been successful.", MsgType::Confirmation, mbOK,
+                       mrOk);
     main->FormActivate();
 
     EXPECT_EQ(bytes(hostLoft(1)), archived);
@@ -128,7 +131,8 @@ TEST_F(BackupRoadTest, FailedRecoveryFromDiskProbesTheOtherLoftsThenEnds) {
             b.PDJButton1->click(); // the flyer gives up
         })
         .expectPlainMessage("Restore failed or user has canceled")
-        .expectMessage("Recovery of database0 from disk has failed.\r\n\r\nCorvane Loft will now close.", mrOk)
+        .expectMessage("Recovery of database0 from disk has failed.\r\n\r\nCorvane Loft will now close.",
+                       mrOk)
         .expectMessage("Unable to connect to database 2", mrOk)
         .expectMessage("Automatic recovery of database2 has been successful.", mrOk);
     main->FormActivate();
@@ -152,8 +156,8 @@ TEST_F(BackupRoadTest, RestoreFromTheMenuIsFollowedByTheLoftSelection) {
         })
         .expectMessage("Are you sure you want to restore this backup??", MsgType::Warning, mbYesNo, mrYes)
         .expectPlainMessage("Restore successfully completed, 4 files of 4 restored")
-        .expectForm<TSelectLoft>(
-            [](TSelectLoft& s) { EXPECT_EQ(s.PDJButton3->text(), "Flyer 2"); }, mrCancel);
+        .expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton3->text(), "Flyer 2"); },
+                                 mrCancel);
     main->Off97Button10->Click();
     EXPECT_TRUE(main->RestoreDone);
     EXPECT_EQ(bytes(hostLoft(2)), archived);

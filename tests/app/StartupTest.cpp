@@ -52,8 +52,8 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
             progress << splash->ProgressBar1->value();
         }
     });
-    EXPECT_EQ(made,
-              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "Backupfrm", "SelectLoft"}));
+    EXPECT_EQ(made, QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm",
+                                 "Backupfrm", "SelectLoft"}));
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0);
@@ -104,9 +104,9 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     QApplication::processEvents(); // the first activation opens the loft selection
     EXPECT_EQ(main->CurrentLoft, "3");
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
-    EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
-    EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
-    EXPECT_TRUE(main->Off97Button10->isEnabled());  // Backup and Restore
+    EXPECT_TRUE(main->Off97Button12->isEnabled()); // Loft Details
+    EXPECT_TRUE(main->Off97Button13->isEnabled()); // Contacts Database
+    EXPECT_TRUE(main->Off97Button10->isEnabled()); // Backup and Restore
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "ArchiveFixtures.h"
 #include "LoftCopies.h"
+#include "ArchiveFixtures.h"
 #include "LoftTemplate.h"
 
 namespace {

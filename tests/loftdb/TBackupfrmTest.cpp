@@ -162,7 +162,8 @@ TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
     const auto threeLofts = lofts();
     QFile::rename(root.path() + "/aside.mdb", hostLoft(3));
 
-    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 3 files of 3 restored");
+    dialogs->expectMessage(AreYouSure, mrYes)
+        .expectPlainMessage("Restore successfully completed, 3 files of 3 restored");
     form->PDJButton4->click();
     auto now = lofts();
     EXPECT_EQ(now[0], threeLofts[0]);
@@ -337,8 +338,9 @@ TEST_F(DisketteTest, LargeLoftsSpanDiskettesAndOnlyFurtherDiskettesAreCleared) {
             drive.insert(drive.current + 1);
     };
     const QString another = "Please insert another diskette in Drive A:";
-    const QString warning = "All existing files on this diskete will be deleted. If you do not want to use this disk, "
-                            "replace it now!";
+    const QString warning =
+        "All existing files on this diskete will be deleted. If you do not want to use this disk, "
+        "replace it now!";
     const QString next = "Please insert the next diskette in Drive A:";
     dialogs->expectMessage("Please insert a diskette in Drive A:", MsgType::Information, mbOK, mrOk)
         .expectPlainMessage(another)
@@ -358,7 +360,8 @@ TEST_F(DisketteTest, LargeLoftsSpanDiskettesAndOnlyFurtherDiskettesAreCleared) {
     EXPECT_EQ(drive.files(1), QStringList({"backup.bck", "photo.jpg"}));
     EXPECT_EQ(drive.files(2), QStringList({"backup.002", "keep"}));
     EXPECT_EQ(drive.files(3), QStringList({"backup.003"}));
-    for (const QString& v : {drive.disk(1) + "/backup.bck", drive.disk(2) + "/backup.002", drive.disk(3) + "/backup.003"})
+    for (const QString& v :
+         {drive.disk(1) + "/backup.bck", drive.disk(2) + "/backup.002", drive.disk(3) + "/backup.003"})
         EXPECT_LE(QFileInfo(v).size(), 1460000) << v.toStdString();
     EXPECT_TRUE(QFile::exists(drive.disk(2) + "/keep/x.txt"));
     // backup\ comes from the proven test restore, with the last diskette still in the drive.
