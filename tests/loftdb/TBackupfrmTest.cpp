@@ -173,6 +173,24 @@ TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
     EXPECT_TRUE(main->RestoreDone);
 }
 
+TEST_F(BackupWindowTest, RestoreThatFailsAfterTheLoftsWentInRollsBack) {
+    // The old single database is archived with the lofts, and goes in after them.
+    write(host("c:\\halvik\\corvane\\corvane.mdb"), "old database");
+    backupToC();
+    for (int n = 0; n < 4; ++n)
+        exec(n, "update params set NAME = 'Changed'");
+    const auto changed = lofts();
+    QFile::remove(host("c:\\halvik\\corvane\\corvane.mdb"));
+    QDir().mkpath(host("c:\\halvik\\corvane\\corvane.mdb")); // a folder in its way
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage(RestoreFailed);
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), changed);
+    for (const char* s : {"mdw", "mdx", "mdy", "mdz"})
+        EXPECT_FALSE(QFile::exists(host(QStringLiteral("c:\\halvik\\corvane\\corvan.") + s)));
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+}
+
 // Archives that must not touch the lofts; each case also has a stale safety copy lying about.
 struct BadArchive {
     const char* name;
