@@ -3,6 +3,7 @@
 #include "TAboutBox.h"
 #include "TArriveCalc.h"
 #include "TArriveCalcPRT.h"
+#include "TBackupfrm.h"
 #include "TContactDBfrm.h"
 #include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
@@ -83,7 +84,7 @@ const std::vector<Row>& rows() {
         window<TTRAININGREPORT>("TRAININGREPORT", 1),
         window<TVelocityfrm>("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
-        later("Backupfrm", 1),
+        window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
         later("RateRacefrm", 1),
         later("birdrptRing", 1),
