@@ -204,19 +204,14 @@ void LoftUpgrade::step300013() {
     m_ctx.atomically(QStringLiteral("3.00013"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("sire"))) {
-                const struct {
-                    const char* table;
-                    const char* column;
-                    const char* type;
-                } columns[] = {
-                    {"pairs", "layed", "text(12)"},     {"pairs", "hatched", "text(12)"},
-                    {"racessheet", "sire", "text(50)"}, {"racessheet", "dam", "text(50)"},
-                    {"rssheet2", "color", "text(20)"},  {"rssheet2", "sex", "text(1)"},
-                    {"rssheet2", "sire", "text(50)"},   {"rssheet2", "dam", "text(50)"},
-                };
-                for (const auto& c : columns)
-                    m_ctx.addColumn(QString::fromLatin1(c.table), QString::fromLatin1(c.column),
-                                         QString::fromLatin1(c.type));
+                m_ctx.addColumns(QStringLiteral("pairs"), {{QStringLiteral("layed"), QStringLiteral("text(12)")},
+                                                           {QStringLiteral("hatched"), QStringLiteral("text(12)")}});
+                m_ctx.addColumns(QStringLiteral("racessheet"), {{QStringLiteral("sire"), QStringLiteral("text(50)")},
+                                                                {QStringLiteral("dam"), QStringLiteral("text(50)")}});
+                m_ctx.addColumns(QStringLiteral("rssheet2"), {{QStringLiteral("color"), QStringLiteral("text(20)")},
+                                                              {QStringLiteral("sex"), QStringLiteral("text(1)")},
+                                                              {QStringLiteral("sire"), QStringLiteral("text(50)")},
+                                                              {QStringLiteral("dam"), QStringLiteral("text(50)")}});
                 m_ctx.progress.resetRows();
             }
         });
@@ -313,10 +308,11 @@ void LoftUpgrade::step300027() {
         UpgradeContext::guarded([&] {
             if (m_ctx.hasColumn(QStringLiteral("RaceSSheet"), QStringLiteral("race51")))
                 return;
-            for (const char* sheet : {"RaceSSheet", "RSSheet2"})
-                for (int n = 51; n <= 60; ++n)
-                    m_ctx.addColumn(QString::fromLatin1(sheet), QStringLiteral("race%1").arg(n),
-                                         QStringLiteral("text(3)"));
+            TableRebuild::Columns races;
+            for (int n = 51; n <= 60; ++n)
+                races << qMakePair(QStringLiteral("race%1").arg(n), QStringLiteral("text(3)"));
+            m_ctx.addColumns(QStringLiteral("RaceSSheet"), races);
+            m_ctx.addColumns(QStringLiteral("RSSheet2"), races);
         });
         m_ctx.writeVersion(QStringLiteral("3.00027"));
         m_ctx.progress.advanceStep();

@@ -189,8 +189,9 @@ void UpgradeTo300::picturePaths() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture1")))
         return;
-    for (const char* column : {"picture1", "eyepicture3", "eyepicture4"})
-        m_ctx.addColumn(QStringLiteral("birds"), QString::fromLatin1(column), QStringLiteral("text(250)"));
+    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture1"), QStringLiteral("text(250)")},
+                                               {QStringLiteral("eyepicture3"), QStringLiteral("text(250)")},
+                                               {QStringLiteral("eyepicture4"), QStringLiteral("text(250)")}});
     db.ExecSQL(QStringLiteral("UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
 }
 
@@ -320,8 +321,8 @@ void UpgradeTo300::placings() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("sect")))
         return;
-    m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("sect"), QStringLiteral("text(5)"));
-    m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("fed"), QStringLiteral("text(5)"));
+    m_ctx.addColumns(QStringLiteral("raceentry"), {{QStringLiteral("sect"), QStringLiteral("text(5)")},
+                                                   {QStringLiteral("fed"), QStringLiteral("text(5)")}});
     db.ExecSQL(QStringLiteral("UPDATE raceentry SET sect='', fed=''"));
 }
 
@@ -329,16 +330,19 @@ void UpgradeTo300::placings() {
 void UpgradeTo300::pools() {
     const QString table = QStringLiteral("raceentry");
     const QStringList present = m_ctx.columns(table);
+    TableRebuild::Columns missing;
     auto addGroup = [&](const QString& probe, const QStringList& names) {
         if (!present.contains(probe, Qt::CaseInsensitive))
             for (const QString& name : names)
-                m_ctx.addColumn(table, name, QStringLiteral("text(5)"));
+                missing << qMakePair(name, QStringLiteral("text(5)"));
     };
     addGroup(QStringLiteral("POOL"), {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
     addGroup(QStringLiteral("POOL4"), {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
     addGroup(QStringLiteral("POOL1"), {QStringLiteral("POOL1")});
     addGroup(QStringLiteral("POOL7"),
              {QStringLiteral("POOL7"), QStringLiteral("POOL8"), QStringLiteral("POOL9"), QStringLiteral("POOL10")});
+    if (!missing.isEmpty())
+        m_ctx.addColumns(table, missing);
 }
 
 // 16
@@ -352,10 +356,10 @@ void UpgradeTo300::raceColumnsWithoutReaders() {
 void UpgradeTo300::workTablePools() {
     if (m_ctx.hasColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL7")))
         return;
-    m_ctx.addColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL"), QStringLiteral("text(5)"));
+    TableRebuild::Columns pools{{QStringLiteral("POOL"), QStringLiteral("text(5)")}};
     for (int n = 1; n <= 10; ++n)
-        m_ctx.addColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL%1").arg(n),
-                             QStringLiteral("text(5)"));
+        pools << qMakePair(QStringLiteral("POOL%1").arg(n), QStringLiteral("text(5)"));
+    m_ctx.addColumns(QStringLiteral("raceORDER"), pools);
 }
 
 // 18
@@ -417,8 +421,8 @@ void UpgradeTo300::sheetColourAndSex() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("color")))
         return;
-    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("color"), QStringLiteral("text(20)"));
-    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("sex"), QStringLiteral("text(1)"));
+    m_ctx.addColumns(QStringLiteral("racessheet"), {{QStringLiteral("color"), QStringLiteral("text(20)")},
+                                                    {QStringLiteral("sex"), QStringLiteral("text(1)")}});
     indexSheetRows(db, QStringLiteral("racessheet"));
     Query birds(db);
     birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
@@ -442,8 +446,8 @@ void UpgradeTo300::phone() {
 void UpgradeTo300::morePicturePaths() {
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture4")))
         return;
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("picture4"), QStringLiteral("text(250)"));
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("picture5"), QStringLiteral("text(250)"));
+    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture4"), QStringLiteral("text(250)")},
+                                               {QStringLiteral("picture5"), QStringLiteral("text(250)")}});
 }
 
 // 27: the single database of older installations becomes loft 0, and the backup folder gets its
@@ -535,8 +539,8 @@ void UpgradeTo300::namesAndPedigreeNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("birdname")))
         return;
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("birdname"), QStringLiteral("text(80)"));
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("notesPed"), QStringLiteral("memo"));
+    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("birdname"), QStringLiteral("text(80)")},
+                                               {QStringLiteral("notesPed"), QStringLiteral("memo")}});
     db.ExecSQL(QStringLiteral("UPDATE birds SET notesPed=notes"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET notes=NULL"));
 }
