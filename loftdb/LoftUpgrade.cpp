@@ -222,18 +222,6 @@ void LoftUpgrade::step300013() {
     });
 }
 
-namespace {
-
-// A ring as the database compares it: letters of the ASCII range without regard to case.
-QString ringKey(const QString& prefix, const QString& ringYear, const QString& number) {
-    QString key = prefix + QChar(0) + ringYear + QChar(0) + number;
-    for (QChar& c : key)
-        if (c.unicode() < 128)
-            c = c.toLower();
-    return key;
-}
-
-} // namespace
 
 // The colour, sex and parents of each sheet row's bird; empty when the bird is not in the register.
 // The register is read once: a sheet may have a row for every bird and season.
@@ -247,7 +235,7 @@ void LoftUpgrade::copyBirdData(const QString& sheet) {
                                 "ORDER BY xkey"));
         q.Open();
         for (; !q.Eof(); q.Next()) {
-            const QString key = ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
+            const QString key = UpgradeContext::ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
             if (!birds.contains(key)) // the first bird of a ring, as a lookup would find it
                 birds.insert(key, {q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString(),
                                    q.Fields(6).AsString()});
@@ -260,7 +248,7 @@ void LoftUpgrade::copyBirdData(const QString& sheet) {
     const QStringList notFound{QString(""), QString(""), QString(""), QString("")};
     for (; !rows.Eof(); rows.Next()) {
         const QString ring = rows.Fields(1).AsString();
-        const QStringList& bird = birds.value(ringKey(ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+        const QStringList& bird = birds.value(UpgradeContext::ringKey(ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
                                                       ExtractWord(3, ring, RingDelims)),
                                               notFound);
         db.ExecSQL(update, {bird[0], bird[1], bird[2], bird[3], rows.Fields(0).AsVariant()});

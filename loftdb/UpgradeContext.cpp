@@ -79,3 +79,11 @@ void UpgradeContext::commitRun() {
 void UpgradeContext::rollbackRun() {
     m_run.reset();
 }
+
+QString UpgradeContext::ringKey(const QString& prefix, const QString& ringYear, const QString& number) {
+    QString key = prefix + QChar(0) + ringYear + QChar(0) + number;
+    for (QChar& c : key)
+        if (c.unicode() < 128)
+            c = c.toLower();
+    return key;
+}

@@ -54,6 +54,10 @@ public:
     // Messages to show once the run's changes are kept (the bird at which the status notes stopped).
     QStringList notices;
 
+    // A ring as the database compares rings (prefix, ring year, number; ASCII letters without regard
+    // to case), for lookups in memory.
+    static QString ringKey(const QString& prefix, const QString& ringYear, const QString& number);
+
     // Runs body as one step: all of it is kept, or none of it.
     template <class Body> void atomically(const QString& where, Body&& body) {
         Transaction t(db);
