@@ -1,10 +1,7 @@
+#include "Startup.h"
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Corvane");
-    w.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    return Startup::run();
 }

@@ -89,6 +89,7 @@ void BM_RawLookup(benchmark::State& state) {
     Loft& l = loft();
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(l.path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr); // as Connection sets it
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v3(db, LookupSql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     // Column numbers found once, as a hand-written lookup would.

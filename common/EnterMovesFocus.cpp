@@ -49,4 +49,6 @@ void EnterMovesFocus(const QList<QWidget*>& controls) {
     }
 }
 
-void EnterMovesFocus(std::initializer_list<QWidget*> controls) { EnterMovesFocus(QList<QWidget*>(controls)); }
+void EnterMovesFocus(std::initializer_list<QWidget*> controls) {
+    EnterMovesFocus(QList<QWidget*>(controls));
+}

@@ -8,10 +8,14 @@
 
 namespace {
 
-int scaled(int v, int num, int den) { return int(std::lround(double(v) * num / den)); }
+int scaled(int v, int num, int den) {
+    return int(std::lround(double(v) * num / den));
+}
 
 // The window's outer size: the frame is known only once the window has been shown.
-QSize outerSize(const QWidget* w) { return w->isVisible() ? w->frameGeometry().size() : w->size(); }
+QSize outerSize(const QWidget* w) {
+    return w->isVisible() ? w->frameGeometry().size() : w->size();
+}
 
 // Size limits set on a widget (a fixed-size window) scale with it, or they would clamp it.
 void scaleLimits(QWidget* w, int num, int den) {
@@ -48,11 +52,17 @@ int ScalePercent(int screenWidth, int screenHeight) {
     return static_cast<int>(static_cast<long double>(q) * 100);
 }
 
-int CentreOffset(int screenExtent, int windowExtent) { return (screenExtent - windowExtent) / 2; }
+int CentreOffset(int screenExtent, int windowExtent) {
+    return (screenExtent - windowExtent) / 2;
+}
 
-int ScreenCentreLeft(int width) { return CentreOffset(Dialogs::instance().screenSize().width(), width); }
+int ScreenCentreLeft(int width) {
+    return CentreOffset(Dialogs::instance().screenSize().width(), width);
+}
 
-int ScreenCentreTop(int height) { return CentreOffset(Dialogs::instance().screenSize().height(), height); }
+int ScreenCentreTop(int height) {
+    return CentreOffset(Dialogs::instance().screenSize().height(), height);
+}
 
 void ScaleBy(QWidget* window, int num, int den) {
     if (num == den || den == 0)

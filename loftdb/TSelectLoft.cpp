@@ -1,15 +1,245 @@
 #include "TSelectLoft.h"
 #include "Application.h"
+#include "BackupWindowFields.h"
+#include "Connection.h"
 #include "Dialogs.h"
+#include "FileOps.h"
+#include "Guarded.h"
 #include "LoftUpgrade.h"
+#include "Paths.h"
+#include "Query.h"
+#include "ScaleAndCentre.h"
 #include "TAboutBox.h"
+#include "TLogin.h"
+#include "TMainFormBase.h"
+#include "TPDJButton.h"
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QProgressBar>
 #include <QtGlobal>
 
+namespace {
+
+QString loftText(int n) {
+    return QString::number(n);
+}
+QString backupCopy(int n) {
+    return QStringLiteral("C:\\Halvik\\Corvane\\backup\\corvan%1.mdb").arg(n);
+}
+QString setAsideFile(int n) {
+    return QStringLiteral("c:\\halvik\\corvane\\corvan%1.xxx").arg(n);
+}
+
+} // namespace
+
 TSelectLoft::TSelectLoft(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1) {
+    buildUi();
+}
+
+void TSelectLoft::buildUi() {
     setCaption(QStringLiteral("Select Loft"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no border icons
+    resize(320, 228);
+    TPDJButton** buttons[] = {&PDJButton1, &PDJButton2, &PDJButton3, &PDJButton4};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new TPDJButton(QStringLiteral("Continue"), this);
+        b->setObjectName(QStringLiteral("PDJButton%1").arg(i + 1));
+        b->setGeometry(24, 16 + i * 52, 272, 42);
+        QFont f = b->font();
+        f.setPixelSize(14);
+        f.setBold(true);
+        b->setFont(f);
+        *buttons[i] = b;
+    }
+    Query1 = new Query(m_db, this);
+    Query1->setObjectName(QStringLiteral("Query1"));
+
+    connectHandler(PDJButton1, &QPushButton::clicked, this, &TSelectLoft::PDJButton5Click);
+    connectHandler(PDJButton2, &QPushButton::clicked, this, &TSelectLoft::PDJButton2Click);
+    connectHandler(PDJButton3, &QPushButton::clicked, this, &TSelectLoft::PDJButton3Click);
+    connectHandler(PDJButton4, &QPushButton::clicked, this, &TSelectLoft::PDJButton4Click);
+}
+
+TPDJButton* TSelectLoft::loftButton(int n) const {
+    const std::array<TPDJButton*, 4> b{PDJButton1, PDJButton2, PDJButton3, PDJButton4};
+    return b.at(n);
+}
+
+void TSelectLoft::FormCreate() {
+    ScaleAndCentre(this);
+}
+
+void TSelectLoft::closeEvent(QCloseEvent* e) {
+    e->ignore();
+} // a loft button is the way out
+
+void TSelectLoft::FormShow() {
+    ShowLoftsOnActivate = false;
+    m_db.Close();
+    takeOverOldDatabase();
+    for (int n = 0; n < 4; ++n) {
+        if (!FileOps::exists(Paths::loftFile(loftText(n))))
+            continue; // a missing loft keeps its button's caption
+        try {
+            probe(n);
+        } catch (const CorvaneError&) {
+            recover(n);
+        }
+    }
+    m_db.Close();
+    // A recovery that could not be completed asked the program to end: nothing is left to choose.
+    if (app().Terminated())
+        setModalResult(mrCancel);
+}
+
+void TSelectLoft::takeOverOldDatabase() {
+    const QString old = QStringLiteral("C:\\progra~1\\Halvik\\Corvane\\corvane.mdb");
+    if (!FileOps::exists(old))
+        return;
+    const QString live = QStringLiteral("c:\\halvik\\corvane\\corvan0.mdb");
+    // The file being replaced is kept under a free name until the old database is in its place.
+    QString aside;
+    if (FileOps::exists(live)) {
+        for (int i = 0; aside.isEmpty() && i < 100; ++i) {
+            const QString candidate =
+                QStringLiteral("c:\\halvik\\corvane\\corvan0.old") + (i ? QString::number(i) : QString());
+            if (!FileOps::exists(candidate))
+                aside = candidate;
+        }
+        if (aside.isEmpty() || !FileOps::renameFile(live, aside))
+            return;
+    }
+    if (!FileOps::renameFile(QStringLiteral("c:\\progra~1\\halvik\\corvane\\corvane.mdb"), live) &&
+        !aside.isEmpty())
+        FileOps::renameFile(aside, live);
+}
+
+void TSelectLoft::probe(int n) {
+    m_db.Open(Paths::loftFile(loftText(n)));
+    Query1->Close();
+    Query1->setSQL(QStringLiteral("select * from params"));
+    Query1->Open();
+    const QString name = Query1->FieldByName(QStringLiteral("NAME")).AsString();
+    loftButton(n)->setText(name.isEmpty() ? QStringLiteral("Loft %1").arg(n + 1) : name);
+    Query1->Close();
+    m_db.Close();
+}
+
+void TSelectLoft::recover(int n) {
+    Query1->Close();
+    m_db.Close();
+    Dialogs& dialogs = Dialogs::instance();
+    dialogs.messageDlg(QStringLiteral("Unable to connect to database ") + loftText(n) +
+                           QStringLiteral("Attempting automatic recovery"),
+                       MsgType::Warning, mbOK);
+
+    // The damaged file is set aside under .xxx (replacing an older one); the backup copy only goes
+    // in once the damaged file is out of the way, so nothing is overwritten.
+    const QString loft = QStringLiteral("c:\\halvik\\corvane\\corvan%1.mdb").arg(n);
+    if (FileOps::exists(setAsideFile(n)))
+        FileOps::deleteFile(setAsideFile(n));
+    FileOps::renameFile(loft, setAsideFile(n));
+    if (FileOps::exists(backupCopy(n)))
+        FileOps::copyFile(backupCopy(n), loft, true);
+
+    try {
+        probe(n);
+        dialogs.messageDlg(QStringLiteral("Automatic recovery of database") + loftText(n) +
+                               QStringLiteral(" has been successful."),
+                           MsgType::Confirmation, mbOK);
+        return;
+    } catch (const CorvaneError&) {
+        Query1->Close();
+        m_db.Close();
+    }
+
+    if (dialogs.messageDlg(QStringLiteral("Automatic recovery of database") + loftText(n) +
+                               QStringLiteral(" has failed.") + "\r\n" +
+                               QStringLiteral("\r\nYou will need to attempt to restore from disk."),
+                           MsgType::Warning, mbYesNo) != mrYes)
+        return;
+
+    // Recovery from disk: the backup window restores the archive into backup\ and reports through
+    // Restored. Until that window is built there is nothing to restore from, and the recovery fails.
+    bool restored = false;
+    TForm* backup = app().findForm(QStringLiteral("Backupfrm"));
+    if (auto* fields = dynamic_cast<BackupWindowFields*>(backup)) {
+        fields->Restored = false; // a success of an earlier recovery must not count for this one
+        fields->StartupRecovery = true;
+        backup->ShowModal();
+        restored = fields->Restored && FileOps::copyFile(backupCopy(n), loft, true);
+    }
+    if (restored) {
+        dialogs.messageDlg(QStringLiteral("Recovery of database") + loftText(n) +
+                               QStringLiteral(" from disk has been successful."),
+                           MsgType::Confirmation, mbOK);
+        return;
+    }
+    dialogs.messageDlg(QStringLiteral("Recovery of database") + loftText(n) +
+                           QStringLiteral(" from disk has failed.") + "\r\n" +
+                           QStringLiteral("\r\nCorvane Loft will now close."),
+                       MsgType::Confirmation, mbOK);
+    app().Terminate();
+}
+
+void TSelectLoft::PDJButton5Click() {
+    openLoft(0);
+}
+void TSelectLoft::PDJButton2Click() {
+    openLoft(1);
+}
+void TSelectLoft::PDJButton3Click() {
+    openLoft(2);
+}
+void TSelectLoft::PDJButton4Click() {
+    openLoft(3);
+}
+
+void TSelectLoft::openLoft(int n) {
+    TMainFormBase* main = mainform();
+    m_db.Close();
+    if (main)
+        main->CurrentLoft = loftText(n);
+    m_db.Open(Paths::loftFile(loftText(n)));
+
+    Query1->Close();
+    Query1->setSQL(QStringLiteral("select * from params;"));
+    Query1->Open();
+    // A loft not yet upgraded has no password column: it has no password.
+    const Field pw = Query1->FindField(QStringLiteral("pw"));
+    const bool hasPassword = pw.isValid() && !pw.AsString().isEmpty();
+    Query1->Close();
+    if (hasPassword) {
+        auto* login = qobject_cast<TLogin*>(app().form(QStringLiteral("Login")));
+        if (login->ShowModal() != mrOk) {
+            // Cancel ends the program; the loft is left as it is, not upgraded.
+            m_db.Close();
+            setModalResult(mrCancel);
+            return;
+        }
+    }
+
+    try {
+        convert();
+    } catch (...) {
+        // The loft opens whatever the upgrade did.
+    }
+
+    Query1->Close();
+    Query1->setSQL(QStringLiteral("select * from params"));
+    Query1->Open();
+    const auto text = [this](const char* column) {
+        const Field f = Query1->FindField(QString::fromLatin1(column));
+        return f.isValid() ? f.AsString() : QString();
+    };
+    const QString caption = QStringLiteral("Corvane Loft V") + text("ver") +
+                            QStringLiteral(" - Halvik Solutions - Lofts of ") + text("NAME") + " " +
+                            text("LOFTNAME");
+    Query1->Close();
+    if (main)
+        main->setCaption(caption);
+    setModalResult(mrOk);
 }
 
 // The progress window belongs to the application object, which frees it at the latest.
@@ -58,7 +288,8 @@ void TSelectLoft::stepStarts() {
 void TSelectLoft::advanceStep() {
     if (!m_progress)
         return;
-    m_progress->ProgressBar1->setValue(qMin(m_progress->ProgressBar1->value() + 1, m_progress->ProgressBar1->maximum()));
+    m_progress->ProgressBar1->setValue(
+        qMin(m_progress->ProgressBar1->value() + 1, m_progress->ProgressBar1->maximum()));
     repaintProgress(true);
 }
 

@@ -2,13 +2,17 @@
 #include "TForm.h"
 #include "UpgradeProgress.h"
 #include <QPointer>
+#include <array>
 
 class Connection;
+class Query;
 class TAboutBox;
+class TPDJButton;
 
-// The loft selection window (form variable SelectLoft). It holds the schema upgrade that each loft
-// button runs after the password: convert, and abshow, which opens the upgrade's progress window.
-// The window's buttons, probing and recovery come with the loft selection itself.
+// The loft selection window (form variable SelectLoft): shows the four lofts by name, repairing a
+// loft file that cannot be opened from its last backup copy; a loft button opens that loft on
+// database1, asks for its password (Login), brings its tables to the current layout (convert) and
+// names the loft in the main window's caption. No close box: a loft button is the way out.
 class TSelectLoft : public TForm, private UpgradeProgress {
     Q_OBJECT
 public:
@@ -32,7 +36,36 @@ public:
     // The progress window while an upgrade shows it; null otherwise.
     TAboutBox* progressWindow() const { return m_progress; }
 
+    // The buttons of lofts 0 to 3, "Continue" until a probe names them.
+    TPDJButton* PDJButton1 = nullptr;
+    TPDJButton* PDJButton2 = nullptr;
+    TPDJButton* PDJButton3 = nullptr;
+    TPDJButton* PDJButton4 = nullptr;
+    Query* Query1 = nullptr; // params of the loft probed or opened
+
+    // The button of loft n (0..3).
+    TPDJButton* loftButton(int n) const;
+
+    void FormCreate() override;
+    // Probes the four lofts, labels their buttons and recovers the files that cannot be opened.
+    void FormShow() override;
+    void PDJButton5Click(); // loft 0
+    void PDJButton2Click(); // loft 1
+    void PDJButton3Click(); // loft 2
+    void PDJButton4Click(); // loft 3
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    void buildUi();
+    // Puts an older install's single database in place of loft 0, keeping the file it replaces.
+    void takeOverOldDatabase();
+    // Opens loft n, labels its button from params.NAME and closes it again; throws when it cannot.
+    void probe(int n);
+    void recover(int n);
+    void openLoft(int n);
+
     void stepStarts() override;
     void advanceStep() override;
     void resetRows() override;

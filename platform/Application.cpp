@@ -8,7 +8,9 @@ Application& Application::instance() {
     return *a;
 }
 
-void Application::adopt(std::unique_ptr<TForm> form) { m_forms.push_back(std::move(form)); }
+void Application::adopt(std::unique_ptr<TForm> form) {
+    m_forms.push_back(std::move(form));
+}
 
 TForm* Application::findForm(const QString& name) const {
     for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
@@ -65,7 +67,9 @@ void Application::scheduleQuit() {
         Qt::QueuedConnection);
 }
 
-Application::ModalScope::ModalScope() { ++app().m_modalDepth; }
+Application::ModalScope::ModalScope() {
+    ++app().m_modalDepth;
+}
 
 Application::ModalScope::~ModalScope() {
     Application& a = app();

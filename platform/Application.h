@@ -48,7 +48,8 @@ public:
         for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
             if (auto* f = dynamic_cast<T*>(it->get()))
                 return f;
-        throw CorvaneError(QStringLiteral("No window of class %1 has been created").arg(T::staticMetaObject.className()));
+        throw CorvaneError(
+            QStringLiteral("No window of class %1 has been created").arg(T::staticMetaObject.className()));
     }
     // Frees one window (the about box after use).
     void FreeForm(TForm* form);
@@ -90,4 +91,6 @@ private:
     int m_modalDepth = 0;
 };
 
-inline Application& app() { return Application::instance(); }
+inline Application& app() {
+    return Application::instance();
+}

@@ -115,10 +115,9 @@ CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) 
         }
     }
     s->inUse = true;
+    s->cached = keep;
     if (keep)
         cache.insert(key, s);
-    else
-        s->reprepares = -2; // marks a private copy
     return s;
 }
 
@@ -128,7 +127,7 @@ void ConnectionPrivate::release(CachedStatement* s) {
     sqlite3_reset(s->stmt);
     sqlite3_clear_bindings(s->stmt);
     s->inUse = false;
-    if (s->reprepares == -2) {
+    if (!s->cached) {
         sqlite3_finalize(s->stmt);
         delete s;
     }
@@ -166,10 +165,8 @@ std::shared_ptr<const ResultMeta> ConnectionPrivate::metaOf(CachedStatement* s) 
         meta->hasRowid = oneTable && !table.isEmpty() && rowidTable.compare(table, Qt::CaseInsensitive) == 0;
     }
     meta->table = oneTable ? table : QString();
-    if (s->reprepares != -2) {
-        s->meta = meta;
-        s->reprepares = reprepares;
-    }
+    s->meta = meta;
+    s->reprepares = reprepares;
     return meta;
 }
 
@@ -288,6 +285,9 @@ void Connection::Open(const QString& path) {
     // A loft stays one self-contained file that a backup can copy: rollback journal, never WAL.
     // A file that is not a database refuses this; its first statement reports it.
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    // Room for a whole large loft in memory (pages are taken only as needed), so lists and lookups
+    // do not read the file again while no other program has changed it.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     m_d->db = db;
     m_d->fileName = path;
     ++m_d->generation;

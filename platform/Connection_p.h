@@ -16,6 +16,7 @@ struct CachedStatement {
     sqlite3_stmt* stmt = nullptr;
     bool rowidAppended = false;
     bool inUse = false;
+    bool cached = true; // false: a private copy for a re-entered statement, finalized at release
     // Column description, rebuilt when SQLite re-prepared the statement after a schema change.
     std::shared_ptr<const ResultMeta> meta;
     int reprepares = -1;

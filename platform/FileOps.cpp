@@ -23,6 +23,7 @@ namespace FileOps {
 namespace {
 
 constexpr char ArchiveXattr[] = "user.corvane.archive";
+bool g_syncToDisk = true;
 
 std::string native(const QString& path) { return QFile::encodeName(Paths::host(path)).toStdString(); }
 
@@ -117,7 +118,7 @@ std::string copyBeside(const std::string& src, const std::string& dst) {
         ::fchmod(out, st.st_mode & 07777);
         const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
         ::futimens(out, times);
-        ok = ::fsync(out) == 0;
+        ok = !g_syncToDisk || ::fsync(out) == 0;
     }
     ok = (::close(out) == 0) && ok;
     ::close(in);
@@ -328,7 +329,13 @@ std::int64_t fileSize(const QString& path) {
 }
 
 QString tempFolder() {
+    // Qt gives an empty text when TMPDIR names a missing folder; keep that folder, so that
+    // creating a file there fails instead of landing in "/".
     QString t = QDir::tempPath();
+    if (t.isEmpty())
+        t = qEnvironmentVariable("TMPDIR");
+    if (t.isEmpty())
+        t = QStringLiteral("/tmp");
     if (!t.endsWith(u'/'))
         t += u'/';
     return t;
@@ -342,6 +349,9 @@ QString uniqueTempFile(const QString& prefix) {
     ::close(fd);
     return QFile::decodeName(tmpl.c_str());
 }
+
+bool syncToDisk() { return g_syncToDisk; }
+void setSyncToDisk(bool on) { g_syncToDisk = on; }
 
 QStringList drives() {
     QStringList out;

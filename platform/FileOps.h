@@ -50,6 +50,11 @@ std::int64_t fileSize(const QString& path); // -1 when missing
 QString tempFolder();
 QString uniqueTempFile(const QString& prefix);
 
+// Whether copies and replaced files are synced to disk before they take their target's place
+// (on by default; the test suite turns it off for speed).
+bool syncToDisk();
+void setSyncToDisk(bool on);
+
 // Drive letters ("a".."z") usable as backup targets: those whose folder <root>/<letter> exists.
 QStringList drives();
 

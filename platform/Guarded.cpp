@@ -5,7 +5,9 @@
 
 namespace {
 
-void showError(const QString& text) { Dialogs::instance().messageDlg(text, MsgType::Error, mbOK); }
+void showError(const QString& text) {
+    Dialogs::instance().messageDlg(text, MsgType::Error, mbOK);
+}
 
 } // namespace
 

@@ -1,5 +1,5 @@
 #include "QueryModel.h"
-#include "CorvaneError.h"
+#include "Guarded.h"
 #include "Query.h"
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -107,16 +107,11 @@ void QueryModel::attachView(QTableView* view) {
                 if (m_following || !current.isValid())
                     return;
                 m_following = true;
-                try {
-                    setCurrentRow(current.row());
-                } catch (const CorvaneError& e) {
-                    // The pending edit could not be posted: the cursor stays, and so does the grid.
+                // A pending edit that cannot be posted is shown; the cursor stays, and so does the grid.
+                if (!guarded([&] { setCurrentRow(current.row()); })) {
                     const int row = currentRow();
                     if (row >= 0)
                         view->setCurrentIndex(index(row, current.column()));
-                    m_following = false;
-                    emit moveFailed(e.message());
-                    return;
                 }
                 m_following = false;
             });

@@ -41,8 +41,6 @@ public:
 
 signals:
     void currentRowChanged(int row);
-    // A move in the attached view failed (the pending edit could not be posted); the window shows it.
-    void moveFailed(const QString& message);
 
 private:
     void refresh();

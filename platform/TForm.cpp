@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -19,17 +20,29 @@ TForm::TForm(QWidget* parent) : QDialog(parent) {}
 
 TForm::~TForm() = default;
 
-void TForm::setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+void TForm::setModalHook(ModalHook hook) {
+    modalHook() = std::move(hook);
+}
 
-void TForm::AfterConstruction() { FormCreate(); }
+void TForm::AfterConstruction() {
+    FormCreate();
+}
+
+void TForm::PlayShow() {
+    guarded([this] { FormShow(); });
+    guarded([this] { FormActivate(); });
+}
 
 int TForm::ShowModal() {
     m_modalResult = mrNone;
     Application::ModalScope scope;
     m_inModal = true;
+    // A test's hook may throw; the window must not stay marked modal.
+    struct ModalFlag {
+        bool& flag;
+        ~ModalFlag() { flag = false; }
+    } modalFlag{m_inModal};
     if (const ModalHook& hook = modalHook()) {
-        guarded([this] { FormShow(); });
-        guarded([this] { FormActivate(); });
         const int answer = hook(*this);
         if (m_modalResult == mrNone)
             m_modalResult = answer;
@@ -79,11 +92,36 @@ void TForm::bindModalResult(QAbstractButton* b, int result) {
     connect(b, &QAbstractButton::clicked, this, [this, result] { setModalResult(result); });
 }
 
-void TForm::done(int r) { setModalResult(r == QDialog::Accepted ? mrOk : r == QDialog::Rejected ? mrCancel : r); }
+void TForm::done(int r) {
+    setModalResult(r == QDialog::Accepted ? mrOk : r == QDialog::Rejected ? mrCancel : r);
+}
 
-void TForm::accept() { setModalResult(mrOk); }
+void TForm::accept() {
+    setModalResult(mrOk);
+}
 
-void TForm::reject() { Close(); }
+void TForm::reject() {
+    Close();
+}
+
+void TForm::setDefaultButton(QAbstractButton* b) {
+    if (auto* old = qobject_cast<QPushButton*>(m_defaultButton.data()))
+        old->setDefault(false);
+    m_defaultButton = b;
+    if (auto* pb = qobject_cast<QPushButton*>(b))
+        pb->setDefault(true);
+}
+
+void TForm::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // QDialog makes the first button the default when none is declared; only a declared one
+    // may look like it answers Enter. (A button with the focus still shows as the default while
+    // it has it, and Enter presses it, as on the flyer's old desktop.)
+    if (visible)
+        for (QPushButton* pb : findChildren<QPushButton*>())
+            if (pb->isDefault() && pb != m_defaultButton && !pb->hasFocus())
+                pb->setDefault(false);
+}
 
 void TForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

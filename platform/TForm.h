@@ -30,8 +30,8 @@ public:
 
     // Shows the window modally and returns its modal result once a non-zero result is set
     // (setModalResult, a button bound with bindModalResult, Close() or the close box giving
-    // mrCancel). While a test has installed a modal hook, no event loop runs: the window gets
-    // FormShow and FormActivate and the hook plays the user (see setModalHook).
+    // mrCancel). While a test has installed a modal hook, no event loop runs: the hook plays the
+    // window (see setModalHook).
     int ShowModal();
     int ModalResult() const { return m_modalResult; }
     // Setting a non-zero result while the window is shown modally ends the modal run.
@@ -48,7 +48,7 @@ public:
     void bindModalResult(QAbstractButton* b, int result);
     // Enter anywhere in the window clicks the default button, Escape the cancel button; without
     // one, those keys do nothing (no button is pressed behind the flyer's back).
-    void setDefaultButton(QAbstractButton* b) { m_defaultButton = b; }
+    void setDefaultButton(QAbstractButton* b);
     void setCancelButton(QAbstractButton* b) { m_cancelButton = b; }
 
     // Runs FormCreate; called once by Application::CreateForm / newForm. Errors propagate.
@@ -59,16 +59,19 @@ public:
     virtual void FormActivate() {}
     virtual void FormClose() {}
 
-    // Tests: while set, ShowModal runs FormShow and FormActivate, then calls the hook, which acts
-    // as the user and returns the result to use when the window set none itself. Empty restores
-    // real modal runs.
+    // Tests: while set, ShowModal runs no event loop but calls the hook, which plays the window:
+    // when it accepts the window it calls PlayShow() (FormShow, then FormActivate), acts as the
+    // user, and returns the result to use when the window set none itself. Empty restores real
+    // modal runs.
     using ModalHook = std::function<int(TForm&)>;
     static void setModalHook(ModalHook hook);
+    void PlayShow();
 
     // QDialog's own ends (button boxes, the close box, Escape) go through the modal result.
     void done(int r) override;
     void accept() override;
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

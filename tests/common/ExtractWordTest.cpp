@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"empty_year", "NSW--123", RingDelims, {"NSW", "123"}},
                       Case{"leading_and_trailing_runs", "--NSW---2005--", RingDelims, {"NSW", "2005"}},
                       Case{"empty_text", "", RingDelims, {}},
-                      Case{"entry_five_parts", "BB-C-GB-05-1234", RingDelims, {"BB", "C", "GB", "05", "1234"}},
+                      Case{
+                          "entry_five_parts", "BB-C-GB-05-1234", RingDelims, {"BB", "C", "GB", "05", "1234"}},
                       Case{"blank_set", "A B  C", CharSet{' '}, {"A", "B", "C"}},
                       Case{"blank_set_keeps_dashes", "NSW-2005 X", CharSet{' '}, {"NSW-2005", "X"}},
                       Case{"no_delimiter_in_text", "GB\"24", RingDelims, {"GB\"24"}},

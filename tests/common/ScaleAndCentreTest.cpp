@@ -20,16 +20,15 @@ TEST_P(ScalePercentTest, IsTheTruncatedSmallerQuotient) {
 
 // 1024 x 576 and 2048 x 1152 lose one percent: their quotients 1.2 and 2.4 are held as doubles
 // just below the exact value before the multiplication.
-INSTANTIATE_TEST_SUITE_P(Screens, ScalePercentTest,
-                         ::testing::Values(PercentCase{640, 480, 100}, PercentCase{800, 600, 125},
-                                           PercentCase{1024, 768, 160}, PercentCase{1280, 720, 150},
-                                           PercentCase{1280, 1024, 200}, PercentCase{1366, 768, 160},
-                                           PercentCase{1440, 900, 187}, PercentCase{1680, 1050, 218},
-                                           PercentCase{1920, 1080, 225}, PercentCase{1024, 576, 119},
-                                           PercentCase{2048, 1152, 239}, PercentCase{1152, 864, 180}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScalePercentTest,
+    ::testing::Values(PercentCase{640, 480, 100}, PercentCase{800, 600, 125}, PercentCase{1024, 768, 160},
+                      PercentCase{1280, 720, 150}, PercentCase{1280, 1024, 200}, PercentCase{1366, 768, 160},
+                      PercentCase{1440, 900, 187}, PercentCase{1680, 1050, 218}, PercentCase{1920, 1080, 225},
+                      PercentCase{1024, 576, 119}, PercentCase{2048, 1152, 239}, PercentCase{1152, 864, 180}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(CentreOffset, TruncatesTowardZero) {
     EXPECT_EQ(CentreOffset(1024, 800), 112);
@@ -68,7 +67,8 @@ TEST_F(ScaleAndCentreWindow, ScalesControlsAndFontsThenCentres) {
     EXPECT_EQ(w->size(), QSize(800, 480));
     EXPECT_EQ(w->pos(), QPoint(112, 144));
     EXPECT_EQ(w->Edit1->geometry(), QRect(112, 16, 194, 34));
-    EXPECT_EQ(w->Edit2->geometry().top(), w->Edit1->geometry().bottom() + 1) << "touching controls keep touching";
+    EXPECT_EQ(w->Edit2->geometry().top(), w->Edit1->geometry().bottom() + 1)
+        << "touching controls keep touching";
     EXPECT_EQ(w->Label1->font().pointSize(), 16);
     EXPECT_TRUE(w->Label1->font().bold());
 }

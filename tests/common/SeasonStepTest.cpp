@@ -1,5 +1,5 @@
-#include "Guarded.h"
 #include "SeasonStep.h"
+#include "Guarded.h"
 #include "UiSession.h"
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ struct StepCase {
 };
 
 TEST(SeasonStep, StepsTheYearWithoutBoundAndReloads) {
-    const StepCase cases[] = {{"2005", 1, "2006"}, {"2005", -1, "2004"}, {"9999", 1, "10000"},
+    const StepCase cases[] = {{"2005", 1, "2006"}, {"2005", -1, "2004"},  {"9999", 1, "10000"},
                               {"0", -1, "-1"},     {" 2005 ", 1, "2006"}, {"2147483647", 1, "2147483648"}};
     for (const auto& c : cases) {
         QLineEdit season(c.before);

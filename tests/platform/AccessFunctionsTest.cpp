@@ -1,5 +1,5 @@
 #include "AccessFunctions.h"
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "Query.h"
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(AccessInt, RoundsDown) {
     EXPECT_TRUE(AccessFunctions::intOf(QVariant()).isNull());
 }
 
-TEST_F(DbTest, StatementsCallValAndInt) {
+TEST_F(TemplateLoftTest, StatementsCallValAndInt) {
     for (const char* n : {"10", "9", "100", "7a"})
         db.ExecSQL("insert into birds (number, status) values (?, '3')", {n});
     Query q(db);

@@ -1,7 +1,7 @@
 #include "Connection.h"
 #include "SqlText.h"
 #include "CorvaneError.h"
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "Query.h"
 #include "TempRoot.h"
 #include <QDir>
@@ -53,14 +53,14 @@ TEST(Connection, OpensAWindowsPathWhateverItsCase) {
     EXPECT_TRUE(db.fileName().isEmpty());
 }
 
-TEST_F(DbTest, UsesARollbackJournalNotWal) {
+TEST_F(TemplateLoftTest, UsesARollbackJournalNotWal) {
     Query q(db);
     q.setSQL(QStringLiteral("PRAGMA journal_mode"));
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("delete"));
 }
 
-TEST_F(DbTest, UserTextRoundTripsThroughBoundStatements) {
+TEST_F(TemplateLoftTest, UserTextRoundTripsThroughBoundStatements) {
     // Quotes, a statement separator and a comment marker are values, never statement text.
     const QStringList values{QStringLiteral("GB\"24"), QStringLiteral("O'Neill"), QStringLiteral("a; DROP TABLE birds; --"),
                              QStringLiteral("-- note"), QStringLiteral("ünïcødé")};
@@ -80,14 +80,14 @@ TEST_F(DbTest, UserTextRoundTripsThroughBoundStatements) {
     }
 }
 
-TEST_F(DbTest, SeveralStatementsInOneTextAreRefused) {
+TEST_F(TemplateLoftTest, SeveralStatementsInOneTextAreRefused) {
     EXPECT_THROW(db.ExecSQL(QStringLiteral("delete from birds; drop table birds")), CorvaneError);
     Query q(db);
     q.setSQL(QStringLiteral("select * from birds"));
     EXPECT_NO_THROW(q.Open());
 }
 
-TEST_F(DbTest, ErrorsNameTheFailingStatement) {
+TEST_F(TemplateLoftTest, ErrorsNameTheFailingStatement) {
     const QString sql = QStringLiteral("select * from raceorder where xkey=7");
     try {
         db.ExecSQL(sql);
@@ -98,7 +98,7 @@ TEST_F(DbTest, ErrorsNameTheFailingStatement) {
     }
 }
 
-TEST_F(DbTest, ParametersMustAllHaveValues) {
+TEST_F(TemplateLoftTest, ParametersMustAllHaveValues) {
     EXPECT_THROW(db.ExecSQL(QStringLiteral("insert into color (color) values (?)")), CorvaneError);
     EXPECT_THROW(db.ExecSQL(QStringLiteral("insert into color (color) values (?)"), {1, 2}), CorvaneError);
     Query q(db);
@@ -107,7 +107,7 @@ TEST_F(DbTest, ParametersMustAllHaveValues) {
     EXPECT_THROW(q.Open(), CorvaneError);
 }
 
-TEST_F(DbTest, CachedStatementSeesAColumnAddedLater) {
+TEST_F(TemplateLoftTest, CachedStatementSeesAColumnAddedLater) {
     Query q(db);
     q.setSQL(QStringLiteral("select * from params"));
     q.Open();
@@ -118,7 +118,7 @@ TEST_F(DbTest, CachedStatementSeesAColumnAddedLater) {
     EXPECT_TRUE(q.FindField(QStringLiteral("ver")).isValid());
 }
 
-TEST_F(DbTest, AnotherConnectionSeesCommittedChanges) {
+TEST_F(TemplateLoftTest, AnotherConnectionSeesCommittedChanges) {
     Connection other;
     other.Open(db.fileName());
     db.ExecSQL(QStringLiteral("update params set NAME = ?"), {QStringLiteral("J Smith")});
@@ -128,7 +128,7 @@ TEST_F(DbTest, AnotherConnectionSeesCommittedChanges) {
     EXPECT_EQ(q.FieldByName(QStringLiteral("name")).AsString(), QStringLiteral("J Smith"));
 }
 
-TEST_F(DbTest, ClosingTheConnectionClosesItsQueries) {
+TEST_F(TemplateLoftTest, ClosingTheConnectionClosesItsQueries) {
     Query q(db);
     q.setSQL(QStringLiteral("select * from birds"));
     q.Open();

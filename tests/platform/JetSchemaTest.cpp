@@ -1,5 +1,5 @@
 #include "CorvaneError.h"
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "JetSchema.h"
 #include "Query.h"
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ QStringList values(Connection& db, const QString& sql) {
 
 } // namespace
 
-TEST_F(DbTest, TableAndColumnNamesMatchWithoutRegardToCase) {
+TEST_F(TemplateLoftTest, TableAndColumnNamesMatchWithoutRegardToCase) {
     EXPECT_TRUE(JetSchema::tableExists(db, "birds"));
     EXPECT_TRUE(JetSchema::tableExists(db, "Birds"));
     EXPECT_FALSE(JetSchema::tableExists(db, "raceorder"));
@@ -58,7 +58,7 @@ TEST(ColumnDefinitionErrors, UnknownTypeIsRefused) {
     EXPECT_THROW(JetSchema::columnDefinition("c", "currency"), CorvaneError);
 }
 
-TEST_F(DbTest, TextColumnRefusesALongerText) {
+TEST_F(TemplateLoftTest, TextColumnRefusesALongerText) {
     JetSchema::createTable(db, "raceorder",
                            "xkey autoincrement primary key, prefix text(3), ringno integer, sex text(2)");
     EXPECT_THROW(db.ExecSQL("insert into raceorder (prefix) values (?)", {"ABCD"}), CorvaneError);
@@ -68,7 +68,7 @@ TEST_F(DbTest, TextColumnRefusesALongerText) {
     EXPECT_EQ(values(db, "select xkey from raceorder"), QStringList({"1"}));
 }
 
-TEST_F(DbTest, AddedColumnsTakeTheirTypes) {
+TEST_F(TemplateLoftTest, AddedColumnsTakeTheirTypes) {
     JetSchema::addColumn(db, "birds", "ringnoNum", "integer");
     JetSchema::addColumn(db, "birds", "notesped", "memo");
     JetSchema::addColumn(db, "params", "ver", "text(10)");
@@ -80,7 +80,7 @@ TEST_F(DbTest, AddedColumnsTakeTheirTypes) {
     EXPECT_FALSE(JetSchema::columnExists(db, "birds", "ringnoNum"));
 }
 
-TEST_F(DbTest, AutoNumberColumnNumbersExistingRowsAndNewOnes) {
+TEST_F(TemplateLoftTest, AutoNumberColumnNumbersExistingRowsAndNewOnes) {
     for (const char* n : {"5", "3", "9"})
         db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', ?)", {n});
     db.ExecSQL("delete from birds where number = '3'"); // a gap in the rowids
@@ -103,7 +103,7 @@ TEST_F(DbTest, AutoNumberColumnNumbersExistingRowsAndNewOnes) {
     EXPECT_THROW(JetSchema::addAutoNumberColumn(db, "birds", "other"), CorvaneError);
 }
 
-TEST_F(DbTest, ResultReadBeforeTheRebuildStillSavesToItsRow) {
+TEST_F(TemplateLoftTest, ResultReadBeforeTheRebuildStillSavesToItsRow) {
     for (const char* n : {"1", "2"})
         db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', ?)", {n});
     db.ExecSQL("delete from birds where number = '1'");
@@ -117,7 +117,7 @@ TEST_F(DbTest, ResultReadBeforeTheRebuildStillSavesToItsRow) {
     EXPECT_EQ(values(db, "select strain from birds where number = '2'"), QStringList({"Janssen"}));
 }
 
-TEST_F(DbTest, CopiedTableKeepsAnAutoNumberedKey) {
+TEST_F(TemplateLoftTest, CopiedTableKeepsAnAutoNumberedKey) {
     JetSchema::createTable(db, "racessheet", "xkey autoincrement primary key, bird text(80), season text(4)");
     for (const char* bird : {"GB-24-1", "GB-24-2", "GB-24-3"})
         db.ExecSQL("insert into racessheet (bird, season) values (?, '2006')", {bird});

@@ -1,15 +1,16 @@
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "Query.h"
 #include "QueryModel.h"
+#include "UiSession.h"
 #include <QSignalSpy>
 #include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
 
-class QueryModelTest : public DbTest {
+class QueryModelTest : public TemplateLoftTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        TemplateLoftTest::SetUp();
         for (const char* n : {"1", "2", "3"})
             db.ExecSQL("insert into birds (prefix, ringyear, number, hatched) values ('GB', '24', ?, '')", {n});
         query.setSQL("select * from birds order by number");
@@ -59,4 +60,23 @@ TEST_F(QueryModelTest, GridAndCursorMoveTogether) {
     query.Delete();
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(view.currentIndex().row(), query.RecNo() - 1);
+}
+
+TEST_F(QueryModelTest, GridMoveThatCannotPostShowsTheErrorAndStays) {
+    UiSession ui;
+    ui.dialogs->expectMessage("too long", MsgType::Error, mbOK, mrOk);
+    query.Open();
+    QueryModel model(query);
+    QTableView view;
+    model.attachView(&view);
+    query.Edit();
+    query.FieldByName("sex").setAsString("COCKS"); // longer than the column allows
+
+    view.setCurrentIndex(model.index(2, 0));
+
+    EXPECT_EQ(query.RecNo(), 1);
+    EXPECT_EQ(query.state(), Query::State::Edit);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    query.Cancel();
+    ui.finish();
 }

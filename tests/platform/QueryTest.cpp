@@ -1,5 +1,5 @@
 #include "CorvaneError.h"
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "JetSchema.h"
 #include "Query.h"
 #include <QSignalSpy>
@@ -22,10 +22,10 @@ QStringList column(Query& q, const QString& field) {
 
 } // namespace
 
-class QueryTest : public DbTest {
+class QueryTest : public TemplateLoftTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        TemplateLoftTest::SetUp();
         addBird(db, "GB", "2005", "123");
         addBird(db, "GB", "2006", "77");
         addBird(db, "ABC", "2005", "9");
@@ -303,7 +303,7 @@ TEST_F(QueryTest, SignalsFollowTheCursor) {
 }
 
 // Date columns keep ISO text and show the short date.
-TEST_F(DbTest, DateFieldsShowTheShortDateAndStoreIso) {
+TEST_F(TemplateLoftTest, DateFieldsShowTheShortDateAndStoreIso) {
     Query q(db);
     q.setSQL(QStringLiteral("select * from training"));
     q.Open();
@@ -343,7 +343,7 @@ TEST_F(DbTest, DateFieldsShowTheShortDateAndStoreIso) {
     EXPECT_EQ(find.RecordCount(), 1);
 }
 
-TEST_F(DbTest, NumericColumnsRefuseText) {
+TEST_F(TemplateLoftTest, NumericColumnsRefuseText) {
     Query q(db);
     q.setSQL(QStringLiteral("select * from params"));
     q.Open();

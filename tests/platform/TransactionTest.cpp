@@ -1,5 +1,5 @@
 #include "CorvaneError.h"
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "Query.h"
 #include "Transaction.h"
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ void addBird(Connection& db, const char* number) {
 }
 } // namespace
 
-TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
+TEST_F(TemplateLoftTest, TransactionRollsBackUnlessCommitted) {
     {
         Transaction t(db);
         addBird(db, "1");
@@ -33,7 +33,7 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(birds(db), 1);
 }
 
-TEST_F(DbTest, FailureHalfwayLeavesNothingWritten) {
+TEST_F(TemplateLoftTest, FailureHalfwayLeavesNothingWritten) {
     auto save = [&] {
         Transaction t(db);
         addBird(db, "2");
@@ -44,7 +44,7 @@ TEST_F(DbTest, FailureHalfwayLeavesNothingWritten) {
     EXPECT_EQ(birds(db), 0);
 }
 
-TEST_F(DbTest, NestedTransactionsAreSavepoints) {
+TEST_F(TemplateLoftTest, NestedTransactionsAreSavepoints) {
     Transaction outer(db);
     addBird(db, "1");
     {
@@ -67,7 +67,7 @@ TEST_F(DbTest, NestedTransactionsAreSavepoints) {
     EXPECT_EQ(q.FieldByName("number").AsString(), QStringLiteral("3"));
 }
 
-TEST_F(DbTest, OuterRollbackUndoesCommittedInnerWork) {
+TEST_F(TemplateLoftTest, OuterRollbackUndoesCommittedInnerWork) {
     {
         Transaction outer(db);
         Transaction inner(db);
@@ -77,9 +77,19 @@ TEST_F(DbTest, OuterRollbackUndoesCommittedInnerWork) {
     EXPECT_EQ(birds(db), 0);
 }
 
-TEST_F(DbTest, ClosingTheConnectionInsideAGuardIsSafe) {
+TEST_F(TemplateLoftTest, ClosingTheConnectionInsideAGuardIsSafe) {
     Transaction t(db);
     addBird(db, "1");
     db.Close();
     EXPECT_THROW(t.Commit(), CorvaneError);
+}
+
+TEST_F(TemplateLoftTest, OtherProgramReadsWhileAChangeIsUnderWay) {
+    Connection other;
+    other.Open(db.fileName());
+    Transaction t(db);
+    addBird(db, "1");
+    EXPECT_EQ(birds(other), 0); // reads the last committed state, without waiting
+    t.Commit();
+    EXPECT_EQ(birds(other), 1);
 }

@@ -5,19 +5,24 @@ namespace {
 
 const char* typeName(MsgType t) {
     switch (t) {
-    case MsgType::Warning: return "warning";
-    case MsgType::Error: return "error";
-    case MsgType::Information: return "information";
-    case MsgType::Confirmation: return "confirmation";
-    case MsgType::Custom: return "custom";
+    case MsgType::Warning:
+        return "warning";
+    case MsgType::Error:
+        return "error";
+    case MsgType::Information:
+        return "information";
+    case MsgType::Confirmation:
+        return "confirmation";
+    case MsgType::Custom:
+        return "custom";
     }
     return "?";
 }
 
 std::string buttonNames(int buttons) {
-    static const std::pair<int, const char*> names[] = {{mbYes, "Yes"},     {mbNo, "No"},       {mbOK, "OK"},
-                                                        {mbCancel, "Cancel"}, {mbAbort, "Abort"}, {mbRetry, "Retry"},
-                                                        {mbIgnore, "Ignore"}};
+    static const std::pair<int, const char*> names[] = {
+        {mbYes, "Yes"},     {mbNo, "No"},       {mbOK, "OK"},        {mbCancel, "Cancel"},
+        {mbAbort, "Abort"}, {mbRetry, "Retry"}, {mbIgnore, "Ignore"}};
     std::string s;
     for (const auto& [b, n] : names)
         if (buttons & b)
@@ -28,14 +33,22 @@ std::string buttonNames(int buttons) {
 // The button that gives a ModalResult.
 int buttonOf(int result) {
     switch (result) {
-    case mrYes: return mbYes;
-    case mrNo: return mbNo;
-    case mrOk: return mbOK;
-    case mrCancel: return mbCancel;
-    case mrAbort: return mbAbort;
-    case mrRetry: return mbRetry;
-    case mrIgnore: return mbIgnore;
-    default: return 0;
+    case mrYes:
+        return mbYes;
+    case mrNo:
+        return mbNo;
+    case mrOk:
+        return mbOK;
+    case mrCancel:
+        return mbCancel;
+    case mrAbort:
+        return mbAbort;
+    case mrRetry:
+        return mbRetry;
+    case mrIgnore:
+        return mbIgnore;
+    default:
+        return 0;
     }
 }
 
@@ -60,14 +73,22 @@ std::string describe(const ScriptedDialogs::Prompt& p) {
 const char* kindName(ScriptedDialogs::Kind k) {
     using K = ScriptedDialogs::Kind;
     switch (k) {
-    case K::Message: return "message box";
-    case K::PlainMessage: return "plain message box";
-    case K::Input: return "input box";
-    case K::OpenFile: return "open-file dialog";
-    case K::SaveFile: return "save-file dialog";
-    case K::Color: return "colour dialog";
-    case K::PrinterSetup: return "printer set-up dialog";
-    case K::Form: return "modal window";
+    case K::Message:
+        return "message box";
+    case K::PlainMessage:
+        return "plain message box";
+    case K::Input:
+        return "input box";
+    case K::OpenFile:
+        return "open-file dialog";
+    case K::SaveFile:
+        return "save-file dialog";
+    case K::Color:
+        return "colour dialog";
+    case K::PrinterSetup:
+        return "printer set-up dialog";
+    case K::Form:
+        return "modal window";
     }
     return "?";
 }
@@ -83,8 +104,8 @@ ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& textPart, int ans
     return add(std::move(e));
 }
 
-ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& textPart, MsgType type, int buttons, int answer,
-                                                Where w) {
+ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& textPart, MsgType type, int buttons,
+                                                int answer, Where w) {
     Expectation e{Kind::Message, textPart, w};
     e.type = type;
     e.buttons = buttons;
@@ -154,8 +175,8 @@ ScriptedDialogs& ScriptedDialogs::expectForm(const QString& name, int result, Wh
     return expectForm(name, std::function<void(TForm&)>{}, result, w);
 }
 
-ScriptedDialogs& ScriptedDialogs::expectForm(const QString& name, std::function<void(TForm&)> user, int result,
-                                             Where w) {
+ScriptedDialogs& ScriptedDialogs::expectForm(const QString& name, std::function<void(TForm&)> user,
+                                             int result, Where w) {
     Expectation e{Kind::Form, name, w};
     e.formMatches = [name](TForm& f) {
         return f.objectName() == name || QLatin1String(f.metaObject()->className()) == name;
@@ -166,13 +187,15 @@ ScriptedDialogs& ScriptedDialogs::expectForm(const QString& name, std::function<
 }
 
 std::optional<ScriptedDialogs::Expectation>
-ScriptedDialogs::take(const Prompt& p, const QStringList& texts, const std::function<bool(const Expectation&)>& extra) {
+ScriptedDialogs::take(const Prompt& p, const QStringList& texts,
+                      const std::function<bool(const Expectation&)>& extra) {
     m_shown.push_back(p);
     if (!m_script.empty()) {
         const Expectation& next = m_script.front();
         bool found = next.kind == p.kind;
         if (found && !next.part.isEmpty() && !texts.isEmpty())
-            found = std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(next.part); });
+            found = std::any_of(texts.begin(), texts.end(),
+                                [&](const QString& t) { return t.contains(next.part); });
         if (found && extra)
             found = extra(next);
         if (found) {
@@ -197,18 +220,24 @@ int ScriptedDialogs::messageDlg(const QString& text, MsgType type, int buttons) 
     if (e->type && *e->type != type)
         ADD_FAILURE() << "Message box \"" << text.toStdString() << "\" is of type " << typeName(type)
                       << ", expected " << typeName(*e->type) << " (" << where(e->where) << ")";
-    if (e->buttons && *e->buttons != buttons)
+    if (e->buttons && *e->buttons != buttons) {
         ADD_FAILURE() << "Message box \"" << text.toStdString() << "\" offers " << buttonNames(buttons)
                       << ", expected " << buttonNames(*e->buttons) << " (" << where(e->where) << ")";
+        if (!(buttons & buttonOf(e->answer)))
+            return messageEscapeResult(buttons);
+    }
     if (!(buttons & buttonOf(e->answer))) {
         ADD_FAILURE() << "Message box \"" << text.toStdString() << "\" offers " << buttonNames(buttons)
-                      << ", which cannot give the scripted answer " << e->answer << " (" << where(e->where) << ")";
+                      << ", which cannot give the scripted answer " << e->answer << " (" << where(e->where)
+                      << ")";
         return messageEscapeResult(buttons);
     }
     return e->answer;
 }
 
-void ScriptedDialogs::showMessage(const QString& text) { take({Kind::PlainMessage, {}, text}, {text}); }
+void ScriptedDialogs::showMessage(const QString& text) {
+    take({Kind::PlainMessage, {}, text}, {text});
+}
 
 bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
     auto e = take({Kind::Input, caption, prompt, MsgType::Custom, 0, value}, {prompt, caption});
@@ -220,7 +249,8 @@ bool ScriptedDialogs::inputQuery(const QString& caption, const QString& prompt, 
 
 bool ScriptedDialogs::openFileName(const QString& caption, const QString& filter, const QString& initialDir,
                                    QString& path) {
-    auto e = take({Kind::OpenFile, caption, caption, MsgType::Custom, 0, filter + " | " + initialDir}, {caption});
+    auto e =
+        take({Kind::OpenFile, caption, caption, MsgType::Custom, 0, filter + " | " + initialDir}, {caption});
     if (!e || !e->ok)
         return false;
     path = e->value;
@@ -229,7 +259,8 @@ bool ScriptedDialogs::openFileName(const QString& caption, const QString& filter
 
 bool ScriptedDialogs::saveFileName(const QString& caption, const QString& filter, const QString& initialDir,
                                    QString& path) {
-    auto e = take({Kind::SaveFile, caption, caption, MsgType::Custom, 0, filter + " | " + initialDir}, {caption});
+    auto e =
+        take({Kind::SaveFile, caption, caption, MsgType::Custom, 0, filter + " | " + initialDir}, {caption});
     if (!e || !e->ok)
         return false;
     path = e->value;
@@ -237,9 +268,9 @@ bool ScriptedDialogs::saveFileName(const QString& caption, const QString& filter
 }
 
 bool ScriptedDialogs::chooseColor(TColor& color) {
-    auto e = take({Kind::Color, {}, QStringLiteral("colour"), MsgType::Custom, 0,
-                   QString::number(color.value(), 16)},
-                  {});
+    auto e = take(
+        {Kind::Color, {}, QStringLiteral("colour"), MsgType::Custom, 0, QString::number(color.value(), 16)},
+        {});
     if (!e || !e->ok)
         return false;
     color = e->color;
@@ -257,6 +288,7 @@ int ScriptedDialogs::showForm(TForm& form) {
                   [&form](const Expectation& next) { return next.formMatches(form); });
     if (!e)
         return mrCancel;
+    form.PlayShow();
     if (e->user)
         e->user(form);
     return e->answer;

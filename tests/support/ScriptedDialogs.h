@@ -20,7 +20,8 @@
 //   dialogs->expectForm<TEditPigeon>([](TEditPigeon& f) { f.Edit1->setText("x"); f.OKButtonClick(); });
 //
 // Modal windows are part of the script too (installed as TForm's modal hook by UiSession): the
-// window gets FormShow and FormActivate, then the expectation's action plays the user; prompts
+// window gets FormShow and FormActivate, then the expectation's action plays the user; an
+// unexpected window is not shown at all (its FormShow does not run); prompts
 // the window shows meanwhile are matched against the expectations that follow it.
 class ScriptedDialogs : public Dialogs {
 public:
@@ -29,11 +30,11 @@ public:
     // One prompt as it was shown.
     struct Prompt {
         Kind kind;
-        QString caption;  // input box or file dialog caption; a window's class
-        QString text;     // message text, input prompt, a window's name
+        QString caption;                // input box or file dialog caption; a window's class
+        QString text;                   // message text, input prompt, a window's name
         MsgType type = MsgType::Custom; // message boxes
         int buttons = 0;                // message boxes
-        QString detail;   // input box: its default; file dialog: filter and initial folder
+        QString detail;                 // input box: its default; file dialog: filter and initial folder
         bool expected = true;
     };
 
@@ -66,10 +67,14 @@ public:
     ScriptedDialogs& expectForm(const QString& name, std::function<void(TForm&)> user, int result = mrCancel,
                                 Where w = Where::current());
     template <class T>
-    ScriptedDialogs& expectForm(std::function<void(T&)> user, int result = mrCancel, Where w = Where::current()) {
+    ScriptedDialogs& expectForm(std::function<void(T&)> user, int result = mrCancel,
+                                Where w = Where::current()) {
         Expectation e{Kind::Form, T::staticMetaObject.className(), w};
         e.formMatches = [](TForm& f) { return dynamic_cast<T*>(&f) != nullptr; };
-        e.user = [user](TForm& f) { if (user) user(static_cast<T&>(f)); };
+        e.user = [user](TForm& f) {
+            if (user)
+                user(static_cast<T&>(f));
+        };
         e.answer = result;
         m_script.push_back(std::move(e));
         return *this;

@@ -9,7 +9,7 @@ public:
         QString program;
         QStringList arguments;
     };
-    QStringList documents;       // every OpenDocument, in order
+    QStringList documents;         // every OpenDocument, in order
     std::vector<Started> programs; // every StartProgram, in order
 
 protected:

@@ -11,7 +11,9 @@ UiSession::UiSession() {
     });
 }
 
-UiSession::~UiSession() { finish(); }
+UiSession::~UiSession() {
+    finish();
+}
 
 void UiSession::finish() {
     if (m_finished)

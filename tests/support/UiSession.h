@@ -1,6 +1,6 @@
 #pragma once
-#include "ScriptedDialogs.h"
 #include "QtGtestPrinters.h"
+#include "ScriptedDialogs.h"
 #include "ShellRecorder.h"
 #include <gtest/gtest.h>
 #include <memory>

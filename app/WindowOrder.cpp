@@ -1,0 +1,102 @@
+#include "WindowOrder.h"
+#include "Application.h"
+#include "TAboutBox.h"
+#include "TContactDBfrm.h"
+#include "TLoftDetailsfrm.h"
+#include "TLogin.h"
+#include "TSelectLoft.h"
+#include "Tmainform.h"
+#include <type_traits>
+
+namespace WindowOrder {
+namespace {
+
+// Windows take the main window's connection when they have queries; the others take nothing.
+template <class T> void make(const char* name) {
+    if constexpr (std::is_constructible_v<T, Connection&>)
+        app().CreateForm<T>(QString::fromLatin1(name), mainform()->database1);
+    else
+        app().CreateForm<T>(QString::fromLatin1(name));
+}
+
+template <class T> Row window(const char* name, int steps) {
+    return Row{name, &make<T>, steps, false};
+}
+Row later(const char* name, int steps) {
+    return Row{name, nullptr, steps, false};
+}
+Row splash() {
+    return Row{nullptr, nullptr, 0, true};
+}
+
+} // namespace
+
+const std::vector<Row>& rows() {
+    // EnterMatings, ProgenyPrint and Trainingfrm must run their loft queries when first shown, not
+    // when made: loft 0 may be damaged until the loft selection has repaired it.
+    static const std::vector<Row> table{
+        window<Tmainform>("mainform", 0),
+        window<TAboutBox>("AboutBox", 0),
+        later("SelRace", 0),
+        later("FeedCalc", 0),
+        splash(),
+        later("printPed4GenNew", 0),
+        later("PrintPed5GenNew", 1),
+        later("PrintPed5GenBNew", 0),
+        later("PrintPed5GenCNew", 1),
+        later("PrintPed5GenDNew", 1),
+        later("printPed4GenBNew", 1),
+        later("PrintPedigree3A", 1),
+        later("PrintPed7A", 0),
+        later("PedBBonesA", 1),
+        later("RaceTeams", 1),
+        later("QuickReport62", 1),
+        later("SSheet", 1),
+        later("PicViewer", 1),
+        later("PedPrint", 1),
+        later("racepoolSel", 1),
+        later("MatingsPrt", 1),
+        later("MedPrt", 1),
+        window<TLogin>("Login", 1),
+        later("BirdRpt", 1),
+        window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
+        later("AddRace", 1),
+        later("EditPigeon", 1),
+        later("SSHEETPRT", 1),
+        later("Trainingfrm", 1),
+        later("TRAININGREPORT", 1),
+        later("Velocityfrm", 1),
+        window<TContactDBfrm>("ContactDBfrm", 1),
+        later("Backupfrm", 1),
+        later("Cataloguefrm", 1),
+        later("RateRacefrm", 1),
+        later("birdrptRing", 1),
+        later("Ratingsfrm", 1),
+        later("MedDiaryfrm", 1),
+        later("RaceResults", 1),
+        later("YearResults", 1),
+        later("SelectBirdsCat", 2),
+        later("Pedigree", 1),
+        later("birdRacingPrt", 1),
+        later("ArriveCalcPRT", 1),
+        later("EnterMatings", 1),
+        later("EnterProgeny", 1),
+        later("NewColor", 1),
+        later("PrintPedigree", 1),
+        later("rateallrep", 1),
+        later("TSummary", 1),
+        later("Races", 1),
+        later("PedAddBird", 1),
+        later("ArriveCalc", 1),
+        later("filter", 1),
+        window<TSelectLoft>("SelectLoft", 1),
+        later("selHighlight", 1),
+        later("PrintPedSippetsA", 1),
+        later("ProgenyPRT", 1),
+        later("ProgenyPrint", 1),
+        later("birdlist", 0),
+    };
+    return table;
+}
+
+} // namespace WindowOrder

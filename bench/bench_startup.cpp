@@ -1,0 +1,123 @@
+#include "Application.h"
+#include "LoftTemplate.h"
+#include "Paths.h"
+#include "Startup.h"
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Process start to the loft selection on the screen, with every window that exists created, beside a
+// bare Qt Widgets window started and ended the same way: both are this program started again
+// ("--child corvane" / "--child bare"), ending itself at the first paint of the window it waits for.
+// The run reports both wall times and peak memories and their ratios.
+
+extern char** environ;
+
+namespace {
+
+// Ends the process at the first paint of a window of the given name (the loft selection) or of any
+// window when the name is empty (the bare window).
+class FirstPaintExit : public QObject {
+public:
+    explicit FirstPaintExit(QString name) : m_name(std::move(name)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() &&
+            (m_name.isEmpty() || watched->objectName() == m_name))
+            _exit(0);
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+int childMain(int argc, char** argv, const char* what) {
+    QApplication application(argc, argv);
+    if (std::strcmp(what, "bare") == 0) {
+        FirstPaintExit exitAtPaint({});
+        application.installEventFilter(&exitAtPaint);
+        QWidget w;
+        w.resize(640, 480);
+        w.show();
+        return application.exec();
+    }
+    FirstPaintExit exitAtPaint(QStringLiteral("SelectLoft"));
+    application.installEventFilter(&exitAtPaint);
+    return Startup::run();
+}
+
+struct ChildRun {
+    double seconds = 0;
+    double peakMB = 0;
+};
+
+ChildRun runChild(const char* what) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return {};
+    self[n] = 0;
+    char child[] = "--child";
+    char* args[] = {self, child, const_cast<char*>(what), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
+}
+
+void BM_StartToLoftSelection(benchmark::State& state) {
+    QTemporaryDir root;
+    qputenv("CORVANE_ROOT", QFile::encodeName(root.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(Paths::host(Paths::installFolder()));
+    for (int i = 0; i < 4; ++i)
+        LoftTemplate::create(Paths::host(Paths::loftFile(QString::number(i))));
+
+    double bare = 0, corvane = 0, bareMB = 0, corvaneMB = 0;
+    for (auto _ : state) {
+        const ChildRun b = runChild("bare");
+        const ChildRun c = runChild("corvane");
+        state.SetIterationTime(c.seconds);
+        bare += b.seconds;
+        corvane += c.seconds;
+        bareMB = std::max(bareMB, b.peakMB);
+        corvaneMB = std::max(corvaneMB, c.peakMB);
+    }
+    const double runs = double(state.iterations());
+    state.counters["bare_ms"] = bare / runs * 1000;
+    state.counters["corvane_ms"] = corvane / runs * 1000;
+    state.counters["time_ratio"] = corvane / bare;
+    state.counters["bare_peak_MB"] = bareMB;
+    state.counters["corvane_peak_MB"] = corvaneMB;
+    state.counters["memory_ratio"] = corvaneMB / bareMB;
+}
+BENCHMARK(BM_StartToLoftSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return childMain(argc, argv, argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "TColor.h"
+#include <QPushButton>
+
+// Command button of the button pack the windows use. Besides the ordinary click it reports the
+// pointer moving onto it (OnMouseOver), which the main window's group buttons use to show their
+// panels. With a margin colour set it draws its own face: a coloured margin, and the hot-track
+// colour while the pointer is over it; without one it looks like an ordinary push button.
+class TPDJButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TPDJButton(const QString& caption = {}, QWidget* parent = nullptr);
+
+    void setMarginColor(TColor c);
+    TColor marginColor() const { return m_margin; }
+    void setHotTrackColor(TColor c);
+    TColor hotTrackColor() const { return m_hotTrack; }
+    bool isHot() const { return m_hot; }
+
+signals:
+    // The pointer has moved onto the button.
+    void mouseOver();
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TColor m_margin = clNone;
+    TColor m_hotTrack = clNone;
+    bool m_hot = false;
+};

@@ -1,0 +1,112 @@
+#include "Startup.h"
+#include "Application.h"
+#include "Paths.h"
+#include "TAboutBox.h"
+#include "TOffice97Button.h"
+#include "TPDJButton.h"
+#include "TSelectLoft.h"
+#include "TempRoot.h"
+#include "Tmainform.h"
+#include "UiSession.h"
+#include "WindowOrder.h"
+#include <QFile>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+
+class StartupTest : public UiTest {
+protected:
+    void installLofts() {
+        for (int n = 0; n < 4; ++n)
+            root.templateLoft(Paths::loftFile(QString::number(n)));
+    }
+    TempRoot root;
+};
+
+TEST(WindowOrder, FiftyNineWindowsWithTheSplashAfterTheFourth) {
+    const auto& rows = WindowOrder::rows();
+    ASSERT_EQ(rows.size(), 60u);
+    EXPECT_TRUE(rows[4].splash);
+    EXPECT_STREQ(rows[0].formVariable, "mainform");
+    EXPECT_STREQ(rows[3].formVariable, "FeedCalc");
+    EXPECT_STREQ(rows[53].formVariable, "filter");
+    EXPECT_STREQ(rows[54].formVariable, "SelectLoft");
+    EXPECT_STREQ(rows.back().formVariable, "birdlist");
+    int steps = 0;
+    for (const auto& r : rows)
+        steps += r.progressSteps;
+    EXPECT_EQ(steps, 52); // two more than the bar holds
+}
+
+TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
+    installLofts();
+    QStringList made;
+    QList<int> progress;
+    bool splashShown = false;
+    Startup::createWindows([&](const WindowOrder::Row& row, TAboutBox* splash) {
+        if (row.make)
+            made << row.formVariable;
+        if (splash) {
+            splashShown = splashShown || splash->isVisible();
+            progress << splash->ProgressBar1->value();
+        }
+    });
+    EXPECT_EQ(made,
+              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
+    EXPECT_TRUE(splashShown);
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.first(), 0);
+    // Full before the last windows are made, and full it stays.
+    const int full = int(progress.indexOf(50));
+    ASSERT_GE(full, 0);
+    EXPECT_LT(full, progress.size() - 2);
+    for (int i = full; i < progress.size(); ++i)
+        EXPECT_EQ(progress[i], 50);
+
+    EXPECT_EQ(app().findForm("AboutBox"), nullptr); // the splash is freed
+    EXPECT_TRUE(app().form<TSelectLoft>()->ShowLoftsOnActivate);
+    EXPECT_EQ(app().MainForm(), app().findForm("mainform"));
+    EXPECT_TRUE(mainform()->database1.Connected()); // loft 0, as the main window is made
+}
+
+TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
+    installLofts();
+    const QString loft0 = root.host(Paths::loftFile("0"));
+    QDir().mkpath(root.host("c/halvik/corvane/backup"));
+    QFile::copy(loft0, root.host("C:\\Halvik\\Corvane\\backup\\corvan0.mdb"));
+    QFile f(loft0);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(2048, '\x7f'));
+    f.close();
+
+    Startup::createWindows(); // does not stop at the damaged file
+    auto* main = app().form<Tmainform>();
+
+    dialogs
+        ->expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Loft 1"); }, mrCancel)
+        .expectMessage("Unable to connect to database 0Attempting automatic recovery", mrOk)
+        .expectMessage("Automatic recovery of database0 has been successful.", mrOk);
+    main->FormActivate();
+    main->FormActivate(); // once only
+}
+
+TEST_F(StartupTest, FromStartToAnOpenLoft) {
+    installLofts();
+    Startup::createWindows();
+    auto* main = app().form<Tmainform>();
+    dialogs->expectForm<TSelectLoft>([this](TSelectLoft& s) {
+        EXPECT_EQ(s.PDJButton4->text(), "Loft 4");
+        dialogs->expectPlainMessage("Your data is about to be converted");
+        QTest::mouseClick(s.PDJButton4, Qt::LeftButton);
+    });
+    main->show();
+    QApplication::processEvents(); // the first activation opens the loft selection
+    EXPECT_EQ(main->CurrentLoft, "3");
+    EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
+    EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
+    EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
+    EXPECT_FALSE(main->Off97Button10->isEnabled()); // no backup window yet
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+#include "Application.h"
+#include "BackupWindowFields.h"
+#include "LoftTemplate.h"
+#include "LoftUpgrade.h"
+#include "Paths.h"
+#include "Query.h"
+#include "TAboutBox.h"
+#include "TLogin.h"
+#include "TMainFormBase.h"
+#include "TPDJButton.h"
+#include "TSelectLoft.h"
+#include "TempRoot.h"
+#include "UiSession.h"
+#include "UpgradeProgress.h"
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class StandInBackup : public TForm, public BackupWindowFields {};
+
+class TSelectLoftTest : public UiTest {
+protected:
+    void SetUp() override {
+        for (int n = 0; n < 4; ++n)
+            root.templateLoft(loft(n));
+        main = app().CreateForm<TMainFormBase>("mainform");
+        login = app().CreateForm<TLogin>("Login", main->database1);
+        select = app().CreateForm<TSelectLoft>("SelectLoft", main->database1);
+    }
+    static QString loft(int n) { return Paths::loftFile(QString::number(n)); }
+    QString hostLoft(int n) const { return root.host(loft(n)); }
+
+    // Brings loft n to the current layout and sets params columns.
+    void prepare(int n, const QVariantMap& params, bool upgraded = true) {
+        Connection c;
+        c.Open(loft(n));
+        if (upgraded) {
+            SilentProgress progress;
+            LoftUpgrade(c, progress).run();
+        }
+        for (auto it = params.begin(); it != params.end(); ++it)
+            c.ExecSQL(QStringLiteral("update params set %1 = ?").arg(it.key()), {it.value()});
+    }
+    QString param(int n, const QString& column) {
+        Connection c;
+        c.Open(loft(n));
+        Query q(c);
+        q.setSQL("select * from params");
+        q.Open();
+        const Field f = q.FindField(column);
+        return f.isValid() ? f.AsString() : QStringLiteral("<none>");
+    }
+    void damage(const QString& hostPath, const QByteArray& junk = QByteArray(3000, 'x')) {
+        QDir().mkpath(QFileInfo(hostPath).path());
+        QFile f(hostPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(junk);
+    }
+    static QByteArray contents(const QString& hostPath) {
+        QFile f(hostPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void backupCopy(int n, const QString& name) {
+        const QString path = QStringLiteral("C:\\Halvik\\Corvane\\backup\\corvan%1.mdb").arg(n);
+        root.templateLoft(path);
+        Connection c;
+        c.Open(path);
+        c.ExecSQL("update params set NAME = ?", {name});
+    }
+    QStringList captions() const {
+        QStringList out;
+        for (int n = 0; n < 4; ++n)
+            out << select->loftButton(n)->text();
+        return out;
+    }
+    // The selection as the next window of the script; user plays the flyer once the lofts are
+    // probed. The prompts of the probe follow it in the script.
+    ScriptedDialogs& expectSelection(std::function<void(TSelectLoft&)> user = {}) {
+        return dialogs->expectForm<TSelectLoft>(std::move(user), mrCancel);
+    }
+    void showSelection(std::function<void(TSelectLoft&)> user = {}) {
+        expectSelection(std::move(user));
+        select->ShowModal();
+    }
+
+    TempRoot root;
+    TMainFormBase* main = nullptr;
+    TLogin* login = nullptr;
+    TSelectLoft* select = nullptr;
+};
+
+TEST_F(TSelectLoftTest, ButtonsShowTheFlyersNameOrTheLoftNumber) {
+    prepare(0, {{"NAME", "Smith"}}, false);
+    prepare(2, {{"NAME", ""}}, false);
+    QFile::remove(hostLoft(3));
+    select->ShowLoftsOnActivate = true;
+    showSelection();
+    EXPECT_EQ(captions(), QStringList({"Smith", "Loft 2", "Loft 3", "Continue"}));
+    EXPECT_FALSE(select->ShowLoftsOnActivate);
+    EXPECT_FALSE(main->database1.Connected()); // closed while the flyer chooses
+}
+
+TEST_F(TSelectLoftTest, DamagedLoftIsPutBackFromItsBackupCopy) {
+    damage(hostLoft(2), "damaged loft");
+    damage(root.host("C:\\Halvik\\Corvane\\corvan2.xxx"), "older damaged loft");
+    backupCopy(2, "Brown");
+    const QString unable = "Unable to connect to database 2Attempting automatic recovery";
+    const QString done = "Automatic recovery of database2 has been successful.";
+    expectSelection()
+        .expectMessage(unable, MsgType::Warning, mbOK, mrOk)
+        .expectMessage(done, MsgType::Confirmation, mbOK, mrOk);
+    select->ShowModal();
+    EXPECT_EQ(dialogs->messages(), QStringList({unable, done}));
+    EXPECT_EQ(captions(), QStringList({"Loft 1", "Loft 2", "Brown", "Loft 4"}));
+    EXPECT_EQ(contents(root.host("C:\\Halvik\\Corvane\\corvan2.xxx")), "damaged loft");
+    EXPECT_EQ(param(2, "NAME"), "Brown");
+}
+
+TEST_F(TSelectLoftTest, FailedRecoveryAnsweredNoGoesOnWithTheOtherLofts) {
+    prepare(3, {{"NAME", "Last"}}, false);
+    damage(hostLoft(1));
+    const QString failed =
+        "Automatic recovery of database1 has failed.\r\n\r\nYou will need to attempt to restore from disk.";
+    expectSelection()
+        .expectMessage("Unable to connect to database 1Attempting automatic recovery", mrOk)
+        .expectMessage(failed, MsgType::Warning, mbYesNo, mrNo);
+    select->ShowModal();
+    EXPECT_EQ(dialogs->messages()[1], failed);
+    EXPECT_EQ(captions(), QStringList({"Loft 1", "Continue", "Loft 3", "Last"}));
+    EXPECT_FALSE(app().Terminated());
+}
+
+TEST_F(TSelectLoftTest, FailedRecoveryFromDiskClosesTheProgramAfterTheOtherLofts) {
+    damage(hostLoft(0));
+    damage(hostLoft(1));
+    backupCopy(1, "Repaired");
+    const QString closing = "Recovery of database0 from disk has failed.\r\n\r\nCorvane Loft will now close.";
+    expectSelection()
+        .expectMessage("Unable to connect to database 0", mrOk)
+        .expectMessage("Automatic recovery of database0 has failed.", mrYes)
+        .expectMessage(closing, MsgType::Confirmation, mbOK, mrOk)
+        .expectMessage("Unable to connect to database 1", mrOk)
+        .expectMessage("Automatic recovery of database1 has been successful.", mrOk);
+    select->ShowModal();
+    EXPECT_EQ(dialogs->messages()[2], closing);
+    EXPECT_EQ(captions(), QStringList({"Continue", "Repaired", "Loft 3", "Loft 4"}));
+    EXPECT_TRUE(app().Terminated());
+    EXPECT_EQ(select->ModalResult(), mrCancel); // nothing left to choose
+}
+
+TEST_F(TSelectLoftTest, RecoveryFromDiskThroughTheBackupWindow) {
+    auto* backup = app().CreateForm<StandInBackup>("Backupfrm");
+    backup->Restored = true; // from an earlier recovery: must not count
+    damage(hostLoft(3));
+    expectSelection()
+        .expectMessage("Unable to connect to database 3", mrOk)
+        .expectMessage("Automatic recovery of database3 has failed.", mrYes)
+        .expectForm<StandInBackup>(
+            [this](StandInBackup& b) {
+                EXPECT_TRUE(b.StartupRecovery);
+                EXPECT_FALSE(b.Restored);
+                backupCopy(3, "From Disk"); // the restore fills backup\ ...
+                b.Restored = true;
+            },
+            mrOk)
+        .expectMessage("Recovery of database3 from disk has been successful.", MsgType::Confirmation, mbOK,
+                       mrOk);
+    select->ShowModal();
+    EXPECT_EQ(param(3, "NAME"), "From Disk");
+    EXPECT_EQ(captions()[3], "Continue"); // ... and the button keeps its caption
+    EXPECT_FALSE(app().Terminated());
+}
+
+TEST_F(TSelectLoftTest, OpeningALoftUpgradesItAndNamesItInTheCaption) {
+    prepare(2, {{"NAME", "Smith"}, {"LOFTNAME", "Skyline"}}, false);
+    showSelection([this](TSelectLoft& s) {
+        dialogs->expectPlainMessage(
+            "Your data is about to be converted to the new format. This may take some time.");
+        QTest::mouseClick(s.PDJButton3, Qt::LeftButton);
+    });
+    EXPECT_EQ(select->ModalResult(), mrOk);
+    EXPECT_EQ(main->CurrentLoft, "2");
+    EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of Smith Skyline");
+    EXPECT_TRUE(main->database1.Connected());
+    EXPECT_EQ(main->database1.fileName(), loft(2));
+    EXPECT_EQ(param(2, "ver"), "4.05");
+}
+
+TEST_F(TSelectLoftTest, PasswordCases) {
+    struct Case {
+        const char* name;
+        QVariant pw;
+        bool asks;
+    };
+    for (const Case& c :
+         {Case{"null", QVariant(), false}, {"empty", QString(""), false}, {"set", QString("Secret"), true}}) {
+        SCOPED_TRACE(c.name);
+        prepare(1, {{"pw", c.pw}, {"NAME", "Pat"}});
+        showSelection([&](TSelectLoft& s) {
+            if (c.asks)
+                dialogs->expectForm<TLogin>([](TLogin& l) {
+                    EXPECT_TRUE(l.pw->text().isEmpty());
+                    QTest::keyClicks(l.pw, "secret"); // one letter in the other case
+                    QTest::mouseClick(l.Button1, Qt::LeftButton);
+                    EXPECT_EQ(l.ModalResult(), mrNone); // refused silently, the window stays
+                    EXPECT_TRUE(l.pw->text().isEmpty());
+                    QTest::keyClicks(l.pw, "Secret");
+                    QTest::keyClick(l.pw, Qt::Key_Return);
+                    EXPECT_EQ(l.ModalResult(), mrOk);
+                });
+            QTest::mouseClick(s.PDJButton2, Qt::LeftButton);
+        });
+        EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of Pat ");
+        EXPECT_EQ(dialogs->messages(), QStringList{});
+        EXPECT_FALSE(app().Terminated());
+    }
+}
+
+TEST_F(TSelectLoftTest, PasswordFieldIsEmptyEachTimeItIsShown) {
+    prepare(0, {{"pw", "abc"}});
+    login->pw->setText("typed for another loft");
+    showSelection([this](TSelectLoft& s) {
+        dialogs->expectForm<TLogin>([](TLogin& l) {
+            EXPECT_EQ(l.pw->text(), "");
+            l.pw->setText("abc");
+            l.Button1Click();
+        });
+        s.PDJButton5Click();
+    });
+    EXPECT_EQ(main->CurrentLoft, "0");
+}
+
+TEST_F(TSelectLoftTest, CancelInThePasswordWindowEndsWithoutUpgrading) {
+    prepare(0, {{"pw", "abc"}, {"ver", "3.00021"}});
+    main->setCaption("before");
+    showSelection([this](TSelectLoft& s) {
+        dialogs->expectForm<TLogin>([](TLogin& l) { QTest::mouseClick(l.Button2, Qt::LeftButton); });
+        QTest::mouseClick(s.PDJButton1, Qt::LeftButton);
+    });
+    EXPECT_TRUE(app().Terminated());
+    EXPECT_EQ(param(0, "ver"), "3.00021");
+    EXPECT_EQ(main->windowTitle(), "before");
+    EXPECT_EQ(select->ModalResult(), mrCancel);
+}
+
+TEST_F(TSelectLoftTest, ThePasswordWindowHasNoOtherWayOut) {
+    dialogs->expectForm<TLogin>(
+        [](TLogin& l) {
+            QTest::keyClick(&l, Qt::Key_Escape);
+            l.close();
+            EXPECT_EQ(l.ModalResult(), mrNone);
+            EXPECT_EQ(l.windowTitle(), "Login");
+            EXPECT_EQ(l.pw->echoMode(), QLineEdit::Password);
+        },
+        mrOk);
+    login->ShowModal();
+    EXPECT_FALSE(app().Terminated());
+}
+
+TEST_F(TSelectLoftTest, ALoftThatCannotBeOpenedLeavesTheSelectionOpen) {
+    showSelection([this](TSelectLoft& s) {
+        QFile::remove(hostLoft(1));
+        dialogs->expectMessage("", MsgType::Error, mbOK, mrOk);
+        QTest::mouseClick(s.PDJButton2, Qt::LeftButton);
+        EXPECT_EQ(s.ModalResult(), mrNone);
+    });
+}
+
+TEST_F(TSelectLoftTest, AnOldInstallsDatabaseTakesLoftZerosPlaceAndTheLiveFileIsKept) {
+    prepare(0, {{"NAME", "Live"}}, false);
+    root.templateLoft("C:\\program files\\Halvik\\Corvane\\corvane.mdb");
+    {
+        Connection c;
+        c.Open("C:\\program files\\Halvik\\Corvane\\corvane.mdb");
+        c.ExecSQL("update params set NAME = 'Old Install'");
+    }
+    showSelection();
+    EXPECT_EQ(captions()[0], "Old Install");
+    EXPECT_FALSE(QFile::exists(root.host("C:\\program files\\Halvik\\Corvane\\corvane.mdb")));
+    Connection kept;
+    kept.Open("C:\\Halvik\\Corvane\\corvan0.old");
+    Query q(kept);
+    q.setSQL("select NAME from params");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "Live");
+}
+
+} // namespace
