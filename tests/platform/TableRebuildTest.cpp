@@ -1,5 +1,5 @@
 #include "CorvaneError.h"
-#include "DbFixture.h"
+#include "TemplateLoftTest.h"
 #include "JetSchema.h"
 #include "Query.h"
 #include "QtGtestPrinters.h"
@@ -16,7 +16,7 @@ QString single(Connection& db, const QString& sql) {
     return q.IsEmpty() ? QString("<no row>") : q.Fields(0).AsString();
 }
 
-class TableRebuildTest : public DbTest, public ::testing::WithParamInterface<int> {
+class TableRebuildTest : public TemplateLoftTest, public ::testing::WithParamInterface<int> {
 protected:
     // A keyed table with an index and rows (some deleted, so rowids and the sequence have gaps).
     void makeTable(int rows) {
@@ -53,7 +53,7 @@ TEST_P(TableRebuildTest, AddsColumnsKeepingRowsIndexesAndKeys) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TableRebuildTest, ::testing::Values(10, 3000),
                          [](const auto& info) { return info.param < 100 ? "FewRows" : "ManyRows"; });
 
-TEST_F(DbTest, AddingAColumnThatExistsChangesNothing) {
+TEST_F(TemplateLoftTest, AddingAColumnThatExistsChangesNothing) {
     JetSchema::createTable(db, "entries", "xkey autoincrement primary key, ringno text(10)");
     Transaction t(db);
     for (int n = 1; n <= 3000; ++n)
