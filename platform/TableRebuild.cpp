@@ -87,6 +87,7 @@ void addColumns(Connection& db, const QString& table, const Columns& columns) {
     }
 
     const QString temp = name + QStringLiteral("__rebuild");
+    db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoted(temp)));
     db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(temp), (definitions + constraints).join(QStringLiteral(", "))));
     db.ExecSQL(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 ORDER BY rowid")
                    .arg(quoted(temp), kept.join(QStringLiteral(", ")), quoted(name)));
