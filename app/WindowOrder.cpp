@@ -4,8 +4,15 @@
 #include "TContactDBfrm.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TPedigree.h"
+#include "TPicViewer.h"
 #include "TSelectLoft.h"
 #include "Tmainform.h"
+#include "TEditPigeon.h"
+#include "TNewColor.h"
+#include "Tbirdlist.h"
+#include "Tfilter.h"
+#include "TselHighlight.h"
 #include <type_traits>
 
 namespace WindowOrder {
@@ -52,7 +59,7 @@ const std::vector<Row>& rows() {
         later("RaceTeams", 1),
         later("QuickReport62", 1),
         later("SSheet", 1),
-        later("PicViewer", 1),
+        window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
         later("racepoolSel", 1),
         later("MatingsPrt", 1),
@@ -61,7 +68,7 @@ const std::vector<Row>& rows() {
         later("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         later("AddRace", 1),
-        later("EditPigeon", 1),
+        window<TEditPigeon>("EditPigeon", 1),
         later("SSHEETPRT", 1),
         later("Trainingfrm", 1),
         later("TRAININGREPORT", 1),
@@ -76,25 +83,25 @@ const std::vector<Row>& rows() {
         later("RaceResults", 1),
         later("YearResults", 1),
         later("SelectBirdsCat", 2),
-        later("Pedigree", 1),
+        window<TPedigree>("Pedigree", 1),
         later("birdRacingPrt", 1),
         later("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),
-        later("NewColor", 1),
+        window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
         later("TSummary", 1),
         later("Races", 1),
         later("PedAddBird", 1),
         later("ArriveCalc", 1),
-        later("filter", 1),
+        window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
-        later("selHighlight", 1),
+        window<TselHighlight>("selHighlight", 1),
         later("PrintPedSippetsA", 1),
         later("ProgenyPRT", 1),
         later("ProgenyPrint", 1),
-        later("birdlist", 0),
+        window<Tbirdlist>("birdlist", 0),
     };
     return table;
 }

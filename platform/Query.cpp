@@ -299,6 +299,10 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
     return false;
 }
 
+qint64 Query::RowId() const {
+    return m_cur >= 0 && m_cur < int(m_rows.size()) ? m_rows[m_cur].rowid : 0;
+}
+
 bool Query::CanModify() const {
     return m_state != State::Inactive && m_meta && m_meta->editable();
 }

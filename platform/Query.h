@@ -85,6 +85,9 @@ public:
     void Delete();
     // True when the result can be changed (a single table, rows found by rowid).
     bool CanModify() const;
+    // The rowid of the current row; 0 when there is none. A window that writes the row it loaded
+    // keeps this rather than trusting the cursor, which may have moved since.
+    qint64 RowId() const;
 
     // A row's value without moving the cursor (for the grid). row is 0-based.
     QVariant valueAt(int row, int column) const;

@@ -52,8 +52,14 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
             progress << splash->ProgressBar1->value();
         }
     });
-    EXPECT_EQ(made,
-              QStringList({"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"}));
+    // Every built window of the order table, in its order; the start-up windows among them.
+    QStringList built;
+    for (const auto& row : WindowOrder::rows())
+        if (row.make)
+            built << row.formVariable;
+    EXPECT_EQ(made, built);
+    for (const char* name : {"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"})
+        EXPECT_TRUE(made.contains(name)) << name;
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0);

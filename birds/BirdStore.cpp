@@ -1,0 +1,157 @@
+#include "BirdStore.h"
+
+#include "BirdRules.h"
+#include "Connection.h"
+#include "CorvaneError.h"
+#include "Query.h"
+#include "Transaction.h"
+
+#include <QVariant>
+
+namespace BirdStore {
+
+namespace {
+
+// The stored ring of a row joined as the duplicate scan joins it (an empty column counts as empty).
+const char* RingExpr = "ifnull(prefix,'') || '-' || ifnull(ringyear,'') || '-' || ifnull(number,'')";
+// A spreadsheet row of a ring, compared exactly; the first term lets the ring index serve.
+const char* SheetBird = "bird = ? and bird = ? collate binary";
+
+QVariant nullable(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
+
+bool sheetHasRow(Connection& db, const char* table, const QString& ring) {
+    Query q(db);
+    q.setSQL(QString("select 1 from %1 where %2 limit 1").arg(table, SheetBird));
+    q.setParams({ring, ring});
+    q.Open();
+    return !q.IsEmpty();
+}
+
+// The columns every save writes, with their values, in one order.
+struct Columns {
+    QStringList names;
+    QVariantList values;
+    void add(const char* name, const QVariant& v) {
+        names << name;
+        values << v;
+    }
+};
+
+Columns birdColumns(const BirdRecord& b, const QString& lostFrom) {
+    Columns c;
+    c.add("prefix", b.prefix);
+    c.add("ringyear", b.ringYear);
+    c.add("number", b.number);
+    c.add("color", b.color.toUpper());
+    c.add("breeder", b.breeder);
+    c.add("sex", BirdRules::sexLetter(b.sexIndex));
+    c.add("strain", b.strain);
+    c.add("status", QString::number(b.statusIndex));
+    c.add("lostfrom", lostFrom);
+    c.add("sire", b.sire());
+    c.add("dam", b.dam());
+    c.add("birdname", b.birdName);
+    c.add("notes", b.notes);
+    c.add("notesped", b.notesPed);
+    c.add("shortpednotes", b.shortPedNotes);
+    c.add("Layed", b.layed);
+    c.add("Hatched", b.hatched);
+    for (size_t i = 0; i < PictureColumns.size(); ++i)
+        c.add(PictureColumns[i], b.pictures[i].isEmpty() ? NoPicture : b.pictures[i]);
+    c.add("Eyenotes", b.eyeNotes);
+    return c;
+}
+
+void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, const QString& season) {
+    db.ExecSQL(
+        QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)").arg(table),
+        {b.ring(), season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
+}
+
+} // namespace
+
+bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& ringYear, const QString& number,
+                       std::optional<qint64> exceptRowId) {
+    Query q(db);
+    q.setSQL(QString("select 1 from birds where prefix = ? and %1 = ? collate binary and rowid <> ? limit 1")
+                 .arg(RingExpr));
+    q.setParams(
+        {prefix, BirdRules::ringText(prefix, ringYear, number), exceptRowId ? *exceptRowId : qint64(-1)});
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool needsSeason(Connection& db, const BirdRecord& bird) {
+    if (bird.statusIndex != BirdRules::stRacing)
+        return false;
+    return !sheetHasRow(db, "racessheet", bird.ring()) || !sheetHasRow(db, "rssheet2", bird.ring());
+}
+
+qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+            const QString& season) {
+    Transaction t(db);
+    qint64 rowId = 0;
+    if (loadedRowId) {
+        rowId = *loadedRowId;
+        // The note follows the status the loaded row holds now, whatever the list shows.
+        Query stored(db);
+        stored.setSQL("select status, lostfrom from birds where rowid = ?");
+        stored.setParams({rowId});
+        stored.Open();
+        if (stored.IsEmpty())
+            throw CorvaneError("The bird being edited is no longer in the register; nothing was saved.",
+                               bird.ring());
+        const QString note =
+            BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
+                                       stored.FieldByName("status").AsString(), bird.statusIndex);
+        stored.Close();
+        Columns c = birdColumns(bird, note);
+        QStringList sets;
+        for (const QString& n : c.names)
+            sets << n + " = ?";
+        c.values << rowId;
+        db.ExecSQL("update birds set " + sets.join(", ") + " where rowid = ?", c.values);
+    } else {
+        Columns c = birdColumns(bird, BirdRules::lostFromForNew(bird.statusIndex));
+        QStringList marks;
+        for (int i = 0; i < c.names.size(); ++i)
+            marks << "?";
+        db.ExecSQL("insert into birds (" + c.names.join(", ") + ") values (" + marks.join(", ") + ")",
+                   c.values);
+        rowId = db.lastInsertRowid();
+    }
+    if (const auto n = BirdRules::ringNoNum(bird.number))
+        db.ExecSQL("update birds set ringnoNum = ? where rowid = ?", {*n, rowId});
+
+    if (loadedRowId) {
+        const QVariant flag = nullable(BirdRules::spreadsheetLostFlag(bird.statusIndex));
+        db.ExecSQL(
+            QString("update racessheet set Lost = ?, color = ?, sex = ? where %1").arg(SheetBird),
+            {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), bird.ring(), bird.ring()});
+        db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird),
+                   {flag, bird.ring(), bird.ring()});
+    }
+    if (bird.statusIndex == BirdRules::stRacing) {
+        for (const char* table : {"racessheet", "rssheet2"}) {
+            if (!sheetHasRow(db, table, bird.ring()))
+                appendSheetRow(db, table, bird, season);
+        }
+    }
+    t.Commit();
+    return rowId;
+}
+
+void remove(Connection& db, const QString& prefix, const QString& ringYear, const QString& number) {
+    Transaction t(db);
+    db.ExecSQL("delete from birds where prefix = ? and ringyear = ? and number = ?"
+               " and prefix = ? collate binary and ringyear = ? collate binary and number = ? collate binary",
+               {prefix, ringYear, number, prefix, ringYear, number});
+    const QString ring = BirdRules::ringText(prefix, ringYear, number);
+    db.ExecSQL(QString("delete from racessheet where %1").arg(SheetBird), {ring, ring});
+    db.ExecSQL(QString("delete from rssheet2 where %1").arg(SheetBird), {ring, ring});
+    t.Commit();
+}
+
+} // namespace BirdStore
