@@ -6,7 +6,7 @@
 #include "Paths.h"
 #include "Query.h"
 #include "QueryModel.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "Regional.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
@@ -90,7 +90,7 @@ void TAddRace::buildUi() {
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
-    DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
+    DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(8, 36, 208, 160);
     m_racesModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_racesModel->attachView(DBGrid1);
@@ -104,7 +104,7 @@ void TAddRace::buildUi() {
 
     ADOQuery3 = new Query(m_db, this);
     ADOQuery3->setObjectName("ADOQuery3");
-    DBGrid2 = RacingWidgets::makeGrid(this, "DBGrid2");
+    DBGrid2 = RaceFormParts::makeGrid(this, "DBGrid2");
     DBGrid2->setGeometry(8, 256, 208, 166);
     m_birdsModel = new QueryModel(*ADOQuery3, DBGrid2);
     m_birdsModel->attachView(DBGrid2);
@@ -133,7 +133,7 @@ void TAddRace::buildUi() {
 
     Query1 = new Query(m_db, this);
     Query1->setObjectName("Query1");
-    DBGrid3 = RacingWidgets::makeGrid(this, "DBGrid3");
+    DBGrid3 = RaceFormParts::makeGrid(this, "DBGrid3");
     DBGrid3->setGeometry(222, 84, 410, 338);
     m_entriesModel = new QueryModel(*Query1, DBGrid3);
     m_entriesModel->setColumns({{"Prefix", "Prefix", 70},
@@ -144,13 +144,13 @@ void TAddRace::buildUi() {
                                 {"pool", "Pool", 44}});
     m_entriesModel->attachView(DBGrid3);
     for (int c : {0, 1, 2, 4})
-        RacingWidgets::setColumnLook(DBGrid3, c, Qt::AlignHCenter);
-    RacingWidgets::setColumnLook(DBGrid3, PoolColumn, Qt::AlignHCenter, clSilver);
+        RaceFormParts::setColumnLook(DBGrid3, c, Qt::AlignHCenter);
+    RaceFormParts::setColumnLook(DBGrid3, PoolColumn, Qt::AlignHCenter, clSilver);
 
-    PDJButton7 = RacingWidgets::makeButton(this, "PDJButton7", "Races");
-    PDJButton6 = RacingWidgets::makeButton(this, "PDJButton6", "Delete");
-    PDJButton3 = RacingWidgets::makeButton(this, "PDJButton3", "Print");
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Exit");
+    PDJButton7 = RaceFormParts::makeButton(this, "PDJButton7", "Races");
+    PDJButton6 = RaceFormParts::makeButton(this, "PDJButton6", "Delete");
+    PDJButton3 = RaceFormParts::makeButton(this, "PDJButton3", "Print");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Exit");
     int x = 288;
     for (TPDJButton* b : {PDJButton7, PDJButton6, PDJButton3, PDJButton1}) {
         b->setGeometry(x, 432, 80, 30);
@@ -174,18 +174,18 @@ void TAddRace::connectSignals() {
 void TAddRace::FormCreate() {
     ScaleAndCentre(this);
     for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
-        RacingWidgets::scaleColumns(grid);
+        RaceFormParts::scaleColumns(grid);
 }
 
 void TAddRace::FormShow() {
     for (QPushButton* b : {SpeedButton1, SpeedButton2})
         b->setFixedHeight(Edit1->height());
     for (const auto& [label, field] : std::as_const(m_labels))
-        RacingWidgets::levelLabel(label, field);
+        RaceFormParts::levelLabel(label, field);
     for (QLabel* label : std::as_const(m_topWithSeason))
         label->move(label->x(), m_labels[1].first->y());
     for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
-        RacingWidgets::fitRows(grid);
+        RaceFormParts::fitRows(grid);
 
     SelectedRaceKey = -1;
     Edit1->setText(QStringLiteral("20") + Regional::dateToStr(Clock::today()).right(2));

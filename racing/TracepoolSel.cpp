@@ -1,6 +1,6 @@
 #include "TracepoolSel.h"
 #include "Guarded.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "ScaleAndCentre.h"
 #include "TPDJButton.h"
 #include <QCheckBox>
@@ -35,7 +35,7 @@ void TracepoolSel::buildUi() {
         boxes[i] = box;
     }
 
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Continue");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Continue");
     PDJButton1->setGeometry(72, 178, 92, 30);
     setDefaultButton(PDJButton1);
 }

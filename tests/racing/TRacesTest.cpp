@@ -1,5 +1,7 @@
 #include "RacingWindowTest.h"
 #include "SSheetFields.h"
+#include "TSSheet.h"
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -213,6 +215,18 @@ TEST_F(TRacesTest, OpenedFromThePlannerTakesSeasonAndDayAndClosesAfterSave) {
     sheet->page = 1;
     races->FromPlanner = true;
     play<TRaces>(races, [](TRaces& f) { EXPECT_EQ(f.RaceDate->text(), ""); });
+}
+
+TEST_F(TRacesTest, ReadsTheRacingSpreadsheetWindow) {
+    auto* sheet = app().CreateForm<TSSheet>("SSheet");
+    sheet->Edit1->setText("2022");
+    sheet->PageControl1->setCurrentIndex(0);
+    sheet->PlannerDate = TSSheet::plannerDateText(QDate(2022, 7, 9));
+    races->FromPlanner = true;
+    play<TRaces>(races, [](TRaces& f) {
+        EXPECT_EQ(f.edit3->text(), "2022");
+        EXPECT_EQ(f.RaceDate->text(), "9/7/2022");
+    });
 }
 
 TEST_F(TRacesTest, OpenedForRaceDetailsTakesTheSeasonAndStaysOpen) {
