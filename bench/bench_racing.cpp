@@ -103,8 +103,11 @@ struct Loft {
         TForm::setModalHook([](TForm& f) {
             f.PlayShow();
             if (auto* pools = qobject_cast<TracepoolSel*>(&f)) {
-                pools->CheckBox(4)->setChecked(true);
-                pools->CheckBox(10)->setChecked(true);
+                // Other pools each time, so every update writes.
+                static int shown = 0;
+                ++shown;
+                pools->CheckBox(4)->setChecked(shown % 2);
+                pools->CheckBox(10)->setChecked(shown % 3);
             }
             return mrOk;
         });
@@ -242,7 +245,10 @@ void BM_PoolsUpdated(benchmark::State& state) {
         const QModelIndex cell = l.addRace->DBGrid3->model()->index(i++ % Racing, TAddRace::PoolColumn);
         l.addRace->DBGrid3CellClick(cell);
     }
-    if (l.addRace->DBGrid3->model()->index(0, TAddRace::PoolColumn).data().toString() != "X")
+    Query written(l.db);
+    written.setSQL("select count(*) from raceentry where POOL is not null");
+    written.Open();
+    if (written.Fields(0).AsInteger() == 0)
         state.SkipWithError("the pools were not written");
 }
 BENCHMARK(BM_PoolsUpdated)->Unit(benchmark::kMillisecond);

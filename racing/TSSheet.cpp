@@ -22,8 +22,12 @@ TSSheet::TSSheet(QWidget* parent) : TForm(parent) {
 
 TSSheet::~TSSheet() = default;
 
-QString TSSheet::Edit1Text() const { return Edit1->text(); }
-int TSSheet::PageControl1Index() const { return PageControl1->currentIndex(); }
+QString TSSheet::Edit1Text() const {
+    return Edit1->text();
+}
+int TSSheet::PageControl1Index() const {
+    return PageControl1->currentIndex();
+}
 
 QString TSSheet::plannerDateText(const QDate& day) {
     return QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year());

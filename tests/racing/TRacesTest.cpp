@@ -1,8 +1,8 @@
 #include "RacingWindowTest.h"
 #include "SSheetFields.h"
 #include "TSSheet.h"
-#include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
