@@ -4,13 +4,15 @@
 #include "TContactDBfrm.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TPedigree.h"
+#include "TPicViewer.h"
 #include "TSelectLoft.h"
 #include "Tmainform.h"
 #include "TEditPigeon.h"
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
-#include "Tfilter.h"
+#include "TselHighlight.h"
 #include <type_traits>
 
 namespace WindowOrder {
@@ -57,7 +59,7 @@ const std::vector<Row>& rows() {
         later("RaceTeams", 1),
         later("QuickReport62", 1),
         later("SSheet", 1),
-        later("PicViewer", 1),
+        window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
         later("racepoolSel", 1),
         later("MatingsPrt", 1),
@@ -81,7 +83,7 @@ const std::vector<Row>& rows() {
         later("RaceResults", 1),
         later("YearResults", 1),
         later("SelectBirdsCat", 2),
-        later("Pedigree", 1),
+        window<TPedigree>("Pedigree", 1),
         later("birdRacingPrt", 1),
         later("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
@@ -95,7 +97,7 @@ const std::vector<Row>& rows() {
         later("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
-        later("selHighlight", 1),
+        window<TselHighlight>("selHighlight", 1),
         later("PrintPedSippetsA", 1),
         later("ProgenyPRT", 1),
         later("ProgenyPrint", 1),
