@@ -4,6 +4,7 @@
 #include "TContactDBfrm.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
 #include "TSelectLoft.h"
@@ -93,7 +94,7 @@ const std::vector<Row>& rows() {
         later("rateallrep", 1),
         later("TSummary", 1),
         later("Races", 1),
-        later("PedAddBird", 1),
+        window<TPedAddBird>("PedAddBird", 1),
         later("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
