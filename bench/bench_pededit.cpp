@@ -212,6 +212,18 @@ void BM_NewGeneration5AncestorWithChildCreated(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGeneration5AncestorWithChildCreated)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
+// For scale: one row written in its own transaction (the disk's share of each save and link).
+void BM_OneCommittedWrite(benchmark::State& state) {
+    auto& l = loft();
+    int i = 0;
+    for (auto _ : state) {
+        Transaction t(l.db);
+        l.db.ExecSQL("update birds set Layed = ? where rowid = 1", {QString::number(i++)});
+        t.Commit();
+    }
+}
+BENCHMARK(BM_OneCommittedWrite)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -181,6 +181,27 @@ TEST_F(PedEditTest, UnchangedRingWritesNothingButRefillsAfterContinue) {
     EXPECT_EQ(ped->memo2->Line(2), "NEW NAME"); // the dialog saved it, the fill shows it
 }
 
+TEST_F(PedEditTest, CreatedChildTakesTheStatusCodeTheDialogShows) {
+    // The dam's dam is missing; its new dam comes in with a kept code, ON LOAN FROM (10).
+    loft.addBird("P", "1", "1", {{"dam", "P-3-1"}});
+    loft.addBird("P", "3", "1", {{"dam", "P-7-1"}});
+    loft.addBird("P", "15", "1", {{"status", "10"}});
+    showPedigree("P-1-1");
+    dialogs->expectForm<TPedAddBird>([&](TPedAddBird& d) {
+        d.Prefix->setText("P");
+        d.RingYear->setText("15");
+        d.RingNo->setText("1");
+        d.RingNoExit();
+        EXPECT_EQ(d.Status->currentText(), "ON LOAN FROM");
+        d.PDJButton6Click();
+    });
+    ped->richedit5Click();
+    EXPECT_EQ(birdValue("P-7-1", "status"), "10");
+    EXPECT_EQ(birdValue("P-7-1", "sex"), "H");
+    EXPECT_EQ(birdValue("P-7-1", "dam"), "P-15-1");
+    EXPECT_EQ(birdValue("P-15-1", "status"), "10");
+}
+
 TEST_F(PedEditTest, CancelAfterAChangedRingLinksWithoutRefilling) {
     loft.addBird("P", "1", "1", {{"sire", "P-2-1"}});
     loft.addBird("P", "2", "1");

@@ -180,6 +180,18 @@ TEST_F(PedEditTest, AKeptCodeGivesWayToAnotherStatusAndLeavesWithTheNextLookup) 
     });
 }
 
+TEST_F(PedEditTest, SeasonAnswerIsCheckedAsInTheRegister) {
+    showDialog("GB", "24", "9", [&](TPedAddBird& d) {
+        d.Status->setCurrentIndex(1);
+        dialogs->expectInput("Enter a four digit season:", "24")
+            .expectMessage("Season must be between 1900 and 2100", MsgType::Warning, mbOK, mrOk)
+            .expectInput("Enter a four digit season:", "2023");
+        d.PDJButton6Click();
+    });
+    EXPECT_EQ(sheetRows("racessheet", "GB-24-9"), QStringList{"2023|<null>|<null>|<null>|<null>|<null>"});
+    EXPECT_EQ(sheetRows("rssheet2", "GB-24-9"), QStringList{"2023|<null>|<null>|<null>|<null>|<null>"});
+}
+
 TEST_F(PedEditTest, EmptyPrefixCancelAndCloseBoxWriteNothing) {
     loft.addBird("GB", "20", "1", {{"status", "2"}, {"birdname", "B"}});
     const QString before = dump();
