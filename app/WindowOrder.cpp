@@ -1,13 +1,23 @@
 #include "WindowOrder.h"
 #include "Application.h"
 #include "TAboutBox.h"
+#include "TArriveCalc.h"
+#include "TArriveCalcPRT.h"
+#include "TBackupfrm.h"
 #include "TContactDBfrm.h"
+#include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TMedDiaryfrm.h"
+#include "TMedPrt.h"
 #include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
 #include "TSelectLoft.h"
+#include "TTRAININGREPORT.h"
+#include "TTSummary.h"
+#include "TTrainingfrm.h"
+#include "TVelocityfrm.h"
 #include "Tmainform.h"
 #include "TEditPigeon.h"
 #include "TNewColor.h"
@@ -46,7 +56,7 @@ const std::vector<Row>& rows() {
         window<Tmainform>("mainform", 0),
         window<TAboutBox>("AboutBox", 0),
         later("SelRace", 0),
-        later("FeedCalc", 0),
+        window<TFeedCalc>("FeedCalc", 0),
         splash(),
         later("printPed4GenNew", 0),
         later("PrintPed5GenNew", 1),
@@ -64,38 +74,38 @@ const std::vector<Row>& rows() {
         later("PedPrint", 1),
         later("racepoolSel", 1),
         later("MatingsPrt", 1),
-        later("MedPrt", 1),
+        window<TMedPrt>("MedPrt", 1),
         window<TLogin>("Login", 1),
         later("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         later("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
         later("SSHEETPRT", 1),
-        later("Trainingfrm", 1),
-        later("TRAININGREPORT", 1),
-        later("Velocityfrm", 1),
+        window<TTrainingfrm>("Trainingfrm", 1),
+        window<TTRAININGREPORT>("TRAININGREPORT", 1),
+        window<TVelocityfrm>("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
-        later("Backupfrm", 1),
+        window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
         later("RateRacefrm", 1),
         later("birdrptRing", 1),
         later("Ratingsfrm", 1),
-        later("MedDiaryfrm", 1),
+        window<TMedDiaryfrm>("MedDiaryfrm", 1),
         later("RaceResults", 1),
         later("YearResults", 1),
         later("SelectBirdsCat", 2),
         window<TPedigree>("Pedigree", 1),
         later("birdRacingPrt", 1),
-        later("ArriveCalcPRT", 1),
+        window<TArriveCalcPRT>("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),
         window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
-        later("TSummary", 1),
+        window<TTSummary>("TSummary", 1),
         later("Races", 1),
         window<TPedAddBird>("PedAddBird", 1),
-        later("ArriveCalc", 1),
+        window<TArriveCalc>("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
         window<TselHighlight>("selHighlight", 1),
