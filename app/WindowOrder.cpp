@@ -11,6 +11,7 @@
 #include "TLogin.h"
 #include "TMedDiaryfrm.h"
 #include "TMedPrt.h"
+#include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
 #include "TRaceTeams.h"
@@ -107,7 +108,7 @@ const std::vector<Row>& rows() {
         later("rateallrep", 1),
         window<TTSummary>("TSummary", 1),
         window<TRaces>("Races", 1),
-        later("PedAddBird", 1),
+        window<TPedAddBird>("PedAddBird", 1),
         window<TArriveCalc>("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
