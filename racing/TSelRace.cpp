@@ -23,7 +23,9 @@ TSelRace::TSelRace(Connection& database1, QWidget* parent)
     auto* label = new QLabel("Select Race Entry Sheet to Print", this);
     label->setObjectName("Label1");
     label->setGeometry(12, 8, 336, 20);
-    label->setStyleSheet("color: white; font-weight: bold;");
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName("DBGrid1");
