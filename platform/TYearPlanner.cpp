@@ -78,7 +78,9 @@ TColor TYearPlanner::dayColor(int month, int day) const {
     return m_colours[month - 1][day - 1];
 }
 
-QSize TYearPlanner::sizeHint() const { return QSize(90 + Days * 24, 30 + 24 + Months * 22); }
+QSize TYearPlanner::sizeHint() const {
+    return QSize(90 + Days * 24, 30 + 24 + Months * 22);
+}
 
 TYearPlanner::Geometry TYearPlanner::geometry(const QSizeF& area) const {
     Geometry g;
@@ -174,7 +176,9 @@ ReportDocument TYearPlanner::printDocument() const {
     return doc;
 }
 
-void TYearPlanner::Print() const { ReportOutput::printDirect(printDocument()); }
+void TYearPlanner::Print() const {
+    ReportOutput::printDirect(printDocument());
+}
 
 void TYearPlanner::trackPointer(const QPoint& p) {
     for (int m = 1; m <= Months; ++m)

@@ -6,10 +6,10 @@
 #include "Query.h"
 #include "Shell.h"
 #include "TMainFormBase.h"
-#include "TSelRace.h"
-#include "TYearPlanner.h"
 #include "TMedDiaryfrm.h"
+#include "TSelRace.h"
 #include "TTrainingfrm.h"
+#include "TYearPlanner.h"
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -61,14 +61,17 @@ void TSSheet::PrintRaceEntrySheet1Click() {
     const QStringList arguments = entrySheetArguments(raceKey);
     if (!FileOps::exists(EntrySheetProgram)) {
         Dialogs::instance().messageDlg(
-            QStringLiteral("\r\nYou must install the Corvane Loft Race Entry Sheet Package to use this function."),
+            QStringLiteral(
+                "\r\nYou must install the Corvane Loft Race Entry Sheet Package to use this function."),
             MsgType::Warning, mbOK);
         return;
     }
     Shell::StartProgram(Paths::host(EntrySheetProgram), arguments);
 }
 
-void TSSheet::PrintYearPlanner1Click() { YearPlanner1->Print(); }
+void TSSheet::PrintYearPlanner1Click() {
+    YearPlanner1->Print();
+}
 
 TSSheet::~TSSheet() = default;
 

@@ -36,7 +36,8 @@ TSelRace::TSelRace(Connection& database1, QWidget* parent)
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_model = new QueryModel(*ADOQuery1, this);
-    m_model->setColumns({{"racepoint", "Racepoint", 160}, {"racedate", "Date", 80}, {"distance", "Dist", 60}});
+    m_model->setColumns(
+        {{"racepoint", "Racepoint", 160}, {"racedate", "Date", 80}, {"distance", "Dist", 60}});
     m_model->attachView(DBGrid1);
 
     PDJButton21 = new TPDJButton("Cancel", this);
@@ -51,9 +52,13 @@ TSelRace::TSelRace(Connection& database1, QWidget* parent)
 
 TSelRace::~TSelRace() = default;
 
-void TSelRace::FormCreate() { ScaleAndCentre(this); }
+void TSelRace::FormCreate() {
+    ScaleAndCentre(this);
+}
 
-void TSelRace::PDJButton1Click() { Close(); }
+void TSelRace::PDJButton1Click() {
+    Close();
+}
 
 void TSelRace::PDJButton21Click() {
     if (auto* sheet = qobject_cast<TSSheet*>(app().findForm(QStringLiteral("SSheet"))))

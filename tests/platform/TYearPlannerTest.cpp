@@ -1,6 +1,6 @@
+#include "TYearPlanner.h"
 #include "Regional.h"
 #include "ReportOutput.h"
-#include "TYearPlanner.h"
 #include "UiSession.h"
 #include <QImage>
 #include <QMouseEvent>
@@ -35,8 +35,9 @@ TEST_F(TYearPlannerTest, ColoursOnlyDatesOfItsYear) {
         QDate date;
         bool painted;
     } cases[] = {
-        {QDate(2007, 3, 2), true},  {QDate(2007, 12, 31), true}, {QDate(2006, 3, 2), false},
-        {QDate(2008, 3, 2), false}, {QDate(), false},
+        {QDate(2007, 3, 2), true},  {QDate(2007, 12, 31), true},
+        {QDate(2006, 3, 2), false}, {QDate(2008, 3, 2), false},
+        {QDate(), false},
     };
     for (const Case& c : cases) {
         planner.ClearDays();
@@ -66,7 +67,7 @@ TEST_F(TYearPlannerTest, PaintsTheDayColoursAndTheEmptyCells) {
     EXPECT_EQ(pixelAt(img, 3, 3), QColor(0, 0, 255));
     EXPECT_EQ(pixelAt(img, 3, 4), QColor(0, 128, 0));
     EXPECT_EQ(pixelAt(img, 2, 30), QColor(Qt::white)); // no 30 February
-    const QColor ring = pixelAt(img, 10, 5, 2); // today circled
+    const QColor ring = pixelAt(img, 10, 5, 2);        // today circled
     EXPECT_GT(ring.red(), 200);
     EXPECT_LT(ring.green(), 80);
     EXPECT_NE(pixelAt(img, 10, 5), ring); // inside the ring, the plain cell
@@ -80,7 +81,8 @@ TEST_F(TYearPlannerTest, ClickGivesTheDayLastUnderThePointer) {
     EXPECT_EQ(planner.hintDay(), 0);
     EXPECT_EQ(planner.hintMonth(), 0);
     const QPoint p = planner.dayRect(10, 5).center();
-    QMouseEvent move(QEvent::MouseMove, p, planner.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, p, planner.mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(&planner, &move);
     EXPECT_EQ(planner.hintDay(), 5);
     EXPECT_EQ(planner.hintMonth(), 10);

@@ -95,9 +95,9 @@ TEST_F(EntrySheetLaunchTest, CancelOrNoRaceStartsNothing) {
 
 TEST_F(EntrySheetLaunchTest, MissingProgramIsReported) {
     QFile::remove(Paths::host(TSSheet::EntrySheetProgram));
-    dialogs->expectForm<TSelRace>({}, mrOk)
-        .expectMessage("\r\nYou must install the Corvane Loft Race Entry Sheet Package to use this function.",
-                       MsgType::Warning, mbOK, mrOk);
+    dialogs->expectForm<TSelRace>({}, mrOk).expectMessage(
+        "\r\nYou must install the Corvane Loft Race Entry Sheet Package to use this function.",
+        MsgType::Warning, mbOK, mrOk);
     sheet->PrintRaceEntrySheet1Click();
     EXPECT_TRUE(shell->programs.empty());
 }

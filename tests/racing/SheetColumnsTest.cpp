@@ -5,7 +5,8 @@ using namespace SheetColumns;
 
 TEST(SheetColumns, RacesTakeColumnsInTheirOrderAndTheRestShowNothing) {
     // Already in racedate, ssno order: 2 March (ssno 2), 5 May (ssno 1), then two without a cell.
-    const std::vector<Race> races{{2, "Sydney"}, {1, "Wa"}, {QVariant(), "Undated"}, {61, "Far"}, {0, "Zero"}};
+    const std::vector<Race> races{
+        {2, "Sydney"}, {1, "Wa"}, {QVariant(), "Undated"}, {61, "Far"}, {0, "Zero"}};
     const auto cols = raceColumns(races);
     ASSERT_EQ(cols.size(), 60u);
     EXPECT_EQ(cols[0].field, "race2");
@@ -31,10 +32,13 @@ TEST(SheetColumns, SheetRowsBindTheSeasonAndGroup) {
         QVariantList params;
     } cases[] = {
         {"ALL", true, "select * from racessheet where season=? order by bird", {"2007"}},
-        {"ALL", false, "select * from racessheet where season=? and (Lost<>'L' or Lost is NULL) order by bird",
+        {"ALL",
+         false,
+         "select * from racessheet where season=? and (Lost<>'L' or Lost is NULL) order by bird",
          {"2007"}},
         {"A\"B", true, "select * from racessheet where season=? and team=? order by bird", {"2007", "A\"B"}},
-        {"all", false,
+        {"all",
+         false,
          "select * from racessheet where season=? and team=? and (Lost<>'L' or Lost is NULL) order by bird",
          {"2007", "all"}},
     };
