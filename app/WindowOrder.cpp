@@ -27,6 +27,7 @@
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
+#include "TSelRace.h"
 #include "TselHighlight.h"
 #include <type_traits>
 
@@ -59,7 +60,7 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table{
         window<Tmainform>("mainform", 0),
         window<TAboutBox>("AboutBox", 0),
-        later("SelRace", 0),
+        window<TSelRace>("SelRace", 0),
         window<TFeedCalc>("FeedCalc", 0),
         splash(),
         later("printPed4GenNew", 0),
