@@ -218,7 +218,7 @@ TEST_F(TRacesTest, OpenedFromThePlannerTakesSeasonAndDayAndClosesAfterSave) {
 }
 
 TEST_F(TRacesTest, ReadsTheRacingSpreadsheetWindow) {
-    auto* sheet = app().CreateForm<TSSheet>("SSheet");
+    auto* sheet = app().CreateForm<TSSheet>("SSheet", loft.db);
     sheet->Edit1->setText("2022");
     sheet->PageControl1->setCurrentIndex(0);
     sheet->PlannerDate = TSSheet::plannerDateText(QDate(2022, 7, 9));
