@@ -1,12 +1,16 @@
 #include "WindowOrder.h"
 #include "Application.h"
 #include "TAboutBox.h"
+#include "TAddRace.h"
 #include "TContactDBfrm.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
+#include "TRaceTeams.h"
+#include "TRaces.h"
 #include "TSelectLoft.h"
+#include "TracepoolSel.h"
 #include "Tmainform.h"
 #include "TEditPigeon.h"
 #include "TNewColor.h"
@@ -56,18 +60,18 @@ const std::vector<Row>& rows() {
         later("PrintPedigree3A", 1),
         later("PrintPed7A", 0),
         later("PedBBonesA", 1),
-        later("RaceTeams", 1),
+        window<TRaceTeams>("RaceTeams", 1),
         later("QuickReport62", 1),
         later("SSheet", 1),
         window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
-        later("racepoolSel", 1),
+        window<TracepoolSel>("racepoolSel", 1),
         later("MatingsPrt", 1),
         later("MedPrt", 1),
         window<TLogin>("Login", 1),
         later("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
-        later("AddRace", 1),
+        window<TAddRace>("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
         later("SSHEETPRT", 1),
         later("Trainingfrm", 1),
@@ -92,7 +96,7 @@ const std::vector<Row>& rows() {
         later("PrintPedigree", 1),
         later("rateallrep", 1),
         later("TSummary", 1),
-        later("Races", 1),
+        window<TRaces>("Races", 1),
         later("PedAddBird", 1),
         later("ArriveCalc", 1),
         window<Tfilter>("filter", 1),

@@ -151,6 +151,21 @@ TEST_F(TRacesTest, DeleteAfterASaveClearsTheRaceInItsOwnSeason) {
             << sheet;
 }
 
+TEST_F(TRacesTest, RaceWithoutAColumnClearsNoCellsWhenDeleted) {
+    // Upgraded lofts hold races without a spreadsheet column.
+    const qint64 race = loft.addRace("2024", "No column", QVariant(), "2024-06-01");
+    enterBird(race, "GB", "24", "1");
+    sheetCell("GB-24-1", "2024", "race1", "1", "L");
+    sheetCell("GB-24-2", "2024", "race1", "X", "L");
+    dialogs->expectForm<TRaces>([](TRaces& f) { f.PDJButton6Click(); }, mrOk);
+    dialogs->expectMessage("Are you sure you want to delete No column-01/06/2024", mrYes);
+    races->ShowModal();
+    EXPECT_EQ(loft.count("select count(*) from races"), 0);
+    EXPECT_EQ(loft.count("select count(*) from raceentry"), 0);
+    for (const char* sheet : {"racessheet", "rssheet2"})
+        EXPECT_EQ(cells(sheet, "race1"), (QStringList{"GB-24-1|2024|1|<null>", "GB-24-2|2024|X|L"})) << sheet;
+}
+
 TEST_F(TRacesTest, DeleteAnsweredNoChangesNothing) {
     const qint64 race = loft.addRace("2024", "Kept", 1, "2024-06-01");
     enterBird(race, "GB", "24", "1");
