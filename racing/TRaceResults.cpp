@@ -116,6 +116,8 @@ void TRaceResults::buildUi() {
     TLOST = counter(counts, "TLOST", 150, 90);
     m_levelled = {{cocks, CSENT}, {hens, HSENT}, {total, TSENT}};
 
+    ADOQuery3 = new Query(m_db, this);
+    ADOQuery3->setObjectName("ADOQuery3");
     label(this, "Tick birds that are home", 8, 190, 200);
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName("CheckListBox1");
