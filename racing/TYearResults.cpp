@@ -13,7 +13,7 @@ namespace {
 
 QString field(Query& q, const char* name) { return q.FieldByName(QLatin1String(name)).AsString(); }
 
-constexpr double ColumnGap = 1.5; // mm kept free at the right of each column
+constexpr double ColumnGap = 3; // mm kept free at the right of each column
 
 } // namespace
 
