@@ -2,9 +2,15 @@
 #include "Application.h"
 #include "TAboutBox.h"
 #include "TAddRace.h"
+#include "TArriveCalc.h"
+#include "TArriveCalcPRT.h"
+#include "TBackupfrm.h"
 #include "TContactDBfrm.h"
+#include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TMedDiaryfrm.h"
+#include "TMedPrt.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
 #include "TRaceResults.h"
@@ -14,6 +20,10 @@
 #include "TRatingsfrm.h"
 #include "TSelectLoft.h"
 #include "TYearResults.h"
+#include "TTRAININGREPORT.h"
+#include "TTSummary.h"
+#include "TTrainingfrm.h"
+#include "TVelocityfrm.h"
 #include "TracepoolSel.h"
 #include "Tmainform.h"
 #include "TEditPigeon.h"
@@ -53,7 +63,7 @@ const std::vector<Row>& rows() {
         window<Tmainform>("mainform", 0),
         window<TAboutBox>("AboutBox", 0),
         later("SelRace", 0),
-        later("FeedCalc", 0),
+        window<TFeedCalc>("FeedCalc", 0),
         splash(),
         later("printPed4GenNew", 0),
         later("PrintPed5GenNew", 1),
@@ -71,38 +81,38 @@ const std::vector<Row>& rows() {
         later("PedPrint", 1),
         window<TracepoolSel>("racepoolSel", 1),
         later("MatingsPrt", 1),
-        later("MedPrt", 1),
+        window<TMedPrt>("MedPrt", 1),
         window<TLogin>("Login", 1),
         later("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         window<TAddRace>("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
         later("SSHEETPRT", 1),
-        later("Trainingfrm", 1),
-        later("TRAININGREPORT", 1),
-        later("Velocityfrm", 1),
+        window<TTrainingfrm>("Trainingfrm", 1),
+        window<TTRAININGREPORT>("TRAININGREPORT", 1),
+        window<TVelocityfrm>("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
-        later("Backupfrm", 1),
+        window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
         window<TRateRacefrm>("RateRacefrm", 1),
         later("birdrptRing", 1),
         window<TRatingsfrm>("Ratingsfrm", 1),
-        later("MedDiaryfrm", 1),
+        window<TMedDiaryfrm>("MedDiaryfrm", 1),
         window<TRaceResults>("RaceResults", 1),
         window<TYearResults>("YearResults", 1),
         later("SelectBirdsCat", 2),
         window<TPedigree>("Pedigree", 1),
         later("birdRacingPrt", 1),
-        later("ArriveCalcPRT", 1),
+        window<TArriveCalcPRT>("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),
         window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
-        later("TSummary", 1),
+        window<TTSummary>("TSummary", 1),
         window<TRaces>("Races", 1),
         later("PedAddBird", 1),
-        later("ArriveCalc", 1),
+        window<TArriveCalc>("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
         window<TselHighlight>("selHighlight", 1),

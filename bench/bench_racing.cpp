@@ -80,18 +80,20 @@ struct Loft {
             const QString year = QString::number(2000 + int(random() % 25));
             const QString number = QString::number(100000 + i);
             const QString sex = random() % 2 ? "C" : "H";
-            db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, breeder, "
+            db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
+                       "breeder, "
                        "ringnoNum) values ('GB', ?, ?, ?, ?, ?, 'GB-1999-1', 'GB-1999-2', ?, ?, ?)",
                        {year, number, colours[i % 5], sex, QString("STRAIN%1").arg(i % 40),
-                        racing[i] ? "1" : QString::number(2 + int(random() % 5)), QString("Breeder %1").arg(i % 200),
-                        100000 + i});
+                        racing[i] ? "1" : QString::number(2 + int(random() % 5)),
+                        QString("Breeder %1").arg(i % 200), 100000 + i});
             if (!racing[i])
                 continue;
             const QString ring = "GB-" + year + "-" + number;
             racingRings << ring;
             for (const char* sheet : {"racessheet", "rssheet2"})
-                db.ExecSQL(QString("insert into %1 (bird, season, color, sex) values (?, ?, ?, ?)").arg(sheet),
-                           {ring, Season, colours[i % 5], sex});
+                db.ExecSQL(
+                    QString("insert into %1 (bird, season, color, sex) values (?, ?, ?, ?)").arg(sheet),
+                    {ring, Season, colours[i % 5], sex});
         }
         for (int r = 1; r <= Races; ++r)
             makeRace(r);
@@ -101,8 +103,11 @@ struct Loft {
         TForm::setModalHook([](TForm& f) {
             f.PlayShow();
             if (auto* pools = qobject_cast<TracepoolSel*>(&f)) {
-                pools->CheckBox(4)->setChecked(true);
-                pools->CheckBox(10)->setChecked(true);
+                // Other pools each time, so every update writes.
+                static int shown = 0;
+                ++shown;
+                pools->CheckBox(4)->setChecked(shown % 2);
+                pools->CheckBox(10)->setChecked(shown % 3);
             }
             return mrOk;
         });
@@ -113,18 +118,21 @@ struct Loft {
 
     // A race in column n with every racing bird entered and a cell set for each.
     void makeRace(int n) {
-        db.ExecSQL("insert into races (season, racepoint, racedate, distance, ssno) values (?, ?, ?, ?, ?)",
-                   {Season, QString("Racepoint %1").arg(n), QString("2024-%1-%2").arg(4 + n / 28, 2, 10, QChar('0'))
-                                                               .arg(1 + n % 28, 2, 10, QChar('0')),
-                    100 + 20 * n, n});
+        db.ExecSQL(
+            "insert into races (season, racepoint, racedate, distance, ssno) values (?, ?, ?, ?, ?)",
+            {Season, QString("Racepoint %1").arg(n),
+             QString("2024-%1-%2").arg(4 + n / 28, 2, 10, QChar('0')).arg(1 + n % 28, 2, 10, QChar('0')),
+             100 + 20 * n, n});
         const qint64 key = db.lastInsertRowid();
-        db.ExecSQL("insert into raceentry (season, racepoint, racedate, distance, color, sex, prefix, ringyear, "
-                   "ringno, breeder, status, raceno) select ?, racepoint, racedate, distance, color, sex, prefix, "
-                   "ringyear, number, breeder, 'Not Yet Home', ? from races, birds where races.xkey=? and "
-                   "birds.status='1'",
-                   {Season, key, key});
+        db.ExecSQL(
+            "insert into raceentry (season, racepoint, racedate, distance, color, sex, prefix, ringyear, "
+            "ringno, breeder, status, raceno) select ?, racepoint, racedate, distance, color, sex, prefix, "
+            "ringyear, number, breeder, 'Not Yet Home', ? from races, birds where races.xkey=? and "
+            "birds.status='1'",
+            {Season, key, key});
         for (const char* sheet : {"racessheet", "rssheet2"})
-            db.ExecSQL(QString("update %1 set %2='X' where season=?").arg(sheet, RaceColumns::name(n)), {Season});
+            db.ExecSQL(QString("update %1 set %2='X' where season=?").arg(sheet, RaceColumns::name(n)),
+                       {Season});
     }
 
     void plan(const char* what, const QString& sql, const QVariantList& params) {
@@ -139,15 +147,19 @@ struct Loft {
     }
 
     void plans() {
-        plan("racing birds", "SELECT * FROM BIRDS WHERE STATUS='1' ORDER BY RINGYEAR, PREFIX, RINGNONUM, NUMBER", {});
+        plan("racing birds",
+             "SELECT * FROM BIRDS WHERE STATUS='1' ORDER BY RINGYEAR, PREFIX, RINGNONUM, NUMBER", {});
         plan("races of the season", "SELECT * FROM races WHERE season=? order by racedate", {Season});
-        plan("entries of a race", "SELECT * FROM RACEENTRY WHERE raceno=? order by ringyear,prefix,ringno", {1});
-        plan("bird's other entries", "select count(*) from raceentry where prefix=? and ringyear=? and ringno=? and raceno=?",
+        plan("entries of a race", "SELECT * FROM RACEENTRY WHERE raceno=? order by ringyear,prefix,ringno",
+             {1});
+        plan("bird's other entries",
+             "select count(*) from raceentry where prefix=? and ringyear=? and ringno=? and raceno=?",
              {"GB", "24", "1", 1});
         plan("sheet row of a bird", "update racessheet set Lost=NULL, race1=NULL where bird=? and season=?",
              {"GB-24-1", Season});
         plan("entered birds' cells",
-             "update racessheet set Lost=NULL, race1=NULL where season=? and bird in (select ifnull(prefix,'') || '-' "
+             "update racessheet set Lost=NULL, race1=NULL where season=? and bird in (select "
+             "ifnull(prefix,'') || '-' "
              "|| ifnull(ringyear,'') || '-' || ifnull(ringno,'') from raceentry where raceno=?)",
              {Season, 1});
         plan("column of a season", "update racessheet set race1=NULL where season=?", {Season});
@@ -197,8 +209,7 @@ void BM_RacePicked(benchmark::State& state) {
     for (auto _ : state) {
         const QModelIndex cell = l.addRace->DBGrid1->model()->index(i++ % Races, 0);
         l.addRace->DBGrid1CellClick(cell);
-        if (l.addRace->Total->text() != QString::number(Racing))
-        {
+        if (l.addRace->Total->text() != QString::number(Racing)) {
             state.SkipWithError("the race did not show its entries");
             break;
         }
@@ -234,7 +245,10 @@ void BM_PoolsUpdated(benchmark::State& state) {
         const QModelIndex cell = l.addRace->DBGrid3->model()->index(i++ % Racing, TAddRace::PoolColumn);
         l.addRace->DBGrid3CellClick(cell);
     }
-    if (l.addRace->DBGrid3->model()->index(0, TAddRace::PoolColumn).data().toString() != "X")
+    Query written(l.db);
+    written.setSQL("select count(*) from raceentry where POOL is not null");
+    written.Open();
+    if (written.Fields(0).AsInteger() == 0)
         state.SkipWithError("the pools were not written");
 }
 BENCHMARK(BM_PoolsUpdated)->Unit(benchmark::kMillisecond);

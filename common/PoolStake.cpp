@@ -18,7 +18,9 @@ const std::array<Pool, Count> Pools{{
     {"CheckBox10", "$20.00", "POOL10", 2000},
 }};
 
-QString stakeText(int cents) { return QString::number(cents); }
+QString stakeText(int cents) {
+    return QString::number(cents);
+}
 
 QString updateStatement(const QString& keyColumn) {
     QString sql = QStringLiteral("update raceentry set %1=?").arg(QLatin1String(FlagColumn));

@@ -18,7 +18,8 @@ QVariant columnValue(Query& q, const char* name) {
 
 std::optional<RaceRow> RaceCalendar::read(qint64 key) {
     Query q(m_db);
-    q.setSQL(QStringLiteral("select xkey, season, racepoint, racedate, distance, ssno from races where xkey=?"));
+    q.setSQL(
+        QStringLiteral("select xkey, season, racepoint, racedate, distance, ssno from races where xkey=?"));
     q.setParams({key});
     q.Open();
     if (q.IsEmpty())
@@ -70,10 +71,11 @@ RaceCalendar::Outcome RaceCalendar::insert(const Fields& f, qint64* key) {
     const auto column = RaceColumns::smallestFree(seasonColumns(f.season, -1));
     if (!column)
         return Outcome::NoColumn;
-    m_db.ExecSQL(QStringLiteral("insert into races (season, racepoint, racedate, distance, birds, winner, "
-                                "winvelocity, conditions, notes, ssno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {f.season, f.racepoint, f.racedate, f.distance, f.birds, f.winner, f.winvelocity, f.conditions,
-                  f.notes, *column});
+    m_db.ExecSQL(
+        QStringLiteral("insert into races (season, racepoint, racedate, distance, birds, winner, "
+                       "winvelocity, conditions, notes, ssno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {f.season, f.racepoint, f.racedate, f.distance, f.birds, f.winner, f.winvelocity, f.conditions,
+         f.notes, *column});
     const qint64 newKey = m_db.lastInsertRowid();
     emptyColumn(*column, f.season);
     t.Commit();
@@ -102,14 +104,16 @@ RaceCalendar::Outcome RaceCalendar::update(qint64 key, const Fields& f) {
             ssno = *emptied;
         }
     }
-    m_db.ExecSQL(QStringLiteral("update races set season=?, racepoint=?, racedate=?, distance=?, birds=?, winner=?, "
-                                "winvelocity=?, conditions=?, notes=?, ssno=? where xkey=?"),
-                 {f.season, f.racepoint, f.racedate, f.distance, f.birds, f.winner, f.winvelocity, f.conditions,
-                  f.notes, ssno, key});
+    m_db.ExecSQL(
+        QStringLiteral("update races set season=?, racepoint=?, racedate=?, distance=?, birds=?, winner=?, "
+                       "winvelocity=?, conditions=?, notes=?, ssno=? where xkey=?"),
+        {f.season, f.racepoint, f.racedate, f.distance, f.birds, f.winner, f.winvelocity, f.conditions,
+         f.notes, ssno, key});
     if (emptied)
         emptyColumn(*emptied, f.season);
-    m_db.ExecSQL(QStringLiteral("update raceentry set racedate=?, racepoint=?, season=?, distance=? where raceno=?"),
-                 {f.racedate, entryRacepoint(f.racepoint), f.season, entryDistance(f.distance), key});
+    m_db.ExecSQL(
+        QStringLiteral("update raceentry set racedate=?, racepoint=?, season=?, distance=? where raceno=?"),
+        {f.racedate, entryRacepoint(f.racepoint), f.season, entryDistance(f.distance), key});
     t.Commit();
     return Outcome::Done;
 }
@@ -130,10 +134,12 @@ RaceCalendar::Outcome RaceCalendar::remove(qint64 key) {
 
 void clearEnteredBirdsCells(Connection& db, const RaceRow& race) {
     const QString cell = RaceColumns::name(race.ssno);
-    const QString set = cell.isEmpty() ? QStringLiteral("Lost=NULL") : QStringLiteral("Lost=NULL, %1=NULL").arg(cell);
+    const QString set =
+        cell.isEmpty() ? QStringLiteral("Lost=NULL") : QStringLiteral("Lost=NULL, %1=NULL").arg(cell);
     for (const char* sheet : RacingSheets)
-        db.ExecSQL(QStringLiteral("update %1 set %2 where season=? and bird in (select ifnull(prefix,'') || '-' || "
-                                  "ifnull(ringyear,'') || '-' || ifnull(ringno,'') from raceentry where raceno=?)")
-                       .arg(QLatin1String(sheet), set),
-                   {race.season, race.key});
+        db.ExecSQL(
+            QStringLiteral("update %1 set %2 where season=? and bird in (select ifnull(prefix,'') || '-' || "
+                           "ifnull(ringyear,'') || '-' || ifnull(ringno,'') from raceentry where raceno=?)")
+                .arg(QLatin1String(sheet), set),
+            {race.season, race.key});
 }

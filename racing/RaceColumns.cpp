@@ -13,7 +13,9 @@ std::optional<int> number(const QVariant& ssno) {
     return int(n);
 }
 
-QString name(int n) { return n >= 1 && n <= Count ? QStringLiteral("race%1").arg(n) : QString(); }
+QString name(int n) {
+    return n >= 1 && n <= Count ? QStringLiteral("race%1").arg(n) : QString();
+}
 
 QString name(const QVariant& ssno) {
     const auto n = number(ssno);

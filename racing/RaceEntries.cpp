@@ -14,12 +14,13 @@ QString RaceEntries::keyColumn() {
 }
 
 qint64 RaceEntries::enter(const RaceRow& race, const Bird& bird) {
-    m_db.ExecSQL(QStringLiteral("insert into raceentry (season, racepoint, racedate, color, sex, prefix, ringyear, "
-                                "ringno, breeder, status, result, distance, raceno) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Not Yet Home', NULL, ?, ?)"),
-                 {race.season, RaceCalendar::entryRacepoint(race.racepoint), race.racedate, bird.color, bird.sex,
-                  bird.prefix, bird.ringyear, bird.number, bird.breeder, RaceCalendar::entryDistance(race.distance),
-                  race.key});
+    m_db.ExecSQL(
+        QStringLiteral("insert into raceentry (season, racepoint, racedate, color, sex, prefix, ringyear, "
+                       "ringno, breeder, status, result, distance, raceno) "
+                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Not Yet Home', NULL, ?, ?)"),
+        {race.season, RaceCalendar::entryRacepoint(race.racepoint), race.racedate, bird.color, bird.sex,
+         bird.prefix, bird.ringyear, bird.number, bird.breeder, RaceCalendar::entryDistance(race.distance),
+         race.key});
     return m_db.lastInsertRowid();
 }
 
@@ -31,7 +32,8 @@ void RaceEntries::remove(const QVariant& entryKey) {
     const QString key = keyColumn();
     Transaction t(m_db);
     Query entry(m_db);
-    entry.setSQL(QStringLiteral("select prefix, ringyear, ringno, raceno from raceentry where %1=?").arg(key));
+    entry.setSQL(
+        QStringLiteral("select prefix, ringyear, ringno, raceno from raceentry where %1=?").arg(key));
     entry.setParams({entryKey});
     entry.Open();
     if (entry.IsEmpty())
@@ -44,7 +46,8 @@ void RaceEntries::remove(const QVariant& entryKey) {
     m_db.ExecSQL(QStringLiteral("delete from raceentry where %1=?").arg(key), {entryKey});
 
     Query others(m_db);
-    others.setSQL(QStringLiteral("select count(*) from raceentry where prefix=? and ringyear=? and ringno=? and raceno=?"));
+    others.setSQL(QStringLiteral(
+        "select count(*) from raceentry where prefix=? and ringyear=? and ringno=? and raceno=?"));
     others.setParams({prefix, ringYear, number, raceno});
     others.Open();
     if (others.Fields(0).AsInteger() == 0) {
@@ -54,7 +57,8 @@ void RaceEntries::remove(const QVariant& entryKey) {
                 cell.isEmpty() ? QStringLiteral("Lost=NULL") : QStringLiteral("Lost=NULL, %1=NULL").arg(cell);
             const QString bird = prefix + '-' + ringYear + '-' + number;
             for (const char* sheet : RacingSheets)
-                m_db.ExecSQL(QStringLiteral("update %1 set %2 where bird=? and season=?").arg(QLatin1String(sheet), set),
+                m_db.ExecSQL(QStringLiteral("update %1 set %2 where bird=? and season=?")
+                                 .arg(QLatin1String(sheet), set),
                              {bird, race->season});
         }
     }

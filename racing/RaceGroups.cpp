@@ -15,9 +15,13 @@ void RaceGroups::remove(const QString& name) {
     t.Commit();
 }
 
-void RaceGroups::putIn(const QVariant& birdKey, const QString& group) { setTeam(birdKey, group, group); }
+void RaceGroups::putIn(const QVariant& birdKey, const QString& group) {
+    setTeam(birdKey, group, group);
+}
 
-void RaceGroups::takeOut(const QVariant& birdKey) { setTeam(birdKey, QString(""), QVariant()); }
+void RaceGroups::takeOut(const QVariant& birdKey) {
+    setTeam(birdKey, QString(""), QVariant());
+}
 
 void RaceGroups::setTeam(const QVariant& birdKey, const QVariant& birdTeam, const QVariant& sheetTeam) {
     Transaction t(m_db);
@@ -31,6 +35,7 @@ void RaceGroups::setTeam(const QVariant& birdKey, const QVariant& birdTeam, cons
         bird.Fields(0).AsString() + '-' + bird.Fields(1).AsString() + '-' + bird.Fields(2).AsString();
     m_db.ExecSQL(QStringLiteral("update birds set team=? where xkey=?"), {birdTeam, birdKey});
     for (const char* sheet : RacingSheets)
-        m_db.ExecSQL(QStringLiteral("update %1 set team=? where bird=?").arg(QLatin1String(sheet)), {sheetTeam, ring});
+        m_db.ExecSQL(QStringLiteral("update %1 set team=? where bird=?").arg(QLatin1String(sheet)),
+                     {sheetTeam, ring});
     t.Commit();
 }

@@ -1,37 +1,35 @@
 #pragma once
 #include "TColor.h"
+#include "TEditAlign.h"
+#include <QRect>
 #include <QString>
-#include <functional>
 
+class QFrame;
 class QLabel;
-class QTableView;
+class QPushButton;
 class QWidget;
-class TPDJButton;
 
-// Small pieces the racing windows share.
+// Small builders shared by the calculator and diary windows, which are laid out in code at their
+// design positions (client pixels) and scaled by ScaleAndCentre afterwards.
 namespace RacingWidgets {
 
-// Runs handler (through the handler wrapper) when w loses the focus to another control of its
-// window; another window coming to the front (a message box) is no exit.
-void onExit(QWidget* w, std::function<void()> handler);
-// Runs handler when w takes the focus from another control of its window.
-void onEnter(QWidget* w, std::function<void()> handler);
-
-// Top of a label placed level with its field: field top + (field height - label height) / 2, an
-// exact half going to the even neighbour.
-int levelTop(int fieldTop, int fieldHeight, int labelHeight);
-void levelLabel(QLabel* label, const QWidget* field);
-
-// A read-only grid of a query: row selection, bold titles.
-QTableView* makeGrid(QWidget* parent, const char* name);
-// Rows and titles as high as the grid's (scaled) font needs.
-void fitRows(QTableView* grid);
-// The grid's column widths, set in design pixels, follow the window's scale for the screen (call
-// after ScaleAndCentre); they keep following it whenever the grid's query opens again.
-void scaleColumns(QTableView* grid);
-// Column c of the grid drawn with the alignment and, unless clNone, the background given.
-void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background = clNone);
-
-TPDJButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+// The windows' design font: the system's sans at 8 points, the size the layouts are drawn for.
+void setDesignFont(QWidget* window);
+// A flat panel filled with a colour (the windows' sky-blue panels).
+QFrame* colourPanel(QWidget* parent, const QString& name, const QRect& geometry, TColor colour = clSkyBlue);
+// A command button with its caption.
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QRect& geometry);
+// A caption; right-aligned captions keep their right edge at geometry.right().
+QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false);
+// A right-aligned number field.
+TEditAlign* numberField(QWidget* parent, const QString& name, const QRect& geometry);
+// Typed letters become capitals (the fields' upper-case setting).
+void forceUpperCase(QLineEdit* field);
+// Read-only and out of the tab order (results and fixed values), in the given colour.
+void makeReadOnly(QLineEdit* field, TColor colour = clWindow);
+// The field's background colour.
+void setFieldColour(QWidget* field, TColor colour);
 
 } // namespace RacingWidgets

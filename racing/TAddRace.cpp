@@ -6,7 +6,7 @@
 #include "Paths.h"
 #include "Query.h"
 #include "QueryModel.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "Regional.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
@@ -34,9 +34,11 @@ const QString BirdsOrder = QStringLiteral("ORDER BY RINGYEAR, PREFIX, RINGNONUM,
 } // namespace
 
 // The existence test names the file as installed; the start names it as the shell was always given it.
-const QString TAddRace::EntrySheetProgram = QStringLiteral("C:\\program files\\Halvik\\Corvane\\CORVANES.exe");
+const QString TAddRace::EntrySheetProgram =
+    QStringLiteral("C:\\program files\\Halvik\\Corvane\\CORVANES.exe");
 
-TAddRace::TAddRace(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1), m_entries(database1) {
+TAddRace::TAddRace(Connection& database1, QWidget* parent)
+    : TForm(parent), m_db(database1), m_entries(database1) {
     buildUi();
     connectSignals();
 }
@@ -88,7 +90,7 @@ void TAddRace::buildUi() {
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
-    DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
+    DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(8, 36, 208, 160);
     m_racesModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_racesModel->attachView(DBGrid1);
@@ -102,7 +104,7 @@ void TAddRace::buildUi() {
 
     ADOQuery3 = new Query(m_db, this);
     ADOQuery3->setObjectName("ADOQuery3");
-    DBGrid2 = RacingWidgets::makeGrid(this, "DBGrid2");
+    DBGrid2 = RaceFormParts::makeGrid(this, "DBGrid2");
     DBGrid2->setGeometry(8, 256, 208, 166);
     m_birdsModel = new QueryModel(*ADOQuery3, DBGrid2);
     m_birdsModel->attachView(DBGrid2);
@@ -131,7 +133,7 @@ void TAddRace::buildUi() {
 
     Query1 = new Query(m_db, this);
     Query1->setObjectName("Query1");
-    DBGrid3 = RacingWidgets::makeGrid(this, "DBGrid3");
+    DBGrid3 = RaceFormParts::makeGrid(this, "DBGrid3");
     DBGrid3->setGeometry(222, 84, 410, 338);
     m_entriesModel = new QueryModel(*Query1, DBGrid3);
     m_entriesModel->setColumns({{"Prefix", "Prefix", 70},
@@ -142,13 +144,13 @@ void TAddRace::buildUi() {
                                 {"pool", "Pool", 44}});
     m_entriesModel->attachView(DBGrid3);
     for (int c : {0, 1, 2, 4})
-        RacingWidgets::setColumnLook(DBGrid3, c, Qt::AlignHCenter);
-    RacingWidgets::setColumnLook(DBGrid3, PoolColumn, Qt::AlignHCenter, clSilver);
+        RaceFormParts::setColumnLook(DBGrid3, c, Qt::AlignHCenter);
+    RaceFormParts::setColumnLook(DBGrid3, PoolColumn, Qt::AlignHCenter, clSilver);
 
-    PDJButton7 = RacingWidgets::makeButton(this, "PDJButton7", "Races");
-    PDJButton6 = RacingWidgets::makeButton(this, "PDJButton6", "Delete");
-    PDJButton3 = RacingWidgets::makeButton(this, "PDJButton3", "Print");
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Exit");
+    PDJButton7 = RaceFormParts::makeButton(this, "PDJButton7", "Races");
+    PDJButton6 = RaceFormParts::makeButton(this, "PDJButton6", "Delete");
+    PDJButton3 = RaceFormParts::makeButton(this, "PDJButton3", "Print");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Exit");
     int x = 288;
     for (TPDJButton* b : {PDJButton7, PDJButton6, PDJButton3, PDJButton1}) {
         b->setGeometry(x, 432, 80, 30);
@@ -172,18 +174,18 @@ void TAddRace::connectSignals() {
 void TAddRace::FormCreate() {
     ScaleAndCentre(this);
     for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
-        RacingWidgets::scaleColumns(grid);
+        RaceFormParts::scaleColumns(grid);
 }
 
 void TAddRace::FormShow() {
     for (QPushButton* b : {SpeedButton1, SpeedButton2})
         b->setFixedHeight(Edit1->height());
     for (const auto& [label, field] : std::as_const(m_labels))
-        RacingWidgets::levelLabel(label, field);
+        RaceFormParts::levelLabel(label, field);
     for (QLabel* label : std::as_const(m_topWithSeason))
         label->move(label->x(), m_labels[1].first->y());
     for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
-        RacingWidgets::fitRows(grid);
+        RaceFormParts::fitRows(grid);
 
     SelectedRaceKey = -1;
     Edit1->setText(QStringLiteral("20") + Regional::dateToStr(Clock::today()).right(2));
@@ -227,15 +229,17 @@ void TAddRace::loadGroups() {
         names << teams.Fields(0).AsString();
     names << QStringLiteral("All");
     // The box sorts its items as the flyer reads them, without regard to case.
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     ComboBox1->addItems(names);
     ComboBox1->setCurrentIndex(int(names.indexOf(QStringLiteral("All"))));
 }
 
 void TAddRace::loadEntries() {
     Query1->Close();
-    Query1->setSQL(QStringLiteral("SELECT * FROM RACEENTRY\nWHERE raceno=?\norder by ringyear,prefix,ringno"));
+    Query1->setSQL(
+        QStringLiteral("SELECT * FROM RACEENTRY\nWHERE raceno=?\norder by ringyear,prefix,ringno"));
     Query1->setParams({SelectedRaceKey});
     Query1->Open();
     countEntries();
@@ -285,8 +289,12 @@ void TAddRace::seasonStep(int step) {
     });
 }
 
-void TAddRace::SpeedButton1Click() { seasonStep(1); }
-void TAddRace::SpeedButton2Click() { seasonStep(-1); }
+void TAddRace::SpeedButton1Click() {
+    seasonStep(1);
+}
+void TAddRace::SpeedButton2Click() {
+    seasonStep(-1);
+}
 
 void TAddRace::ComboBox1Exit() {
     const QString group = ComboBox1->currentText();
@@ -316,7 +324,8 @@ void TAddRace::DBGrid1CellClick(const QModelIndex& cell) {
 void TAddRace::DBGrid2CellClick(const QModelIndex& cell) {
     if (!m_race) {
         Dialogs::instance().messageDlg(
-            QStringLiteral("You must select a season and racepoint before you can select birds for the race."),
+            QStringLiteral(
+                "You must select a season and racepoint before you can select birds for the race."),
             MsgType::Warning, mbOK);
         return;
     }

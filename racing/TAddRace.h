@@ -31,7 +31,7 @@ public:
     // The program that prints the entry sheets; this window starts it only from here.
     static const QString EntrySheetProgram;
 
-    QLineEdit* Edit1 = nullptr; // the list season
+    QLineEdit* Edit1 = nullptr;          // the list season
     QPushButton* SpeedButton1 = nullptr; // +
     QPushButton* SpeedButton2 = nullptr; // --
     QLineEdit* SEASON = nullptr;
@@ -42,17 +42,17 @@ public:
     TEditAlign* Hens = nullptr;
     TEditAlign* Total = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QComboBox* ComboBox1 = nullptr; // race group filter
-    QTableView* DBGrid1 = nullptr;  // races of the list season
-    QTableView* DBGrid2 = nullptr;  // racing birds
-    QTableView* DBGrid3 = nullptr;  // entries of the picked race
+    QComboBox* ComboBox1 = nullptr;   // race group filter
+    QTableView* DBGrid1 = nullptr;    // races of the list season
+    QTableView* DBGrid2 = nullptr;    // racing birds
+    QTableView* DBGrid3 = nullptr;    // entries of the picked race
     TPDJButton* PDJButton7 = nullptr; // Races
     TPDJButton* PDJButton6 = nullptr; // Delete
     TPDJButton* PDJButton3 = nullptr; // Print
     TPDJButton* PDJButton1 = nullptr; // Exit
-    Query* ADOQuery2 = nullptr; // races
-    Query* ADOQuery3 = nullptr; // racing birds
-    Query* Query1 = nullptr;    // entries
+    Query* ADOQuery2 = nullptr;       // races
+    Query* ADOQuery3 = nullptr;       // racing birds
+    Query* Query1 = nullptr;          // entries
 
     // The key of the race picked (the one the header shows); -1 when none is.
     qint64 SelectedRaceKey = -1;
@@ -72,7 +72,7 @@ public:
     void OutlookButton2Click(); // Races
     void Button33Click();       // Delete
     void PrintClick();
-    void OKButtonClick();       // Exit
+    void OKButtonClick(); // Exit
 
 private:
     void buildUi();
@@ -97,5 +97,5 @@ private:
     QueryModel* m_birdsModel = nullptr;
     QueryModel* m_entriesModel = nullptr;
     QList<QPair<QLabel*, QWidget*>> m_labels; // levelled with their fields; [1] is the race's Season
-    QList<QLabel*> m_topWithSeason;          // Racepoint and Date: on the race's Season label
+    QList<QLabel*> m_topWithSeason;           // Racepoint and Date: on the race's Season label
 };

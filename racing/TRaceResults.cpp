@@ -6,7 +6,7 @@
 #include "Query.h"
 #include "QueryModel.h"
 #include "RaceResultRules.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "ScaleAndCentre.h"
 #include "TEditAlign.h"
 #include "TPDJButton.h"
@@ -71,9 +71,9 @@ void TRaceResults::buildUi() {
         return e;
     };
 
-    PDJButton5 = RacingWidgets::makeButton(this, "PDJButton5", "Save");
+    PDJButton5 = RaceFormParts::makeButton(this, "PDJButton5", "Save");
     PDJButton5->setGeometry(8, 8, 80, 28);
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Close");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Close");
     PDJButton1->setGeometry(94, 8, 80, 28);
 
     ADOQuery1 = new Query(m_db, this);
@@ -85,14 +85,14 @@ void TRaceResults::buildUi() {
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
-    DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
+    DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(78, 44, 300, 136);
     DBGrid1->setFocusPolicy(Qt::ClickFocus);
     m_racesModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_racesModel->setColumns({{"racedate", "Date", 72}, {"racepoint", "Racepoint", 150}, {"distance", "Distance", 56}});
     m_racesModel->attachView(DBGrid1);
-    RacingWidgets::setColumnLook(DBGrid1, 0, Qt::AlignHCenter);
-    RacingWidgets::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
+    RaceFormParts::setColumnLook(DBGrid1, 0, Qt::AlignHCenter);
+    RaceFormParts::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
 
     // The nine counters: Sent, Home and Lost of cocks, hens and both.
     auto* counts = new QFrame(this);
@@ -178,13 +178,13 @@ void TRaceResults::connectSignals() {
 
 void TRaceResults::FormCreate() {
     ScaleAndCentre(this);
-    RacingWidgets::scaleColumns(DBGrid1);
+    RaceFormParts::scaleColumns(DBGrid1);
 }
 
 void TRaceResults::levelLabels() {
     for (const auto& [label, field] : std::as_const(m_levelled)) {
         // A field inside a panel is levelled in the panel's coordinates.
-        label->move(label->x(), RacingWidgets::levelTop(field->y(), field->height(), label->height()));
+        label->move(label->x(), RaceFormParts::levelTop(field->y(), field->height(), label->height()));
     }
     for (const auto& [label, section] : std::as_const(m_withSection))
         label->move(label->x(), section->y());
@@ -210,7 +210,7 @@ void TRaceResults::clearResults() {
 
 void TRaceResults::FormShow() {
     levelLabels();
-    RacingWidgets::fitRows(DBGrid1);
+    RaceFormParts::fitRows(DBGrid1);
     clearResults();
     ADOQuery2->Close();
     ADOQuery3->Close();

@@ -3,7 +3,7 @@
 #include "Guarded.h"
 #include "Query.h"
 #include "QueryModel.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "ScaleAndCentre.h"
 #include "TEditAlign.h"
 #include "TPDJButton.h"
@@ -16,14 +16,14 @@
 
 namespace {
 
-const QList<QueryModel::Column> BirdColumns{{"prefix", "prefix", 54}, {"ringyear", "Year", 40},
-                                            {"number", "number", 62}, {"color", "color", 50},
-                                            {"sex", "sex", 30},       {"strain", "strain", 70},
-                                            {"sire", "sire", 90},     {"dam", "dam", 90}};
+const QList<QueryModel::Column> BirdColumns{
+    {"prefix", "prefix", 54}, {"ringyear", "Year", 40}, {"number", "number", 62}, {"color", "color", 50},
+    {"sex", "sex", 30},       {"strain", "strain", 70}, {"sire", "sire", 90},     {"dam", "dam", 90}};
 
 } // namespace
 
-TRaceTeams::TRaceTeams(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1), m_groups(database1) {
+TRaceTeams::TRaceTeams(Connection& database1, QWidget* parent)
+    : TForm(parent), m_db(database1), m_groups(database1) {
     buildUi();
     connectSignals();
 }
@@ -37,10 +37,10 @@ void TRaceTeams::buildUi() {
     setFont(designFont);
     resize(632, 460);
 
-    PDJButton7 = RacingWidgets::makeButton(this, "PDJButton7", "New");
-    PDJButton6 = RacingWidgets::makeButton(this, "PDJButton6", "Delete");
-    PDJButton3 = RacingWidgets::makeButton(this, "PDJButton3", "Print");
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Close");
+    PDJButton7 = RaceFormParts::makeButton(this, "PDJButton7", "New");
+    PDJButton6 = RaceFormParts::makeButton(this, "PDJButton6", "Delete");
+    PDJButton3 = RaceFormParts::makeButton(this, "PDJButton3", "Print");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Close");
     int x = 8;
     for (TPDJButton* b : {PDJButton7, PDJButton6, PDJButton3, PDJButton1}) {
         b->setGeometry(x, 8, 80, 30);
@@ -87,7 +87,7 @@ void TRaceTeams::buildUi() {
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
-    DBGrid2 = RacingWidgets::makeGrid(this, "DBGrid2");
+    DBGrid2 = RaceFormParts::makeGrid(this, "DBGrid2");
     DBGrid2->setGeometry(210, 64, 414, 190);
     m_availableModel = new QueryModel(*ADOQuery2, DBGrid2);
     m_availableModel->setColumns(BirdColumns);
@@ -95,7 +95,7 @@ void TRaceTeams::buildUi() {
 
     ADOQuery3 = new Query(m_db, this);
     ADOQuery3->setObjectName("ADOQuery3");
-    DBGrid3 = RacingWidgets::makeGrid(this, "DBGrid3");
+    DBGrid3 = RaceFormParts::makeGrid(this, "DBGrid3");
     DBGrid3->setGeometry(210, 262, 414, 190);
     m_membersModel = new QueryModel(*ADOQuery3, DBGrid3);
     m_membersModel->setColumns(BirdColumns);
@@ -116,13 +116,13 @@ void TRaceTeams::connectSignals() {
 
 void TRaceTeams::FormCreate() {
     ScaleAndCentre(this);
-    RacingWidgets::scaleColumns(DBGrid2);
-    RacingWidgets::scaleColumns(DBGrid3);
+    RaceFormParts::scaleColumns(DBGrid2);
+    RaceFormParts::scaleColumns(DBGrid3);
 }
 
 void TRaceTeams::FormShow() {
-    RacingWidgets::fitRows(DBGrid2);
-    RacingWidgets::fitRows(DBGrid3);
+    RaceFormParts::fitRows(DBGrid2);
+    RaceFormParts::fitRows(DBGrid3);
     RadioGroup1Click();
     RadioGroup2Click();
 }
@@ -150,11 +150,13 @@ void TRaceTeams::RadioGroup2Click() {
     switch (RadioGroup2->ItemIndex()) {
     case 1:
     case 2:
-        ADOQuery2->setSQL(QStringLiteral("SELECT * FROM BIRDS\nwhere status='1' and sex=?\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
+        ADOQuery2->setSQL(QStringLiteral(
+            "SELECT * FROM BIRDS\nwhere status='1' and sex=?\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
         ADOQuery2->setParams({RadioGroup2->ItemIndex() == 1 ? QStringLiteral("C") : QStringLiteral("H")});
         break;
     default:
-        ADOQuery2->setSQL(QStringLiteral("SELECT * FROM BIRDS\nwhere status='1'\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
+        ADOQuery2->setSQL(
+            QStringLiteral("SELECT * FROM BIRDS\nwhere status='1'\nORDER BY PREFIX, RINGYEAR, NUMBER;"));
     }
     ADOQuery2->Open();
 }
@@ -166,7 +168,8 @@ QString TRaceTeams::chosenGroup() const {
 
 void TRaceTeams::loadMembers(const QString& group) {
     ADOQuery3->Close();
-    ADOQuery3->setSQL(QStringLiteral("select * from birds where team=? and status='1'\norder by prefix, ringyear, number;"));
+    ADOQuery3->setSQL(QStringLiteral(
+        "select * from birds where team=? and status='1'\norder by prefix, ringyear, number;"));
     ADOQuery3->setParams({group});
     ADOQuery3->Open();
     m_shownGroup = group;
@@ -220,8 +223,9 @@ void TRaceTeams::PDJButton6Click() {
 }
 
 void TRaceTeams::warnNoGroup() {
-    Dialogs::instance().messageDlg(QStringLiteral("You must select a race team before birds can be added to it!"),
-                                   MsgType::Warning, mbOK);
+    Dialogs::instance().messageDlg(
+        QStringLiteral("You must select a race team before birds can be added to it!"), MsgType::Warning,
+        mbOK);
 }
 
 void TRaceTeams::DBGrid2CellClick(const QModelIndex& cell) {
@@ -253,4 +257,6 @@ void TRaceTeams::PDJButton3Click() {
     TRaceteamsPRT::PrintGroup(m_db, chosenGroup());
 }
 
-void TRaceTeams::PDJButton1Click() { Close(); }
+void TRaceTeams::PDJButton1Click() {
+    Close();
+}

@@ -21,12 +21,12 @@ public:
     explicit TRaceTeams(Connection& database1, QWidget* parent = nullptr);
     ~TRaceTeams() override;
 
-    TPDJButton* PDJButton7 = nullptr; // New
-    TPDJButton* PDJButton6 = nullptr; // Delete
-    TPDJButton* PDJButton3 = nullptr; // Print
-    TPDJButton* PDJButton1 = nullptr; // Close
-    TRadioGroup* RadioGroup1 = nullptr; // Status: Current, Past
-    TRadioGroup* RadioGroup2 = nullptr; // Sex: All, Cocks, Hens
+    TPDJButton* PDJButton7 = nullptr;        // New
+    TPDJButton* PDJButton6 = nullptr;        // Delete
+    TPDJButton* PDJButton3 = nullptr;        // Print
+    TPDJButton* PDJButton1 = nullptr;        // Close
+    TRadioGroup* RadioGroup1 = nullptr;      // Status: Current, Past
+    TRadioGroup* RadioGroup2 = nullptr;      // Sex: All, Cocks, Hens
     QListWidget* DBLookupListBox1 = nullptr; // the group names of the Status view
     TEditAlign* Cocks = nullptr;
     TEditAlign* Hens = nullptr;

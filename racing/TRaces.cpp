@@ -4,7 +4,7 @@
 #include "Guarded.h"
 #include "Query.h"
 #include "QueryModel.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "Regional.h"
 #include "SSheetFields.h"
 #include "ScaleAndCentre.h"
@@ -21,14 +21,19 @@
 
 namespace {
 
-QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QVariant textOrNull(const QString& s) {
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
 
 // "20" + the last two characters of today's short date text: the season the lists open on.
-QString listSeasonOfToday() { return QStringLiteral("20") + Regional::dateToStr(Clock::today()).right(2); }
+QString listSeasonOfToday() {
+    return QStringLiteral("20") + Regional::dateToStr(Clock::today()).right(2);
+}
 
 } // namespace
 
-TRaces::TRaces(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1), m_calendar(database1) {
+TRaces::TRaces(Connection& database1, QWidget* parent)
+    : TForm(parent), m_db(database1), m_calendar(database1) {
     buildUi();
     connectSignals();
 }
@@ -77,13 +82,14 @@ void TRaces::buildUi() {
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
-    DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
+    DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(8, 40, 252, 310);
     m_listModel = new QueryModel(*ADOQuery2, DBGrid1);
-    m_listModel->setColumns({{"racepoint", "Racepoint", 124}, {"racedate", "Date", 70}, {"distance", "Dist", 44}});
+    m_listModel->setColumns(
+        {{"racepoint", "Racepoint", 124}, {"racedate", "Date", 70}, {"distance", "Dist", 44}});
     m_listModel->attachView(DBGrid1);
-    RacingWidgets::setColumnLook(DBGrid1, 1, Qt::AlignHCenter);
-    RacingWidgets::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
+    RaceFormParts::setColumnLook(DBGrid1, 1, Qt::AlignHCenter);
+    RaceFormParts::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
     DBGrid1->setAlternatingRowColors(true);
     QPalette gridColours = DBGrid1->palette();
     gridColours.setColor(QPalette::AlternateBase, clMoneyGreen.toQColor());
@@ -119,14 +125,14 @@ void TRaces::buildUi() {
     EditAlign1->setText("0");
     EditAlign2->setText("0.000");
 
-    m_labels = {{listSeasonLabel, edit3},   {seasonLabel, SEASON},     {dateLabel, RaceDate},
-                {pointLabel, RacePoint},    {distanceLabel, Distance}, {birdsLabel, EditAlign1},
-                {winnerLabel, Edit1},       {velocityLabel, EditAlign2}, {conditionsLabel, Edit2}};
+    m_labels = {{listSeasonLabel, edit3}, {seasonLabel, SEASON},       {dateLabel, RaceDate},
+                {pointLabel, RacePoint},  {distanceLabel, Distance},   {birdsLabel, EditAlign1},
+                {winnerLabel, Edit1},     {velocityLabel, EditAlign2}, {conditionsLabel, Edit2}};
 
-    PDJButton7 = RacingWidgets::makeButton(this, "PDJButton7", "New");
-    PDJButton6 = RacingWidgets::makeButton(this, "PDJButton6", "Delete");
-    PDJButton3 = RacingWidgets::makeButton(this, "PDJButton3", "Save");
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Exit");
+    PDJButton7 = RaceFormParts::makeButton(this, "PDJButton7", "New");
+    PDJButton6 = RaceFormParts::makeButton(this, "PDJButton6", "Delete");
+    PDJButton3 = RaceFormParts::makeButton(this, "PDJButton3", "Save");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Exit");
     int x = 250;
     for (TPDJButton* b : {PDJButton7, PDJButton6, PDJButton3, PDJButton1}) {
         b->setGeometry(x, 362, 80, 30);
@@ -144,21 +150,21 @@ void TRaces::connectSignals() {
     connectHandler(SpeedButton1, &QPushButton::clicked, this, &TRaces::SpeedButton1Click);
     connectHandler(SpeedButton2, &QPushButton::clicked, this, &TRaces::SpeedButton2Click);
     connectHandler(DBGrid1, &QTableView::clicked, this, &TRaces::DBGrid1CellClick);
-    RacingWidgets::onExit(SEASON, [this] { SEASONExit(); });
-    RacingWidgets::onEnter(RaceDate, [this] { RaceDateEnter(); });
-    RacingWidgets::onExit(Distance, [this] { DistanceExit(); });
+    RaceFormParts::onExit(SEASON, [this] { SEASONExit(); });
+    RaceFormParts::onEnter(RaceDate, [this] { RaceDateEnter(); });
+    RaceFormParts::onExit(Distance, [this] { DistanceExit(); });
 }
 
 void TRaces::FormCreate() {
     ScaleAndCentre(this);
-    RacingWidgets::scaleColumns(DBGrid1);
+    RaceFormParts::scaleColumns(DBGrid1);
 }
 
 void TRaces::levelLabels() {
     for (QPushButton* b : {SpeedButton1, SpeedButton2})
         b->setFixedHeight(edit3->height());
     for (const auto& [label, field] : std::as_const(m_labels))
-        RacingWidgets::levelLabel(label, field);
+        RaceFormParts::levelLabel(label, field);
 }
 
 void TRaces::resetFields() {
@@ -177,7 +183,7 @@ void TRaces::resetFields() {
 void TRaces::FormShow() {
     edit3->setText(listSeasonOfToday());
     levelLabels();
-    RacingWidgets::fitRows(DBGrid1);
+    RaceFormParts::fitRows(DBGrid1);
     resetFields();
     SEASON->setFocus();
     SSheetFields* sheet = SSheetFields::find();

@@ -30,7 +30,7 @@ public:
     bool FromPlanner = false;
     bool FromSheet = false;
 
-    QLineEdit* edit3 = nullptr; // the list season
+    QLineEdit* edit3 = nullptr;          // the list season
     QPushButton* SpeedButton1 = nullptr; // +
     QPushButton* SpeedButton2 = nullptr; // --
     QTableView* DBGrid1 = nullptr;

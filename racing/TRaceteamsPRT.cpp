@@ -9,18 +9,19 @@ namespace {
 
 struct ListColumn {
     const char* head;
-    const char* field; // empty: the ring
+    const char* field;  // empty: the ring
     double left, width; // mm from the printable area's left edge
 };
 
 const ListColumn Columns[] = {
-    {"Ring", "", 0, 40},          {"Colour", "Color", 41, 29}, {"Sex", "Sex", 71, 12},
-    {"Sire", "Sire", 84, 38},     {"Dam", "Dam", 123, 38},    {"Strain", "Strain", 162, 22.6},
+    {"Ring", "", 0, 40},      {"Colour", "Color", 41, 29}, {"Sex", "Sex", 71, 12},
+    {"Sire", "Sire", 84, 38}, {"Dam", "Dam", 123, 38},     {"Strain", "Strain", 162, 22.6},
 };
 
 } // namespace
 
-TRaceteamsPRT::TRaceteamsPRT(Connection& database) : QuickRep1(QStringLiteral("Race Group")), ADOQuery1(database) {
+TRaceteamsPRT::TRaceteamsPRT(Connection& database)
+    : QuickRep1(QStringLiteral("Race Group")), ADOQuery1(database) {
     buildLayout();
 }
 
@@ -48,7 +49,9 @@ void TRaceteamsPRT::buildLayout() {
         cell.dataText = [this, field] {
             if (!field.isEmpty())
                 return ADOQuery1.FieldByName(field).AsString();
-            auto f = [this](const char* name) { return ADOQuery1.FieldByName(QLatin1String(name)).AsString(); };
+            auto f = [this](const char* name) {
+                return ADOQuery1.FieldByName(QLatin1String(name)).AsString();
+            };
             return f("prefix") + '-' + f("ringyear") + '-' + f("number");
         };
     }

@@ -6,7 +6,7 @@
 #include "Query.h"
 #include "QueryModel.h"
 #include "RaceRating.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "Regional.h"
 #include "ScaleAndCentre.h"
 #include "TEditPigeon.h"
@@ -64,7 +64,7 @@ void TRateRacefrm::buildUi() {
     ADOQuery1->setObjectName("ADOQuery1");
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
-    DBGrid1 = RacingWidgets::makeGrid(this, "DBGrid1");
+    DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(8, 26, 300, 330);
     m_birdsModel = new QueryModel(*ADOQuery1, DBGrid1);
     m_birdsModel->setColumns({{"Prefix", "Prefix", 60},
@@ -74,7 +74,7 @@ void TRateRacefrm::buildUi() {
                               {"Sex", "Sex", 34}});
     m_birdsModel->attachView(DBGrid1);
     for (int c : {0, 1, 2, 4})
-        RacingWidgets::setColumnLook(DBGrid1, c, Qt::AlignHCenter);
+        RaceFormParts::setColumnLook(DBGrid1, c, Qt::AlignHCenter);
 
     label("Show", 322, 30, 36);
     Button1 = new QPushButton("All", this);
@@ -125,10 +125,10 @@ void TRateRacefrm::buildUi() {
     bold.setBold(true);
     Rating->setFont(bold);
 
-    OutlookButton2 = RacingWidgets::makeButton(this, "OutlookButton2", "Perform");
-    OutlookButton6 = RacingWidgets::makeButton(this, "OutlookButton6", "Pedigree");
-    PDJButton5 = RacingWidgets::makeButton(this, "PDJButton5", "Weights");
-    CloseBtn = RacingWidgets::makeButton(this, "CloseBtn", "Close");
+    OutlookButton2 = RaceFormParts::makeButton(this, "OutlookButton2", "Perform");
+    OutlookButton6 = RaceFormParts::makeButton(this, "OutlookButton6", "Pedigree");
+    PDJButton5 = RaceFormParts::makeButton(this, "PDJButton5", "Weights");
+    CloseBtn = RaceFormParts::makeButton(this, "CloseBtn", "Close");
     int x = 8;
     for (TPDJButton* b : {OutlookButton2, OutlookButton6, PDJButton5, CloseBtn}) {
         b->setGeometry(x, 366, 80, 30);
@@ -144,12 +144,12 @@ void TRateRacefrm::connectSignals() {
     connectHandler(OutlookButton6, &QPushButton::clicked, this, &TRateRacefrm::OutlookButton6Click);
     connectHandler(PDJButton5, &QPushButton::clicked, this, &TRateRacefrm::PDJButton5Click);
     connectHandler(CloseBtn, &QPushButton::clicked, this, &TRateRacefrm::CloseBtnClick);
-    RacingWidgets::onExit(year, [this] { yearExit(); });
+    RaceFormParts::onExit(year, [this] { yearExit(); });
 }
 
 void TRateRacefrm::FormCreate() {
     ScaleAndCentre(this);
-    RacingWidgets::scaleColumns(DBGrid1);
+    RaceFormParts::scaleColumns(DBGrid1);
 }
 
 void TRateRacefrm::loadBirds(bool racingOnly) {
@@ -160,7 +160,7 @@ void TRateRacefrm::loadBirds(bool racingOnly) {
 }
 
 void TRateRacefrm::FormShow() {
-    RacingWidgets::fitRows(DBGrid1);
+    RaceFormParts::fitRows(DBGrid1);
     for (QLineEdit* e : {distance, clk, Agg, RBRDIST, RBRRACES, RBRCLOCK, RBRAGG, races, Rating})
         e->setText("0");
     loadBirds(true);

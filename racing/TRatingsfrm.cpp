@@ -3,7 +3,7 @@
 #include "EnterMovesFocus.h"
 #include "Guarded.h"
 #include "Query.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "Regional.h"
 #include "ScaleAndCentre.h"
 #include "TPDJButton.h"
@@ -52,9 +52,9 @@ void TRatingsfrm::buildUi() {
         *edits[i] = e;
         y += 30;
     }
-    OutlookButton1 = RacingWidgets::makeButton(this, "OutlookButton1", "Save");
+    OutlookButton1 = RaceFormParts::makeButton(this, "OutlookButton1", "Save");
     OutlookButton1->setGeometry(146, 172, 80, 30);
-    CloseBtn = RacingWidgets::makeButton(this, "CloseBtn", "Close");
+    CloseBtn = RaceFormParts::makeButton(this, "CloseBtn", "Close");
     CloseBtn->setGeometry(232, 172, 80, 30);
 
     Query1 = new Query(m_db, this);

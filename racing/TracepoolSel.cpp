@@ -1,6 +1,6 @@
 #include "TracepoolSel.h"
 #include "Guarded.h"
-#include "RacingWidgets.h"
+#include "RaceFormParts.h"
 #include "ScaleAndCentre.h"
 #include "TPDJButton.h"
 #include <QCheckBox>
@@ -35,7 +35,7 @@ void TracepoolSel::buildUi() {
         boxes[i] = box;
     }
 
-    PDJButton1 = RacingWidgets::makeButton(this, "PDJButton1", "Continue");
+    PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Continue");
     PDJButton1->setGeometry(72, 178, 92, 30);
     setDefaultButton(PDJButton1);
 }
@@ -51,11 +51,15 @@ PoolStake::Ticked TracepoolSel::Ticked() const {
     return ticked;
 }
 
-void TracepoolSel::FormCreate() { ScaleAndCentre(this); }
+void TracepoolSel::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TracepoolSel::FormShow() {
     for (QCheckBox* box : boxes)
         box->setChecked(false);
 }
 
-void TracepoolSel::PDJButton1Click() { setModalResult(mrOk); }
+void TracepoolSel::PDJButton1Click() {
+    setModalResult(mrOk);
+}

@@ -1,5 +1,5 @@
-#include "CorvaneError.h"
 #include "PoolStake.h"
+#include "CorvaneError.h"
 #include "QtGtestPrinters.h"
 #include <QSet>
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@ namespace {
 using PoolStake::Pools;
 
 TEST(PoolStake, TableHoldsElevenDistinctPoolsInDialogOrder) {
-    const char* captions[] = {"5c", "10c", "20c", "30c", "50c", "$1.00", "$1.50", "$2.00", "$5.00", "$10.00", "$20.00"};
+    const char* captions[] = {"5c",    "10c",   "20c",   "30c",    "50c",   "$1.00",
+                              "$1.50", "$2.00", "$5.00", "$10.00", "$20.00"};
     QSet<QString> boxes, columns;
     for (int i = 0; i < PoolStake::Count; ++i) {
         EXPECT_STREQ(Pools[i].caption, captions[i]) << "row " << i;

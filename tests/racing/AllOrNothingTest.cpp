@@ -17,7 +17,9 @@ struct Change {
     std::function<void(RacingLoft&, qint64 race)> run;
 };
 
-void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AllOrNothing : public ::testing::TestWithParam<Change> {
 protected:
@@ -30,8 +32,9 @@ protected:
                             "values ('GB', '24', ?, ?, '2024', 'C')",
                             {number, race});
             for (const char* sheet : {"racessheet", "rssheet2"})
-                loft.addSheetRow(sheet, QString("GB-24-%1").arg(number), "2024",
-                                 {{"race1", "X"}, {"race2", "1"}, {"race3", "L"}, {"Lost", "L"}, {"team", "A"}});
+                loft.addSheetRow(
+                    sheet, QString("GB-24-%1").arg(number), "2024",
+                    {{"race1", "X"}, {"race2", "1"}, {"race3", "L"}, {"Lost", "L"}, {"team", "A"}});
         }
         loft.db.ExecSQL("insert into raceteams (team, status) values ('A', '0'), ('B', '0')");
         // A race moved into 2023 finds its column taken there.
@@ -69,30 +72,32 @@ TEST_P(AllOrNothing, AFailingLastStatementLeavesEveryTableAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, AllOrNothing,
-    ::testing::Values(
-        Change{"NewRace", "BEFORE UPDATE ON rssheet2",
-               [](RacingLoft& l, qint64) { RaceCalendar(l.db).insert(fields("2024")); }},
-        Change{"EditedRace", "BEFORE UPDATE ON raceentry",
-               [](RacingLoft& l, qint64 r) { RaceCalendar(l.db).update(r, fields("2024")); }},
-        Change{"RaceMovedToATakenColumn", "BEFORE UPDATE ON raceentry",
-               [](RacingLoft& l, qint64 r) { RaceCalendar(l.db).update(r, fields("2023")); }},
-        Change{"DeletedRace", "BEFORE DELETE ON races",
-               [](RacingLoft& l, qint64 r) { RaceCalendar(l.db).remove(r); }},
-        Change{"RaceDeletedFromTheEntries", "BEFORE DELETE ON races",
-               [](RacingLoft& l, qint64 r) { RaceEntries(l.db).deleteRace(r); }},
-        Change{"LastEntryOfABirdRemoved", "BEFORE UPDATE ON rssheet2",
-               [](RacingLoft& l, qint64) {
-                   RaceEntries(l.db).remove(l.value("select xkey from raceentry where ringno='1'").toLongLong());
-               }},
-        Change{"BirdIntoAGroup", "BEFORE UPDATE ON rssheet2",
-               [](RacingLoft& l, qint64) {
-                   RaceGroups(l.db).putIn(l.value("select xkey from birds where number='1'"), "B");
-               }},
-        Change{"BirdOutOfItsGroup", "BEFORE UPDATE ON rssheet2",
-               [](RacingLoft& l, qint64) {
-                   RaceGroups(l.db).takeOut(l.value("select xkey from birds where number='1'"));
-               }},
-        Change{"GroupDeleted", "BEFORE DELETE ON raceteams", [](RacingLoft& l, qint64) { RaceGroups(l.db).remove("A"); }}),
+    ::testing::Values(Change{"NewRace", "BEFORE UPDATE ON rssheet2",
+                             [](RacingLoft& l, qint64) { RaceCalendar(l.db).insert(fields("2024")); }},
+                      Change{"EditedRace", "BEFORE UPDATE ON raceentry",
+                             [](RacingLoft& l, qint64 r) { RaceCalendar(l.db).update(r, fields("2024")); }},
+                      Change{"RaceMovedToATakenColumn", "BEFORE UPDATE ON raceentry",
+                             [](RacingLoft& l, qint64 r) { RaceCalendar(l.db).update(r, fields("2023")); }},
+                      Change{"DeletedRace", "BEFORE DELETE ON races",
+                             [](RacingLoft& l, qint64 r) { RaceCalendar(l.db).remove(r); }},
+                      Change{"RaceDeletedFromTheEntries", "BEFORE DELETE ON races",
+                             [](RacingLoft& l, qint64 r) { RaceEntries(l.db).deleteRace(r); }},
+                      Change{"LastEntryOfABirdRemoved", "BEFORE UPDATE ON rssheet2",
+                             [](RacingLoft& l, qint64) {
+                                 RaceEntries(l.db).remove(
+                                     l.value("select xkey from raceentry where ringno='1'").toLongLong());
+                             }},
+                      Change{"BirdIntoAGroup", "BEFORE UPDATE ON rssheet2",
+                             [](RacingLoft& l, qint64) {
+                                 RaceGroups(l.db).putIn(l.value("select xkey from birds where number='1'"),
+                                                        "B");
+                             }},
+                      Change{"BirdOutOfItsGroup", "BEFORE UPDATE ON rssheet2",
+                             [](RacingLoft& l, qint64) {
+                                 RaceGroups(l.db).takeOut(l.value("select xkey from birds where number='1'"));
+                             }},
+                      Change{"GroupDeleted", "BEFORE DELETE ON raceteams",
+                             [](RacingLoft& l, qint64) { RaceGroups(l.db).remove("A"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,14 +2,14 @@
 #include "Query.h"
 #include "RacingLoft.h"
 #include "TAddRace.h"
+#include "TEditAlign.h"
 #include "TOffice97Button.h"
+#include "TPDJButton.h"
 #include "TRaceTeams.h"
 #include "TRaces.h"
 #include "Tmainform.h"
 #include "UiSession.h"
 #include "WindowOrder.h"
-#include "TEditAlign.h"
-#include "TPDJButton.h"
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         for (const WindowOrder::Row& row : WindowOrder::rows()) {
             const QString name = QString::fromLatin1(row.formVariable ? row.formVariable : "");
-            if (row.make && QStringList{"mainform", "RaceTeams", "racepoolSel", "AddRace", "Races"}.contains(name))
+            if (row.make &&
+                QStringList{"mainform", "RaceTeams", "racepoolSel", "AddRace", "Races"}.contains(name))
                 row.make(row.formVariable);
         }
         main = app().form<Tmainform>();

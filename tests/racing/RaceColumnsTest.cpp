@@ -1,5 +1,5 @@
-#include "QtGtestPrinters.h"
 #include "RaceColumns.h"
+#include "QtGtestPrinters.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +37,8 @@ TEST(RaceColumns, NamesOnlyTheSixtyColumns) {
     EXPECT_EQ(RaceColumns::name(1), "race1");
     EXPECT_EQ(RaceColumns::name(QVariant(60)), "race60");
     EXPECT_EQ(RaceColumns::name(QVariant(qint64(7))), "race7");
-    for (const QVariant& v : {QVariant(), QVariant(0), QVariant(61), QVariant(-1), QVariant("1; drop table races")})
+    for (const QVariant& v :
+         {QVariant(), QVariant(0), QVariant(61), QVariant(-1), QVariant("1; drop table races")})
         EXPECT_EQ(RaceColumns::name(v), "") << v.toString().toStdString();
 }
 

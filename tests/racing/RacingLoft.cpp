@@ -30,7 +30,9 @@ QString upgradedTemplate() {
     return file;
 }
 
-QString cellText(const Field& f) { return f.IsNull() ? QStringLiteral("<null>") : f.AsString(); }
+QString cellText(const Field& f) {
+    return f.IsNull() ? QStringLiteral("<null>") : f.AsString();
+}
 
 } // namespace
 
@@ -92,7 +94,8 @@ void RacingLoft::addSheetRow(const QString& table, const QString& bird, const QS
     QStringList marks;
     for (int i = 0; i < names.size(); ++i)
         marks << "?";
-    db.ExecSQL("insert into " + table + " (" + names.join(", ") + ") values (" + marks.join(", ") + ")", values);
+    db.ExecSQL("insert into " + table + " (" + names.join(", ") + ") values (" + marks.join(", ") + ")",
+               values);
 }
 
 QString RacingLoft::value(const QString& sql, const QVariantList& params) {
@@ -128,7 +131,8 @@ QStringList RacingLoft::rows(const QString& sql, const QVariantList& params) {
 
 QString RacingLoft::dump() {
     QString out;
-    for (const char* table : {"BIRDS", "races", "RACEENTRY", "racessheet", "rssheet2", "raceteams", "params"}) {
+    for (const char* table :
+         {"BIRDS", "races", "RACEENTRY", "racessheet", "rssheet2", "raceteams", "params"}) {
         out += QString("[%1]\n").arg(table);
         out += rows(QString("select rowid, * from %1 order by rowid").arg(table)).join("\n") + "\n";
     }

@@ -1,14 +1,14 @@
 #pragma once
 #include "Application.h"
+#include "Query.h"
 #include "RacingLoft.h"
 #include "Regional.h"
 #include "TAddRace.h"
+#include "TEditAlign.h"
 #include "TMainFormBase.h"
+#include "TPDJButton.h"
 #include "TRaces.h"
 #include "TracepoolSel.h"
-#include "Query.h"
-#include "TEditAlign.h"
-#include "TPDJButton.h"
 #include "UiSession.h"
 #include <QComboBox>
 #include <QLineEdit>

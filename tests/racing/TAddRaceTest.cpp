@@ -71,11 +71,12 @@ TEST_F(TAddRaceTest, EnteringCopiesRaceAndBirdAndAllowsRepeats) {
         EXPECT_EQ(counters(f), (QStringList{"2", "0", "2"}));
         EXPECT_EQ(f.Query1->RecNo(), 2) << "on the last entry";
     });
-    EXPECT_EQ(loft.rows("select season, racepoint, racedate||'', color, sex, prefix, ringyear, ringno, breeder, "
-                        "status, result, distance, raceno, POOL, POOL1 from raceentry"),
-              QStringList(2, QString("2024|%1|2024-06-01|BB|C|GB|24|7|Own|Not Yet Home|<null>|512|%2|<null>|<null>")
-                                 .arg(QString(35, 'P'))
-                                 .arg(race)));
+    EXPECT_EQ(
+        loft.rows("select season, racepoint, racedate||'', color, sex, prefix, ringyear, ringno, breeder, "
+                  "status, result, distance, raceno, POOL, POOL1 from raceentry"),
+        QStringList(2, QString("2024|%1|2024-06-01|BB|C|GB|24|7|Own|Not Yet Home|<null>|512|%2|<null>|<null>")
+                           .arg(QString(35, 'P'))
+                           .arg(race)));
     EXPECT_EQ(loft.count("select count(*) from racessheet"), 0) << "entering writes no spreadsheet row";
 }
 
@@ -87,8 +88,8 @@ TEST_F(TAddRaceTest, RemovingOneOfTwoEntriesKeepsTheCellsTheSecondClearsThem) {
         click(f.DBGrid1, 0, 0);
         enter(f, "7");
         enter(f, "7");
-        dialogs->expectMessage("Are you sure you want to remove GB-24-7 from this race?", MsgType::Confirmation,
-                               mbYesNo, mrYes);
+        dialogs->expectMessage("Are you sure you want to remove GB-24-7 from this race?",
+                               MsgType::Confirmation, mbYesNo, mrYes);
         click(f.DBGrid3, 0, 2);
         EXPECT_EQ(counters(f), (QStringList{"1", "0", "1"}));
         for (const char* table : {"racessheet", "rssheet2"})
@@ -138,7 +139,8 @@ TEST_F(TAddRaceTest, PoolsClickWritesTheTickedStakesAndContinueWithNoneClearsThe
             mrNone);
         click(f.DBGrid3, rowOf(f.DBGrid3, "Number", "7"), TAddRace::PoolColumn);
         EXPECT_EQ(f.DBGrid3->currentIndex().column(), 0);
-        EXPECT_EQ(f.DBGrid3->model()->index(rowOf(f.DBGrid3, "Number", "7"), TAddRace::PoolColumn).data(), "X");
+        EXPECT_EQ(f.DBGrid3->model()->index(rowOf(f.DBGrid3, "Number", "7"), TAddRace::PoolColumn).data(),
+                  "X");
     });
     EXPECT_EQ(loft.rows("select POOL, POOL1, POOL2, POOL3, POOL4, POOL5, POOL6, POOL7, POOL8, POOL9, POOL10, "
                         "POOL11 from raceentry where ringno='7'"),
@@ -170,7 +172,8 @@ TEST_F(TAddRaceTest, GroupFilterListsOnlyRacingBirdsOfTheGroupAndAllIsExact) {
         EXPECT_EQ(items, (QStringList{"all", "All", "Young"}));
         EXPECT_EQ(f.ComboBox1->currentText(), "All");
         auto choose = [&f](const QString& text) {
-            f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            f.ComboBox1->setCurrentIndex(
+                f.ComboBox1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
             f.ComboBox1Exit();
             return f.DBGrid2->model()->rowCount();
         };
@@ -210,7 +213,8 @@ TEST_F(TAddRacePrint, StartsTheEntrySheetProgramWithItsFourWords) {
     ASSERT_EQ(shell->programs.size(), 2u);
     EXPECT_EQ(shell->programs[0].program, Paths::host("C:\\program files\\Halvik\\Corvane\\corvaneS.exe"));
     EXPECT_EQ(shell->programs[0].arguments, (QStringList{"STD", "57", "0", "2"}));
-    EXPECT_EQ(shell->programs[1].arguments, (QStringList{"", "57", "0", "2"})) << "an empty code stays a word";
+    EXPECT_EQ(shell->programs[1].arguments, (QStringList{"", "57", "0", "2"}))
+        << "an empty code stays a word";
 }
 
 TEST_F(TAddRacePrint, MissingProgramIsReportedAndNothingStarts) {
@@ -232,7 +236,8 @@ TEST_F(TAddRacePrint, PrintLeavesTheRaceTheHeaderShows) {
         enter(f, "7");
     });
     EXPECT_EQ(shell->programs.at(0).arguments.at(1), "57");
-    EXPECT_EQ(loft.rows("select raceno, racepoint from raceentry"), QStringList{QString("%1|Bourges").arg(race)});
+    EXPECT_EQ(loft.rows("select raceno, racepoint from raceentry"),
+              QStringList{QString("%1|Bourges").arg(race)});
 }
 
 TEST_F(TAddRaceTest, NoBirdIsEnteredWithoutARaceOrFromAnEmptyList) {
@@ -305,13 +310,15 @@ TEST_F(TAddRaceTest, EntryCopiesFollowTheRaceAfterAnEdit) {
         f.OutlookButton2Click();
         enter(f, "7");
     });
-    EXPECT_EQ(loft.rows("select racedate, distance, racepoint from raceentry"), QStringList{"<null>|<null>|Bourges"});
+    EXPECT_EQ(loft.rows("select racedate, distance, racepoint from raceentry"),
+              QStringList{"<null>|<null>|Bourges"});
 }
 
 TEST_F(TAddRaceTest, DeleteWithoutAPickClearsTheEnteredBirdsOfTheCurrentRace) {
     const qint64 later = loft.addRace("2024", "Tours", 4, "2024-07-01");
     for (const auto& [number, r] : {std::pair{"1", race}, {"2", race}, {"3", later}})
-        loft.db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, raceno, season) values ('GB', '24', ?, ?, '2024')",
+        loft.db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, raceno, season) values ('GB', "
+                        "'24', ?, ?, '2024')",
                         {number, r});
     sheetRow("GB-24-1", "race3", "1");
     sheetRow("GB-24-3", "race3", "X");
@@ -319,8 +326,8 @@ TEST_F(TAddRaceTest, DeleteWithoutAPickClearsTheEnteredBirdsOfTheCurrentRace) {
     play<TAddRace>(addRace, [&](TAddRace& f) {
         click(f.DBGrid1, rowOf(f.DBGrid1, "racepoint", "Tours"), 0);
         f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(rowOf(f.DBGrid1, "racepoint", "Bourges"), 0));
-        dialogs->expectMessage("Are you sure you want to delete Bourges-01/06/2024", MsgType::Confirmation, mbYesNo,
-                               mrYes);
+        dialogs->expectMessage("Are you sure you want to delete Bourges-01/06/2024", MsgType::Confirmation,
+                               mbYesNo, mrYes);
         f.Button33Click();
         EXPECT_EQ(f.RacePoint->text(), "");
         EXPECT_EQ(counters(f), (QStringList{"0", "0", "0"}));
@@ -329,17 +336,20 @@ TEST_F(TAddRaceTest, DeleteWithoutAPickClearsTheEnteredBirdsOfTheCurrentRace) {
     EXPECT_EQ(loft.rows("select ringno from raceentry"), QStringList{"3"});
     EXPECT_EQ(loft.count("select count(*) from races"), 1);
     for (const char* table : {"racessheet", "rssheet2"}) {
-        EXPECT_EQ(sheet(table, "race3"), (QStringList{"GB-24-1|<null>|<null>", "GB-24-3|X|L", "GB-24-2|<null>|<null>"}))
+        EXPECT_EQ(sheet(table, "race3"),
+                  (QStringList{"GB-24-1|<null>|<null>", "GB-24-3|X|L", "GB-24-2|<null>|<null>"}))
             << "entered birds only, in the race's column";
-        EXPECT_EQ(sheet(table, "race4"), (QStringList{"GB-24-1|<null>|<null>", "GB-24-3|<null>|L", "GB-24-2|2|<null>"}));
+        EXPECT_EQ(sheet(table, "race4"),
+                  (QStringList{"GB-24-1|<null>|<null>", "GB-24-3|<null>|L", "GB-24-2|2|<null>"}));
     }
 }
 
 TEST_F(TAddRaceTest, EmptySeasonOffersTheRacesWindow) {
     play<TAddRace>(addRace, [&](TAddRace& f) {
         f.SpeedButton1Click();
-        dialogs->expectMessage("You have not created any races in this season yet. Do you want to create a race now?",
-                               MsgType::Confirmation, mbYesNo, mrNo);
+        dialogs->expectMessage(
+            "You have not created any races in this season yet. Do you want to create a race now?",
+            MsgType::Confirmation, mbYesNo, mrNo);
         f.DBGrid1CellClick({});
         dialogs->expectMessage("You have not created any races in this season yet", mrYes);
         dialogs->expectForm<TRaces>([](TRaces& r) {

@@ -1,9 +1,9 @@
+#include "TRaceTeams.h"
 #include "RacingWindowTest.h"
 #include "ReportDocument.h"
 #include "ReportOutput.h"
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
-#include "TRaceTeams.h"
 #include "TRaceteamsPRT.h"
 #include "TRadioGroup.h"
 #include <QAbstractButton>
@@ -26,10 +26,16 @@ protected:
         ReportOutput::setPrintHook(m_oldHook);
         RacingWindowTest::TearDown();
     }
-    qint64 bird(const QString& number, const QString& sex, const QString& team = {}, const QString& status = "1") {
+    qint64 bird(const QString& number, const QString& sex, const QString& team = {},
+                const QString& status = "1") {
         return loft.addBird("GB", "24", number,
-                            {{"sex", sex}, {"team", team.isEmpty() ? QVariant() : QVariant(team)}, {"status", status},
-                             {"color", "BB"}, {"sire", "GB-20-1"}, {"dam", "GB-20-2"}, {"strain", "Janssen"}});
+                            {{"sex", sex},
+                             {"team", team.isEmpty() ? QVariant() : QVariant(team)},
+                             {"status", status},
+                             {"color", "BB"},
+                             {"sire", "GB-20-1"},
+                             {"dam", "GB-20-2"},
+                             {"strain", "Janssen"}});
     }
     void sheetRows(const QString& ring, const QVariant& team) {
         for (const char* sheet : {"racessheet", "rssheet2"})
@@ -37,8 +43,9 @@ protected:
                 loft.addSheetRow(sheet, ring, season, {{"team", team}});
     }
     QStringList sheetTeams(const QString& ring) {
-        return loft.rows("select team from racessheet where bird=? union all select team from rssheet2 where bird=?",
-                         {ring, ring});
+        return loft.rows(
+            "select team from racessheet where bird=? union all select team from rssheet2 where bird=?",
+            {ring, ring});
     }
     static void chooseGroup(TRaceTeams& f, const QString& name) {
         const auto found = f.DBLookupListBox1->findItems(name, Qt::MatchExactly);
@@ -110,8 +117,8 @@ TEST_F(TRaceTeamsTest, TakingOutEmptiesTheBirdsGroupAndNullsTheSheets) {
     bird("2", "C", "A");
     sheetRows("GB-24-1", "A");
     play<TRaceTeams>(teams, [&](TRaceTeams& f) {
-        dialogs->expectMessage("You must select a race team before birds can be added to it!", MsgType::Warning,
-                               mbOK, mrOk);
+        dialogs->expectMessage("You must select a race team before birds can be added to it!",
+                               MsgType::Warning, mbOK, mrOk);
         f.DBGrid3CellClick({});
         chooseGroup(f, "A");
         click(f.DBGrid3, rowOf(f.DBGrid3, "number", "1"), 0);
@@ -202,9 +209,9 @@ TEST_F(TRaceTeamsTest, ReportListsEveryBirdOfTheGroupIncludingOnesNoLongerRacing
     QStringList texts;
     for (const auto& e : rec.texts(0))
         texts << e.item.text;
-    EXPECT_EQ(texts, (QStringList{"A", "Ring", "Colour", "Sex", "Sire", "Dam", "Strain", "GB-24-1", "BB", "H",
-                                  "GB-20-1", "GB-20-2", "Janssen", "GB-24-2", "BB", "C", "GB-20-1", "GB-20-2",
-                                  "Janssen", "Page 1"}));
+    EXPECT_EQ(texts, (QStringList{"A",       "Ring", "Colour",  "Sex",     "Sire",    "Dam",     "Strain",
+                                  "GB-24-1", "BB",   "H",       "GB-20-1", "GB-20-2", "Janssen", "GB-24-2",
+                                  "BB",      "C",    "GB-20-1", "GB-20-2", "Janssen", "Page 1"}));
     const auto* name = rec.text("QRLabel7");
     ASSERT_TRUE(name);
     EXPECT_TRUE(name->item.font.bold);

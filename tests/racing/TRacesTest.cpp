@@ -1,6 +1,8 @@
 #include "RacingWindowTest.h"
 #include "SSheetFields.h"
+#include "TSSheet.h"
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -39,7 +41,8 @@ TEST_F(TRacesTest, NewRaceTakesTheFreeColumnEmptiedInItsSeasonOnly) {
         EXPECT_EQ(f.ADOQuery2->RecordCount(), 3);
         EXPECT_EQ(f.RacePoint->text(), "");
     });
-    EXPECT_EQ(loft.rows("select season, racepoint, racedate||'', distance, ssno, birds from races where racepoint='Bourges'"),
+    EXPECT_EQ(loft.rows("select season, racepoint, racedate||'', distance, ssno, birds from races where "
+                        "racepoint='Bourges'"),
               QStringList{"2024|Bourges|2024-06-01|512|2|0"});
     for (const char* sheet : {"racessheet", "rssheet2"})
         EXPECT_EQ(cells(sheet, "race2"), (QStringList{"GB-24-1|2024|<null>|<null>", "GB-24-1|2023|1|<null>"}))
@@ -70,7 +73,9 @@ struct EditCase {
     QString entryRacepoint; // stored in the entries
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TRacesEdit : public TRacesTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -92,21 +97,24 @@ TEST_P(TRacesEdit, ReachesTheRaceEntriesAndLeavesTheColumnAlone) {
         f.Distance->setText("310");
         f.PDJButton3Click();
     });
-    EXPECT_EQ(loft.rows("select racedate||'', racepoint, season, distance from raceentry where raceno=?", {race}),
-              QStringList(2, QString("%1|%2|2024|310").arg(c.entryDate, c.entryRacepoint)));
+    EXPECT_EQ(
+        loft.rows("select racedate||'', racepoint, season, distance from raceentry where raceno=?", {race}),
+        QStringList(2, QString("%1|%2|2024|310").arg(c.entryDate, c.entryRacepoint)));
     EXPECT_EQ(loft.rows("select racedate, racepoint, distance from raceentry where raceno=?", {other}),
               QStringList{"<null>|<null>|<null>"});
     EXPECT_EQ(loft.value("select ssno from races where xkey=?", {race}), "4");
     EXPECT_EQ(cells("racessheet", "race4"), QStringList{"GB-24-1|2024|X|<null>"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, TRacesEdit,
-    ::testing::Values(EditCase{"NewDate", "7/6/2024", "Bourges", "2024-06-07", "Bourges"},
-                      EditCase{"DateEmptied", "", "Bourges", "<null>", "Bourges"},
-                      EditCase{"LongRacepointCut", "07/06/2024", QString(40, 'R'), "2024-06-07", QString(35, 'R')},
-                      EditCase{"QuotesKept", "07/06/2024", "St \"Red\" O'Hare", "2024-06-07", "St \"Red\" O'Hare"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, TRacesEdit,
+                         ::testing::Values(EditCase{"NewDate", "7/6/2024", "Bourges", "2024-06-07",
+                                                    "Bourges"},
+                                           EditCase{"DateEmptied", "", "Bourges", "<null>", "Bourges"},
+                                           EditCase{"LongRacepointCut", "07/06/2024", QString(40, 'R'),
+                                                    "2024-06-07", QString(35, 'R')},
+                                           EditCase{"QuotesKept", "07/06/2024", "St \"Red\" O'Hare",
+                                                    "2024-06-07", "St \"Red\" O'Hare"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TRacesTest, SaveWritesTheRaceLoadedNotTheRowTheArrowKeyMovedTo) {
     loft.addRace("2024", "First", 1, "2024-05-01");
@@ -119,7 +127,8 @@ TEST_F(TRacesTest, SaveWritesTheRaceLoadedNotTheRowTheArrowKeyMovedTo) {
         f.RacePoint->setText("First, renamed");
         f.PDJButton3Click();
     });
-    EXPECT_EQ(loft.rows("select racepoint from races order by xkey"), (QStringList{"First, renamed", "Second"}));
+    EXPECT_EQ(loft.rows("select racepoint from races order by xkey"),
+              (QStringList{"First, renamed", "Second"}));
 }
 
 TEST_F(TRacesTest, DeleteAfterASaveClearsTheRaceInItsOwnSeason) {
@@ -146,8 +155,8 @@ TEST_F(TRacesTest, DeleteAfterASaveClearsTheRaceInItsOwnSeason) {
     EXPECT_EQ(loft.count("select count(*) from races"), 0);
     EXPECT_EQ(loft.count("select count(*) from raceentry"), 0);
     for (const char* sheet : {"racessheet", "rssheet2"})
-        EXPECT_EQ(cells(sheet, "race2"), (QStringList{"GB-23-1|2023|<null>|<null>", "GB-23-2|2023|<null>|L",
-                                                      "GB-23-1|2024|2|L"}))
+        EXPECT_EQ(cells(sheet, "race2"),
+                  (QStringList{"GB-23-1|2023|<null>|<null>", "GB-23-2|2023|<null>|L", "GB-23-1|2024|2|L"}))
             << sheet;
 }
 
@@ -208,6 +217,18 @@ TEST_F(TRacesTest, OpenedFromThePlannerTakesSeasonAndDayAndClosesAfterSave) {
     play<TRaces>(races, [](TRaces& f) { EXPECT_EQ(f.RaceDate->text(), ""); });
 }
 
+TEST_F(TRacesTest, ReadsTheRacingSpreadsheetWindow) {
+    auto* sheet = app().CreateForm<TSSheet>("SSheet");
+    sheet->Edit1->setText("2022");
+    sheet->PageControl1->setCurrentIndex(0);
+    sheet->PlannerDate = TSSheet::plannerDateText(QDate(2022, 7, 9));
+    races->FromPlanner = true;
+    play<TRaces>(races, [](TRaces& f) {
+        EXPECT_EQ(f.edit3->text(), "2022");
+        EXPECT_EQ(f.RaceDate->text(), "9/7/2022");
+    });
+}
+
 TEST_F(TRacesTest, OpenedForRaceDetailsTakesTheSeasonAndStaysOpen) {
     app().CreateForm<FakeSheet>("SSheet");
     races->FromSheet = true;
@@ -251,7 +272,8 @@ TEST_F(TRacesTest, DistanceFieldWarnsAboveTheBoundAndForText) {
         for (const Case& c : cases) {
             f.Distance->setText(c.text);
             if (c.warns)
-                dialogs->expectMessage("You must enter a distance between 0 and 9999!", MsgType::Warning, mbOK, mrOk);
+                dialogs->expectMessage("You must enter a distance between 0 and 9999!", MsgType::Warning,
+                                       mbOK, mrOk);
             f.DistanceExit();
             EXPECT_EQ(f.Distance->text(), c.text);
         }
@@ -271,13 +293,15 @@ TEST_F(TRacesTest, EditedIntoASeasonWhereItsNumberIsTakenGetsAFreeColumnEmptied)
     });
     EXPECT_EQ(loft.value("select ssno from races where xkey=?", {moving}), "3");
     EXPECT_EQ(loft.count("select count(*) from racessheet where race3 is not null"), 0);
-    EXPECT_EQ(loft.count("select count(*) from racessheet where race1 = '1'"), 1) << "the holder's cells stay";
+    EXPECT_EQ(loft.count("select count(*) from racessheet where race1 = '1'"), 1)
+        << "the holder's cells stay";
 }
 
 TEST_F(TRacesTest, PickNewAndSeasonStep) {
     loft.addRace("2024", "Picked", 1, "2024-06-01", 400);
-    loft.db.ExecSQL("update races set birds='1200', winner='J. Smith', winvelocity='1234.5', conditions='Fine', "
-                    "notes='Line 1\nLine 2'");
+    loft.db.ExecSQL(
+        "update races set birds='1200', winner='J. Smith', winvelocity='1234.5', conditions='Fine', "
+        "notes='Line 1\nLine 2'");
     play<TRaces>(races, [](TRaces& f) {
         click(f.DBGrid1, 0, 1);
         EXPECT_EQ(f.EditAlign1->text(), "1200");
