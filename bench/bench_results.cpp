@@ -80,9 +80,10 @@ struct Loft {
         Transaction t(db);
         const QStringList colours{"BB", "BC", "RC", "MEA", "DC"};
         for (int i = 0; i < Birds; ++i) {
-            Bird b{QString::number(2000 + int(random() % 25)), QString::number(100000 + i), random() % 2 ? "C" : "H",
-                   colours[i % 5]};
-            db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, sire, dam, status, notesped, ringnoNum) "
+            Bird b{QString::number(2000 + int(random() % 25)), QString::number(100000 + i),
+                   random() % 2 ? "C" : "H", colours[i % 5]};
+            db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, sire, dam, status, "
+                       "notesped, ringnoNum) "
                        "values ('GB', ?, ?, ?, ?, 'GB-1999-1', 'GB-1999-2', ?, ?, ?)",
                        {b.year, b.number, b.colour, b.sex, QString::number(int(random() % 3)),
                         i % 7 ? QVariant() : QVariant("Good hen line"), 100000 + i});
@@ -97,15 +98,20 @@ struct Loft {
             const std::vector<int> racing(order.begin(), order.begin() + RacingPerSeason);
             for (int i : racing)
                 for (const char* sheet : {"racessheet", "rssheet2"})
-                    db.ExecSQL(QString("insert into %1 (bird, season, color, sex) values (?, ?, ?, ?)").arg(sheet),
-                               {birds[size_t(i)].ring(), season, birds[size_t(i)].colour, birds[size_t(i)].sex});
+                    db.ExecSQL(
+                        QString("insert into %1 (bird, season, color, sex) values (?, ?, ?, ?)").arg(sheet),
+                        {birds[size_t(i)].ring(), season, birds[size_t(i)].colour, birds[size_t(i)].sex});
             for (int r = 1; r <= RacesPerSeason; ++r) {
                 const bool isMeasured = s == Seasons - 1 && r == 25;
                 const int entries = isMeasured ? MeasuredEntries : EntriesPerRace;
-                db.ExecSQL("insert into races (season, racepoint, racedate, distance, ssno) values (?, ?, ?, ?, ?)",
-                           {season, QString("Racepoint %1").arg(r),
-                            QString("%1-%2-%3").arg(season).arg(4 + r / 10, 2, 10, QChar('0')).arg(1 + r % 10 * 2, 2, 10, QChar('0')),
-                            100 + 20 * r, r});
+                db.ExecSQL(
+                    "insert into races (season, racepoint, racedate, distance, ssno) values (?, ?, ?, ?, ?)",
+                    {season, QString("Racepoint %1").arg(r),
+                     QString("%1-%2-%3")
+                         .arg(season)
+                         .arg(4 + r / 10, 2, 10, QChar('0'))
+                         .arg(1 + r % 10 * 2, 2, 10, QChar('0')),
+                     100 + 20 * r, r});
                 const qint64 key = db.lastInsertRowid();
                 if (isMeasured)
                     measured = key;
@@ -114,19 +120,22 @@ struct Loft {
                 for (int e = 0; e < entries; ++e) {
                     const Bird& b = birds[size_t(pool[size_t(e)])];
                     const int roll = int(random() % 10);
-                    db.ExecSQL("insert into raceentry (season, racepoint, racedate, distance, color, sex, prefix, "
-                               "ringyear, ringno, status, result, points, raceno) select season, racepoint, racedate, "
-                               "distance, ?, ?, 'GB', ?, ?, ?, ?, ?, xkey from races where xkey=?",
-                               {b.colour, b.sex, b.year, b.number, roll < 7 ? "Home" : "Lost",
-                                e < 2 ? QVariant(QString("%1-%2").arg(e + 1).arg(roll)) : QVariant(),
-                                e < 2 ? QVariant(QString::number(roll)) : QVariant(), key});
+                    db.ExecSQL(
+                        "insert into raceentry (season, racepoint, racedate, distance, color, sex, prefix, "
+                        "ringyear, ringno, status, result, points, raceno) select season, racepoint, "
+                        "racedate, "
+                        "distance, ?, ?, 'GB', ?, ?, ?, ?, ?, xkey from races where xkey=?",
+                        {b.colour, b.sex, b.year, b.number, roll < 7 ? "Home" : "Lost",
+                         e < 2 ? QVariant(QString("%1-%2").arg(e + 1).arg(roll)) : QVariant(),
+                         e < 2 ? QVariant(QString::number(roll)) : QVariant(), key});
                 }
             }
         }
         // The measured race: 152 home (two of them to be clocked), 148 not.
-        db.ExecSQL("update raceentry set status=case when rowid % 2 = 0 or rowid in (select rowid from raceentry "
-                   "where raceno=?1 order by rowid limit 4) then 'Home' else 'Lost' end where raceno=?1",
-                   {measured});
+        db.ExecSQL(
+            "update raceentry set status=case when rowid % 2 = 0 or rowid in (select rowid from raceentry "
+            "where raceno=?1 order by rowid limit 4) then 'Home' else 'Lost' end where raceno=?1",
+            {measured});
         t.Commit();
 
         Dialogs::install(std::make_shared<OkDialogs>());
@@ -153,23 +162,34 @@ struct Loft {
         std::fprintf(stderr, "%d entries in %d races\n", int(count("select count(*) from raceentry")),
                      int(count("select count(*) from races")));
         plan("seasons", "SELECT DISTINCT SEASON FROM RACEENTRY", {});
-        plan("races of a season", "SELECT * FROM RACEs WHERE season=? order by racedate, racepoint", {"2024"});
-        plan("entries of a race", "SELECT * FROM RACEENTRY WHERE raceno=? order by ringno, rowid", {measured});
+        plan("races of a season", "SELECT * FROM RACEs WHERE season=? order by racedate, racepoint",
+             {"2024"});
+        plan("entries of a race", "SELECT * FROM RACEENTRY WHERE raceno=? order by ringno, rowid",
+             {measured});
         plan("results cleared", "UPDATE raceentry SET result=NULL WHERE raceno=?", {measured});
         plan("status of an entry", "update raceentry set status=? where xkey=?", {"Home", 1});
-        plan("bird by ring", "select rowid from birds where prefix=? and ringyear=? and number=? order by rowid limit 1",
+        plan("bird by ring",
+             "select rowid from birds where prefix=? and ringyear=? and number=? order by rowid limit 1",
              {"GB", "2000", "100000"});
-        plan("sheet row", "select 1 from racessheet where bird=? and season=? limit 1", {"GB-2000-100000", "2024"});
-        plan("later race", "select 1 from raceentry where prefix=? and ringyear=? and ringno=? and date(racedate) > date(?) limit 1",
+        plan("sheet row", "select 1 from racessheet where bird=? and season=? limit 1",
+             {"GB-2000-100000", "2024"});
+        plan("later race",
+             "select 1 from raceentry where prefix=? and ringyear=? and ringno=? and date(racedate) > "
+             "date(?) limit 1",
              {"GB", "2000", "100000", "2024-06-01"});
-        plan("home distances", "select distance from raceentry where prefix=? and ringyear=? and ringno=? and status='Home'",
+        plan("home distances",
+             "select distance from raceentry where prefix=? and ringyear=? and ringno=? and status='Home'",
              {"GB", "2000", "100000"});
-        plan("cell", "update racessheet set Lost=NULL, race25=? where bird=? and season=?", {"X", "GB-2000-100000", "2024"});
-        plan("career entries", "SELECT * FROM RACEENTRY WHERE prefix=? and ringyear=? and ringno=?", {"GB", "2000", "100000"});
-        plan("season entries", "SELECT * FROM RACEENTRY WHERE season=? and prefix=? and ringyear=? and ringno=?",
+        plan("cell", "update racessheet set Lost=NULL, race25=? where bird=? and season=?",
+             {"X", "GB-2000-100000", "2024"});
+        plan("career entries", "SELECT * FROM RACEENTRY WHERE prefix=? and ringyear=? and ringno=?",
+             {"GB", "2000", "100000"});
+        plan("season entries",
+             "SELECT * FROM RACEENTRY WHERE season=? and prefix=? and ringyear=? and ringno=?",
              {"2024", "GB", "2000", "100000"});
         plan("season results",
-             "SELECT raceentry.*, birds.sire, birds.dam FROM raceentry, birds WHERE raceentry.prefix=birds.prefix and "
+             "SELECT raceentry.*, birds.sire, birds.dam FROM raceentry, birds WHERE "
+             "raceentry.prefix=birds.prefix and "
              "raceentry.ringyear=birds.ringyear and raceentry.ringno=birds.number and raceentry.season=? and "
              "raceentry.result <> '' ORDER BY raceentry.racedate, raceentry.rowid",
              {"2024"});
@@ -245,8 +265,10 @@ void BM_ResultsSaved(benchmark::State& state) {
     w.Result2->setText("17");
     for (auto _ : state)
         w.Office97Button3Click();
-    const qint64 lost = l.count(QString("select count(*) from racessheet where season='2024' and race25='L'"));
-    const qint64 cells = l.count(QString("select count(*) from racessheet where season='2024' and race25 in ('1','2','X')"));
+    const qint64 lost =
+        l.count(QString("select count(*) from racessheet where season='2024' and race25='L'"));
+    const qint64 cells =
+        l.count(QString("select count(*) from racessheet where season='2024' and race25 in ('1','2','X')"));
     if (lost != 148 || cells != 152)
         state.SkipWithError("the save did not write every cell");
     state.counters["lost"] = double(lost);
@@ -280,8 +302,12 @@ void rateBirds(benchmark::State& state, bool career) {
     }
     state.counters["races"] = benchmark::Counter(double(races), benchmark::Counter::kAvgIterations);
 }
-void BM_RatingSeason(benchmark::State& state) { rateBirds(state, false); }
-void BM_RatingCareer(benchmark::State& state) { rateBirds(state, true); }
+void BM_RatingSeason(benchmark::State& state) {
+    rateBirds(state, false);
+}
+void BM_RatingCareer(benchmark::State& state) {
+    rateBirds(state, true);
+}
 BENCHMARK(BM_RatingSeason)->Unit(benchmark::kMillisecond)->Iterations(Rated);
 BENCHMARK(BM_RatingCareer)->Unit(benchmark::kMillisecond)->Iterations(Rated);
 

@@ -15,9 +15,9 @@ struct Entry {
 
 // The loft's weights (params rbrdist, rbrraces, rbrclock, rbragg); an empty value is 0.
 struct Weights {
-    qint64 distance = 0; // points per 1000 distance units flown
-    qint64 races = 0;    // points per race flown
-    qint64 clocked = 0;  // points per time clocked
+    qint64 distance = 0;  // points per 1000 distance units flown
+    qint64 races = 0;     // points per race flown
+    qint64 clocked = 0;   // points per time clocked
     qint64 aggregate = 0; // points per aggregate point
 };
 

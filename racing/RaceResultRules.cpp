@@ -33,9 +33,15 @@ BirdOutcome birdOutcome(const BirdFacts& bird, const RaceFacts& race) {
     BirdOutcome out;
     if (bird.ticked) {
         switch (bird.clock) {
-        case Clock::First: out.cell = QStringLiteral("1"); break;
-        case Clock::Second: out.cell = QStringLiteral("2"); break;
-        case Clock::None: out.cell = QStringLiteral("X"); break;
+        case Clock::First:
+            out.cell = QStringLiteral("1");
+            break;
+        case Clock::Second:
+            out.cell = QStringLiteral("2");
+            break;
+        case Clock::None:
+            out.cell = QStringLiteral("X");
+            break;
         }
         if (bird.row) {
             BirdRow row = *bird.row;
@@ -55,7 +61,8 @@ BirdOutcome birdOutcome(const BirdFacts& bird, const RaceFacts& race) {
     out.lost = true;
     if (bird.row) {
         BirdRow row = *bird.row;
-        row.lostfrom = (QStringLiteral("Flown ") + bird.longestHome + QLatin1Char(' ') + lostAt).left(LostFromLength);
+        row.lostfrom =
+            (QStringLiteral("Flown ") + bird.longestHome + QLatin1Char(' ') + lostAt).left(LostFromLength);
         row.status = QStringLiteral("0");
         if (!row.notesped.contains(lostAt, Qt::CaseSensitive))
             row.notesped += QLatin1Char(' ') + lostAt;

@@ -11,7 +11,9 @@ using namespace RaceResultRules;
 
 namespace {
 
-QVariant orNull(const QString& s) { return s.isNull() ? QVariant() : QVariant(s); }
+QVariant orNull(const QString& s) {
+    return s.isNull() ? QVariant() : QVariant(s);
+}
 
 struct RegisterRow {
     qint64 rowid = 0;
@@ -23,10 +25,13 @@ struct RegisterRow {
 
 RaceResultsStore::RaceResultsStore(Connection& db) : m_db(db) {}
 
-QString RaceResultsStore::Item::ring() const { return prefix + QLatin1Char('-') + ringyear + QLatin1Char('-') + ringno; }
+QString RaceResultsStore::Item::ring() const {
+    return prefix + QLatin1Char('-') + ringyear + QLatin1Char('-') + ringno;
+}
 
 bool RaceResultsStore::Item::sameBird(const Item& o) const {
-    return prefix.compare(o.prefix, Qt::CaseInsensitive) == 0 && ringyear.compare(o.ringyear, Qt::CaseInsensitive) == 0 &&
+    return prefix.compare(o.prefix, Qt::CaseInsensitive) == 0 &&
+           ringyear.compare(o.ringyear, Qt::CaseInsensitive) == 0 &&
            ringno.compare(o.ringno, Qt::CaseInsensitive) == 0;
 }
 
@@ -58,9 +63,10 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
     QStringList missing;
 
     Transaction t(m_db);
-    m_db.ExecSQL(QStringLiteral("UPDATE raceentry SET result=NULL, sect=NULL, fed=NULL, points=NULL, velocity=NULL "
-                                "WHERE raceno=?"),
-                 {race.key});
+    m_db.ExecSQL(
+        QStringLiteral("UPDATE raceentry SET result=NULL, sect=NULL, fed=NULL, points=NULL, velocity=NULL "
+                       "WHERE raceno=?"),
+        {race.key});
     const auto writeClock = [&](const ClockBlock& b, const char* slot) {
         if (b.item < 0 || b.item >= int(items.size()))
             return;
@@ -74,8 +80,9 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
     writeClock(clock2, "2-");
 
     Query birdQuery(m_db);
-    birdQuery.setSQL(QStringLiteral("select rowid, status, notesped, lostfrom, color, sex, sire, dam from birds "
-                                    "where prefix=? and ringyear=? and number=? order by rowid limit 1"));
+    birdQuery.setSQL(
+        QStringLiteral("select rowid, status, notesped, lostfrom, color, sex, sire, dam from birds "
+                       "where prefix=? and ringyear=? and number=? order by rowid limit 1"));
     Query later(m_db);
     later.setSQL(QStringLiteral("select 1 from raceentry where prefix=? and ringyear=? and ringno=? "
                                 "and date(racedate) > date(?) limit 1"));
@@ -102,7 +109,8 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
         if (!birdQuery.IsEmpty()) {
             RegisterRow r;
             r.rowid = birdQuery.Fields(0).AsLargeInt();
-            r.row = {birdQuery.Fields(1).AsString(), birdQuery.Fields(2).AsString(), birdQuery.Fields(3).AsString()};
+            r.row = {birdQuery.Fields(1).AsString(), birdQuery.Fields(2).AsString(),
+                     birdQuery.Fields(3).AsString()};
             r.color = birdQuery.Fields(4).AsVariant();
             r.sex = birdQuery.Fields(5).AsVariant();
             r.sire = birdQuery.Fields(6).AsVariant();
@@ -113,13 +121,17 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
         // The bird's rows of the race's season, made when missing (the sheets' own widths).
         for (const char* sheet : RacingSheets) {
             sheetRow.Close();
-            sheetRow.setSQL(QStringLiteral("select 1 from %1 where bird=? and season=? limit 1").arg(QLatin1String(sheet)));
+            sheetRow.setSQL(QStringLiteral("select 1 from %1 where bird=? and season=? limit 1")
+                                .arg(QLatin1String(sheet)));
             sheetRow.setParams({ring, race.season});
             sheetRow.Open();
             if (!sheetRow.IsEmpty())
                 continue;
-            const auto cut = [](const QVariant& v, int n) { return v.isNull() ? v : QVariant(v.toString().left(n)); };
-            m_db.ExecSQL(QStringLiteral("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)")
+            const auto cut = [](const QVariant& v, int n) {
+                return v.isNull() ? v : QVariant(v.toString().left(n));
+            };
+            m_db.ExecSQL(QStringLiteral(
+                             "insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)")
                              .arg(QLatin1String(sheet)),
                          {ring, race.season, bird ? cut(bird->color, SheetColorLength) : QVariant(),
                           bird ? cut(bird->sex, 1) : QVariant(), bird ? cut(bird->sire, 50) : QVariant(),
@@ -152,8 +164,9 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
 
         const BirdOutcome out = birdOutcome(bf, facts);
         if (out.row)
-            m_db.ExecSQL(QStringLiteral("update birds set status=?, notesped=?, lostfrom=? where rowid=?"),
-                         {orNull(out.row->status), orNull(out.row->notesped), orNull(out.row->lostfrom), bird->rowid});
+            m_db.ExecSQL(
+                QStringLiteral("update birds set status=?, notesped=?, lostfrom=? where rowid=?"),
+                {orNull(out.row->status), orNull(out.row->notesped), orNull(out.row->lostfrom), bird->rowid});
 
         const QString lostFlag = out.lost ? QStringLiteral("'L'") : QStringLiteral("NULL");
         for (const char* sheet : RacingSheets) {
@@ -164,7 +177,8 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
                                  .arg(QLatin1String(sheet), lostFlag, cell),
                              {out.cell, ring, race.season});
             else
-                m_db.ExecSQL(QStringLiteral("update %1 set Lost=%2 where bird=? and season=?").arg(QLatin1String(sheet), lostFlag),
+                m_db.ExecSQL(QStringLiteral("update %1 set Lost=%2 where bird=? and season=?")
+                                 .arg(QLatin1String(sheet), lostFlag),
                              {ring, race.season});
         }
     }

@@ -5,8 +5,8 @@
 #include "Guarded.h"
 #include "Query.h"
 #include "QueryModel.h"
-#include "RaceResultRules.h"
 #include "RaceFormParts.h"
+#include "RaceResultRules.h"
 #include "ScaleAndCentre.h"
 #include "TEditAlign.h"
 #include "TPDJButton.h"
@@ -89,7 +89,8 @@ void TRaceResults::buildUi() {
     DBGrid1->setGeometry(78, 44, 300, 136);
     DBGrid1->setFocusPolicy(Qt::ClickFocus);
     m_racesModel = new QueryModel(*ADOQuery2, DBGrid1);
-    m_racesModel->setColumns({{"racedate", "Date", 72}, {"racepoint", "Racepoint", 150}, {"distance", "Distance", 56}});
+    m_racesModel->setColumns(
+        {{"racedate", "Date", 72}, {"racepoint", "Racepoint", 150}, {"distance", "Distance", 56}});
     m_racesModel->attachView(DBGrid1);
     RaceFormParts::setColumnLook(DBGrid1, 0, Qt::AlignHCenter);
     RaceFormParts::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
@@ -124,8 +125,8 @@ void TRaceResults::buildUi() {
     CheckListBox1->setGeometry(8, 208, 250, 224);
     CheckListBox1->setFocusPolicy(Qt::ClickFocus);
 
-    auto block = [&](int top, int n, QComboBox*& clock, QLineEdit*& club, QLineEdit*& section, QLineEdit*& fed,
-                     QLineEdit*& agg, TEditAlign*& vel) {
+    auto block = [&](int top, int n, QComboBox*& clock, QLineEdit*& club, QLineEdit*& section,
+                     QLineEdit*& fed, QLineEdit*& agg, TEditAlign*& vel) {
         const QByteArray suffix = QByteArray::number(n);
         auto* panel = new QFrame(this);
         panel->setObjectName("ClockPanel" + suffix);
@@ -153,7 +154,8 @@ void TRaceResults::buildUi() {
         fed = edit(panel, "Result" + suffix + "F", 142, 68, 44, FedLength);
         QLabel* aggLabel = label(panel, "Agg Points", 200, 72, 62);
         agg = edit(panel, "Agg" + suffix, 264, 68, 30, PointsLength);
-        m_levelled << qMakePair(clockLabel, static_cast<QWidget*>(clock)) << qMakePair(clubLabel, static_cast<QWidget*>(club))
+        m_levelled << qMakePair(clockLabel, static_cast<QWidget*>(clock))
+                   << qMakePair(clubLabel, static_cast<QWidget*>(club))
                    << qMakePair(sectionLabel, static_cast<QWidget*>(section))
                    << qMakePair(velocityLabel, static_cast<QWidget*>(vel));
         m_withSection << qMakePair(fedLabel, sectionLabel) << qMakePair(aggLabel, sectionLabel);
@@ -165,7 +167,8 @@ void TRaceResults::buildUi() {
                         Clock2, Result2, Result2S, Result2F, Agg2, vel2};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    EnterMovesFocus({Clock1, Result1, Result1S, Result1F, Agg1, vel1, Clock2, Result2, Result2S, Result2F, Agg2, vel2});
+    EnterMovesFocus(
+        {Clock1, Result1, Result1S, Result1F, Agg1, vel1, Clock2, Result2, Result2S, Result2F, Agg2, vel2});
 }
 
 void TRaceResults::connectSignals() {
@@ -261,9 +264,10 @@ void TRaceResults::DBGrid1CellClick(const QModelIndex& cell) {
     Query& q = *ADOQuery3;
     m_items.reserve(size_t(q.RecordCount()));
     const Field fKey = q.FieldByName(key), fColor = q.FieldByName("color"), fSex = q.FieldByName("sex"),
-                fPrefix = q.FieldByName("prefix"), fYear = q.FieldByName("ringyear"), fNo = q.FieldByName("ringno"),
-                fStatus = q.FieldByName("status"), fResult = q.FieldByName("result"), fSect = q.FieldByName("sect"),
-                fFed = q.FieldByName("fed"), fPoints = q.FieldByName("points"), fVel = q.FieldByName("velocity");
+                fPrefix = q.FieldByName("prefix"), fYear = q.FieldByName("ringyear"),
+                fNo = q.FieldByName("ringno"), fStatus = q.FieldByName("status"),
+                fResult = q.FieldByName("result"), fSect = q.FieldByName("sect"), fFed = q.FieldByName("fed"),
+                fPoints = q.FieldByName("points"), fVel = q.FieldByName("velocity");
     for (q.First(); !q.Eof(); q.Next()) {
         RaceResultsStore::Item item;
         item.key = fKey.AsVariant();
@@ -361,14 +365,17 @@ int TRaceResults::namedItem(const QComboBox* clock) const {
 void TRaceResults::Office97Button3Click() {
     if (!m_race)
         return; // nothing loaded: nothing to save
-    RaceResultsStore::ClockBlock first{namedItem(Clock1), Result1->text(), Result1S->text(), Result1F->text(),
-                                       Agg1->text(), vel1->text()};
-    RaceResultsStore::ClockBlock second{namedItem(Clock2), Result2->text(), Result2S->text(), Result2F->text(),
-                                        Agg2->text(), vel2->text()};
+    RaceResultsStore::ClockBlock first{namedItem(Clock1), Result1->text(), Result1S->text(),
+                                       Result1F->text(),  Agg1->text(),    vel1->text()};
+    RaceResultsStore::ClockBlock second{namedItem(Clock2), Result2->text(), Result2S->text(),
+                                        Result2F->text(),  Agg2->text(),    vel2->text()};
     const QStringList missing = m_store.save(*m_race, m_items, ticks(), first, second);
     for (const QString& text : missing)
-        Dialogs::instance().messageDlg(QStringLiteral("The pigeon ") + text + QStringLiteral(" does not exist!"),
+        Dialogs::instance().messageDlg(QStringLiteral("The pigeon ") + text +
+                                           QStringLiteral(" does not exist!"),
                                        MsgType::Warning, mbOK);
 }
 
-void TRaceResults::CloseBtnClick() { Close(); }
+void TRaceResults::CloseBtnClick() {
+    Close();
+}

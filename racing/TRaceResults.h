@@ -51,9 +51,9 @@ public:
     TEditAlign* vel2 = nullptr;
     TPDJButton* PDJButton5 = nullptr; // Save
     TPDJButton* PDJButton1 = nullptr; // Close
-    Query* ADOQuery1 = nullptr; // seasons
-    Query* ADOQuery2 = nullptr; // races
-    Query* ADOQuery3 = nullptr; // entries of the loaded race
+    Query* ADOQuery1 = nullptr;       // seasons
+    Query* ADOQuery2 = nullptr;       // races
+    Query* ADOQuery3 = nullptr;       // entries of the loaded race
 
     // The race whose entries are listed; none before a race is loaded.
     const std::optional<RaceRow>& LoadedRace() const { return m_race; }
@@ -87,6 +87,6 @@ private:
     std::optional<RaceRow> m_race;
     std::vector<RaceResultsStore::Item> m_items;
     bool m_loading = false;
-    QList<QPair<QLabel*, QWidget*>> m_levelled;          // centred on their fields
-    QList<QPair<QLabel*, QLabel*>> m_withSection;        // Fed and Agg Points: on Section's top
+    QList<QPair<QLabel*, QWidget*>> m_levelled;   // centred on their fields
+    QList<QPair<QLabel*, QLabel*>> m_withSection; // Fed and Agg Points: on Section's top
 };

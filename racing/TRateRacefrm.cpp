@@ -5,8 +5,8 @@
 #include "Guarded.h"
 #include "Query.h"
 #include "QueryModel.h"
-#include "RaceRating.h"
 #include "RaceFormParts.h"
+#include "RaceRating.h"
 #include "Regional.h"
 #include "ScaleAndCentre.h"
 #include "TEditPigeon.h"
@@ -154,8 +154,10 @@ void TRateRacefrm::FormCreate() {
 
 void TRateRacefrm::loadBirds(bool racingOnly) {
     ADOQuery1->Close();
-    ADOQuery1->setSQL(racingOnly ? QStringLiteral("SELECT * FROM BIRDS\nWHERE STATUS='1'\norder by ringyear, prefix, number")
-                                 : QStringLiteral("SELECT * FROM BIRDS\norder by ringyear, prefix, number"));
+    ADOQuery1->setSQL(
+        racingOnly
+            ? QStringLiteral("SELECT * FROM BIRDS\nWHERE STATUS='1'\norder by ringyear, prefix, number")
+            : QStringLiteral("SELECT * FROM BIRDS\norder by ringyear, prefix, number"));
     ADOQuery1->Open();
 }
 
@@ -171,9 +173,13 @@ void TRateRacefrm::FormClose() {
     ADOQuery2->Close();
 }
 
-void TRateRacefrm::Button1Click() { loadBirds(false); }
+void TRateRacefrm::Button1Click() {
+    loadBirds(false);
+}
 
-void TRateRacefrm::Button2Click() { loadBirds(true); }
+void TRateRacefrm::Button2Click() {
+    loadBirds(true);
+}
 
 void TRateRacefrm::yearExit() {
     const QString text = year->text();
@@ -181,12 +187,15 @@ void TRateRacefrm::yearExit() {
             const int season = Regional::strToInt(text); // not a whole number: the conversion error
             return season < 1900 || season > 2100;
         }()) {
-        Dialogs::instance().messageDlg(QStringLiteral("Season must be between 1900 and 2100"), MsgType::Warning, mbOK);
+        Dialogs::instance().messageDlg(QStringLiteral("Season must be between 1900 and 2100"),
+                                       MsgType::Warning, mbOK);
         year->setFocus();
     }
 }
 
-bool TRateRacefrm::hasBird() const { return ADOQuery1->Active() && !ADOQuery1->IsEmpty(); }
+bool TRateRacefrm::hasBird() const {
+    return ADOQuery1->Active() && !ADOQuery1->IsEmpty();
+}
 
 void TRateRacefrm::DBGrid1CellClick(const QModelIndex& cell) {
     if (!hasBird())
@@ -203,13 +212,15 @@ void TRateRacefrm::DBGrid1CellClick(const QModelIndex& cell) {
         q.setSQL(QStringLiteral("SELECT * FROM RACEENTRY\nWHERE prefix=? and ringyear=? and ringno=?;"));
         q.setParams({p, y, n});
     } else {
-        q.setSQL(QStringLiteral("SELECT * FROM RACEENTRY\nWHERE season=? and prefix=? and ringyear=? and ringno=?;"));
+        q.setSQL(QStringLiteral(
+            "SELECT * FROM RACEENTRY\nWHERE season=? and prefix=? and ringyear=? and ringno=?;"));
         q.setParams({year->text(), p, y, n});
     }
     q.Open();
     std::vector<RaceRating::Entry> entries;
     entries.reserve(size_t(q.RecordCount()));
-    const Field fDistance = q.FieldByName("distance"), fResult = q.FieldByName("result"), fPoints = q.FieldByName("points");
+    const Field fDistance = q.FieldByName("distance"), fResult = q.FieldByName("result"),
+                fPoints = q.FieldByName("points");
     for (q.First(); !q.Eof(); q.Next())
         entries.push_back({fDistance.AsString(), fResult.AsString(), fPoints.AsString()});
     q.Close();
@@ -219,7 +230,8 @@ void TRateRacefrm::DBGrid1CellClick(const QModelIndex& cell) {
     params.Open();
     RaceRating::Weights w;
     if (!params.IsEmpty())
-        w = {weight(params, "rbrdist"), weight(params, "rbrraces"), weight(params, "rbrclock"), weight(params, "rbragg")};
+        w = {weight(params, "rbrdist"), weight(params, "rbrraces"), weight(params, "rbrclock"),
+             weight(params, "rbragg")};
 
     // All nine from one bird, set together.
     const RaceRating::Figures f = RaceRating::rate(entries, w);
@@ -254,7 +266,9 @@ void TRateRacefrm::OutlookButton2Click() {
     reg->ShowModal();
 }
 
-void TRateRacefrm::PDJButton5Click() { app().form(QStringLiteral("Ratingsfrm"))->ShowModal(); }
+void TRateRacefrm::PDJButton5Click() {
+    app().form(QStringLiteral("Ratingsfrm"))->ShowModal();
+}
 
 void TRateRacefrm::CloseBtnClick() {
     ADOQuery1->Close();

@@ -22,9 +22,9 @@ public:
     explicit TRateRacefrm(Connection& database1, QWidget* parent = nullptr);
     ~TRateRacefrm() override;
 
-    QTableView* DBGrid1 = nullptr; // the birds
-    QPushButton* Button1 = nullptr; // All
-    QPushButton* Button2 = nullptr; // Remaining
+    QTableView* DBGrid1 = nullptr;        // the birds
+    QPushButton* Button1 = nullptr;       // All
+    QPushButton* Button2 = nullptr;       // Remaining
     QRadioButton* RadioButton2 = nullptr; // Career
     QRadioButton* RadioButton1 = nullptr; // Season
     QLineEdit* year = nullptr;

@@ -67,7 +67,9 @@ void TRatingsfrm::connectSignals() {
     connectHandler(CloseBtn, &QPushButton::clicked, this, &TRatingsfrm::CloseBtnClick);
 }
 
-void TRatingsfrm::FormCreate() { ScaleAndCentre(this); }
+void TRatingsfrm::FormCreate() {
+    ScaleAndCentre(this);
+}
 
 void TRatingsfrm::FormShow() {
     const QList<QLineEdit*> edits{RBRdist, RBRRaces, RBRClock, RBRAgg};
@@ -82,7 +84,9 @@ void TRatingsfrm::FormShow() {
         edits[i]->setText(Query1->FieldByName(QLatin1String(Columns[i])).AsString());
 }
 
-void TRatingsfrm::FormClose() { Query1->Close(); }
+void TRatingsfrm::FormClose() {
+    Query1->Close();
+}
 
 void TRatingsfrm::OutlookButton1Click() {
     const QString texts[] = {RBRdist->text(), RBRRaces->text(), RBRClock->text(), RBRAgg->text()};

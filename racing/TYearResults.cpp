@@ -11,7 +11,9 @@ using ReportUnits::mm;
 
 namespace {
 
-QString field(Query& q, const char* name) { return q.FieldByName(QLatin1String(name)).AsString(); }
+QString field(Query& q, const char* name) {
+    return q.FieldByName(QLatin1String(name)).AsString();
+}
 
 constexpr double ColumnGap = 3; // mm kept free at the right of each column
 
@@ -60,7 +62,8 @@ void TYearResults::buildLayout() {
     double left = 0;
     int n = 1;
     for (const Column& c : columns()) {
-        auto& head = title.addLabel(QStringLiteral("QRLabelHead%1").arg(n), mm(left), mm(9.5), QLatin1String(c.head));
+        auto& head =
+            title.addLabel(QStringLiteral("QRLabelHead%1").arg(n), mm(left), mm(9.5), QLatin1String(c.head));
         head.setFont(ReportFont::arial(10, true)).setFixed(mm(c.width - ColumnGap), mm(5), false);
         head.setAlignment(c.alignment);
         auto& cell = detail.addLabel(QStringLiteral("QRDBText%1").arg(n), mm(left), mm(0.5));
@@ -75,11 +78,11 @@ void TYearResults::buildLayout() {
 
 void TYearResults::openSeason(const QString& season) {
     ADOQuery1->Close();
-    ADOQuery1->setSQL(QStringLiteral(
-        "SELECT raceentry.*, birds.sire, birds.dam FROM raceentry, birds\n"
-        "WHERE raceentry.prefix=birds.prefix and raceentry.ringyear=birds.ringyear and raceentry.ringno=birds.number "
-        "and raceentry.season=? and raceentry.result <> ''\n"
-        "ORDER BY raceentry.racedate, raceentry.rowid;"));
+    ADOQuery1->setSQL(QStringLiteral("SELECT raceentry.*, birds.sire, birds.dam FROM raceentry, birds\n"
+                                     "WHERE raceentry.prefix=birds.prefix and "
+                                     "raceentry.ringyear=birds.ringyear and raceentry.ringno=birds.number "
+                                     "and raceentry.season=? and raceentry.result <> ''\n"
+                                     "ORDER BY raceentry.racedate, raceentry.rowid;"));
     ADOQuery1->setParams({season});
     ADOQuery1->Open();
     QRLabel1->caption = QStringLiteral("Season Results ") + season;
@@ -109,7 +112,8 @@ void TYearResults::previewSeason(const QString& season) {
 
 void YearResults1Click() {
     QString season;
-    if (!Dialogs::instance().inputQuery(QStringLiteral("Enter Season"), QStringLiteral("Enter Season"), season))
+    if (!Dialogs::instance().inputQuery(QStringLiteral("Enter Season"), QStringLiteral("Enter Season"),
+                                        season))
         return;
     app().form<TYearResults>()->previewSeason(season);
 }

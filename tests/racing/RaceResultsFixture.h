@@ -33,13 +33,14 @@ protected:
     };
     // An entry of race (copying its season, racepoint, date and distance); returns its key.
     qint64 enter(qint64 race, const Entry& e) {
-        loft.db.ExecSQL(
-            "insert into raceentry (season, racepoint, racedate, distance, raceno, prefix, ringyear, ringno, sex, "
-            "color, status, result, sect, fed, points, velocity) "
-            "select season, substr(racepoint, 1, 35), racedate, distance, xkey, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? "
-            "from races where xkey=?",
-            {e.prefix, e.ringyear, e.ringno, e.sex, e.color, e.status, e.result, e.sect, e.fed, e.points, e.velocity,
-             race});
+        loft.db.ExecSQL("insert into raceentry (season, racepoint, racedate, distance, raceno, prefix, "
+                        "ringyear, ringno, sex, "
+                        "color, status, result, sect, fed, points, velocity) "
+                        "select season, substr(racepoint, 1, 35), racedate, distance, xkey, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ? "
+                        "from races where xkey=?",
+                        {e.prefix, e.ringyear, e.ringno, e.sex, e.color, e.status, e.result, e.sect, e.fed,
+                         e.points, e.velocity, race});
         return loft.db.lastInsertRowid();
     }
 

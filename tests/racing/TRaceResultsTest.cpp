@@ -16,7 +16,8 @@ protected:
         tours = loft.addRace("2024", "Tours", 1, "2024-05-11", 320);
         bourges = loft.addRace("2024", "Bourges", 3, "2024-06-01", 500);
         orleans = loft.addRace("2024", "Orleans", 4, "2024-06-15", 610);
-        const auto bird = [&](const QString& prefix, const QString& number, const QMap<QString, QVariant>& columns) {
+        const auto bird = [&](const QString& prefix, const QString& number,
+                              const QMap<QString, QVariant>& columns) {
             loft.addBird(prefix, "24", number, columns);
         };
         bird("GB", "1", {{"sex", "C"}, {"color", "BLUE"}, {"sire", "GB-20-1"}, {"dam", "GB-20-2"}});
@@ -31,7 +32,8 @@ protected:
         bird("N-W", "10", {{"sex", "C"}, {"color", "BLACK"}});
         bird("GB", "11", {{"sex", "H"}, {"color", "BLUE CHEQUER WHITE FLIGHTS"}, {"dam", "GB-20-2"}});
 
-        const auto home = [](const QString& prefix, const QString& number, const QString& sex, const QString& color) {
+        const auto home = [](const QString& prefix, const QString& number, const QString& sex,
+                             const QString& color) {
             return Entry{.prefix = prefix, .ringno = number, .sex = sex, .color = color, .status = "Home"};
         };
         enter(bourges, home("GB", "1", "C", "BLUE"));
@@ -51,11 +53,13 @@ protected:
         // Bird 4 flies a later race; bird 5 came home from four earlier ones.
         enter(orleans, {.ringno = "4", .sex = "U"});
         for (const char* distance : {"350", "abc", "", "1040"})
-            loft.db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, status, distance, raceno, season) "
-                            "values ('GB', '24', '5', 'Home', ?, ?, '2023')",
-                            {distance, tours});
+            loft.db.ExecSQL(
+                "insert into raceentry (prefix, ringyear, ringno, status, distance, raceno, season) "
+                "values ('GB', '24', '5', 'Home', ?, ?, '2023')",
+                {distance, tours});
 
-        for (const char* ring : {"GB-24-1", "GB-24-2", "GB-24-3", "GB-24-4", "GB-24-5", "GB-24-6", "GB-24-9"}) {
+        for (const char* ring :
+             {"GB-24-1", "GB-24-2", "GB-24-3", "GB-24-4", "GB-24-5", "GB-24-6", "GB-24-9"}) {
             loft.addSheetRow("racessheet", ring, "2024", {{"race1", "X"}, {"race3", "?"}, {"Lost", "S"}});
             loft.addSheetRow("rssheet2", ring, "2024", {{"race1", "2"}, {"race3", "4"}, {"Lost", "S"}});
         }
@@ -81,10 +85,12 @@ protected:
     // ring, BIRDS status|notesped|lostfrom, racessheet race3|Lost, rssheet2 race3|Lost
     QStringList effects(const QString& prefix, const QString& number) {
         const QString ring = prefix + "-24-" + number;
-        return {loft.rows("select status, notesped, lostfrom from birds where prefix=? and number=?", {prefix, number})
-                    .join(";"),
-                loft.rows("select race3, Lost from racessheet where bird=? and season='2024'", {ring}).join(";"),
-                loft.rows("select race3, Lost from rssheet2 where bird=? and season='2024'", {ring}).join(";")};
+        return {
+            loft.rows("select status, notesped, lostfrom from birds where prefix=? and number=?",
+                      {prefix, number})
+                .join(";"),
+            loft.rows("select race3, Lost from racessheet where bird=? and season='2024'", {ring}).join(";"),
+            loft.rows("select race3, Lost from rssheet2 where bird=? and season='2024'", {ring}).join(";")};
     }
 
     qint64 tours = 0, bourges = 0, orleans = 0;
@@ -222,9 +228,10 @@ TEST_F(RaceResultsSave, TicksWriteTheStatusesAtOnce) {
     tick("BLUE-C-GB-24-6");
     tick("RED-H-GB-24-2", false);
     EXPECT_EQ(counters(), QStringList({"7", "5", "2", "4", "3", "1", "11", "8", "3"}));
-    EXPECT_EQ(loft.rows("select ringno || status from raceentry where raceno=? order by ringno, rowid", {bourges}),
-              QStringList({"1Home", "10Home", "11Home", "2Lost", "3Home", "4Home", "5Lost", "6Home", "7Home", "8Home",
-                           "9Lost"}));
+    EXPECT_EQ(
+        loft.rows("select ringno || status from raceentry where raceno=? order by ringno, rowid", {bourges}),
+        QStringList({"1Home", "10Home", "11Home", "2Lost", "3Home", "4Home", "5Lost", "6Home", "7Home",
+                     "8Home", "9Lost"}));
     results->CloseBtnClick();
     EXPECT_EQ(loft.value("select status from raceentry where ringno='6' and raceno=?", {bourges}), "Home");
     EXPECT_EQ(loft.value("select status from raceentry where raceno=?", {orleans}), "Not Yet Home");
@@ -235,7 +242,9 @@ struct Mover {
     const char* name;
     std::function<void(TRaceResults&)> move;
 };
-void PrintTo(const Mover& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Mover& m, std::ostream* os) {
+    *os << m.name;
+}
 
 void clickSeason(TRaceResults& w, const QString& season) {
     QListWidgetItem* item = w.DBLookupListBox1->findItems(season, Qt::MatchExactly).value(0);
@@ -251,7 +260,8 @@ TEST_P(LoadedRaceOnly, IsWhatSaveAndTheTicksChange) {
                     "values ('2023', 'Tulle', 3, '2023-06-01', 700)");
     loft.addSheetRow("racessheet", "GB-24-6", "2023", {{"race3", "X"}});
     loft.addSheetRow("rssheet2", "GB-24-6", "2023", {{"race3", "5"}});
-    enter(loft.value("select xkey from races where racepoint='Tulle'").toLongLong(), {.ringno = "6", .status = "Home"});
+    enter(loft.value("select xkey from races where racepoint='Tulle'").toLongLong(),
+          {.ringno = "6", .status = "Home"});
     load("2024", bourges);
     GetParam().move(*results);
 
@@ -332,7 +342,12 @@ TEST_F(RaceResultsSave, AFailureLeavesEveryTableAndTheWindowAsTheyWere) {
 // as text, the counters.
 TEST_F(RaceResultsTest, LoadFillsTheListsCountersAndClockBlocks) {
     const qint64 race = loft.addRace("2024", "Tours", 1, "2024-05-11", 320);
-    enter(race, {.ringno = "9", .status = "Home", .result = "1-3-4", .sect = "12", .fed = "140", .points = "5",
+    enter(race, {.ringno = "9",
+                 .status = "Home",
+                 .result = "1-3-4",
+                 .sect = "12",
+                 .fed = "140",
+                 .points = "5",
                  .velocity = "1402.5"});
     enter(race, {.ringno = "10", .sex = "H", .status = "Home", .result = "2-", .velocity = "1300"});
     // Not home: never fills a block, whatever its result.
@@ -360,10 +375,10 @@ TEST_F(RaceResultsTest, LoadFillsTheListsCountersAndClockBlocks) {
 }
 
 TEST_F(RaceResultsTest, ResultFieldsTakeWhatTheirColumnsHold) {
-    const QList<QPair<QLineEdit*, int>> fields{{results->Result1, 48}, {results->Result1S, 5}, {results->Result1F, 5},
-                                               {results->Agg1, 2},     {results->vel1, 8},     {results->Result2, 48},
-                                               {results->Result2S, 5}, {results->Result2F, 5}, {results->Agg2, 2},
-                                               {results->vel2, 8}};
+    const QList<QPair<QLineEdit*, int>> fields{
+        {results->Result1, 48}, {results->Result1S, 5}, {results->Result1F, 5}, {results->Agg1, 2},
+        {results->vel1, 8},     {results->Result2, 48}, {results->Result2S, 5}, {results->Result2F, 5},
+        {results->Agg2, 2},     {results->vel2, 8}};
     for (const auto& [field, length] : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->maxLength(), length);
@@ -383,7 +398,8 @@ TEST_F(RaceResultsTest, EnterWalksTheResultFieldsInTabOrder) {
 }
 
 TEST_F(RaceResultsTest, TheMainWindowsRaceResultsShowsIt) {
-    dialogs->expectForm("RaceResults", [](TForm& f) { EXPECT_EQ(f.Caption(), "Enter Race Results"); }, mrCancel);
+    dialogs->expectForm(
+        "RaceResults", [](TForm& f) { EXPECT_EQ(f.Caption(), "Enter Race Results"); }, mrCancel);
     app().form("RaceResults")->ShowModal();
 }
 

@@ -1,16 +1,16 @@
+#include "TRateRacefrm.h"
 #include "Application.h"
+#include "Guarded.h"
 #include "PedigreeRing.h"
 #include "QtGtestPrinters.h"
 #include "Query.h"
 #include "RacingLoft.h"
 #include "TEditPigeon.h"
-#include "TPedigree.h"
 #include "TPDJButton.h"
-#include "TRateRacefrm.h"
+#include "TPedigree.h"
 #include "TRatingsfrm.h"
 #include "Transaction.h"
 #include "UiSession.h"
-#include "Guarded.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -39,9 +39,10 @@ protected:
     }
     void entry(const QString& season, const QString& number, const QVariant& distance, const QVariant& result,
                const QVariant& points) {
-        loft.db.ExecSQL("insert into raceentry (season, prefix, ringyear, ringno, distance, result, points, status) "
-                        "values (?, 'GB', '24', ?, ?, ?, ?, 'Home')",
-                        {season, number, distance, result, points});
+        loft.db.ExecSQL(
+            "insert into raceentry (season, prefix, ringyear, ringno, distance, result, points, status) "
+            "values (?, 'GB', '24', ?, ?, ?, ?, 'Home')",
+            {season, number, distance, result, points});
     }
     // Shows the window (as a modal showing does); the user acts; then it is closed.
     void show(TForm* form) { form->PlayShow(); }
