@@ -11,6 +11,7 @@
 #include "TLogin.h"
 #include "TMedDiaryfrm.h"
 #include "TMedPrt.h"
+#include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
 #include "TRaceResults.h"
@@ -30,6 +31,7 @@
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
+#include "TSelRace.h"
 #include "TselHighlight.h"
 #include <type_traits>
 
@@ -62,7 +64,7 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table{
         window<Tmainform>("mainform", 0),
         window<TAboutBox>("AboutBox", 0),
-        later("SelRace", 0),
+        window<TSelRace>("SelRace", 0),
         window<TFeedCalc>("FeedCalc", 0),
         splash(),
         later("printPed4GenNew", 0),
@@ -111,7 +113,7 @@ const std::vector<Row>& rows() {
         later("rateallrep", 1),
         window<TTSummary>("TSummary", 1),
         window<TRaces>("Races", 1),
-        later("PedAddBird", 1),
+        window<TPedAddBird>("PedAddBird", 1),
         window<TArriveCalc>("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),

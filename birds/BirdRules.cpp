@@ -115,6 +115,14 @@ QString defaultSeason() {
     return "20" + Regional::dateToStr(Clock::today()).right(2);
 }
 
+QString seasonFromShortDate(const QString& shortDate) {
+    return shortDate.mid(shortDate.size() == 10 ? 6 : 5, 4);
+}
+
+QString shortDateSeason() {
+    return seasonFromShortDate(Regional::dateToStr(Clock::today()));
+}
+
 std::optional<QString> validSeason(const QString& answer) {
     int year = 0;
     if (!Regional::tryStrToInt(answer, year) || year < 1900 || year > 2100)

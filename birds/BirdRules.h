@@ -58,6 +58,11 @@ std::optional<int> ringNoNum(const QString& number);
 
 // The season offered by default: "20" + the last two characters of today's short date.
 QString defaultSeason();
+// The year of a short date text: its four characters from position 7 when the text is 10
+// characters long, otherwise from position 6 (a one-digit day or month).
+QString seasonFromShortDate(const QString& shortDate);
+// The pedigree dialog's offer: seasonFromShortDate of today.
+QString shortDateSeason();
 // A season answer is a whole number from 1900 to 2100; gives it as four-digit text.
 std::optional<QString> validSeason(const QString& answer);
 

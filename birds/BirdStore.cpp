@@ -39,17 +39,21 @@ struct Columns {
     }
 };
 
-Columns birdColumns(const BirdRecord& b, const QString& lostFrom) {
+// The columns a save writes, with their values. ring: whether prefix, ringyear and number go too.
+Columns birdColumns(const BirdRecord& b, const SaveStyle& style, bool ring, const QString& lostFrom) {
     Columns c;
-    c.add("prefix", b.prefix);
-    c.add("ringyear", b.ringYear);
-    c.add("number", b.number);
+    if (ring) {
+        c.add("prefix", b.prefix);
+        c.add("ringyear", b.ringYear);
+        c.add("number", b.number);
+    }
     c.add("color", b.color.toUpper());
     c.add("breeder", b.breeder);
     c.add("sex", BirdRules::sexLetter(b.sexIndex));
     c.add("strain", b.strain);
     c.add("status", QString::number(b.statusIndex));
-    c.add("lostfrom", lostFrom);
+    if (style.writeLostFrom)
+        c.add("lostfrom", lostFrom);
     c.add("sire", b.sire());
     c.add("dam", b.dam());
     c.add("birdname", b.birdName);
@@ -58,16 +62,33 @@ Columns birdColumns(const BirdRecord& b, const QString& lostFrom) {
     c.add("shortpednotes", b.shortPedNotes);
     c.add("Layed", b.layed);
     c.add("Hatched", b.hatched);
-    for (size_t i = 0; i < PictureColumns.size(); ++i)
-        c.add(PictureColumns[i], b.pictures[i].isEmpty() ? NoPicture : b.pictures[i]);
-    c.add("Eyenotes", b.eyeNotes);
+    if (style.writePictures) {
+        for (size_t i = 0; i < PictureColumns.size(); ++i)
+            c.add(PictureColumns[i], b.pictures[i].isEmpty() ? NoPicture : b.pictures[i]);
+        c.add("Eyenotes", b.eyeNotes);
+    }
     return c;
 }
 
-void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, const QString& season) {
-    db.ExecSQL(
-        QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)").arg(table),
-        {b.ring(), season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
+void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, const QString& ring,
+                    const QString& season, const SaveStyle& style) {
+    if (style.fullSheetRow)
+        db.ExecSQL(QString("insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)")
+                       .arg(table),
+                   {ring, season, b.color.toUpper(), BirdRules::sexLetter(b.sexIndex), b.sire(), b.dam()});
+    else
+        db.ExecSQL(QString("insert into %1 (bird, season) values (?, ?)").arg(table), {ring, season});
+}
+
+// The spreadsheets that lack a row of the ring and so get one from a save of a racing bird.
+QStringList sheetsLackingRow(Connection& db, const QString& ring, const SaveStyle& style) {
+    QStringList lacking;
+    const bool noRacingRow = !sheetHasRow(db, "racessheet", ring);
+    if (noRacingRow)
+        lacking << "racessheet";
+    if ((noRacingRow || style.arrivalSheetOnItsOwn) && !sheetHasRow(db, "rssheet2", ring))
+        lacking << "rssheet2";
+    return lacking;
 }
 
 } // namespace
@@ -83,21 +104,37 @@ bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& rin
     return !q.IsEmpty();
 }
 
-bool needsSeason(Connection& db, const BirdRecord& bird) {
-    if (bird.statusIndex != BirdRules::stRacing)
-        return false;
-    return !sheetHasRow(db, "racessheet", bird.ring()) || !sheetHasRow(db, "rssheet2", bird.ring());
+QString sheetRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+                  const SaveStyle& style) {
+    if (!loadedRowId || style.writeRingOfExisting)
+        return bird.ring();
+    Query q(db);
+    q.setSQL("select prefix, ringyear, number from birds where rowid = ?");
+    q.setParams({*loadedRowId});
+    q.Open();
+    if (q.IsEmpty())
+        return bird.ring();
+    return BirdRules::ringText(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
 }
 
-qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
-            const QString& season) {
+bool needsSeason(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+                 const SaveStyle& style) {
+    if (bird.statusIndex != BirdRules::stRacing)
+        return false;
+    return !sheetsLackingRow(db, sheetRing(db, bird, loadedRowId, style), style).isEmpty();
+}
+
+qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const QString& season,
+            const SaveStyle& style) {
     Transaction t(db);
     qint64 rowId = 0;
+    // The row's ring after the write: the spreadsheets and ringnoNum follow it.
+    QString ring = bird.ring(), number = bird.number;
     if (loadedRowId) {
         rowId = *loadedRowId;
         // The note follows the status the loaded row holds now, whatever the list shows.
         Query stored(db);
-        stored.setSQL("select status, lostfrom from birds where rowid = ?");
+        stored.setSQL("select status, lostfrom, prefix, ringyear, number from birds where rowid = ?");
         stored.setParams({rowId});
         stored.Open();
         if (stored.IsEmpty())
@@ -106,15 +143,20 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         const QString note =
             BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
                                        stored.FieldByName("status").AsString(), bird.statusIndex);
+        if (!style.writeRingOfExisting) {
+            number = stored.FieldByName("number").AsString();
+            ring = BirdRules::ringText(stored.FieldByName("prefix").AsString(),
+                                       stored.FieldByName("ringyear").AsString(), number);
+        }
         stored.Close();
-        Columns c = birdColumns(bird, note);
+        Columns c = birdColumns(bird, style, style.writeRingOfExisting, note);
         QStringList sets;
         for (const QString& n : c.names)
             sets << n + " = ?";
         c.values << rowId;
         db.ExecSQL("update birds set " + sets.join(", ") + " where rowid = ?", c.values);
     } else {
-        Columns c = birdColumns(bird, BirdRules::lostFromForNew(bird.statusIndex));
+        Columns c = birdColumns(bird, style, true, BirdRules::lostFromForNew(bird.statusIndex));
         QStringList marks;
         for (int i = 0; i < c.names.size(); ++i)
             marks << "?";
@@ -122,22 +164,21 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
                    c.values);
         rowId = db.lastInsertRowid();
     }
-    if (const auto n = BirdRules::ringNoNum(bird.number))
+    if (const auto n = BirdRules::ringNoNum(number))
         db.ExecSQL("update birds set ringnoNum = ? where rowid = ?", {*n, rowId});
 
     if (loadedRowId) {
         const QVariant flag = nullable(BirdRules::spreadsheetLostFlag(bird.statusIndex));
-        db.ExecSQL(
-            QString("update racessheet set Lost = ?, color = ?, sex = ? where %1").arg(SheetBird),
-            {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), bird.ring(), bird.ring()});
-        db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird),
-                   {flag, bird.ring(), bird.ring()});
+        if (style.sheetColourAndSex)
+            db.ExecSQL(QString("update racessheet set Lost = ?, color = ?, sex = ? where %1").arg(SheetBird),
+                       {flag, bird.color.toUpper(), BirdRules::sexLetter(bird.sexIndex), ring, ring});
+        else
+            db.ExecSQL(QString("update racessheet set Lost = ? where %1").arg(SheetBird), {flag, ring, ring});
+        db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird), {flag, ring, ring});
     }
     if (bird.statusIndex == BirdRules::stRacing) {
-        for (const char* table : {"racessheet", "rssheet2"}) {
-            if (!sheetHasRow(db, table, bird.ring()))
-                appendSheetRow(db, table, bird, season);
-        }
+        for (const QString& table : sheetsLackingRow(db, ring, style))
+            appendSheetRow(db, table.toLatin1().constData(), bird, ring, season, style);
     }
     t.Commit();
     return rowId;

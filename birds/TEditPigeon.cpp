@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BirdPicture.h"
 #include "BirdRules.h"
+#include "BirdSave.h"
 #include "BirdStore.h"
 #include "BirdWidgets.h"
 #include "Dialogs.h"
@@ -841,34 +842,19 @@ BirdRecord TEditPigeon::record() const {
     return b;
 }
 
-QString TEditPigeon::askSeason() {
-    for (;;) {
-        const QString answer = Dialogs::instance().inputBox(
-            "Which season should this pigeon be added to.",
-            "Which racing spreadsheet should this pigeon be added to? Enter a four digit season:",
-            BirdRules::defaultSeason());
-        if (const auto season = BirdRules::validSeason(answer))
-            return *season;
-        Dialogs::instance().messageDlg("Season must be between 1900 and 2100", MsgType::Warning, mbOK);
-    }
-}
-
 void TEditPigeon::NotesExit() {
     if (Prefix->text().isEmpty())
         return;
-    if (Dialogs::instance().messageDlg("\r\nSave this entry? ", MsgType::Information, mbYesNo) == mrYes) {
-        const BirdRecord bird = record();
-        const std::optional<qint64> key = EditMode == 2 ? m_loadedRowId : std::nullopt;
-        // Two birds with one ring would not survive the next opening of the loft.
-        if (BirdStore::ringHeldByAnother(m_db, bird.prefix, bird.ringYear, bird.number, key)) {
-            Dialogs::instance().messageDlg("Another bird already has the ring " + bird.ring() +
-                                               ".\r\nThis entry has not been saved.",
-                                           MsgType::Warning, mbOK);
-            return;
-        }
-        const QString season = BirdStore::needsSeason(m_db, bird) ? askSeason() : QString();
-        BirdStore::save(m_db, bird, key, season);
-
+    const BirdRecord bird = record();
+    const std::optional<qint64> key = EditMode == 2 ? m_loadedRowId : std::nullopt;
+    const auto saved = BirdSave::run(m_db, bird, key, SaveStyle::registerSave());
+    if (saved.outcome == BirdSave::Outcome::RingTaken) {
+        Dialogs::instance().messageDlg("Another bird already has the ring " + bird.ring() +
+                                           ".\r\nThis entry has not been saved.",
+                                       MsgType::Warning, mbOK);
+        return;
+    }
+    if (saved.outcome == BirdSave::Outcome::Saved) {
         GotoPrefix = bird.prefix;
         GotoRingYear = bird.ringYear;
         GotoNumber = bird.number;

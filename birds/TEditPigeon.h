@@ -167,7 +167,6 @@ private:
     void showCount();
     void locateGoto();
     void showDetailsPage();
-    QString askSeason();
     void pickParent(const QString& sex, QLineEdit* p1, QLineEdit* p2, QLineEdit* p3);
     void insertPicture(int index);
     void removePicture(int index);

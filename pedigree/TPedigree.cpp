@@ -1,5 +1,6 @@
 #include "TPedigree.h"
 
+#include "AncestorEditing.h"
 #include "Application.h"
 #include "BirdPicture.h"
 #include "CorvaneError.h"
@@ -274,6 +275,7 @@ void TPedigree::connectSignals() {
     for (int k = 16; k <= LastPosition; ++k)
         connect(static_cast<PedigreeEdit*>(m_cells[k]), &PedigreeEdit::clicked, this,
                 [this, k] { emit ancestorCellRequested(k); });
+    connectHandler(this, &TPedigree::ancestorCellRequested, this, &TPedigree::editAncestor);
 }
 
 PedigreeCell* TPedigree::cell(int position) const {
@@ -492,6 +494,10 @@ void TPedigree::PDJButton6Click() {
 
 void TPedigree::PDJButton4Click() {
     app().form(QStringLiteral("selHighlight"))->ShowModal();
+}
+
+void TPedigree::editAncestor(int position) {
+    AncestorEditing::edit(*this, position);
 }
 
 void TPedigree::PDJButton5Click() {

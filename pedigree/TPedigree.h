@@ -92,6 +92,39 @@ public:
     void PDJButton4Click(); // Highlight
     void PDJButton5Click(); // Remove H/light
 
+    // Ancestor editing (AncestorEditing): the cell's bird in the bird dialog, linked to its child.
+    void editAncestor(int position);
+    void Memo2Click() { editAncestor(2); }
+    void Memo3Click() { editAncestor(3); }
+    void Memo4Click() { editAncestor(4); }
+    void Memo5Click() { editAncestor(5); }
+    void Memo6Click() { editAncestor(6); }
+    void Memo7Click() { editAncestor(7); }
+    void Memo8Click() { editAncestor(8); }
+    void Memo9Click() { editAncestor(9); }
+    void Memo10Click() { editAncestor(10); }
+    void Memo11Click() { editAncestor(11); }
+    void RichEdit2Enter() { editAncestor(12); }
+    void richedit3Click() { editAncestor(13); }
+    void richedit4Click() { editAncestor(14); }
+    void richedit5Click() { editAncestor(15); }
+    void Edit1Click() { editAncestor(16); }
+    void Edit2Click() { editAncestor(17); }
+    void Edit3Click() { editAncestor(18); }
+    void Edit4Click() { editAncestor(19); }
+    void Edit5Click() { editAncestor(20); }
+    void Edit6Click() { editAncestor(21); }
+    void Edit7Click() { editAncestor(22); }
+    void Edit8Click() { editAncestor(23); }
+    void Edit9Click() { editAncestor(24); }
+    void Edit10Click() { editAncestor(25); }
+    void Edit11Click() { editAncestor(26); }
+    void Edit12Click() { editAncestor(27); }
+    void Edit13Click() { editAncestor(28); }
+    void Edit14Click() { editAncestor(29); }
+    void Edit15Click() { editAncestor(30); }
+    void Edit16Click() { editAncestor(31); }
+
 signals:
     // An ancestor cell asks to be edited: the focus entered a rich edit of generations 2 to 4, or
     // an edit of generation 5 was clicked. position as in cell().

@@ -3,9 +3,14 @@
 #include "TForm.h"
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
+class Connection;
+class Query;
 class QLineEdit;
 class QTabWidget;
+class TYearPlanner;
 
 // Stand-in for the racing spreadsheet (form variable SSheet) until the spreadsheet itself is built:
 // only what the diary and calculator windows read of it, and the entries that open them.
@@ -16,12 +21,19 @@ class QTabWidget;
 class TSSheet : public TForm, public SSheetFields {
     Q_OBJECT
 public:
-    explicit TSSheet(QWidget* parent = nullptr);
+    explicit TSSheet(Connection& database1, QWidget* parent = nullptr);
     ~TSSheet() override;
+
+    // The entry-sheet program as installed; the launch tests for it here.
+    static const QString EntrySheetProgram;
 
     QLineEdit* Edit1 = nullptr;         // the season
     QTabWidget* PageControl1 = nullptr; // "Year Planner", "Race Entries/Race Planner", "Loft Arrival Order"
     QString PlannerDate;                // day "/" month "/" year, no leading zeros
+
+    TYearPlanner* YearPlanner1 = nullptr; // on page 0
+    // Set by the race dialog's Cancel; cleared before the dialog is shown.
+    bool SelRaceCancelled = false;
 
     // The planner day the menu entries work on (the day last under the pointer on the planner).
     QDate PlannerDay;
@@ -41,10 +53,19 @@ public:
     int PageControl1Index() const override;
     QString PlannerDateText() const override { return PlannerDate; }
 
+    // Print menu: "Print Race Entry Sheet", "Print Year Planner".
+    void PrintRaceEntrySheet1Click();
+    void PrintYearPlanner1Click();
+
+    // The entry-sheet program's four arguments for race raceKey: sheet code, race key, sheet order,
+    // loft number; an empty value stays an empty argument.
+    QStringList entrySheetArguments(const QString& raceKey);
+
     // "5/10/2007" for 5 October 2007.
     static QString plannerDateText(const QDate& day);
 
 private:
+    Connection& m_db;
     // Sets the diary window's flags (and PlannerDate for the planner) and shows it.
     template <class W> void showDiary(const char* formVariable, bool fromPlanner);
 };

@@ -34,7 +34,7 @@ protected:
                    "('2025', 'Canker tablets', '2025-03-01', 'all birds'),"
                    "('2025', 'Worming', '2025-02-10', NULL),"
                    "('2026', 'Vitamins', '2026-04-01', NULL)");
-        sheet = app().CreateForm<TSSheet>("SSheet");
+        sheet = app().CreateForm<TSSheet>("SSheet", db);
         sheet->Edit1->setText("2025");
         sheet->PlannerDay = QDate(2025, 10, 5);
         training = app().CreateForm<TTrainingfrm>("Trainingfrm", db);
