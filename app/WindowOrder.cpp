@@ -14,9 +14,13 @@
 #include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
+#include "TRaceResults.h"
 #include "TRaceTeams.h"
 #include "TRaces.h"
+#include "TRateRacefrm.h"
+#include "TRatingsfrm.h"
 #include "TSelectLoft.h"
+#include "TYearResults.h"
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
 #include "TTrainingfrm.h"
@@ -92,12 +96,12 @@ const std::vector<Row>& rows() {
         window<TContactDBfrm>("ContactDBfrm", 1),
         window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
-        later("RateRacefrm", 1),
+        window<TRateRacefrm>("RateRacefrm", 1),
         later("birdrptRing", 1),
-        later("Ratingsfrm", 1),
+        window<TRatingsfrm>("Ratingsfrm", 1),
         window<TMedDiaryfrm>("MedDiaryfrm", 1),
-        later("RaceResults", 1),
-        later("YearResults", 1),
+        window<TRaceResults>("RaceResults", 1),
+        window<TYearResults>("YearResults", 1),
         later("SelectBirdsCat", 2),
         window<TPedigree>("Pedigree", 1),
         later("birdRacingPrt", 1),

@@ -9,6 +9,7 @@
 namespace Regional {
 
 inline constexpr char ShortDateFormat[] = "dd/MM/yyyy";
+inline constexpr char DecimalSeparator = '.';
 
 QString dateToStr(const QDate& d);           // "07/03/2005"
 QString timeToStr(const QTime& t);           // "1:05:09 PM"
