@@ -1,9 +1,16 @@
+#include "Application.h"
+#include "LoggingDialogs.h"
+#include "Tmainform.h"
 #include <QApplication>
-#include <QWidget>
 
+// CORVANES: prints one race's entry sheet and ends. Exit code 0 after the sheet has gone to the
+// printer (or after the warning about missing words), 1 after an error, which has been shown.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication a(argc, argv);
+    LoggingDialogs::installFromEnvironment();
+    Tmainform* form = app().CreateForm<Tmainform>(QStringLiteral("mainform"), QCoreApplication::arguments().mid(1));
+    int exitCode = 0;
+    QObject::connect(&a, &QCoreApplication::aboutToQuit, [&] { exitCode = form->ExitCode(); });
+    const int loop = app().Run();
+    return exitCode != 0 ? exitCode : loop;
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The sheet codes CORVANES prints, in the order the run tests them. Compared exactly, letter case
+// counting. The empty code prints the plain list.
+namespace SheetCodes {
+
+const QStringList& all();
+// Whether code is one of them (the empty code is not).
+bool known(const QString& code);
+
+} // namespace SheetCodes

@@ -1,0 +1,204 @@
+#include "Tmainform.h"
+#include "Application.h"
+#include "CorvaneError.h"
+#include "Dialogs.h"
+#include "ReportLabel.h"
+#include "ReportOutput.h"
+#include "SheetCodes.h"
+#include "TStdESheet.h"
+#include "Transaction.h"
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+// The whole-number reading of a ring number for raceorder: decimal digits with an optional sign and
+// leading blanks, as the integer conversion reads them; anything else is refused with its message.
+int wholeNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^ *[+-]?[0-9]{1,9}$"));
+    if (!number.match(text).hasMatch())
+        throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return text.trimmed().toInt();
+}
+
+} // namespace
+
+Tmainform::Tmainform(const QStringList& arguments, QWidget* parent)
+    : TForm(parent), adoQuery11(database1), ADOQuery10(database1), Query1(database1), Query2(database1),
+      m_arguments(arguments) {
+    setCaption(QLatin1String(CaptionText));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(DesignClientWidth, DesignClientHeight);
+}
+
+void Tmainform::FormCreate() {
+    // Centred on the screen when shown.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+void Tmainform::FormActivate() {
+    // The window regains the focus after every message box and print; only the first activation
+    // of a start runs the job.
+    if (m_jobStarted)
+        return;
+    m_jobStarted = true;
+    try {
+        runJob();
+    } catch (const CorvaneError& e) {
+        m_exitCode = 1;
+        Dialogs::instance().messageDlg(e.message(), MsgType::Error, mbOK);
+    } catch (const std::exception& e) {
+        m_exitCode = 1;
+        Dialogs::instance().messageDlg(QString::fromLocal8Bit(e.what()), MsgType::Error, mbOK);
+    }
+    closeQueries();
+    app().Terminate();
+}
+
+void Tmainform::runJob() {
+    const EntrySheetCommandLine words = EntrySheetCommandLine::parse(m_arguments);
+    if (words.blank) {
+        Dialogs::instance().messageDlg(QStringLiteral("Insufficient parameters passed. Unable to print entry sheet."),
+                                       MsgType::Warning, mbOK);
+        return;
+    }
+    // Every word is checked before the loft file is touched.
+    if (const QString p = words.raceKeyProblem(); !p.isEmpty())
+        throw CorvaneError(p);
+    if (const QString p = words.loftNumberProblem(); !p.isEmpty())
+        throw CorvaneError(p);
+    if (!words.SheetCode.isEmpty() && !SheetCodes::known(words.SheetCode))
+        throw CorvaneError(
+            QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.").arg(words.SheetCode));
+
+    database1.Open(words.loftFile());
+    m_cocks = m_hens = 0;
+    if (words.ringNumberOrder())
+        prepareRingNumberOrder(words.raceKey());
+    else
+        prepareEntryOrder(words.raceKey());
+    openHeaderData(words.raceKey());
+    printSheet(words);
+}
+
+void Tmainform::countEntry(const QString& sex) {
+    if (sex == QLatin1String("C"))
+        ++m_cocks;
+    else if (sex == QLatin1String("H"))
+        ++m_hens;
+}
+
+void Tmainform::prepareEntryOrder(int raceKey) {
+    ADOQuery10.Close();
+    ADOQuery10.setSQL(QStringLiteral("select * from raceentry where raceno=? order by prefix,ringyear,ringno"));
+    ADOQuery10.setParams({raceKey});
+    ADOQuery10.Open();
+    for (; !ADOQuery10.Eof(); ADOQuery10.Next())
+        countEntry(ADOQuery10.FieldByName(QStringLiteral("sex")).AsString());
+    ADOQuery10.First();
+}
+
+// raceorder is emptied, refilled with the race's entries and read back in one transaction: a failure
+// (a ring number that is not a whole number) leaves it as it was, and a second run on the same loft
+// waits for this one instead of mixing its rows in.
+void Tmainform::prepareRingNumberOrder(int raceKey) {
+    static const char* pools[] = {"POOL", "POOL1", "POOL2", "POOL3", "POOL4", "POOL5",
+                                  "POOL6", "POOL7", "POOL8", "POOL9", "POOL10"};
+    Transaction t(database1);
+    ADOQuery10.Close();
+    ADOQuery10.setSQL(QStringLiteral("DELETE FROM raceorder"));
+    ADOQuery10.ExecSQL();
+
+    Query1.Close();
+    Query1.setSQL(QStringLiteral("select * from raceentry where raceno=? order by prefix,ringyear,ringno"));
+    Query1.setParams({raceKey});
+    Query1.Open();
+
+    QString insert = QStringLiteral("INSERT INTO raceorder (prefix, ringyear, ringno, color, sex");
+    for (const char* p : pools)
+        insert += QStringLiteral(", ") + QLatin1String(p);
+    insert += QStringLiteral(", breeder) VALUES (?, ?, ?, ?, ?");
+    for (size_t i = 0; i < std::size(pools); ++i)
+        insert += QStringLiteral(", ?");
+    insert += QStringLiteral(", ?)");
+
+    Query2.Close();
+    Query2.setSQL(QStringLiteral("select breeder from birds where prefix=? and ringyear=? and number=? limit 1"));
+    for (; !Query1.Eof(); Query1.Next()) {
+        auto text = [this](const char* c) { return Query1.FieldByName(QLatin1String(c)).AsString(); };
+        countEntry(text("sex"));
+        const QString prefix = text("prefix"), ringyear = text("ringyear"), ringno = text("ringno");
+        QVariantList values{prefix, ringyear, wholeNumber(ringno), text("color"), text("sex")};
+        for (const char* p : pools) {
+            const Field f = Query1.FieldByName(QLatin1String(p));
+            values << (f.IsNull() ? QVariant() : QVariant(f.AsString()));
+        }
+        Query2.setParams({prefix, ringyear, ringno});
+        Query2.Open();
+        values << (Query2.IsEmpty() ? QString() : Query2.FieldByName(QStringLiteral("breeder")).AsString());
+        Query2.Close();
+        ADOQuery10.setSQL(insert);
+        ADOQuery10.setParams(values);
+        ADOQuery10.ExecSQL();
+    }
+    Query1.Close();
+    ADOQuery10.setSQL(QStringLiteral("select * from raceorder order by ringno, xkey"));
+    ADOQuery10.Open();
+    t.Commit();
+}
+
+void Tmainform::openHeaderData(int raceKey) {
+    Query1.Close();
+    Query1.setSQL(QStringLiteral("select * from races where xkey=?"));
+    Query1.setParams({raceKey});
+    Query1.Open();
+    adoQuery11.Close();
+    adoQuery11.setSQL(QStringLiteral("select * from params"));
+    adoQuery11.Open();
+}
+
+void Tmainform::printSheet(const EntrySheetCommandLine& words) {
+    if (words.SheetCode.isEmpty()) {
+        printPlainList(words.raceKey());
+        return;
+    }
+    // The layouts of the sheet codes are not part of this program yet.
+    throw CorvaneError(QStringLiteral("The entry sheet \"%1\" cannot be printed by this version. Unable to print "
+                                      "entry sheet.")
+                           .arg(words.SheetCode));
+}
+
+void Tmainform::printPlainList(int raceKey) {
+    auto settings = [this](const char* c) {
+        return adoQuery11.IsEmpty() ? QString() : adoQuery11.FieldByName(QLatin1String(c)).AsString();
+    };
+    auto race = [this](const char* c) {
+        return Query1.IsEmpty() ? QString() : Query1.FieldByName(QLatin1String(c)).AsString();
+    };
+    TStdESheet sheet(database1);
+    sheet.QRLabel7->caption = settings("CLUB");
+    sheet.QRLabel6->caption = settings("NAME") + ' ' + settings("LOFTNAME");
+    sheet.QRLabel9->caption = settings("ADDRESS1") + ' ' + settings("ADDRESS2");
+    sheet.QRLabel10->caption = race("racepoint");
+    sheet.QRLabel18->caption = race("racedate");
+    sheet.QRLabel15->caption = QString::number(m_cocks);
+    sheet.QRLabel16->caption = QString::number(m_hens);
+    sheet.QRLabel17->caption = QString::number(m_cocks + m_hens);
+    sheet.openEntries(raceKey);
+    ReportOutput::printDirect(sheet.QuickRep1);
+    sheet.ADOQuery1.Close();
+}
+
+void Tmainform::closeQueries() {
+    ADOQuery10.Close();
+    adoQuery11.Close();
+    Query1.Close();
+    Query2.Close();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "ReportDocument.h"
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// Laid-out reports written to files. Each function throws CorvaneError naming the file and the cause
+// when it cannot write; a file is written beside its final name and renamed into place, so a failure
+// never leaves a half-written file under that name.
+namespace ReportFiles {
+
+// One PDF document holding every page of every document, in order, each page in its own size and
+// orientation with no margins of the writer's own. Replaces an existing file.
+void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath);
+// One page as a picture at dpi pixels per inch, white paper.
+QImage renderImage(const ReportDocument& doc, int page, double dpi);
+void writePng(const ReportDocument& doc, int page, const QString& hostPath, double dpi = 150);
+
+// The next numbered file "0001.pdf", "0002.pdf"... in folder (one more than the highest there).
+QString nextNumberedPdf(const QString& folder);
+
+} // namespace ReportFiles

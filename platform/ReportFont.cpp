@@ -1,0 +1,34 @@
+#include "ReportFont.h"
+
+QString ReportFont::hostFamily(const QString& family) {
+    const QString f = family.trimmed().toLower();
+    if (f == QLatin1String("arial"))
+        return QStringLiteral("Liberation Sans");
+    if (f == QLatin1String("arial black"))
+        return QStringLiteral("DejaVu Sans");
+    if (f == QLatin1String("ms sans serif"))
+        return QStringLiteral("DejaVu Sans");
+    return family;
+}
+
+bool ReportFont::isHeavy(const QString& family) {
+    return family.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
+}
+
+QFont ReportFont::toQFont() const {
+    QFont f(hostFamily(family));
+    f.setPixelSize(qMax(1, qRound(size * 10.0)));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    if (isHeavy(family))
+        f.setWeight(QFont::Black);
+    else
+        f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+QString ReportFont::key() const {
+    return QStringLiteral("%1|%2|%3%4%5").arg(family.toLower()).arg(size).arg(bold).arg(italic).arg(underline);
+}

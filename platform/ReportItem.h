@@ -1,0 +1,33 @@
+#pragma once
+#include "ReportFont.h"
+#include "TColor.h"
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+// One thing drawn on a laid-out page, in design pixels from the page's top-left corner. The items of
+// a page are drawn in their order, later over earlier.
+struct ReportItem {
+    enum class Kind {
+        Fill,  // rect filled with brush
+        Rect,  // rect filled with brush (unless clNone), outlined inside its edges with pen
+        Line,  // from p1 to p2 with pen, centred on that line
+        Text,  // one line of text: rect is its box (left, top, advance width, line height)
+        Image, // image drawn into rect
+    };
+    Kind kind = Kind::Fill;
+    QString control; // name of the control (or band) that drew it, for tests and diagnostics
+    QRectF rect;
+    QPointF p1, p2;
+    QString text;
+    ReportFont font;
+    double baseline = 0;    // Text: y of the baseline
+    TColor pen = clBlack;   // Rect, Line: pen colour (text colour is font.color)
+    double penWidth = 1;    // Rect, Line
+    TColor brush = clNone;  // Fill, Rect
+    QRectF clip;            // Text, Image: drawn only inside clip when it is not null
+    QImage image;           // Image
+
+    static const char* kindName(Kind k);
+};

@@ -1,0 +1,58 @@
+#include "ReportLabel.h"
+#include "Regional.h"
+#include "ReportLayoutContext.h"
+#include "ReportTextMetrics.h"
+
+const ReportFont& ReportLabel::effectiveFont(const ReportLayoutContext& ctx) const {
+    return parentFont ? ctx.reportFont : font;
+}
+
+QString ReportLabel::text(const ReportLayoutContext& ctx) const {
+    const QString base = dataText ? dataText() : caption;
+    switch (sysData) {
+    case ReportSysData::None: return base;
+    case ReportSysData::Date: return base + Regional::dateToStr(ctx.printedAt.date());
+    case ReportSysData::Time: return base + Regional::timeToStr(ctx.printedAt.time());
+    case ReportSysData::DateTime:
+        return base + Regional::dateToStr(ctx.printedAt.date()) + ' ' + Regional::timeToStr(ctx.printedAt.time());
+    case ReportSysData::PageNumber: return base + QString::number(ctx.pageNumber);
+    case ReportSysData::DetailNumber: return base + QString::number(ctx.detailNumber);
+    case ReportSysData::DetailCount: return base + QString::number(qMax(0, ctx.detailCount));
+    }
+    return base;
+}
+
+void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
+    if (sysData == ReportSysData::DetailCount && ctx.detailCount < 0 && ctx.defer) {
+        ctx.defer(*this, origin);
+        return;
+    }
+    const QString t = text(ctx);
+    const ReportFont& f = effectiveFont(ctx);
+    const TColor background = transparent ? clNone : color;
+    if (autoSize) {
+        const double w = ReportTextMetrics::width(f, t);
+        double x = left;
+        if (alignment == ReportAlignment::Right)
+            x = left + width - w;
+        else if (alignment == ReportAlignment::Center)
+            x = left + (width - w) / 2;
+        const QRectF box(origin.x() + x, origin.y() + top, w, height);
+        ctx.addFill(name, box, background);
+        ctx.addTextLine(name, t, f, box, ReportAlignment::Left, QRectF());
+        ctx.addFrame(name, box, frame);
+        return;
+    }
+    const QRectF box(origin.x() + left, origin.y() + top, width, height);
+    ctx.addFill(name, box, background);
+    const QStringList lines = wordWrap ? ReportTextMetrics::wrapLines(f, {t}, width) : QStringList{t};
+    const double spacing = ReportTextMetrics::lineSpacing(f);
+    const double lineHeight = ReportTextMetrics::height(f);
+    for (int i = 0; i < lines.size(); ++i) {
+        const double lineTop = box.top() + i * spacing;
+        if (i > 0 && lineTop + lineHeight > box.bottom() + 0.01)
+            break;
+        ctx.addTextLine(name, lines[i], f, QRectF(box.left(), lineTop, box.width(), lineHeight), alignment, box);
+    }
+    ctx.addFrame(name, box, frame);
+}

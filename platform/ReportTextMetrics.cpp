@@ -1,0 +1,91 @@
+#include "ReportTextMetrics.h"
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRegularExpression>
+#include <memory>
+
+namespace {
+
+const QFontMetricsF& metrics(const ReportFont& font) {
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    const QString key = font.key();
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<QFontMetricsF>(font.toQFont()));
+    return *it.value();
+}
+
+constexpr double S = ReportFont::FontScale;
+
+// Longest prefix of word (at least one character) no wider than maxWidth.
+int fittingChars(const ReportFont& font, const QString& word, double maxWidth) {
+    int n = 1;
+    while (n < word.size() && ReportTextMetrics::width(font, word.left(n + 1)) <= maxWidth)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+namespace ReportTextMetrics {
+
+double width(const ReportFont& font, const QString& text) {
+    return text.isEmpty() ? 0.0 : metrics(font).horizontalAdvance(text) / S;
+}
+double ascent(const ReportFont& font) { return metrics(font).ascent() / S; }
+double descent(const ReportFont& font) { return metrics(font).descent() / S; }
+double height(const ReportFont& font) { return metrics(font).height() / S; }
+double lineSpacing(const ReportFont& font) { return metrics(font).lineSpacing() / S; }
+
+QStringList splitLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    return text.split(breaks);
+}
+
+QStringList wrap(const ReportFont& font, const QString& paragraph, double maxWidth) {
+    QStringList lines;
+    QString line;
+    int i = 0;
+    const int n = paragraph.size();
+    while (i < n) {
+        int j = i;
+        while (j < n && paragraph[j] == ' ')
+            ++j;
+        const QString blanks = paragraph.mid(i, j - i);
+        int k = j;
+        while (k < n && paragraph[k] != ' ')
+            ++k;
+        QString word = paragraph.mid(j, k - j);
+        i = k;
+        if (word.isEmpty()) { // trailing blanks stay on the line while they fit
+            if (width(font, line + blanks) <= maxWidth)
+                line += blanks;
+            break;
+        }
+        if (width(font, line + blanks + word) <= maxWidth) {
+            line += blanks + word;
+            continue;
+        }
+        // The word starts a new line; the blanks before it go with the break.
+        if (!line.isEmpty())
+            lines << line;
+        while (word.size() > 1 && width(font, word) > maxWidth) {
+            const int fit = fittingChars(font, word, maxWidth);
+            lines << word.left(fit);
+            word = word.mid(fit);
+        }
+        line = word;
+    }
+    lines << line;
+    return lines;
+}
+
+QStringList wrapLines(const ReportFont& font, const QStringList& texts, double maxWidth) {
+    QStringList out;
+    for (const QString& t : texts)
+        for (const QString& p : splitLines(t))
+            out << wrap(font, p, maxWidth);
+    return out;
+}
+
+} // namespace ReportTextMetrics

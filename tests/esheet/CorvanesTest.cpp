@@ -1,0 +1,274 @@
+#include "Connection.h"
+#include "EntrySheetLoft.h"
+#include "Tmainform.h"
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileHash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A root folder with loft 0 and a race, and CORVANES run as the main program starts it.
+class Corvanes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(installFolder()));
+        EntrySheetLoft::create(loft(0));
+        Connection c;
+        c.Open(loft(0));
+        EntrySheetLoft::setFlyer(c, "J Smith", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
+        race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
+        otherRace = EntrySheetLoft::addRace(c, "Bathurst", "2007-03-12");
+    }
+
+    QString installFolder() const { return root.filePath("c/halvik/corvane"); }
+    QString loft(int n) const { return installFolder() + QStringLiteral("/corvan%1.mdb").arg(n); }
+    // Each run prints into a folder of its own.
+    QString printFolder() const { return root.filePath(QStringLiteral("printed-%1").arg(runs)); }
+    QString logFile() const { return root.filePath("dialogs.log"); }
+
+    struct Run {
+        int exitCode = -1;
+        QStringList messages; // "Kind: text" per prompt
+        QStringList pdfs;
+    };
+
+    Run corvanes(const QStringList& args, bool printToFolder = true) {
+        QFile::remove(logFile());
+        ++runs;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("CORVANE_ROOT", root.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("CORVANE_DIALOGS_LOG", logFile());
+        if (printToFolder)
+            env.insert("CORVANE_PRINT_TO", printFolder());
+        else
+            env.remove("CORVANE_PRINT_TO");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << "CORVANES did not end by itself";
+        Run r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        QFile log(logFile());
+        if (log.open(QIODevice::ReadOnly | QIODevice::Text))
+            r.messages = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (const QString& f : QDir(printFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name))
+            r.pdfs << QDir(printFolder()).filePath(f);
+        return r;
+    }
+
+    void addEntry(int raceKey, const QString& ringno, const QString& sex, const QString& prefix = "NSW",
+                  const QString& year = "2006", const QString& color = "BLUE BAR") {
+        Connection c;
+        c.Open(loft(0));
+        EntrySheetLoft::addEntry(c, raceKey, prefix, year, ringno, sex, color);
+    }
+
+    QTemporaryDir root;
+    int runs = 0;
+    int race = 0;
+    int otherRace = 0;
+};
+
+TEST_F(Corvanes, NoWordsWarnAndTouchNothing) {
+    const QByteArray before = fileHash(loft(0));
+    for (const QStringList& args : {QStringList{}, QStringList{" ", "", "  "}}) {
+        const Run r = corvanes(args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.messages, QStringList{"Warning: Insufficient parameters passed. Unable to print entry sheet."});
+        EXPECT_TRUE(r.pdfs.isEmpty());
+    }
+    EXPECT_EQ(fileHash(loft(0)), before);
+    EXPECT_FALSE(QFile::exists(installFolder() + "/corvane.mdb")) << "the older file is never made";
+}
+
+TEST_F(Corvanes, BadRaceKeyOrLoftNumberLeavesTheLoftByteIdentical) {
+    addEntry(race, "100", "C");
+    {
+        Connection c;
+        c.Open(loft(0));
+        c.ExecSQL("INSERT INTO raceorder (prefix, ringyear, ringno) VALUES ('OLD', '2005', 1)");
+    }
+    const QByteArray before = fileHash(loft(0));
+    const QString key = QString::number(race);
+    const struct {
+        QStringList args;
+        QString named;
+    } cases[] = {{{"", "12x", "1", "0"}, "\"12x\""},
+                 {{"", "", "1", "0"}, "\"\""},
+                 {{"", "1;DROP TABLE races", "1", "0"}, "\"1;DROP\""},
+                 {{"", key, "1", "7"}, "\"7\""},
+                 {{"", key, "1", ""}, "\"\""},
+                 {{"", key, "1", "../x"}, "\"../x\""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join('|').toStdString());
+        const Run r = corvanes(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        ASSERT_EQ(r.messages.size(), 1);
+        EXPECT_TRUE(r.messages[0].startsWith("Error: ")) << r.messages[0].toStdString();
+        EXPECT_TRUE(r.messages[0].contains(c.named)) << r.messages[0].toStdString();
+        EXPECT_TRUE(r.pdfs.isEmpty());
+        EXPECT_EQ(fileHash(loft(0)), before);
+    }
+    EXPECT_FALSE(QFile::exists(root.filePath("c/halvik/x.mdb")));
+}
+
+TEST_F(Corvanes, UnknownCodePrintsNothingAndSaysSo) {
+    addEntry(race, "100", "C");
+    const QByteArray before = fileHash(loft(0));
+    for (const QString& code : {QString("PMACQ"), QString("std")}) {
+        const Run r = corvanes({code, QString::number(race), "1", "0"});
+        EXPECT_EQ(r.exitCode, 1);
+        ASSERT_EQ(r.messages.size(), 1);
+        EXPECT_TRUE(r.messages[0].contains("\"" + code + "\"")) << r.messages[0].toStdString();
+        EXPECT_TRUE(r.pdfs.isEmpty());
+        EXPECT_EQ(fileHash(loft(0)), before) << "raceorder is not rebuilt for a code that prints nothing";
+    }
+}
+
+TEST_F(Corvanes, PlainListCountsCocksAndHensAndListsInEntryOrder) {
+    // Ring numbers sort as text within one prefix and year: 100, 20, 3.
+    addEntry(race, "20", "C");
+    addEntry(race, "100", "C");
+    addEntry(race, "3", "H");
+    addEntry(race, "55", "U", "VIC");
+    addEntry(race, "7", "c", "ACT");
+    addEntry(otherRace, "999", "C");
+    for (const QString& order : {QString("0"), QString("1")}) {
+        SCOPED_TRACE(order.toStdString());
+        const Run r = corvanes({"", QString::number(race), order, "0"});
+        EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
+        EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join('\n').toStdString();
+        ASSERT_EQ(r.pdfs.size(), 1);
+        const QString text = pdfText(r.pdfs[0]);
+        const QString flat = text.simplified();
+        EXPECT_TRUE(flat.contains("Name J Smith Sky Loft")) << text.toStdString();
+        EXPECT_TRUE(flat.contains("Address 12 High St Townsville"));
+        EXPECT_TRUE(flat.contains("Club Townsville RPC"));
+        EXPECT_TRUE(flat.contains("Racepoint Penrith"));
+        EXPECT_TRUE(flat.contains("Date 05/03/2007"));
+        EXPECT_TRUE(flat.contains("Entries Cocks 2 Hens 1 Total 3")) << text.toStdString();
+        // Entry order whatever the sheet order: prefix, year, then ring number as text.
+        const QStringList lines = {"ACT-2006-7 c BLUE BAR", "NSW-2006-100 C BLUE BAR", "NSW-2006-20 C BLUE BAR",
+                                   "NSW-2006-3 H BLUE BAR", "VIC-2006-55 U BLUE BAR"};
+        int at = -1;
+        for (const QString& l : lines) {
+            const int found = text.indexOf(l);
+            EXPECT_GT(found, at) << l.toStdString();
+            at = found;
+        }
+        EXPECT_FALSE(text.contains("999"));
+        EXPECT_TRUE(flat.contains("I hereby declare that the above birds are my own property"));
+        EXPECT_TRUE(flat.contains("Signed"));
+    }
+}
+
+TEST_F(Corvanes, RingNumberOrderRebuildsRaceorderWithWholeNumbersAndBreeders) {
+    {
+        Connection c;
+        c.Open(loft(0));
+        EntrySheetLoft::addBird(c, "NSW", "2006", "0100", "A Breeder");
+        // Values are bound: a double quote in a ring finds its bird instead of breaking the statement.
+        EntrySheetLoft::addBird(c, "GB\"24", "2006", "3", "O'Neill");
+        c.ExecSQL("INSERT INTO raceorder (prefix, ringyear, ringno) VALUES ('OLD', '2005', 1)");
+    }
+    addEntry(race, "0100", "C");
+    addEntry(race, "20", "H");
+    addEntry(race, "3", "C", "GB\"24");
+    addEntry(otherRace, "5", "C");
+    const Run r = corvanes({"", QString::number(race), "1", "0"});
+    EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
+
+    Connection c;
+    c.Open(loft(0));
+    Query q(c);
+    q.setSQL("select prefix, ringno, typeof(ringno) as t, breeder from raceorder order by ringno");
+    q.Open();
+    QStringList rows;
+    for (; !q.Eof(); q.Next())
+        rows << q.FieldByName("prefix").AsString() + " " + q.FieldByName("ringno").AsString() + " " +
+                    q.FieldByName("t").AsString() + " " + q.FieldByName("breeder").AsString();
+    EXPECT_EQ(rows, (QStringList{"GB\"24 3 integer O'Neill", "NSW 20 integer ", "NSW 100 integer A Breeder"}));
+    ASSERT_EQ(r.pdfs.size(), 1);
+    EXPECT_TRUE(pdfText(r.pdfs[0]).contains("GB\"24-2006-3 C BLUE BAR"));
+}
+
+TEST_F(Corvanes, RingNumberThatIsNotAWholeNumberPrintsNothingAndKeepsRaceorder) {
+    {
+        Connection c;
+        c.Open(loft(0));
+        c.ExecSQL("INSERT INTO raceorder (prefix, ringyear, ringno) VALUES ('OLD', '2005', 1)");
+    }
+    addEntry(race, "10", "C");
+    addEntry(race, "12A", "C");
+    const QByteArray before = fileHash(loft(0));
+    const Run r = corvanes({"", QString::number(race), "1", "0"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.messages, QStringList{"Error: '12A' is not a valid integer value"});
+    EXPECT_TRUE(r.pdfs.isEmpty());
+    EXPECT_EQ(fileHash(loft(0)), before) << "the rebuild is rolled back whole";
+}
+
+TEST_F(Corvanes, RaceWithoutEntriesPrintsTitleAndSummaryOnOnePage) {
+    const Run r = corvanes({" " + QString::number(race) + " 0 0"});
+    EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
+    ASSERT_EQ(r.pdfs.size(), 1);
+    const QString flat = pdfText(r.pdfs[0]).simplified();
+    EXPECT_TRUE(flat.contains("Entries Cocks 0 Hens 0 Total 0")) << flat.toStdString();
+    EXPECT_TRUE(flat.contains("Signed"));
+    EXPECT_FALSE(flat.contains("NSW"));
+    QProcess info;
+    info.start("pdfinfo", {r.pdfs[0]});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+TEST_F(Corvanes, MissingLoftFileIsAnErrorAndCreatesNothing) {
+    const Run r = corvanes({"", QString::number(race), "0", "2"});
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages[0].startsWith("Error: "));
+    EXPECT_FALSE(QFile::exists(loft(2)));
+    EXPECT_TRUE(r.pdfs.isEmpty());
+}
+
+TEST_F(Corvanes, KnownSheetCodeWithoutItsLayoutSaysSo) {
+    addEntry(race, "100", "C");
+    const Run r = corvanes({"STD", QString::number(race), "0", "0"});
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages[0].contains("\"STD\""));
+    EXPECT_TRUE(r.pdfs.isEmpty());
+}
+
+TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    addEntry(race, "100", "C");
+    const Run r = corvanes({"", QString::number(race), "0", "0"}, false);
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
+}
+
+} // namespace

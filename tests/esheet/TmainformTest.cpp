@@ -1,0 +1,81 @@
+#include "Application.h"
+#include "EntrySheetLoft.h"
+#include "ReportOutput.h"
+#include "TempRoot.h"
+#include "Tmainform.h"
+#include "UiSession.h"
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TmainformTest : public UiTest {
+protected:
+    void SetUp() override {
+        loft = root.host("C:\\Halvik\\Corvane\\corvan0.mdb");
+        QDir().mkpath(QFileInfo(loft).absolutePath());
+        EntrySheetLoft::create(loft);
+        Connection c;
+        c.Open(loft);
+        race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", "100", "C", "BLUE BAR");
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", "101", "H", "RED CHEQUER");
+        ReportOutput::setPrintHook([this](const ReportDocument& d) { jobs.push_back(d); });
+    }
+    void TearDown() override {
+        ReportOutput::setPrintHook(nullptr);
+        UiTest::TearDown();
+    }
+
+    TempRoot root;
+    QString loft;
+    int race = 0;
+    std::vector<ReportDocument> jobs;
+};
+
+TEST_F(TmainformTest, WindowKeepsItsStoredSettings) {
+    auto form = newForm<Tmainform>(QStringList{});
+    EXPECT_EQ(form->Caption(), "Corvane ESheet V1.07 - Halvik Solutions");
+    EXPECT_EQ(form->size(), QSize(350, 232));
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
+    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
+        form->grab().save(out + "/corvanes-window.png");
+}
+
+TEST_F(TmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
+    auto form = newForm<Tmainform>(QStringList{"", QString::number(race), "1", "0"});
+    form->FormActivate();
+    form->FormActivate(); // the window comes back to the front after printing: nothing more happens
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Entry Sheet");
+    EXPECT_EQ(form->Cocks(), 1);
+    EXPECT_EQ(form->Hens(), 1);
+    EXPECT_EQ(form->ExitCode(), 0);
+    EXPECT_TRUE(app().Terminated());
+    EXPECT_FALSE(form->ADOQuery10.Active());
+    EXPECT_FALSE(form->Query1.Active());
+}
+
+TEST_F(TmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {
+    dialogs->expectMessage("\"12x\"", MsgType::Error, mbOK, mrOk);
+    auto form = newForm<Tmainform>(QStringList{"", "12x", "1", "0"});
+    form->FormActivate();
+    form->FormActivate();
+    EXPECT_EQ(form->ExitCode(), 1);
+    EXPECT_TRUE(app().Terminated()) << "the program ends after the message, never waits on an empty window";
+    EXPECT_FALSE(form->database1.Connected());
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(TmainformTest, NoWordsWarnAndLeaveTheConnectionClosed) {
+    dialogs->expectMessage("Insufficient parameters passed. Unable to print entry sheet.", MsgType::Warning, mbOK,
+                           mrOk);
+    auto form = newForm<Tmainform>(QStringList{"   "});
+    form->FormActivate();
+    EXPECT_EQ(form->ExitCode(), 0);
+    EXPECT_FALSE(form->database1.Connected());
+    EXPECT_TRUE(app().Terminated());
+}
+
+} // namespace

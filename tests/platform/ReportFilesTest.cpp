@@ -1,0 +1,144 @@
+#include "CorvaneError.h"
+#include "Report.h"
+#include "ReportFiles.h"
+#include "ReportLabel.h"
+#include "ReportLayout.h"
+#include "ReportUnits.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using ReportUnits::mm;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct Word {
+    QString text;
+    double xMinMm, yMinMm, xMaxMm, yMaxMm;
+    int page;
+};
+
+// pdftotext -bbox: every word with its box in points, per page.
+std::vector<Word> words(const QString& pdf) {
+    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+    static const QRegularExpression page(QStringLiteral("<page "));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Word> out;
+    int pageNo = -1;
+    int pos = 0;
+    const auto pt = [](const QString& s) { return s.toDouble() * 25.4 / 72.0; };
+    while (true) {
+        const auto nextPage = page.match(html, pos);
+        const auto nextWord = word.match(html, pos);
+        if (!nextWord.hasMatch())
+            break;
+        if (nextPage.hasMatch() && nextPage.capturedStart() < nextWord.capturedStart()) {
+            ++pageNo;
+            pos = nextPage.capturedEnd();
+            continue;
+        }
+        out.push_back({nextWord.captured(5), pt(nextWord.captured(1)), pt(nextWord.captured(2)),
+                       pt(nextWord.captured(3)), pt(nextWord.captured(4)), pageNo});
+        pos = nextWord.capturedEnd();
+    }
+    return out;
+}
+
+const Word* find(const std::vector<Word>& ws, const QString& text, int page) {
+    for (const Word& w : ws)
+        if (w.text == text && w.page == page)
+            return &w;
+    return nullptr;
+}
+
+TEST(ReportFiles, PdfHoldsSeveralReportsWithTextAtItsPlace) {
+    Report portrait("Plain list");
+    portrait.setMarginsMm(10);
+    auto& title = portrait.addBand(ReportBandType::Title, mm(21.96), "QRBand1");
+    title.frame = ReportFrame::all();
+    title.addLabel("QRLabel2", mm(2.12), mm(2.12), "Name").setFont(ReportFont::arial(10, true));
+    title.addLabel("QRLabel4", mm(2.12), mm(8.47), "Racepoint").setFont(ReportFont::arial(10, true));
+    auto& right = title.addLabel("QRLabel9", mm(100), mm(14.82), "Total");
+    right.width = mm(50);
+    right.alignment = ReportAlignment::Right; // right end at 10 + 150 mm
+
+    Report landscape("Sheet");
+    landscape.landscape = true;
+    landscape.setMarginsMm(12.7);
+    landscape.addBand(ReportBandType::Detail, mm(100)).addLabel("QRLabel1", mm(30), mm(40), "Landscape");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("two.pdf");
+    const ReportDocument a = ReportLayout::run(portrait);
+    const ReportDocument b = ReportLayout::run(landscape);
+    ReportFiles::writePdf({&a, &b}, path);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"two.pdf"}) << "no temporary file left";
+
+    const QString info = run("pdfinfo", {"-f", "1", "-l", "2", path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))) << info.toStdString();
+
+    const auto ws = words(path);
+    // Text tops at the label's top and lefts at its left, within half a millimetre.
+    const Word* name = find(ws, "Name", 0);
+    ASSERT_TRUE(name) << run("pdftotext", {"-bbox", path, "-"}).toStdString();
+    EXPECT_NEAR(name->xMinMm, 12.12, 0.5);
+    EXPECT_NEAR(name->yMinMm, 12.12, 0.5);
+    const Word* racepoint = find(ws, "Racepoint", 0);
+    ASSERT_TRUE(racepoint);
+    EXPECT_NEAR(racepoint->xMinMm, 12.12, 0.5);
+    EXPECT_NEAR(racepoint->yMinMm, 18.47, 0.5);
+    const Word* total = find(ws, "Total", 0);
+    ASSERT_TRUE(total);
+    EXPECT_NEAR(total->xMaxMm, 160.0, 0.5);
+    const Word* land = find(ws, "Landscape", 1);
+    ASSERT_TRUE(land);
+    EXPECT_NEAR(land->xMinMm, 42.7, 0.5);
+    EXPECT_NEAR(land->yMinMm, 52.7, 0.5);
+}
+
+TEST(ReportFiles, FailureIsReportedAndLeavesNoFile) {
+    Report r;
+    r.addBand(ReportBandType::Detail, 50).addLabel("x", 0, 0, "x");
+    const ReportDocument doc = ReportLayout::run(r);
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath("no/such/folder/out.pdf");
+    try {
+        ReportFiles::writePdf({&doc}, missingFolder);
+        FAIL() << "no error";
+    } catch (const CorvaneError& e) {
+        EXPECT_TRUE(e.message().contains(missingFolder)) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(missingFolder));
+}
+
+TEST(ReportFiles, NumberedPdfFollowsTheHighest) {
+    QTemporaryDir dir;
+    EXPECT_EQ(QFileInfo(ReportFiles::nextNumberedPdf(dir.path())).fileName(), "0001.pdf");
+    for (const char* n : {"0001.pdf", "0007.pdf", "notes.pdf", "0009.txt"}) {
+        QFile f(dir.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(QFileInfo(ReportFiles::nextNumberedPdf(dir.path())).fileName(), "0008.pdf");
+}
+
+TEST(ReportFiles, PngHasThePageSizeAtItsResolution) {
+    Report r;
+    r.addBand(ReportBandType::Detail, 50).addLabel("x", 0, 0, "x");
+    const QImage img = ReportFiles::renderImage(ReportLayout::run(r), 0, 96);
+    EXPECT_EQ(img.size(), QSize(794, 1123));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "CorvaneError.h"
+#include "Report.h"
+#include "ReportLabel.h"
+#include "ReportLayout.h"
+#include "ReportOutput.h"
+#include "ReportPreview.h"
+#include "UiSession.h"
+#include <QDir>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two pages of a list report.
+void build(Report& r, int records) {
+    r.title = "Bird List";
+    auto& d = r.addBand(ReportBandType::Detail, 100, "detail");
+    auto& row = d.addLabel("row", 10, 10);
+    r.addBand(ReportBandType::PageFooter, 20, "footer").addLabel("page", 0, 0, "Page ").sysData =
+        ReportSysData::PageNumber;
+    r.bindRecordCount(records, [&row](int i) { row.caption = QStringLiteral("Bird %1").arg(i + 1); });
+}
+
+class ReportOutputTest : public UiTest {
+protected:
+    void SetUp() override {
+        qunsetenv("CORVANE_PRINT_TO");
+        ReportOutput::setPrintHook([this](const ReportDocument& d) { jobs.push_back(d); });
+    }
+    void TearDown() override {
+        ReportOutput::setPrintHook(nullptr);
+        ReportOutput::setPreviewHook(nullptr);
+        qunsetenv("CORVANE_PRINT_TO");
+        UiTest::TearDown();
+    }
+    std::vector<ReportDocument> jobs;
+};
+
+TEST_F(ReportOutputTest, CancelInThePrinterSetUpPrintsNothing) {
+    Report r;
+    build(r, 3);
+    dialogs->expectPrinterSetup(false);
+    EXPECT_FALSE(ReportOutput::print(r));
+    EXPECT_TRUE(jobs.empty());
+
+    dialogs->expectPrinterSetup(true);
+    EXPECT_TRUE(ReportOutput::print(r));
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Bird List");
+    EXPECT_EQ(jobs[0].pageCount(), 1);
+}
+
+TEST_F(ReportOutputTest, DirectPrintAsksNothingAndIsOneJob) {
+    Report r;
+    build(r, 12); // ten details of 100 px fit a page
+    ReportOutput::printDirect(r);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pageCount(), 2);
+}
+
+TEST_F(ReportOutputTest, PrintToFolderWritesNumberedPdfs) {
+    ReportOutput::setPrintHook(nullptr);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("jobs"); // made on the first job
+    qputenv("CORVANE_PRINT_TO", folder.toLocal8Bit());
+    Report r;
+    build(r, 2);
+    ReportOutput::printDirect(r);
+    dialogs->expectPrinterSetup(true);
+    ReportOutput::print(r);
+    dialogs->expectPrinterSetup(false);
+    ReportOutput::print(r);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"0001.pdf", "0002.pdf"}));
+}
+
+TEST_F(ReportOutputTest, NoPrinterIsAnError) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    ReportOutput::setPrintHook(nullptr);
+    Report r;
+    build(r, 1);
+    try {
+        ReportOutput::printDirect(r);
+        FAIL() << "printed without a printer";
+    } catch (const CorvaneError& e) {
+        EXPECT_TRUE(e.message().contains("no printer is installed")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("Bird List"));
+    }
+}
+
+TEST_F(ReportOutputTest, PreviewPagesThroughTheReportAndPrintsIt) {
+    Report r;
+    build(r, 25);
+    ReportPreview preview(ReportLayout::run(r));
+    preview.resize(700, 900);
+    preview.show();
+    EXPECT_EQ(preview.PageLabel->text(), "Page 1 of 3");
+    EXPECT_FALSE(preview.PriorButton->isEnabled());
+    preview.NextButton->click();
+    preview.NextButton->click();
+    EXPECT_EQ(preview.PageLabel->text(), "Page 3 of 3");
+    EXPECT_FALSE(preview.NextButton->isEnabled());
+    preview.FirstButton->click();
+    EXPECT_EQ(preview.currentPage(), 0);
+    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
+        preview.grab().save(out + "/report-preview.png");
+
+    dialogs->expectPrinterSetup(true);
+    preview.PrintButton->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].pageCount(), 3);
+}
+
+TEST_F(ReportOutputTest, PreviewGoesToTheHookInTests) {
+    std::vector<int> previews;
+    ReportOutput::setPreviewHook([&](const ReportDocument& d) { previews.push_back(d.pageCount()); });
+    Report r;
+    build(r, 0);
+    ReportOutput::preview(r);
+    EXPECT_EQ(previews, std::vector<int>{1});
+}
+
+} // namespace
