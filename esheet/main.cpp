@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "LoggingDialogs.h"
-#include "Tmainform.h"
+#include "ESheetTmainform.h"
 #include <QApplication>
 
 // CORVANES: prints one race's entry sheet and ends. Exit code 0 after the sheet has gone to the
@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication a(argc, argv);
     LoggingDialogs::installFromEnvironment();
-    Tmainform* form = app().CreateForm<Tmainform>(QStringLiteral("mainform"), QCoreApplication::arguments().mid(1));
+    auto* form = app().CreateForm<ESheet::Tmainform>(QStringLiteral("mainform"), QCoreApplication::arguments().mid(1));
     int exitCode = 0;
     QObject::connect(&a, &QCoreApplication::aboutToQuit, [&] { exitCode = form->ExitCode(); });
     const int loop = app().Run();

@@ -1,6 +1,6 @@
 #include "Connection.h"
 #include "EntrySheetLoft.h"
-#include "Tmainform.h"
+#include "Query.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "EntrySheetCommandLine.h"
-#include "SheetCodes.h"
+#include "ESheetCodes.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -70,13 +70,13 @@ TEST(EntrySheetCommandLine, LoftNumberNamesALoftFile) {
 }
 
 TEST(SheetCodes, ThirtyOneCodesComparedExactly) {
-    EXPECT_EQ(SheetCodes::all().size(), 31);
-    EXPECT_EQ(SheetCodes::all().first(), "VHA");
-    EXPECT_EQ(SheetCodes::all().last(), "ZOD");
-    EXPECT_TRUE(SheetCodes::known("RAZUZ"));
-    EXPECT_FALSE(SheetCodes::known("PMACQ")); // offered by the flyer's details, unknown here
-    EXPECT_FALSE(SheetCodes::known("std"));
-    EXPECT_FALSE(SheetCodes::known(""));
+    EXPECT_EQ(ESheetCodes::all().size(), 31);
+    EXPECT_EQ(ESheetCodes::all().first(), "VHA");
+    EXPECT_EQ(ESheetCodes::all().last(), "ZOD");
+    EXPECT_TRUE(ESheetCodes::known("RAZUZ"));
+    EXPECT_FALSE(ESheetCodes::known("PMACQ")); // offered by the flyer's details, unknown here
+    EXPECT_FALSE(ESheetCodes::known("std"));
+    EXPECT_FALSE(ESheetCodes::known(""));
 }
 
 } // namespace

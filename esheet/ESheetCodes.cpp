@@ -1,6 +1,6 @@
-#include "SheetCodes.h"
+#include "ESheetCodes.h"
 
-namespace SheetCodes {
+namespace ESheetCodes {
 
 const QStringList& all() {
     static const QStringList codes{"VHA",  "SDRPC", "BEN",   "QRPF", "SBRPF", "NBRPA", "TOOW", "IRPF",
@@ -12,4 +12,4 @@ const QStringList& all() {
 
 bool known(const QString& code) { return all().contains(code, Qt::CaseSensitive); }
 
-} // namespace SheetCodes
+} // namespace ESheetCodes

@@ -5,7 +5,10 @@
 #include "TForm.h"
 #include <QStringList>
 
-// The one window of CORVANES: empty while the job runs. Its first activation runs the whole job
+namespace ESheet {
+
+// The one window of CORVANES (the main program has a Tmainform of its own, hence the namespace):
+// empty while the job runs. Its first activation runs the whole job
 // (FormActivate): read the four words, open the loft, prepare the race's entries, print the sheet of
 // the code, and end the program. The job runs once per start; an error shows one message and ends
 // the program with exit code 1.
@@ -50,3 +53,5 @@ private:
     int m_cocks = 0;
     int m_hens = 0;
 };
+
+} // namespace ESheet

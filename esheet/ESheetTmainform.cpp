@@ -1,10 +1,10 @@
-#include "Tmainform.h"
+#include "ESheetTmainform.h"
 #include "Application.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
 #include "ReportLabel.h"
 #include "ReportOutput.h"
-#include "SheetCodes.h"
+#include "ESheetCodes.h"
 #include "TStdESheet.h"
 #include "Transaction.h"
 #include <QGuiApplication>
@@ -23,6 +23,8 @@ int wholeNumber(const QString& text) {
 }
 
 } // namespace
+
+namespace ESheet {
 
 Tmainform::Tmainform(const QStringList& arguments, QWidget* parent)
     : TForm(parent), adoQuery11(database1), ADOQuery10(database1), Query1(database1), Query2(database1),
@@ -74,7 +76,7 @@ void Tmainform::runJob() {
         throw CorvaneError(p);
     if (const QString p = words.loftNumberProblem(); !p.isEmpty())
         throw CorvaneError(p);
-    if (!words.SheetCode.isEmpty() && !SheetCodes::known(words.SheetCode))
+    if (!words.SheetCode.isEmpty() && !ESheetCodes::known(words.SheetCode))
         throw CorvaneError(
             QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.").arg(words.SheetCode));
 
@@ -202,3 +204,5 @@ void Tmainform::closeQueries() {
     Query1.Close();
     Query2.Close();
 }
+
+} // namespace ESheet

@@ -2,7 +2,7 @@
 #include "EntrySheetLoft.h"
 #include "ReportOutput.h"
 #include "TempRoot.h"
-#include "Tmainform.h"
+#include "ESheetTmainform.h"
 #include "UiSession.h"
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class TmainformTest : public UiTest {
+class ESheetTmainformTest : public UiTest {
 protected:
     void SetUp() override {
         loft = root.host("C:\\Halvik\\Corvane\\corvan0.mdb");
@@ -34,8 +34,8 @@ protected:
     std::vector<ReportDocument> jobs;
 };
 
-TEST_F(TmainformTest, WindowKeepsItsStoredSettings) {
-    auto form = newForm<Tmainform>(QStringList{});
+TEST_F(ESheetTmainformTest, WindowKeepsItsStoredSettings) {
+    auto form = newForm<ESheet::Tmainform>(QStringList{});
     EXPECT_EQ(form->Caption(), "Corvane ESheet V1.07 - Halvik Solutions");
     EXPECT_EQ(form->size(), QSize(350, 232));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
@@ -43,8 +43,8 @@ TEST_F(TmainformTest, WindowKeepsItsStoredSettings) {
         form->grab().save(out + "/corvanes-window.png");
 }
 
-TEST_F(TmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
-    auto form = newForm<Tmainform>(QStringList{"", QString::number(race), "1", "0"});
+TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "1", "0"});
     form->FormActivate();
     form->FormActivate(); // the window comes back to the front after printing: nothing more happens
     ASSERT_EQ(jobs.size(), 1u);
@@ -57,9 +57,9 @@ TEST_F(TmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
     EXPECT_FALSE(form->Query1.Active());
 }
 
-TEST_F(TmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {
+TEST_F(ESheetTmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {
     dialogs->expectMessage("\"12x\"", MsgType::Error, mbOK, mrOk);
-    auto form = newForm<Tmainform>(QStringList{"", "12x", "1", "0"});
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", "12x", "1", "0"});
     form->FormActivate();
     form->FormActivate();
     EXPECT_EQ(form->ExitCode(), 1);
@@ -68,10 +68,10 @@ TEST_F(TmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {
     EXPECT_TRUE(jobs.empty());
 }
 
-TEST_F(TmainformTest, NoWordsWarnAndLeaveTheConnectionClosed) {
+TEST_F(ESheetTmainformTest, NoWordsWarnAndLeaveTheConnectionClosed) {
     dialogs->expectMessage("Insufficient parameters passed. Unable to print entry sheet.", MsgType::Warning, mbOK,
                            mrOk);
-    auto form = newForm<Tmainform>(QStringList{"   "});
+    auto form = newForm<ESheet::Tmainform>(QStringList{"   "});
     form->FormActivate();
     EXPECT_EQ(form->ExitCode(), 0);
     EXPECT_FALSE(form->database1.Connected());
