@@ -6,7 +6,10 @@
 #include "TLogin.h"
 #include "TSelectLoft.h"
 #include "Tmainform.h"
+#include "TBirdRpt.h"
 #include "TEditPigeon.h"
+#include "TbirdRacingPrt.h"
+#include "TbirdrptRing.h"
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
@@ -63,7 +66,7 @@ const std::vector<Row>& rows() {
         later("MatingsPrt", 1),
         later("MedPrt", 1),
         window<TLogin>("Login", 1),
-        later("BirdRpt", 1),
+        window<TBirdRpt>("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         later("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
@@ -75,14 +78,14 @@ const std::vector<Row>& rows() {
         later("Backupfrm", 1),
         later("Cataloguefrm", 1),
         later("RateRacefrm", 1),
-        later("birdrptRing", 1),
+        window<TbirdrptRing>("birdrptRing", 1),
         later("Ratingsfrm", 1),
         later("MedDiaryfrm", 1),
         later("RaceResults", 1),
         later("YearResults", 1),
         later("SelectBirdsCat", 2),
         later("Pedigree", 1),
-        later("birdRacingPrt", 1),
+        window<TbirdRacingPrt>("birdRacingPrt", 1),
         later("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),
