@@ -11,6 +11,7 @@
 #include "TMainFormBase.h"
 #include "TbirdRacingPrt.h"
 #include "TbirdrptRing.h"
+#include "Transaction.h"
 #include "UiSession.h"
 
 #include <QAbstractItemModel>
@@ -52,6 +53,7 @@ protected:
 
     void fill() {
         using namespace PagesLoft;
+        Transaction t(loft.db);
         auto bird = [&](const QString& ring, const QMap<QString, QVariant>& cols) {
             const QStringList p = ring.split('-');
             loft.addBird(p[0], p[1], p[2], cols);
@@ -102,6 +104,7 @@ protected:
         addSheet(loft, "racessheet", Son2, "2024", Cock, Hen, {{"race1", "L"}, {"Lost", "L"}});
         addSheet(loft, "racessheet", Son1, "2025", Cock, Hen, {{"race1", "Q"}});
         addSheet(loft, "rssheet2", Son1, "2024", Cock, Hen, {{"race1", "3"}});
+        t.Commit();
     }
 
     // Shows the register modally; user plays the flyer while it is shown.
@@ -110,6 +113,7 @@ protected:
         reg->ShowModal();
     }
 
+public:
     // Makes ring the list's current bird and loads it, as a click in the list does.
     static void select(TEditPigeon& f, const QString& ring) {
         const QStringList p = ring.split('-');
@@ -144,6 +148,7 @@ protected:
         emit grid->clicked(grid->model()->index(row, 0));
     }
 
+protected:
     BirdLoft loft;
     TMainFormBase* main = nullptr;
     TEditPigeon* reg = nullptr;

@@ -2,6 +2,7 @@
 #include "PagesLoft.h"
 #include "QtGtestPrinters.h"
 #include "StockStatistics.h"
+#include "Transaction.h"
 
 #include <QMap>
 #include <functional>
@@ -28,8 +29,12 @@ class StockStatisticsTable : public ::testing::TestWithParam<StatsCase> {};
 TEST_P(StockStatisticsTable, GivesAll43Fields) {
     const StatsCase& c = GetParam();
     BirdLoft loft;
-    loft.addBird("R", "20", "1", {{"sex", "C"}, {"status", "2"}});
-    c.setup(loft);
+    {
+        Transaction t(loft.db);
+        loft.addBird("R", "20", "1", {{"sex", "C"}, {"status", "2"}});
+        c.setup(loft);
+        t.Commit();
+    }
     const StockStatistics s = ComputeStockStatistics(loft.db, Root, c.season,
                                                      c.upperLimits ? StockStats::Upper : StockStats::NearestHundred);
     const auto fields = s.fields();
