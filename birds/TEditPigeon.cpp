@@ -439,6 +439,9 @@ void TEditPigeon::connectSignals() {
 
 void TEditPigeon::FormCreate() {
     ScaleAndCentre(this);
+    const QSize screen = Dialogs::instance().screenSize();
+    m_percent = ScalePercent(screen.width(), screen.height());
+    scalePageGrids();
 }
 
 void TEditPigeon::FormShow() {

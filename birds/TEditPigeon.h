@@ -1,6 +1,7 @@
 #pragma once
 #include "BirdRecord.h"
 #include "BirdRules.h"
+#include "QueryModel.h"
 #include "RingParts.h"
 #include "RtfDocument.h"
 #include "StockStatistics.h"
@@ -17,7 +18,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QueryModel;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -256,6 +256,9 @@ private:
     QWidget* buildStatisticsPage();
     void buildMemos();
     void connectPageSignals();
+    // Column widths and row heights of the page grids for the window's scale (after ScaleAndCentre).
+    void scalePageGrids();
+    QList<QueryModel::Column> scaled(QList<QueryModel::Column> columns) const;
     // The list's current bird, none when the list is closed or empty.
     struct ListBird {
         RingParts ring;
@@ -279,6 +282,11 @@ private:
     // The racing record on the page: its statement and the bird it is of.
     BirdRules::BoundStatement m_racingStatement;
     std::optional<ListBird> m_racingBird;
+    int m_percent = 100; // the window's scale
+    QueryModel* m_racingModel = nullptr;
+    QueryModel* m_childListModel = nullptr;
+    QueryModel* m_progenyModel = nullptr;
+    QueryModel* m_notableModel = nullptr;
     QueryModel* m_sheetModel1 = nullptr;
     QueryModel* m_sheetModel2 = nullptr;
     QHash<QString, TEditAlign*> m_statFields;

@@ -6,6 +6,7 @@
 #include "BirdPages.h"
 #include "BirdWidgets.h"
 #include "DescendantsTree.h"
+#include "FrozenColumnGrid.h"
 #include "Dialogs.h"
 #include "Guarded.h"
 #include "NoteWrap.h"
@@ -44,6 +45,9 @@ namespace {
 const QString DescendFile = QStringLiteral("c:\\Halvik\\Corvane\\descend.rtf");
 
 constexpr int RaceColumns = 60;
+// Grid rows and race cells at design size.
+constexpr int RowHeight = 18;
+constexpr int RaceColumnWidth = 30;
 // Grid columns: DBGrid4's Sire and Dam.
 constexpr int SireColumn = 2;
 constexpr int DamColumn = 3;
@@ -72,14 +76,15 @@ protected:
     }
 };
 
-QTableView* makeGrid(QWidget* parent, const char* name) {
-    auto* g = new QTableView(parent);
+QTableView* makeGrid(QWidget* parent, const char* name, QTableView* g = nullptr) {
+    if (!g)
+        g = new QTableView(parent);
     g->setObjectName(name);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(18);
+    g->verticalHeader()->setDefaultSectionSize(RowHeight);
     g->horizontalHeader()->setHighlightSections(false);
     return g;
 }
@@ -91,11 +96,40 @@ QueryModel* attach(Query& q, QTableView* grid, const QList<QueryModel::Column>& 
     return model;
 }
 
+// Grid columns at design size (ScaleAndCentre's 100 percent).
+
+QList<QueryModel::Column> racingColumns() {
+    return {{"racedate", "Date", 62}, {"distance", "Dist", 36}, {"racepoint", "Racepoint", 90},
+            {"result", "Result", 44}, {"sect", "Sect", 34},     {"fed", "Fed", 34},
+            {"status", "Stat", 70}};
+}
+
+QList<QueryModel::Column> childListColumns() {
+    return {{"ring", "Ring", 100}};
+}
+
+QList<QueryModel::Column> progenyColumns() {
+    return {{"ring", "Ring", 96}, {"sex", "Sex", 28}, {"sire", "Sire", 96}, {"dam", "Dam", 96},
+            {"lostfrom", "Lost From", 110}};
+}
+
+QList<QueryModel::Column> notableColumns() {
+    return {{"distance", "Dist", 36}, {"season", "Year", 36},  {"racepoint", "Racepoint", 80},
+            {"result", "Result", 40}, {"sect", "Sect", 32},    {"fed", "Fed", 32},
+            {"velocity", "Velocity", 52}, {"ring", "Ring", 96}, {"color", "Color", 40},
+            {"sex", "Sex", 28}};
+}
+
+// The ring and the flag, before the race cells.
+QList<QueryModel::Column> sheetLeadColumns() {
+    return {{"bird", "Ring", 110}, {"Lost", "Lost", 30}};
+}
+
 // The columns of a season sheet as the form starts: the ring, the flag and every race cell.
 QList<QueryModel::Column> initialSheetColumns() {
-    QList<QueryModel::Column> cols{{"bird", "Ring", 90}, {"Lost", "Lost", 32}};
+    QList<QueryModel::Column> cols = sheetLeadColumns();
     for (int i = 1; i <= RaceColumns; ++i)
-        cols.push_back({QStringLiteral("race%1").arg(i), QStringLiteral("race%1").arg(i), 36});
+        cols.push_back({QStringLiteral("race%1").arg(i), QStringLiteral("race%1").arg(i), RaceColumnWidth});
     return cols;
 }
 
@@ -113,14 +147,7 @@ void openStatement(Query* q, const BirdRules::BoundStatement& s) {
 QWidget* TEditPigeon::buildRacingPage() {
     auto* page = new QWidget(this);
     DBGrid2 = makeGrid(page, "DBGrid2");
-    attach(*ADOQuery2, DBGrid2,
-           {{"racedate", "Date", 70},
-            {"distance", "Dist", 40},
-            {"racepoint", "Racepoint", 110},
-            {"result", "Result", 50},
-            {"sect", "Sect", 40},
-            {"fed", "Fed", 40},
-            {"status", "Stat", 80}});
+    m_racingModel = attach(*ADOQuery2, DBGrid2, racingColumns());
     auto* v = new QVBoxLayout(page);
     v->addWidget(DBGrid2);
     return page;
@@ -151,12 +178,10 @@ QWidget* TEditPigeon::buildBreedingPage() {
     DBLookupListBox1->horizontalHeader()->hide();
     DBLookupListBox1->horizontalHeader()->setStretchLastSection(true);
     DBLookupListBox1->setShowGrid(false);
-    attach(*ADOQuery10, DBLookupListBox1, {{"ring", "Ring", 100}});
+    m_childListModel = attach(*ADOQuery10, DBLookupListBox1, childListColumns());
     DBLookupListBox1->hide();
     DBGrid4 = makeGrid(TabSheet3, "DBGrid4");
-    attach(*ADOQuery4, DBGrid4,
-           {{"ring", "Ring", 100}, {"sex", "Sex", 32}, {"sire", "Sire", 100}, {"dam", "Dam", 100},
-            {"lostfrom", "Lost From", 120}});
+    m_progenyModel = attach(*ADOQuery4, DBGrid4, progenyColumns());
     auto* top = new QHBoxLayout;
     top->addWidget(RadioGroup3);
     top->addWidget(choice);
@@ -172,17 +197,7 @@ QWidget* TEditPigeon::buildBreedingPage() {
     // Notable Performances.
     TabSheet12 = new QWidget(page);
     DBGrid3 = makeGrid(TabSheet12, "DBGrid3");
-    attach(*ADOQuery3, DBGrid3,
-           {{"distance", "Dist", 40},
-            {"season", "Year", 40},
-            {"racepoint", "Racepoint", 100},
-            {"result", "Result", 50},
-            {"sect", "Sect", 40},
-            {"fed", "Fed", 40},
-            {"velocity", "Velocity", 60},
-            {"ring", "Ring", 100},
-            {"color", "Color", 50},
-            {"sex", "Sex", 32}});
+    m_notableModel = attach(*ADOQuery3, DBGrid3, notableColumns());
     auto* nv = new QVBoxLayout(TabSheet12);
     nv->addWidget(DBGrid3);
 
@@ -201,9 +216,11 @@ QWidget* TEditPigeon::buildBreedingPage() {
         minus->setObjectName(minusName);
         for (QPushButton* b : {plus, minus})
             b->setFixedWidth(24);
-        grid = makeGrid(sheet, gridName);
+        auto* frozen = new FrozenColumnGrid(sheet);
+        grid = makeGrid(sheet, gridName, frozen);
         model = attach(*ADOQuery20, grid, initialSheetColumns());
         grid->setItemDelegateForColumn(0, new BoldDelegate(grid));
+        frozen->frozenView()->setItemDelegateForColumn(0, new BoldDelegate(frozen->frozenView()));
         auto* h = new QHBoxLayout;
         h->addWidget(new QLabel("Season", sheet));
         h->addWidget(season);
@@ -314,6 +331,26 @@ void TEditPigeon::buildMemos() {
         m->hide();
         *memos[i] = m;
     }
+}
+
+QList<QueryModel::Column> TEditPigeon::scaled(QList<QueryModel::Column> columns) const {
+    for (QueryModel::Column& c : columns)
+        c.width = c.width * m_percent / 100;
+    return columns;
+}
+
+void TEditPigeon::scalePageGrids() {
+    m_racingModel->setColumns(scaled(racingColumns()));
+    m_childListModel->setColumns(scaled(childListColumns()));
+    m_progenyModel->setColumns(scaled(progenyColumns()));
+    m_notableModel->setColumns(scaled(notableColumns()));
+    m_sheetModel1->setColumns(scaled(initialSheetColumns()));
+    m_sheetModel2->setColumns(scaled(initialSheetColumns()));
+    for (QTableView* g : {DBGrid2, DBLookupListBox1, DBGrid4, DBGrid3, DBUltimGrid1, DBUltimGrid2})
+        g->verticalHeader()->setDefaultSectionSize(RowHeight * m_percent / 100);
+    for (QTableView* g : {DBUltimGrid1, DBUltimGrid2})
+        static_cast<FrozenColumnGrid*>(g)->frozenView()->verticalHeader()->setDefaultSectionSize(
+            RowHeight * m_percent / 100);
 }
 
 void TEditPigeon::connectPageSignals() {
@@ -455,15 +492,16 @@ void TEditPigeon::FillSeasonSheet(QLineEdit* season, const QString& sheet, Query
     const QString s = season->text();
     // One column per race of the season in race-date order, bound to its spreadsheet cell; the
     // columns after the last race show nothing rather than cells of another season's races.
-    QList<QueryModel::Column> cols{{"bird", "Ring", 90}, {"Lost", "Lost", 32}};
+    QList<QueryModel::Column> cols = sheetLeadColumns();
     openStatement(ADOQuery21, BirdPages::seasonRaces(s));
     for (; !ADOQuery21->Eof() && cols.size() < 2 + RaceColumns; ADOQuery21->Next())
         cols.push_back({QStringLiteral("Race") + ADOQuery21->FieldByName("ssno").AsString(),
-                        BirdPages::raceColumnTitle(ADOQuery21->FieldByName("racepoint").AsString()), 36});
+                        BirdPages::raceColumnTitle(ADOQuery21->FieldByName("racepoint").AsString()),
+                        RaceColumnWidth});
     ADOQuery21->Close();
     while (cols.size() < 2 + RaceColumns)
-        cols.push_back({QString(), QString(), 36});
-    grid->setColumns(cols);
+        cols.push_back({QString(), QString(), RaceColumnWidth});
+    grid->setColumns(scaled(cols));
 
     ADOQuery20->Close();
     const auto bird = listBird();

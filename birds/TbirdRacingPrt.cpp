@@ -18,9 +18,9 @@ TbirdRacingPrt::TbirdRacingPrt(Connection& db, QWidget* parent)
     };
     static constexpr Col Cols[] = {
         {"racedate", "Date", 0, 20, ReportAlignment::Left},
-        {"season", "Season", 22, 12, ReportAlignment::Left},
-        {"distance", "Distance", 35, 15, ReportAlignment::Right},
-        {"racepoint", "Racepoint", 53, 40, ReportAlignment::Left},
+        {"season", "Season", 21, 12, ReportAlignment::Left},
+        {"distance", "Distance", 36, 17, ReportAlignment::Right},
+        {"racepoint", "Racepoint", 56, 37, ReportAlignment::Left},
         {"result", "Club", 94, 20, ReportAlignment::Center},
         {"sect", "Section", 116, 15, ReportAlignment::Left},
         {"fed", "Fed", 132, 12, ReportAlignment::Center},
