@@ -7,6 +7,8 @@
 #include "StockStatistics.h"
 #include "TForm.h"
 #include <QHash>
+#include <map>
+#include <memory>
 #include <optional>
 
 class BirdPicture;
@@ -22,6 +24,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 class TEditAlign;
+class CharAdvances;
 
 class TPDJButton;
 class TRadioGroup;
@@ -290,6 +293,8 @@ private:
     QueryModel* m_sheetModel1 = nullptr;
     QueryModel* m_sheetModel2 = nullptr;
     QHash<QString, TEditAlign*> m_statFields;
+    // Character widths of the hidden edits' fonts, by font.
+    mutable std::map<QString, std::shared_ptr<CharAdvances>> m_advances;
     // The row of the bird loaded into the record; a save in edit mode writes this row.
     std::optional<qint64> m_loadedRowId;
     bool m_settingPage = false;

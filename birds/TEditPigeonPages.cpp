@@ -603,11 +603,16 @@ void TEditPigeon::printRacingRecord() {
 QStringList TEditPigeon::WrapDescendantNotes(int generation, const QString& notes) const {
     QPlainTextEdit* const memos[] = {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7, Memo8};
     const QPlainTextEdit* memo = memos[std::clamp(generation, 2, 9) - 2];
-    const QFontMetricsF metrics(memo->font());
+    // Characters are measured once per font: a large tree wraps thousands of notes.
+    const QString key = memo->font().key();
+    auto it = m_advances.find(key);
+    if (it == m_advances.end())
+        it = m_advances.emplace(key, std::make_shared<CharAdvances>(memo->font())).first;
+    CharAdvances& advances = *it->second;
     // The text runs between the edit's frame and its margins.
     const double width =
         memo->width() - 2.0 * memo->frameWidth() - 2.0 * memo->document()->documentMargin();
-    return WrapNoteLines(notes, width, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+    return WrapNoteLines(notes, width, [&advances](QChar c) { return advances(c); });
 }
 
 void TEditPigeon::printDescendants() {

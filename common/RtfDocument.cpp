@@ -6,6 +6,10 @@
 RtfDocument::RtfDocument(const QString& fontFamily, int pointSize) : m_family(fontFamily), m_pointSize(pointSize) {}
 
 void RtfDocument::add(const QString& text, bool bold) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        m_paragraphs.push_back({text, bold});
+        return;
+    }
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -15,7 +15,7 @@ struct WrapCase {
 class NoteWrap : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(NoteWrap, BreaksAsTheEditDoes) {
-    const auto perChar = [](const QString& s) { return double(s.size()); };
+    const auto perChar = [](QChar) { return 1.0; };
     EXPECT_EQ(WrapNoteLines(GetParam().text, GetParam().width, perChar), GetParam().lines);
 }
 
