@@ -1,10 +1,26 @@
 #include "WindowOrder.h"
 #include "Application.h"
 #include "TAboutBox.h"
+#include "TAddRace.h"
+#include "TArriveCalc.h"
+#include "TArriveCalcPRT.h"
+#include "TBackupfrm.h"
 #include "TContactDBfrm.h"
+#include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TMedDiaryfrm.h"
+#include "TMedPrt.h"
+#include "TPedigree.h"
+#include "TPicViewer.h"
+#include "TRaceTeams.h"
+#include "TRaces.h"
 #include "TSelectLoft.h"
+#include "TTRAININGREPORT.h"
+#include "TTSummary.h"
+#include "TTrainingfrm.h"
+#include "TVelocityfrm.h"
+#include "TracepoolSel.h"
 #include "Tmainform.h"
 #include "TBirdRpt.h"
 #include "TEditPigeon.h"
@@ -13,7 +29,7 @@
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
-#include "Tfilter.h"
+#include "TselHighlight.h"
 #include <type_traits>
 
 namespace WindowOrder {
@@ -46,7 +62,7 @@ const std::vector<Row>& rows() {
         window<Tmainform>("mainform", 0),
         window<TAboutBox>("AboutBox", 0),
         later("SelRace", 0),
-        later("FeedCalc", 0),
+        window<TFeedCalc>("FeedCalc", 0),
         splash(),
         later("printPed4GenNew", 0),
         later("PrintPed5GenNew", 1),
@@ -57,48 +73,48 @@ const std::vector<Row>& rows() {
         later("PrintPedigree3A", 1),
         later("PrintPed7A", 0),
         later("PedBBonesA", 1),
-        later("RaceTeams", 1),
+        window<TRaceTeams>("RaceTeams", 1),
         later("QuickReport62", 1),
         later("SSheet", 1),
-        later("PicViewer", 1),
+        window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
-        later("racepoolSel", 1),
+        window<TracepoolSel>("racepoolSel", 1),
         later("MatingsPrt", 1),
-        later("MedPrt", 1),
+        window<TMedPrt>("MedPrt", 1),
         window<TLogin>("Login", 1),
         window<TBirdRpt>("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
-        later("AddRace", 1),
+        window<TAddRace>("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
         later("SSHEETPRT", 1),
-        later("Trainingfrm", 1),
-        later("TRAININGREPORT", 1),
-        later("Velocityfrm", 1),
+        window<TTrainingfrm>("Trainingfrm", 1),
+        window<TTRAININGREPORT>("TRAININGREPORT", 1),
+        window<TVelocityfrm>("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
-        later("Backupfrm", 1),
+        window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
         later("RateRacefrm", 1),
         window<TbirdrptRing>("birdrptRing", 1),
         later("Ratingsfrm", 1),
-        later("MedDiaryfrm", 1),
+        window<TMedDiaryfrm>("MedDiaryfrm", 1),
         later("RaceResults", 1),
         later("YearResults", 1),
         later("SelectBirdsCat", 2),
-        later("Pedigree", 1),
+        window<TPedigree>("Pedigree", 1),
         window<TbirdRacingPrt>("birdRacingPrt", 1),
-        later("ArriveCalcPRT", 1),
+        window<TArriveCalcPRT>("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),
         window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
-        later("TSummary", 1),
-        later("Races", 1),
+        window<TTSummary>("TSummary", 1),
+        window<TRaces>("Races", 1),
         later("PedAddBird", 1),
-        later("ArriveCalc", 1),
+        window<TArriveCalc>("ArriveCalc", 1),
         window<Tfilter>("filter", 1),
         window<TSelectLoft>("SelectLoft", 1),
-        later("selHighlight", 1),
+        window<TselHighlight>("selHighlight", 1),
         later("PrintPedSippetsA", 1),
         later("ProgenyPRT", 1),
         later("ProgenyPrint", 1),

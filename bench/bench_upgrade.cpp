@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -91,11 +92,13 @@ void upgradeCopies(benchmark::State& state, const QString& source) {
         db.Open(copy);
         SilentProgress progress;
         LoftUpgrade upgrade(db, progress);
-        if (qEnvironmentVariableIsSet("TRACE")) {
-            auto* timer = new QElapsedTimer;
-            timer->start();
-            upgrade.setCheckpoint([timer](const QString& w) { fprintf(stderr, "%s %lld\n", qPrintable(w), timer->restart()); });
-        }
+        // CORVANE_BENCH_STEPS=1 prints the milliseconds of each step as it ends.
+        QElapsedTimer stepTimer;
+        stepTimer.start();
+        if (qEnvironmentVariableIsSet("CORVANE_BENCH_STEPS"))
+            upgrade.setCheckpoint([&stepTimer](const QString& where) {
+                std::fprintf(stderr, "%s %lld\n", qPrintable(where), stepTimer.restart());
+            });
         const LoftUpgrade::Outcome outcome = upgrade.run();
         if (!outcome.finished)
             state.SkipWithError(qPrintable(outcome.error));

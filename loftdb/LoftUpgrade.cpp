@@ -208,19 +208,14 @@ void LoftUpgrade::step300013() {
     m_ctx.atomically(QStringLiteral("3.00013"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("sire"))) {
-                const struct {
-                    const char* table;
-                    const char* column;
-                    const char* type;
-                } columns[] = {
-                    {"pairs", "layed", "text(12)"},     {"pairs", "hatched", "text(12)"},
-                    {"racessheet", "sire", "text(50)"}, {"racessheet", "dam", "text(50)"},
-                    {"rssheet2", "color", "text(20)"},  {"rssheet2", "sex", "text(1)"},
-                    {"rssheet2", "sire", "text(50)"},   {"rssheet2", "dam", "text(50)"},
-                };
-                for (const auto& c : columns)
-                    m_ctx.addColumn(QString::fromLatin1(c.table), QString::fromLatin1(c.column),
-                                         QString::fromLatin1(c.type));
+                m_ctx.addColumns(QStringLiteral("pairs"), {{QStringLiteral("layed"), QStringLiteral("text(12)")},
+                                                           {QStringLiteral("hatched"), QStringLiteral("text(12)")}});
+                m_ctx.addColumns(QStringLiteral("racessheet"), {{QStringLiteral("sire"), QStringLiteral("text(50)")},
+                                                                {QStringLiteral("dam"), QStringLiteral("text(50)")}});
+                m_ctx.addColumns(QStringLiteral("rssheet2"), {{QStringLiteral("color"), QStringLiteral("text(20)")},
+                                                              {QStringLiteral("sex"), QStringLiteral("text(1)")},
+                                                              {QStringLiteral("sire"), QStringLiteral("text(50)")},
+                                                              {QStringLiteral("dam"), QStringLiteral("text(50)")}});
                 m_ctx.progress.resetRows();
             }
         });
@@ -231,18 +226,6 @@ void LoftUpgrade::step300013() {
     });
 }
 
-namespace {
-
-// A ring as the database compares it: letters of the ASCII range without regard to case.
-QString ringKey(const QString& prefix, const QString& ringYear, const QString& number) {
-    QString key = prefix + QChar(0) + ringYear + QChar(0) + number;
-    for (QChar& c : key)
-        if (c.unicode() < 128)
-            c = c.toLower();
-    return key;
-}
-
-} // namespace
 
 // The colour, sex and parents of each sheet row's bird; empty when the bird is not in the register.
 // The register is read once: a sheet may have a row for every bird and season.
@@ -256,7 +239,7 @@ void LoftUpgrade::copyBirdData(const QString& sheet) {
                                 "ORDER BY xkey"));
         q.Open();
         for (; !q.Eof(); q.Next()) {
-            const QString key = ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
+            const QString key = UpgradeContext::ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
             if (!birds.contains(key)) // the first bird of a ring, as a lookup would find it
                 birds.insert(key, {q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString(),
                                    q.Fields(6).AsString()});
@@ -269,7 +252,7 @@ void LoftUpgrade::copyBirdData(const QString& sheet) {
     const QStringList notFound{QString(""), QString(""), QString(""), QString("")};
     for (; !rows.Eof(); rows.Next()) {
         const QString ring = rows.Fields(1).AsString();
-        const QStringList& bird = birds.value(ringKey(ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+        const QStringList& bird = birds.value(UpgradeContext::ringKey(ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
                                                       ExtractWord(3, ring, RingDelims)),
                                               notFound);
         db.ExecSQL(update, {bird[0], bird[1], bird[2], bird[3], rows.Fields(0).AsVariant()});
@@ -317,10 +300,11 @@ void LoftUpgrade::step300027() {
         UpgradeContext::guarded([&] {
             if (m_ctx.hasColumn(QStringLiteral("RaceSSheet"), QStringLiteral("race51")))
                 return;
-            for (const char* sheet : {"RaceSSheet", "RSSheet2"})
-                for (int n = 51; n <= 60; ++n)
-                    m_ctx.addColumn(QString::fromLatin1(sheet), QStringLiteral("race%1").arg(n),
-                                         QStringLiteral("text(3)"));
+            TableRebuild::Columns races;
+            for (int n = 51; n <= 60; ++n)
+                races << qMakePair(QStringLiteral("race%1").arg(n), QStringLiteral("text(3)"));
+            m_ctx.addColumns(QStringLiteral("RaceSSheet"), races);
+            m_ctx.addColumns(QStringLiteral("RSSheet2"), races);
         });
         m_ctx.writeVersion(QStringLiteral("3.00027"));
         m_ctx.progress.advanceStep();

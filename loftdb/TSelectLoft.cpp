@@ -139,9 +139,9 @@ void TSelectLoft::recover(int n) {
     const QString loft = QStringLiteral("c:\\halvik\\corvane\\corvan%1.mdb").arg(n);
     if (FileOps::exists(setAsideFile(n)))
         FileOps::deleteFile(setAsideFile(n));
-    FileOps::renameFile(loft, setAsideFile(n));
+    const bool setAside = FileOps::renameFile(loft, setAsideFile(n));
     if (FileOps::exists(backupCopy(n)))
-        FileOps::copyFile(backupCopy(n), loft, true);
+        FileOps::copyFile(backupCopy(n), loft, !setAside);
 
     try {
         probe(n);
@@ -161,14 +161,16 @@ void TSelectLoft::recover(int n) {
         return;
 
     // Recovery from disk: the backup window restores the archive into backup\ and reports through
-    // Restored. Until that window is built there is nothing to restore from, and the recovery fails.
+    // Restored.
     bool restored = false;
     TForm* backup = app().findForm(QStringLiteral("Backupfrm"));
     if (auto* fields = dynamic_cast<BackupWindowFields*>(backup)) {
         fields->Restored = false; // a success of an earlier recovery must not count for this one
         fields->StartupRecovery = true;
         backup->ShowModal();
-        restored = fields->Restored && FileOps::copyFile(backupCopy(n), loft, true);
+        // In the loft's place is now the recovery copy that failed its retry, or nothing: the
+        // restored copy replaces it. A damaged loft that could not be set aside is never overwritten.
+        restored = fields->Restored && FileOps::copyFile(backupCopy(n), loft, !setAside);
     }
     if (restored) {
         dialogs.messageDlg(QStringLiteral("Recovery of database") + loftText(n) +

@@ -21,9 +21,9 @@ bool UpgradeContext::tableExists(const QString& table) {
 namespace {
 
 // After adding a column SQLite checks the table's rows against every CHECK constraint of the table,
-// which makes each added column a full check of a table that may hold 200,000 rows. The rows were
-// checked when they were written and the new column is empty in each of them, so the check is
-// left out while the column is added.
+// which makes each added column a full check of a table that may hold 200,000 rows, and a copy of
+// the table checks each row again. The rows were checked when they were written and the new columns
+// are empty in each of them, so the check is left out while columns are added.
 class CheckConstraintsSkipped {
 public:
     explicit CheckConstraintsSkipped(Connection& db) : m_db(db) {
@@ -45,6 +45,11 @@ private:
 void UpgradeContext::addColumn(const QString& table, const QString& column, const QString& jetType) {
     CheckConstraintsSkipped skipped(db);
     JetSchema::addColumn(db, table, column, jetType);
+}
+
+void UpgradeContext::addColumns(const QString& table, const TableRebuild::Columns& columns) {
+    CheckConstraintsSkipped skipped(db);
+    TableRebuild::addColumns(db, table, columns);
 }
 
 QString UpgradeContext::versionText() {
@@ -73,4 +78,12 @@ void UpgradeContext::commitRun() {
 
 void UpgradeContext::rollbackRun() {
     m_run.reset();
+}
+
+QString UpgradeContext::ringKey(const QString& prefix, const QString& ringYear, const QString& number) {
+    QString key = prefix + QChar(0) + ringYear + QChar(0) + number;
+    for (QChar& c : key)
+        if (c.unicode() < 128)
+            c = c.toLower();
+    return key;
 }

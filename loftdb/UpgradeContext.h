@@ -1,5 +1,6 @@
 #pragma once
 #include "CorvaneError.h"
+#include "TableRebuild.h"
 #include "Transaction.h"
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,10 @@ public:
     bool hasColumn(const QString& table, const QString& column);
     bool tableExists(const QString& table);
 
-    // Adds a column of a dialect type (JetSchema::addColumn) to a table that may hold many rows.
+    // Adds columns of dialect types (JetSchema::addColumn) in the order given, to a table that may
+    // hold many rows.
     void addColumn(const QString& table, const QString& column, const QString& jetType);
+    void addColumns(const QString& table, const TableRebuild::Columns& columns);
 
     // params.ver as stored (empty for NULL); throws when params has no row.
     QString versionText();
@@ -50,6 +53,10 @@ public:
 
     // Messages to show once the run's changes are kept (the bird at which the status notes stopped).
     QStringList notices;
+
+    // A ring as the database compares rings (prefix, ring year, number; ASCII letters without regard
+    // to case), for lookups in memory.
+    static QString ringKey(const QString& prefix, const QString& ringYear, const QString& number);
 
     // Runs body as one step: all of it is kept, or none of it.
     template <class Body> void atomically(const QString& where, Body&& body) {

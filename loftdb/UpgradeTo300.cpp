@@ -8,6 +8,7 @@
 #include "Regional.h"
 #include "UpgradeContext.h"
 #include "UpgradeProgress.h"
+#include <QHash>
 #include <optional>
 
 namespace {
@@ -189,8 +190,9 @@ void UpgradeTo300::picturePaths() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture1")))
         return;
-    for (const char* column : {"picture1", "eyepicture3", "eyepicture4"})
-        m_ctx.addColumn(QStringLiteral("birds"), QString::fromLatin1(column), QStringLiteral("text(250)"));
+    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture1"), QStringLiteral("text(250)")},
+                                               {QStringLiteral("eyepicture3"), QStringLiteral("text(250)")},
+                                               {QStringLiteral("eyepicture4"), QStringLiteral("text(250)")}});
     db.ExecSQL(QStringLiteral("UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
 }
 
@@ -320,8 +322,8 @@ void UpgradeTo300::placings() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("sect")))
         return;
-    m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("sect"), QStringLiteral("text(5)"));
-    m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("fed"), QStringLiteral("text(5)"));
+    m_ctx.addColumns(QStringLiteral("raceentry"), {{QStringLiteral("sect"), QStringLiteral("text(5)")},
+                                                   {QStringLiteral("fed"), QStringLiteral("text(5)")}});
     db.ExecSQL(QStringLiteral("UPDATE raceentry SET sect='', fed=''"));
 }
 
@@ -329,16 +331,19 @@ void UpgradeTo300::placings() {
 void UpgradeTo300::pools() {
     const QString table = QStringLiteral("raceentry");
     const QStringList present = m_ctx.columns(table);
+    TableRebuild::Columns missing;
     auto addGroup = [&](const QString& probe, const QStringList& names) {
         if (!present.contains(probe, Qt::CaseInsensitive))
             for (const QString& name : names)
-                m_ctx.addColumn(table, name, QStringLiteral("text(5)"));
+                missing << qMakePair(name, QStringLiteral("text(5)"));
     };
     addGroup(QStringLiteral("POOL"), {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
     addGroup(QStringLiteral("POOL4"), {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
     addGroup(QStringLiteral("POOL1"), {QStringLiteral("POOL1")});
     addGroup(QStringLiteral("POOL7"),
              {QStringLiteral("POOL7"), QStringLiteral("POOL8"), QStringLiteral("POOL9"), QStringLiteral("POOL10")});
+    if (!missing.isEmpty())
+        m_ctx.addColumns(table, missing);
 }
 
 // 16
@@ -352,10 +357,10 @@ void UpgradeTo300::raceColumnsWithoutReaders() {
 void UpgradeTo300::workTablePools() {
     if (m_ctx.hasColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL7")))
         return;
-    m_ctx.addColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL"), QStringLiteral("text(5)"));
+    TableRebuild::Columns pools{{QStringLiteral("POOL"), QStringLiteral("text(5)")}};
     for (int n = 1; n <= 10; ++n)
-        m_ctx.addColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL%1").arg(n),
-                             QStringLiteral("text(5)"));
+        pools << qMakePair(QStringLiteral("POOL%1").arg(n), QStringLiteral("text(5)"));
+    m_ctx.addColumns(QStringLiteral("raceORDER"), pools);
 }
 
 // 18
@@ -417,8 +422,8 @@ void UpgradeTo300::sheetColourAndSex() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("color")))
         return;
-    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("color"), QStringLiteral("text(20)"));
-    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("sex"), QStringLiteral("text(1)"));
+    m_ctx.addColumns(QStringLiteral("racessheet"), {{QStringLiteral("color"), QStringLiteral("text(20)")},
+                                                    {QStringLiteral("sex"), QStringLiteral("text(1)")}});
     indexSheetRows(db, QStringLiteral("racessheet"));
     Query birds(db);
     birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
@@ -442,8 +447,8 @@ void UpgradeTo300::phone() {
 void UpgradeTo300::morePicturePaths() {
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture4")))
         return;
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("picture4"), QStringLiteral("text(250)"));
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("picture5"), QStringLiteral("text(250)"));
+    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture4"), QStringLiteral("text(250)")},
+                                               {QStringLiteral("picture5"), QStringLiteral("text(250)")}});
 }
 
 // 27: the single database of older installations becomes loft 0, and the backup folder gets its
@@ -461,57 +466,70 @@ void UpgradeTo300::files() {
                           QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n), false);
 }
 
-// 28
+// 28: each bird's note from its entries. The entries come in two grouped reads (home distances,
+// first lost entry) keyed by ring as the database compares rings, so that the birds need no
+// statement each.
 void UpgradeTo300::statusNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("lostfrom")))
         return;
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("lostfrom"), QStringLiteral("text(30)"));
+    TableRebuild::Columns columns{{QStringLiteral("lostfrom"), QStringLiteral("text(30)")}};
     // A duplicate reset whose second drop failed leaves the number column behind.
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("ringnoNum")))
-        m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("ringnoNum"), QStringLiteral("integer"));
+        columns << qMakePair(QStringLiteral("ringnoNum"), QStringLiteral("integer"));
+    m_ctx.addColumns(QStringLiteral("birds"), columns);
     db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=status"));
-    // Each bird looks up its entries by ring.
     db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_ring ON raceentry (prefix, ringyear, ringno)"));
+
+    // Home distances (a NULL one kept as an empty text, which is not a number).
+    QHash<QString, QStringList> homeDistances;
+    {
+        Query home(db);
+        home.setSQL(QStringLiteral(
+            "SELECT prefix, ringyear, ringno, group_concat(ifnull(distance, ''), char(31)) FROM raceentry "
+            "WHERE status='Home' AND prefix IS NOT NULL AND ringyear IS NOT NULL AND ringno IS NOT NULL "
+            "GROUP BY prefix, ringyear, ringno"));
+        home.Open();
+        for (; !home.Eof(); home.Next())
+            homeDistances.insert(UpgradeContext::ringKey(home.Fields(0).AsString(), home.Fields(1).AsString(),
+                                                         home.Fields(2).AsString()),
+                                 home.Fields(3).AsString().split(QChar(31)));
+    }
+    // The race point of each bird's first lost entry ("" when its race is not in the calendar).
+    QHash<QString, QString> lostAt;
+    {
+        Query lost(db);
+        lost.setSQL(QStringLiteral(
+            "SELECT e.prefix, e.ringyear, e.ringno, "
+            "  ifnull((SELECT r.racepoint FROM races r WHERE r.xkey = e.raceno AND r.season = e.season "
+            "          ORDER BY r.xkey LIMIT 1), '') "
+            "FROM (SELECT prefix, ringyear, ringno, raceno, season, min(rowid) FROM raceentry WHERE status='Lost' "
+            "      AND prefix IS NOT NULL AND ringyear IS NOT NULL AND ringno IS NOT NULL "
+            "      GROUP BY prefix, ringyear, ringno) e"));
+        lost.Open();
+        for (; !lost.Eof(); lost.Next())
+            lostAt.insert(UpgradeContext::ringKey(lost.Fields(0).AsString(), lost.Fields(1).AsString(),
+                                                  lost.Fields(2).AsString()),
+                          lost.Fields(3).AsString());
+    }
 
     Query birds(db);
     birds.setSQL(QStringLiteral("SELECT xkey, prefix, ringyear, number, status FROM birds ORDER BY xkey"));
     birds.Open();
-    Query home(db);
-    home.setSQL(QStringLiteral("SELECT distance FROM raceentry "
-                               "WHERE prefix=? AND ringyear=? AND ringno=? AND status='Home' ORDER BY rowid"));
-    Query lost(db);
-    lost.setSQL(QStringLiteral("SELECT raceno, season FROM raceentry "
-                               "WHERE prefix=? AND ringyear=? AND ringno=? AND status='Lost' ORDER BY rowid LIMIT 1"));
-    Query race(db);
-    race.setSQL(QStringLiteral("SELECT racepoint FROM races WHERE xkey=? AND season=? ORDER BY xkey LIMIT 1"));
-
     m_ctx.progress.resetRows();
     for (; !birds.Eof(); birds.Next()) {
         const QString prefix = birds.Fields(1).AsString();
         const QString ringYear = birds.Fields(2).AsString();
         const QString number = birds.Fields(3).AsString();
         try {
+            const QString key = UpgradeContext::ringKey(prefix, ringYear, number);
             BirdRaceRecord rec;
             rec.status = birds.Fields(4).AsString();
-            home.Close();
-            home.setParams({prefix, ringYear, number});
-            home.Open();
-            for (; !home.Eof(); home.Next())
-                rec.homeDistances << home.Fields(0).AsString();
-            if (!rec.homeDistances.isEmpty() || rec.status == QLatin1String("0")) {
-                lost.Close();
-                lost.setParams({prefix, ringYear, number});
-                lost.Open();
-                rec.lost = !lost.IsEmpty();
-                if (rec.lost) {
-                    race.Close();
-                    race.setParams({lost.Fields(0).AsVariant(), lost.Fields(1).AsString()});
-                    race.Open();
-                    if (!race.IsEmpty())
-                        rec.lostRacePoint = race.Fields(0).AsString();
-                }
-            }
+            rec.homeDistances = homeDistances.value(key);
+            const auto lost = lostAt.constFind(key);
+            rec.lost = lost != lostAt.constEnd();
+            if (rec.lost)
+                rec.lostRacePoint = *lost;
             if (const std::optional<QString> note = lostFromText(rec))
                 db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=? WHERE xkey=?"),
                            {*note, birds.Fields(0).AsVariant()});
@@ -535,8 +553,8 @@ void UpgradeTo300::namesAndPedigreeNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("birdname")))
         return;
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("birdname"), QStringLiteral("text(80)"));
-    m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("notesPed"), QStringLiteral("memo"));
+    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("birdname"), QStringLiteral("text(80)")},
+                                               {QStringLiteral("notesPed"), QStringLiteral("memo")}});
     db.ExecSQL(QStringLiteral("UPDATE birds SET notesPed=notes"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET notes=NULL"));
 }

@@ -73,9 +73,9 @@ CREATE TABLE "TRAINING" (
   "TRAINDATE" DATE,
   "season" TEXT COLLATE NOCASE CHECK(length("season")<=4),
   "point" TEXT COLLATE NOCASE CHECK(length("point")<=80),
-  "distance" NUMBER,
-  "number" NUMBER,
-  "lost" NUMBER,
+  "distance" INTEGER,
+  "number" INTEGER,
+  "lost" INTEGER,
   "notes" TEXT COLLATE NOCASE
 );
 

@@ -353,6 +353,20 @@ QString uniqueTempFile(const QString& prefix) {
 bool syncToDisk() { return g_syncToDisk; }
 void setSyncToDisk(bool on) { g_syncToDisk = on; }
 
+bool syncFolder(const QString& folder) {
+    if (!g_syncToDisk)
+        return true;
+    const std::string p = native(folder);
+    if (p.empty())
+        return false;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 QStringList drives() {
     QStringList out;
     const QString r = Paths::root();

@@ -54,6 +54,9 @@ QString uniqueTempFile(const QString& prefix);
 // (on by default; the test suite turns it off for speed).
 bool syncToDisk();
 void setSyncToDisk(bool on);
+// Makes the renames and new names of a folder durable (fsync of the folder itself), so a file
+// renamed into place is still there after a power cut. True when done, or when syncing is off.
+bool syncFolder(const QString& folder);
 
 // Drive letters ("a".."z") usable as backup targets: those whose folder <root>/<letter> exists.
 QStringList drives();

@@ -58,7 +58,8 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
         if (row.make)
             built << row.formVariable;
     EXPECT_EQ(made, built);
-    for (const char* name : {"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "SelectLoft"})
+    for (const char* name :
+         {"mainform", "AboutBox", "Login", "LoftDetailsfrm", "ContactDBfrm", "Backupfrm", "SelectLoft"})
         EXPECT_TRUE(made.contains(name)) << name;
     EXPECT_TRUE(splashShown);
     ASSERT_FALSE(progress.isEmpty());
@@ -112,7 +113,8 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
     EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
     EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
-    EXPECT_FALSE(main->Off97Button10->isEnabled()); // no backup window yet
+    EXPECT_TRUE(main->Office97Button1->isEnabled()); // Feed Calculator
+    EXPECT_TRUE(main->Off97Button10->isEnabled());  // Backup and Restore
 }
 
 } // namespace

@@ -167,3 +167,13 @@ TEST_F(FileOpsTest, UniqueTemporaryNamesAndDrives) {
     QDir().mkpath(rooted("e"));
     EXPECT_EQ(FileOps::drives(), (QStringList{"a", "c", "e"}));
 }
+
+TEST_F(FileOpsTest, SyncFolderNeedsAFolder) {
+    FileOps::setSyncToDisk(true);
+    EXPECT_TRUE(FileOps::syncFolder("c:\\"));
+    EXPECT_FALSE(FileOps::syncFolder("c:\\missing"));
+    writeFile(rooted("c/file.mdb"), "x");
+    EXPECT_FALSE(FileOps::syncFolder("c:\\file.mdb"));
+    FileOps::setSyncToDisk(false);
+    EXPECT_TRUE(FileOps::syncFolder("c:\\missing")); // syncing off: nothing to do
+}

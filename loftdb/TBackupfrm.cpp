@@ -1,0 +1,451 @@
+#include "TBackupfrm.h"
+#include "Connection.h"
+#include "CorvaneError.h"
+#include "Dialogs.h"
+#include "FileOps.h"
+#include "Guarded.h"
+#include "LoftCopies.h"
+#include "Paths.h"
+#include "ScaleAndCentre.h"
+#include "TMainFormBase.h"
+#include "TPDJButton.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace {
+
+const QString InstallFolder = QStringLiteral("c:\\halvik\\corvane\\");
+const QString TestFolder = QStringLiteral("c:\\halvik\\corvane\\testbup\\");
+const QString BackupFolder = QStringLiteral("c:\\halvik\\corvane\\backup\\");
+const QString Diskette = QStringLiteral("a:\\");
+
+const QString BackupFailed = QStringLiteral("Backup has failed or user has cancelled.");
+const QString DiskFaulty =
+    QStringLiteral("Backup has failed, this backup disk is probably faulty and should be replaced");
+const QString RecoveryRestoreFailed = QStringLiteral("Restore failed or user has canceled");
+const QString RecoveryCopyFailed =
+    QStringLiteral("Backup has failed or user has canceled. Try restoring a different backup.");
+const QString RestoreFailed =
+    QStringLiteral("Restore failed or user has canceled, data has not been restored.");
+const QString RefreshFailed =
+    QStringLiteral("The backup is good, but the recovery copies in c:\\halvik\\corvane\\backup could not be "
+                   "brought up to date.");
+
+constexpr std::int32_t DisketteSize = 1460000;
+
+} // namespace
+
+// One backup or restore: the window is busy (its buttons disabled, the hourglass shown) and
+// database1 is closed until finish() gives it back its file. Left without finish() (an error
+// raised by the component), it still gives back the connection, the cursor and Restoring.
+class TBackupfrm::Run {
+public:
+    explicit Run(TBackupfrm& f) : m_f(f), m_remembered(f.m_db.fileName()) {
+        m_f.m_busy = true;
+        m_f.PDJButton7->setEnabled(false);
+        m_f.PDJButton4->setEnabled(false);
+        m_f.PDJButton1->setEnabled(false);
+        m_f.DriveComboBox1->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_f.m_db.Close();
+    }
+    ~Run() {
+        if (m_finished)
+            return;
+        end();
+        try {
+            m_f.reopen(m_remembered);
+        } catch (const std::exception&) {
+            // the error that ended the run is the one the flyer sees
+        }
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // The file database1 was open on when the run began; empty when it was closed.
+    QString remembered() const { return m_remembered; }
+
+    // Ends the run and opens database1 on file (empty: it stays closed).
+    void finish(const QString& file) {
+        m_finished = true;
+        end();
+        m_f.reopen(file);
+    }
+    void finish() { finish(m_remembered); }
+
+private:
+    void end() {
+        m_f.Restoring = false;
+        QApplication::restoreOverrideCursor();
+        m_f.PDJButton7->setEnabled(true);
+        m_f.PDJButton4->setEnabled(true);
+        m_f.PDJButton1->setEnabled(true);
+        m_f.DriveComboBox1->setEnabled(true);
+        m_f.m_busy = false;
+    }
+
+    TBackupfrm& m_f;
+    QString m_remembered;
+    bool m_finished = false;
+};
+
+namespace {
+
+// Message boxes during a run show the ordinary pointer, not the hourglass.
+class NormalCursor {
+public:
+    NormalCursor() : m_active(QApplication::overrideCursor() != nullptr) {
+        if (m_active)
+            QApplication::changeOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor() {
+        if (m_active)
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+    }
+
+private:
+    bool m_active;
+};
+
+void info(const QString& text) {
+    NormalCursor c;
+    Dialogs::instance().messageDlg(text, MsgType::Information, mbOK);
+}
+void warn(const QString& text) {
+    NormalCursor c;
+    Dialogs::instance().messageDlg(text, MsgType::Warning, mbOK);
+}
+void plain(const QString& text) {
+    NormalCursor c;
+    Dialogs::instance().showMessage(text);
+}
+
+// "e: [STICK]" for a drive whose folder is a link to a mounted medium; "c:" otherwise.
+QString driveText(const QString& letter) {
+    const QFileInfo fi(Paths::root() + '/' + letter);
+    QString text = letter + ':';
+    if (fi.isSymLink()) {
+        const QString label = QFileInfo(fi.symLinkTarget()).fileName();
+        if (!label.isEmpty())
+            text += QStringLiteral(" [%1]").arg(label);
+    }
+    return text;
+}
+
+} // namespace
+
+TBackupfrm::TBackupfrm(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1) {
+    buildUi();
+    connectSignals();
+
+    BackupFile1.setBackupTitle(QStringLiteral("Corvane Loft Backup"));
+    BackupFile1.setBackupMode(TBackupMode::bmAll);
+    BackupFile1.setCompressionLevel(TCompressionLevel::clMax);
+    BackupFile1.setRestoreMode(TRestoreMode::rmAll);
+    BackupFile1.setMaxSize(0);
+    BackupFile1.setSetArchiveFlag(false);
+    BackupFile1.setRestoreFullPath(false);
+    BackupFile1.setSaveFileID(true);
+    // No OnError: the component's own error box reports its errors.
+}
+
+TBackupfrm::~TBackupfrm() = default;
+
+void TBackupfrm::buildUi() {
+    setCaption(QStringLiteral("Backup/Restore"));
+    resize(353, 161);
+
+    Label1 = new QLabel(QStringLiteral("Backup to/Restore From:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(16, 20, 150, 17);
+    DriveComboBox1 = new QComboBox(this);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setGeometry(172, 16, 165, 22);
+    Label1->setBuddy(DriveComboBox1);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(16, 52, 321, 18);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setPlainText(QStringLiteral("c:\\halvik\\corvane\\*.mdb"));
+    Memo1->setGeometry(16, 52, 185, 89);
+    Memo1->hide();
+
+    auto button = [this](const char* name, const char* caption, int x) {
+        auto* b = new TPDJButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, 92, 97, 49);
+        b->setAutoDefault(false);
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        return b;
+    };
+    PDJButton7 = button("PDJButton7", "Backup", 16);
+    PDJButton4 = button("PDJButton4", "Restore", 128);
+    PDJButton1 = button("PDJButton1", "Close", 240);
+}
+
+void TBackupfrm::connectSignals() {
+    connectHandler(PDJButton7, &QPushButton::clicked, this, &TBackupfrm::Button1Click);
+    connectHandler(PDJButton4, &QPushButton::clicked, this, &TBackupfrm::PDJButton4Click);
+    connectHandler(PDJButton1, &QPushButton::clicked, this, &TBackupfrm::CloseBtnClick);
+    BackupFile1.OnNeedDisk = [this](TBackupFile& s, std::uint16_t id, bool& cont) {
+        BackupFile1NeedDisk(s, id, cont);
+    };
+    BackupFile1.OnProgress = [this](TBackupFile& s, const QString& f, TPercentage p, bool& cont) {
+        BackupFile1Progress(s, f, p, cont);
+    };
+}
+
+void TBackupfrm::FormCreate() {
+    ScaleAndCentre(this);
+}
+
+void TBackupfrm::FormShow() {
+    FileOps::forceDirectories(QStringLiteral("c:\\halvik\\corvane\\testbup"));
+    FileOps::forceDirectories(QStringLiteral("c:\\halvik\\corvane\\backup"));
+    // The drives are read afresh each time: a stick plugged in since the last showing is offered.
+    DriveComboBox1->clear();
+    for (const QString& letter : FileOps::drives())
+        DriveComboBox1->addItem(driveText(letter));
+    DriveComboBox1->setCurrentIndex(DriveComboBox1->count() > 0 ? 0 : -1);
+    ProgressBar1->setValue(0);
+    Restoring = false;
+}
+
+void TBackupfrm::closeEvent(QCloseEvent* e) {
+    if (m_busy) {
+        e->ignore(); // the archive is being written or read: the run ends the window's work first
+        return;
+    }
+    TForm::closeEvent(e);
+}
+
+void TBackupfrm::CloseBtnClick() {
+    if (!m_busy)
+        Close();
+}
+
+QString TBackupfrm::driveLetter() const {
+    const QString text = DriveComboBox1->currentText();
+    return text.isEmpty() ? QString() : text.left(1).toLower();
+}
+
+QString TBackupfrm::archivePath() const {
+    return driveLetter() + QStringLiteral(":\\backup.bck");
+}
+
+void TBackupfrm::reopen(const QString& file) {
+    if (!file.isEmpty() && !m_db.Connected())
+        m_db.Open(file);
+}
+
+void TBackupfrm::setRestoreDone() {
+    if (TMainFormBase* main = mainform())
+        main->RestoreDone = true;
+}
+
+void TBackupfrm::Button1Click() {
+    if (m_busy)
+        return;
+    Run run(*this);
+    Restoring = false;
+    ProgressBar1->setValue(0);
+
+    const QString letter = driveLetter();
+    if (letter.isEmpty()) { // no drive to write to
+        warn(BackupFailed);
+        run.finish();
+        return;
+    }
+    SaveDialog.FileName = archivePath();
+    const bool diskette = letter == QLatin1String("a");
+    if (diskette) {
+        info(QStringLiteral("Please insert a diskette in Drive A:"));
+        BackupFile1.setMaxSize(DisketteSize); // the first diskette is not cleared
+    } else {
+        BackupFile1.setMaxSize(0);
+    }
+
+    const QStringList masks = Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    // The archive counts as written only once it is on the medium.
+    if (!BackupFile1.Backup(masks, SaveDialog.FileName) ||
+        !FileOps::syncFolder(letter + QStringLiteral(":\\"))) {
+        warn(BackupFailed);
+        run.finish();
+        return;
+    }
+
+    info(QStringLiteral("Creation of backup sucessful. Now testing backup can be restored"));
+    Restoring = true;
+    if (diskette)
+        info(QStringLiteral("Please insert Disk 1 in Drive A:"));
+    QStringList written;
+    if (!restoreInto(TestFolder, written)) {
+        warn(DiskFaulty);
+        run.finish();
+        return;
+    }
+    if (!loftsOpen(TestFolder, written, DiskFaulty, false)) {
+        run.finish();
+        return;
+    }
+
+    // The recovery copies come from the test restore just proven, not from a second read of the
+    // archive (for diskettes the last one is still in the drive).
+    if (!LoftCopies::copyFiles(written, TestFolder, BackupFolder)) {
+        warn(RefreshFailed);
+        run.finish();
+        return;
+    }
+    info(QStringLiteral("Backup sucessful."));
+    run.finish();
+}
+
+bool TBackupfrm::restoreInto(const QString& folder, QStringList& written) {
+    written.clear();
+    BackupFile1.OnFileRestored = [&written](TBackupFile&, QString& target, QFileDevice&) {
+        const QString name = target.mid(target.lastIndexOf(u'\\') + 1).toLower();
+        if (!written.contains(name))
+            written << name;
+    };
+    struct Unhook {
+        TBackupFile& b;
+        ~Unhook() { b.OnFileRestored = nullptr; }
+    } unhook{BackupFile1};
+    return BackupFile1.Restore(archivePath(), folder);
+}
+
+bool TBackupfrm::loftsOpen(const QString& folder, const QStringList& written, const QString& message,
+                           bool plainBox) {
+    bool all = true;
+    for (int n = 0; n < 4; ++n) {
+        const QString name = LoftCopies::loftName(n);
+        if (written.contains(name) && LoftCopies::opens(folder + name))
+            continue;
+        all = false;
+        if (plainBox)
+            plain(message);
+        else
+            warn(message);
+    }
+    return all;
+}
+
+void TBackupfrm::PDJButton4Click() {
+    if (m_busy)
+        return;
+    ProgressBar1->setValue(0);
+    Restoring = true;
+    if (StartupRecovery)
+        recoveryRestore();
+    else
+        normalRestore();
+    Restoring = false;
+}
+
+void TBackupfrm::recoveryRestore() {
+    Run run(*this);
+    Restoring = true;
+    // The archive goes into testbup\ first; the recovery copies are replaced only once the
+    // lofts there open.
+    QStringList written;
+    if (!restoreInto(TestFolder, written)) {
+        plain(RecoveryRestoreFailed);
+        run.finish();
+        return;
+    }
+    if (!loftsOpen(TestFolder, written, RecoveryCopyFailed, true)) {
+        Restored = false;
+        run.finish();
+        return;
+    }
+    if (!LoftCopies::copyFiles(written, TestFolder, BackupFolder)) {
+        Restored = false;
+        plain(RecoveryRestoreFailed);
+        run.finish();
+        return;
+    }
+    Restored = true;
+    setRestoreDone();
+    run.finish();
+    Close();
+}
+
+void TBackupfrm::normalRestore() {
+    if (Dialogs::instance().messageDlg(QStringLiteral("Are you sure you want to restore this backup??"),
+                                       MsgType::Warning, mbYesNo) != mrYes)
+        return; // nothing has changed; database1 is as it was
+    Run run(*this);
+    Restoring = true;
+
+    // Restored into testbup\ and proven there first: the lofts are not touched by an archive that
+    // is missing, unreadable or holds a loft that does not open.
+    QStringList written;
+    bool ok = false;
+    try {
+        ok = restoreInto(TestFolder, written);
+    } catch (const CorvaneError&) {
+        ok = false; // an archive the component cannot read at all is a failed restore
+    }
+    for (int n = 0; ok && n < 4; ++n) {
+        const QString name = LoftCopies::loftName(n);
+        ok = !written.contains(name) || LoftCopies::opens(TestFolder + name);
+    }
+
+    // Then the live lofts are set aside as the safety copies, the archive's files go in, and a
+    // loft the archive did not hold comes back from its safety copy. Every loft must open in place.
+    SafetyCopies safety(InstallFolder);
+    ok = ok && safety.setAside();
+    ok = ok && LoftCopies::copyFiles(written, TestFolder, InstallFolder);
+    ok = ok && safety.putBackMissing();
+    for (int n = 0; ok && n < 4; ++n) {
+        const QString loft = InstallFolder + LoftCopies::loftName(n);
+        ok = !FileOps::exists(loft) || LoftCopies::opens(loft);
+    }
+    if (!ok) {
+        safety.rollBack();
+        plain(RestoreFailed);
+        // The loft that was open is back as it was: database1 goes back to it, not to loft 0.
+        run.finish();
+        return;
+    }
+
+    setRestoreDone();
+    plain(QStringLiteral("Restore successfully completed, %1 files of %2 restored")
+              .arg(BackupFile1.FilesProcessed())
+              .arg(BackupFile1.FileCount()));
+    const QString loft0 = QStringLiteral("C:\\Halvik\\Corvane\\corvan0.mdb");
+    run.finish(FileOps::exists(loft0) ? loft0 : QString());
+}
+
+void TBackupfrm::BackupFile1NeedDisk(TBackupFile&, std::uint16_t, bool&) {
+    if (Restoring) {
+        plain(QStringLiteral("Please insert the next diskette in Drive A:"));
+        return;
+    }
+    plain(QStringLiteral("Please insert another diskette in Drive A:"));
+    plain(QStringLiteral(
+        "All existing files on this diskete will be deleted. If you do not want to use this disk, "
+        "replace it now!"));
+    // Only the files of the diskette's own folder; nothing below it and nothing elsewhere.
+    for (const QString& name : FileOps::listFiles(Diskette, QStringLiteral("*.*")))
+        FileOps::deleteFile(Diskette + name);
+    FileOps::syncFolder(Diskette);
+}
+
+void TBackupfrm::BackupFile1Progress(TBackupFile&, const QString&, TPercentage, bool&) {
+    // One step per report whatever the percentage; full stays full.
+    ProgressBar1->setValue(qMin(ProgressBar1->value() + 1, ProgressBar1->maximum()));
+}

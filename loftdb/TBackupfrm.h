@@ -1,0 +1,84 @@
+#pragma once
+#include "BackupWindowFields.h"
+#include "TBackupFile.h"
+#include "TForm.h"
+#include <QStringList>
+
+class Connection;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class TPDJButton;
+
+// "Backup/Restore" (form variable Backupfrm): backs up every database file of the install folder
+// into backup.bck on the drive the flyer picks, proves the archive by restoring it into the test
+// folder testbup and opening the four lofts there, and refreshes the recovery copies in backup\ from that
+// proven test restore. Restore puts an archive over the lofts (with safety copies corvan.mdw .. corvan.mdz
+// and a roll-back); in start-up recovery mode it refreshes backup\ only, for the loft selection.
+//
+// Callers set StartupRecovery before showing it modally; the loft selection reads Restored after.
+// A successful restore sets the main window's RestoreDone (through mainform(), when there is one).
+// Archives are always restored into the test folder first and their lofts opened there: nothing in the
+// install folder or in backup\ changes until the whole archive has proved good.
+class TBackupfrm : public TForm, public BackupWindowFields {
+    Q_OBJECT
+public:
+    explicit TBackupfrm(Connection& database1, QWidget* parent = nullptr);
+    ~TBackupfrm() override;
+
+    TPDJButton* PDJButton7 = nullptr; // "Backup"
+    TPDJButton* PDJButton4 = nullptr; // "Restore"
+    TPDJButton* PDJButton1 = nullptr; // "Close"
+    QLabel* Label1 = nullptr;
+    QComboBox* DriveComboBox1 = nullptr;  // "a:", "c:", ...: the drives of the path mapping
+    QProgressBar* ProgressBar1 = nullptr; // 0..100, one step per progress report
+    QPlainTextEdit* Memo1 = nullptr;      // invisible: the file masks of the backup
+    // The save dialog of the window is never shown; it only holds the archive's path.
+    struct {
+        QString FileName = QStringLiteral("a:\\backup.bck");
+        QString Filter = QStringLiteral("Backup Archives(*.bck)|*.bck");
+        QString InitialDir = QStringLiteral("a:\\");
+    } SaveDialog;
+    TBackupFile BackupFile1;
+
+    // True while a restore, or the test restore of a backup, runs: it words the diskette prompt.
+    bool Restoring = false;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void Button1Click();    // Backup
+    void PDJButton4Click(); // Restore
+    void CloseBtnClick();
+    void BackupFile1NeedDisk(TBackupFile& Sender, std::uint16_t DiskID, bool& Continue);
+    void BackupFile1Progress(TBackupFile& Sender, const QString& Filename, TPercentage Percent,
+                             bool& Continue);
+
+    // True while a backup or restore runs; the buttons are disabled and the window stays open.
+    bool Busy() const { return m_busy; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    class Run;
+
+    void buildUi();
+    void connectSignals();
+    // The letter the drive list's text begins with, lower case; empty without a drive.
+    QString driveLetter() const;
+    QString archivePath() const;
+    // Restores the archive into folder and gives the names of the files it wrote there (the
+    // archive's files, never an older copy left in the folder). False when the component says so.
+    bool restoreInto(const QString& folder, QStringList& written);
+    // Opens the four lofts among the files a restore wrote into folder; shows message for each
+    // one that is missing or does not open. True when all four opened.
+    bool loftsOpen(const QString& folder, const QStringList& written, const QString& message, bool plainBox);
+    void recoveryRestore();
+    void normalRestore();
+    void setRestoreDone();
+    void reopen(const QString& file);
+
+    Connection& m_db;
+    bool m_busy = false;
+};

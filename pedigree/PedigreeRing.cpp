@@ -1,0 +1,87 @@
+#include "PedigreeRing.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+bool lessNoCase(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+PedigreeRing::PedigreeRing(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Our own completion runs before the fill; the framework's would complete after it.
+    setCompleter(nullptr);
+    // Twenty thousand rings must not be measured for a size the window never asks for.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(10);
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &PedigreeRing::textTyped);
+    connect(this, &QComboBox::activated, this, [this] { emit edited(); });
+    setColor(clWindow);
+}
+
+void PedigreeRing::setRings(QStringList rings) {
+    const QString text = currentText();
+    std::stable_sort(rings.begin(), rings.end(), lessNoCase);
+    m_rings = rings;
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(m_rings);
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+void PedigreeRing::setRingText(const QString& text) {
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+QString PedigreeRing::completion(const QString& typed) const {
+    auto it = std::lower_bound(m_rings.begin(), m_rings.end(), typed, lessNoCase);
+    if (it != m_rings.end() && it->startsWith(typed, Qt::CaseInsensitive))
+        return *it;
+    return {};
+}
+
+void PedigreeRing::textTyped(const QString& text) {
+    QLineEdit* edit = lineEdit();
+    const QString upper = text.toUpper();
+    if (upper != text) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    }
+    // Completing only at the end of what was typed, and never after a deletion, so the flyer
+    // can always take characters away.
+    if (!m_deleting && !upper.isEmpty() && edit->cursorPosition() == upper.size()) {
+        const QString ring = completion(upper);
+        if (!ring.isEmpty() && ring != upper) {
+            edit->setText(ring);
+            edit->setSelection(upper.size(), ring.size() - upper.size());
+        }
+    }
+    emit edited();
+}
+
+bool PedigreeRing::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lineEdit() && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        m_deleting = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    }
+    return QComboBox::eventFilter(watched, e);
+}
+
+void PedigreeRing::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    // A message box, the picture viewer or the list's own popup taking the focus is not leaving.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        emit exited();
+}

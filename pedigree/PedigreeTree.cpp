@@ -1,0 +1,83 @@
+#include "PedigreeTree.h"
+
+#include "ExtractWord.h"
+
+#include <QRegularExpression>
+
+namespace PedigreeTree {
+
+int generation(int position) {
+    int g = 0;
+    for (int p = position; p > 0; p /= 2)
+        ++g;
+    return g;
+}
+
+QString cellName(int position) {
+    if (position == 1)
+        return QStringLiteral("Ring");
+    if (position <= 11)
+        return QStringLiteral("memo%1").arg(position);
+    if (position <= 15)
+        return QStringLiteral("RichEdit%1").arg(position - 10);
+    if (position <= LastPosition)
+        return QStringLiteral("Edit%1").arg(position - 15);
+    return {};
+}
+
+int pictureIndex(int position) {
+    return position >= 1 && position <= 7 ? position - 1 : -1;
+}
+
+RingParts splitRing(const QString& ring) {
+    return {ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
+            ExtractWord(3, ring, RingDelims)};
+}
+
+QStringList noteLines(const QString& note) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return note.split(lineEnd);
+}
+
+QString colourAndSex(const Bird& bird) {
+    if (bird.sex == QLatin1String("C"))
+        return bird.color + QStringLiteral(" COCK");
+    if (bird.sex == QLatin1String("H"))
+        return bird.color + QStringLiteral(" HEN");
+    return {};
+}
+
+QStringList birdMemoLines(const Bird& bird) {
+    QStringList lines;
+    if (!bird.birdname.isEmpty())
+        lines << bird.birdname;
+    if (!bird.breeder.isEmpty())
+        lines << QStringLiteral("Bred By:") + bird.breeder;
+    lines << noteLines(bird.notesped);
+    return lines;
+}
+
+QStringList detailedLines(const Bird& bird, bool sirePosition) {
+    QStringList lines;
+    if (!bird.birdname.isEmpty())
+        lines << bird.birdname;
+    lines << bird.color + (sirePosition ? QStringLiteral(" COCK") : QStringLiteral(" HEN"));
+    if (!bird.breeder.isEmpty())
+        lines << QStringLiteral("Bred By:") + bird.breeder;
+    if (!bird.strain.isEmpty())
+        lines << bird.strain;
+    lines << noteLines(bird.notesped);
+    return lines;
+}
+
+QStringList shortLines(const Bird& bird) {
+    QStringList lines;
+    if (!bird.birdname.isEmpty())
+        lines << bird.birdname;
+    if (!bird.breeder.isEmpty())
+        lines << QStringLiteral("Bred By:") + bird.breeder;
+    lines << noteLines(bird.notesped);
+    return lines;
+}
+
+} // namespace PedigreeTree

@@ -1,0 +1,33 @@
+#include "DiaryGridModel.h"
+#include <QHeaderView>
+#include <QTableView>
+
+void DiaryGridModel::attachGrid(QTableView* view) {
+    attachView(view);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(18);
+    QFont bold = view->horizontalHeader()->font();
+    bold.setBold(true);
+    view->horizontalHeader()->setFont(bold);
+}
+
+void DiaryGridModel::scaleGrid(QTableView* view, int percent) {
+    // The widths are the model's: the grid takes them again at every reload.
+    QList<Column> cols = columns();
+    for (Column& c : cols)
+        c.width = c.width * percent / 100;
+    setColumns(cols);
+    QHeaderView* rows = view->verticalHeader();
+    rows->setDefaultSectionSize(rows->defaultSectionSize() * percent / 100);
+}
+
+QVariant DiaryGridModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(
+            (index.column() < m_alignments.size() ? m_alignments[index.column()] : Qt::AlignLeft) |
+            Qt::AlignVCenter);
+    return QueryModel::data(index, role);
+}

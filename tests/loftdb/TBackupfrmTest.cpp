@@ -1,0 +1,409 @@
+#include "BackupWindowFixture.h"
+#include "TPDJButton.h"
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace {
+
+const QString Creation = "Creation of backup sucessful. Now testing backup can be restored";
+const QString Faulty = "Backup has failed, this backup disk is probably faulty and should be replaced";
+const QString RestoreFailed = "Restore failed or user has canceled, data has not been restored.";
+const QString AreYouSure = "Are you sure you want to restore this backup??";
+
+// What the window gives back after every run, good or bad.
+void expectIdle(const TBackupfrm& f) {
+    EXPECT_FALSE(f.Busy());
+    EXPECT_FALSE(f.Restoring);
+    EXPECT_TRUE(f.PDJButton7->isEnabled());
+    EXPECT_TRUE(f.PDJButton4->isEnabled());
+    EXPECT_TRUE(f.PDJButton1->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+using TBackupfrmTest = BackupWindowTest;
+
+TEST_F(TBackupfrmTest, ShowingPreparesFoldersAndListsTheDrives) {
+    QDir().mkpath(root.path() + "/a");
+    QDir().mkpath(root.path() + "/media/STICK");
+    QFile::link(root.path() + "/media/STICK", root.path() + "/e");
+    form->Restoring = true;
+    form->ProgressBar1->setValue(40);
+    form->FormShow();
+    EXPECT_TRUE(FileOps::directoryExists("c:\\halvik\\corvane\\testbup"));
+    EXPECT_TRUE(FileOps::directoryExists("c:\\halvik\\corvane\\backup"));
+    QStringList items;
+    for (int i = 0; i < form->DriveComboBox1->count(); ++i)
+        items << form->DriveComboBox1->itemText(i);
+    EXPECT_EQ(items, QStringList({"a:", "c:", "e: [STICK]"}));
+    EXPECT_EQ(form->DriveComboBox1->currentIndex(), 0);
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    EXPECT_FALSE(form->Restoring);
+    EXPECT_EQ(form->windowTitle(), "Backup/Restore");
+    EXPECT_TRUE(form->Memo1->isHidden());
+    EXPECT_EQ(form->Memo1->toPlainText(), "c:\\halvik\\corvane\\*.mdb");
+}
+
+TEST_F(TBackupfrmTest, BackupToDriveCProvesTheArchiveAndRefreshesTheRecoveryCopies) {
+    write(host("c:\\halvik\\corvane\\backup\\corvan1.mdb"), "an old recovery copy");
+    main->database1.Open(loft(2)); // the exit question backs up with the loft open
+    const auto before = lofts();
+
+    bool busyDuringRun = false;
+    dialogs->onPrompt = [&](const QString& text) {
+        if (text == Creation)
+            busyDuringRun = form->Busy() && !form->PDJButton1->isEnabled() && !main->database1.Connected();
+    };
+    dialogs->expectMessage(Creation, MsgType::Information, mbOK, mrOk)
+        .expectMessage("Backup sucessful.", MsgType::Information, mbOK, mrOk);
+    form->PDJButton7->click();
+
+    EXPECT_TRUE(busyDuringRun);
+    EXPECT_EQ(form->SaveDialog.FileName, "c:\\backup.bck");
+    EXPECT_EQ(form->BackupFile1.MaxSize(), 0);
+    EXPECT_TRUE(QFile::exists(host("c:\\backup.bck")));
+    EXPECT_FALSE(QFile::exists(host("c:\\backup.002")));
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\testbup\\"), before);
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), before);
+    EXPECT_EQ(lofts(), before);
+    EXPECT_EQ(form->BackupFile1.FileCount(), 4);
+    EXPECT_GT(form->ProgressBar1->value(), 0);
+    EXPECT_TRUE(main->database1.Connected());
+    EXPECT_EQ(main->database1.fileName(), loft(2));
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+}
+
+TEST_F(TBackupfrmTest, BackupFromTheMenuLeavesTheClosedConnectionToTheMainWindow) {
+    backupToC();
+    EXPECT_FALSE(main->database1.Connected());
+    expectIdle(*form);
+}
+
+TEST_F(TBackupfrmTest, BackupWhoseTestCopyDoesNotOpenKeepsTheOldRecoveryCopies) {
+    write(hostLoft(3), QByteArray(5000, 'x')); // loft 3 is no database: its test copy cannot open
+    write(host("c:\\halvik\\corvane\\backup\\corvan0.mdb"), "recovery copy 0");
+    dialogs->expectMessage(Creation, mrOk).expectMessage(Faulty, MsgType::Warning, mbOK, mrOk);
+    form->PDJButton7->click();
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\backup\\corvan0.mdb")), "recovery copy 0");
+    EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\backup\\corvan3.mdb")));
+    EXPECT_EQ(dialogs->messages().last(), Faulty); // no success after it
+    expectIdle(*form);
+}
+
+TEST_F(TBackupfrmTest, BackupThatCannotWriteItsArchiveSaysSo) {
+    QDir().mkpath(host("c:\\backup.bck")); // a folder where the archive should go
+    dialogs->expectMessage("Cannot write to archive", MsgType::Error, mbOK, mrOk)
+        .expectMessage("Backup has failed or user has cancelled.", MsgType::Warning, mbOK, mrOk);
+    form->PDJButton7->click();
+    EXPECT_FALSE(FileOps::exists("c:\\halvik\\corvane\\backup\\corvan0.mdb"));
+    expectIdle(*form);
+}
+
+TEST_F(TBackupfrmTest, ProgressBarStepsOncePerReportAndStaysFull) {
+    bool cont = true;
+    for (int i = 0; i < 99; ++i)
+        form->BackupFile1Progress(form->BackupFile1, "x", 0, cont);
+    EXPECT_EQ(form->ProgressBar1->value(), 99);
+    for (int i = 0; i < 30; ++i)
+        form->BackupFile1Progress(form->BackupFile1, "x", 3, cont);
+    EXPECT_EQ(form->ProgressBar1->value(), 100);
+    EXPECT_TRUE(cont);
+}
+
+// Restores over the lofts of a backup made now, after the lofts have changed since.
+class RestoreTest : public BackupWindowTest {
+protected:
+    void SetUp() override {
+        BackupWindowTest::SetUp();
+        backupToC();
+        archived = lofts();
+        for (int n = 0; n < 4; ++n)
+            exec(n, "update params set NAME = ?", {QStringLiteral("Changed %1").arg(n)});
+        changed = lofts();
+    }
+    std::vector<QByteArray> archived, changed;
+};
+
+TEST_F(RestoreTest, RestorePutsTheArchivedLoftsBackAndKeepsSafetyCopies) {
+    write(host("c:\\halvik\\corvane\\corvan.mdw"), "a safety copy of an earlier restore");
+    dialogs->expectMessage(AreYouSure, MsgType::Warning, mbYesNo, mrYes)
+        .expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    form->PDJButton4->click();
+    EXPECT_EQ(dialogs->messages().last(), "Restore successfully completed, 4 files of 4 restored");
+    EXPECT_EQ(lofts(), archived);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdw")), changed[0]);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdx")), changed[1]);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdy")), changed[2]);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdz")), changed[3]);
+    EXPECT_TRUE(main->RestoreDone);
+    EXPECT_TRUE(main->database1.Connected());
+    EXPECT_EQ(main->database1.fileName().toLower(), loft(0).toLower());
+    expectIdle(*form);
+}
+
+TEST_F(RestoreTest, DeclinedRestoreChangesNothing) {
+    main->database1.Open(loft(1));
+    dialogs->expectMessage(AreYouSure, mrNo);
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), changed);
+    EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\corvan.mdw")));
+    EXPECT_EQ(main->database1.fileName(), loft(1));
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+}
+
+TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
+    // An archive of an install folder that held lofts 0 to 2 only.
+    QFile::rename(hostLoft(3), root.path() + "/aside.mdb");
+    dialogs->expectMessage(Creation, mrOk).expectMessage(Faulty, mrOk); // its test open misses loft 3
+    form->PDJButton7->click();
+    dialogs->verifyAllUsed();
+    const auto threeLofts = lofts();
+    QFile::rename(root.path() + "/aside.mdb", hostLoft(3));
+
+    dialogs->expectMessage(AreYouSure, mrYes)
+        .expectPlainMessage("Restore successfully completed, 3 files of 3 restored");
+    form->PDJButton4->click();
+    auto now = lofts();
+    EXPECT_EQ(now[0], threeLofts[0]);
+    EXPECT_EQ(now[2], threeLofts[2]);
+    EXPECT_EQ(now[3], changed[3]);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdz")), changed[3]);
+    EXPECT_TRUE(main->RestoreDone);
+}
+
+TEST_F(BackupWindowTest, RestoreThatFailsAfterTheLoftsWentInRollsBack) {
+    // The old single database is archived with the lofts, and goes in after them.
+    write(host("c:\\halvik\\corvane\\corvane.mdb"), "old database");
+    backupToC();
+    for (int n = 0; n < 4; ++n)
+        exec(n, "update params set NAME = 'Changed'");
+    const auto changed = lofts();
+    QFile::remove(host("c:\\halvik\\corvane\\corvane.mdb"));
+    QDir().mkpath(host("c:\\halvik\\corvane\\corvane.mdb")); // a folder in its way
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage(RestoreFailed);
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), changed);
+    for (const char* s : {"mdw", "mdx", "mdy", "mdz"})
+        EXPECT_FALSE(QFile::exists(host(QStringLiteral("c:\\halvik\\corvane\\corvan.") + s)));
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+}
+
+// Archives that must not touch the lofts; each case also has a stale safety copy lying about.
+struct BadArchive {
+    const char* name;
+    std::function<void(RestoreTest&)> make;
+    QStringList componentErrors; // the component's own error boxes before the window's message
+};
+
+class BadArchiveRestoreTest : public RestoreTest, public ::testing::WithParamInterface<BadArchive> {};
+
+TEST_P(BadArchiveRestoreTest, LeavesEveryLoftByteIdentical) {
+    GetParam().make(*this);
+    write(host("c:\\halvik\\corvane\\corvan.mdw"), "stale");
+    main->database1.Open(loft(2));
+    dialogs->expectMessage(AreYouSure, mrYes);
+    for (const QString& e : GetParam().componentErrors)
+        dialogs->expectMessage(e, MsgType::Error, mbOK, mrOk);
+    dialogs->expectPlainMessage(RestoreFailed);
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), changed);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdw")), "stale");
+    for (const char* s : {"mdx", "mdy", "mdz"})
+        EXPECT_FALSE(QFile::exists(host(QStringLiteral("c:\\halvik\\corvane\\corvan.") + s)));
+    EXPECT_FALSE(main->RestoreDone);
+    EXPECT_EQ(main->database1.fileName(), loft(2)); // back on the loft that was open, not loft 0
+    expectIdle(*form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadArchiveRestoreTest,
+    ::testing::Values(
+        BadArchive{"missing", [](RestoreTest& t) { QFile::remove(t.host("c:\\backup.bck")); }, {}},
+        BadArchive{"unreadable_header", [](RestoreTest& t) { t.write(t.host("c:\\backup.bck"), "xy"); }, {}},
+        BadArchive{"cut_short",
+                   [](RestoreTest& t) {
+                       const QByteArray a = t.bytes(t.host("c:\\backup.bck"));
+                       t.write(t.host("c:\\backup.bck"), a.left(a.size() * 2 / 3));
+                   },
+                   {"Cannot read file"}},
+        BadArchive{"loft_that_does_not_open",
+                   [](RestoreTest& t) {
+                       const QByteArray good = t.bytes(t.hostLoft(1));
+                       t.write(t.hostLoft(1), QByteArray(4096, 'j'));
+                       TBackupFile b;
+                       ASSERT_TRUE(b.Backup({"c:\\halvik\\corvane\\*.mdb"}, "c:\\backup.bck"));
+                       t.write(t.hostLoft(1), good);
+                   },
+                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RecoveryTest : public RestoreTest {
+protected:
+    void SetUp() override {
+        RestoreTest::SetUp();
+        for (int n = 0; n < 4; ++n)
+            write(host(QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n)), "old copy");
+        form->StartupRecovery = true;
+    }
+    std::vector<QByteArray> oldCopies() const { return std::vector<QByteArray>(4, "old copy"); }
+};
+
+TEST_F(RecoveryTest, GoodArchiveRefreshesTheRecoveryCopiesOnly) {
+    form->PDJButton4->click(); // no question in this mode
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), archived);
+    EXPECT_EQ(lofts(), changed);
+    EXPECT_TRUE(form->Restored);
+    EXPECT_TRUE(main->RestoreDone);
+    EXPECT_FALSE(main->database1.Connected());
+    expectIdle(*form);
+}
+
+TEST_F(RecoveryTest, MissingArchiveStaysOpenAndKeepsRestored) {
+    QFile::remove(host("c:\\backup.bck"));
+    form->Restored = true;
+    dialogs->expectPlainMessage("Restore failed or user has canceled");
+    form->PDJButton4->click();
+    EXPECT_EQ(dialogs->messages().last(), "Restore failed or user has canceled");
+    EXPECT_TRUE(form->Restored); // unchanged
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), oldCopies());
+    expectIdle(*form);
+}
+
+TEST_F(RecoveryTest, ArchiveWithLoftsThatDoNotOpenKeepsTheOldCopies) {
+    const QByteArray good = bytes(hostLoft(0));
+    write(hostLoft(0), QByteArray(4096, 'j'));
+    write(hostLoft(2), QByteArray(4096, 'k'));
+    form->StartupRecovery = false;
+    dialogs->expectMessage(Creation, mrOk).expectMessage(Faulty, mrOk).expectMessage(Faulty, mrOk);
+    form->PDJButton7->click(); // an archive holding two damaged lofts
+    form->StartupRecovery = true;
+    form->Restored = true;
+    const QString tryAnother = "Backup has failed or user has canceled. Try restoring a different backup.";
+    dialogs->expectPlainMessage(tryAnother).expectPlainMessage(tryAnother);
+    form->PDJButton4->click();
+    EXPECT_FALSE(form->Restored);
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), oldCopies());
+    expectIdle(*form);
+}
+
+TEST_F(RecoveryTest, UnreadableArchiveShowsTheFailureAndGivesEverythingBack) {
+    write(host("c:\\backup.bck"), "xy");
+    dialogs->expectMessage("Cannot read archive", MsgType::Error, mbOK, mrOk);
+    form->PDJButton4->click();
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), oldCopies());
+    expectIdle(*form);
+}
+
+} // namespace
+
+namespace {
+
+// Drive A: is a link to the diskette in the drive; each diskette is a folder of its own.
+class DisketteDrive {
+public:
+    explicit DisketteDrive(const QString& root) : m_root(root) {}
+    QString disk(int n) const {
+        const QString d = m_root + QStringLiteral("/diskettes/%1").arg(n);
+        QDir().mkpath(d);
+        return d;
+    }
+    void insert(int n) {
+        QFile::remove(m_root + "/a");
+        ASSERT_TRUE(QFile::link(disk(n), m_root + "/a"));
+        current = n;
+    }
+    QStringList files(int n) const {
+        return QDir(disk(n)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    int current = 0;
+
+private:
+    QString m_root;
+};
+
+class DisketteTest : public BackupWindowTest {
+protected:
+    void SetUp() override {
+        BackupWindowTest::SetUp();
+        drive.insert(1);
+        form->FormShow();
+        chooseDrive("a");
+    }
+    DisketteDrive drive{root.path()};
+};
+
+TEST_F(DisketteTest, LargeLoftsSpanDiskettesAndOnlyFurtherDiskettesAreCleared) {
+    for (int n = 1; n < 4; ++n)
+        pad(n, 1000000);
+    const auto before = lofts();
+    BackupWindowTest::write(drive.disk(1) + "/photo.jpg", "the flyer's own file");
+    BackupWindowTest::write(drive.disk(2) + "/old.txt", "to be cleared");
+    BackupWindowTest::write(drive.disk(2) + "/keep/x.txt", "in a folder of the diskette");
+    BackupWindowTest::write(drive.disk(3) + "/old3.txt", "to be cleared");
+
+    bool wrongDiskOnce = false;
+    dialogs->onPrompt = [&](const QString& t) {
+        if (t == "Please insert Disk 1 in Drive A:")
+            drive.insert(1);
+        else if (t == "Please insert another diskette in Drive A:")
+            drive.insert(drive.current + 1);
+        else if (t == "Please insert the next diskette in Drive A:" && !std::exchange(wrongDiskOnce, true))
+            return; // the flyer leaves the last diskette in: asked again
+        else if (t == "Please insert the next diskette in Drive A:")
+            drive.insert(drive.current + 1);
+    };
+    const QString another = "Please insert another diskette in Drive A:";
+    const QString warning =
+        "All existing files on this diskete will be deleted. If you do not want to use this disk, "
+        "replace it now!";
+    const QString next = "Please insert the next diskette in Drive A:";
+    dialogs->expectMessage("Please insert a diskette in Drive A:", MsgType::Information, mbOK, mrOk)
+        .expectPlainMessage(another)
+        .expectPlainMessage(warning)
+        .expectPlainMessage(another)
+        .expectPlainMessage(warning)
+        .expectMessage(Creation, mrOk)
+        .expectMessage("Please insert Disk 1 in Drive A:", MsgType::Information, mbOK, mrOk)
+        .expectPlainMessage(next)
+        .expectPlainMessage(next)
+        .expectPlainMessage(next)
+        .expectMessage("Backup sucessful.", mrOk);
+    form->PDJButton7->click();
+
+    EXPECT_EQ(form->SaveDialog.FileName, "a:\\backup.bck");
+    EXPECT_EQ(form->BackupFile1.MaxSize(), 1460000);
+    EXPECT_EQ(drive.files(1), QStringList({"backup.bck", "photo.jpg"}));
+    EXPECT_EQ(drive.files(2), QStringList({"backup.002", "keep"}));
+    EXPECT_EQ(drive.files(3), QStringList({"backup.003"}));
+    for (const QString& v :
+         {drive.disk(1) + "/backup.bck", drive.disk(2) + "/backup.002", drive.disk(3) + "/backup.003"})
+        EXPECT_LE(QFileInfo(v).size(), 1460000) << v.toStdString();
+    EXPECT_TRUE(QFile::exists(drive.disk(2) + "/keep/x.txt"));
+    // backup\ comes from the proven test restore, with the last diskette still in the drive.
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), before);
+    EXPECT_EQ(lofts(), before);
+    expectIdle(*form);
+}
+
+TEST_F(DisketteTest, ArchiveThatCannotBeReadInTheTestShowsTheFailureAndGivesEverythingBack) {
+    main->database1.Open(loft(1));
+    BackupWindowTest::write(drive.disk(7) + "/backup.bck", "xy");
+    write(host("c:\\halvik\\corvane\\backup\\corvan0.mdb"), "recovery copy 0");
+    dialogs->onPrompt = [&](const QString& t) {
+        if (t == "Please insert Disk 1 in Drive A:")
+            drive.insert(7); // not the diskette just written
+    };
+    dialogs->expectMessage("Please insert a diskette in Drive A:", mrOk)
+        .expectMessage(Creation, mrOk)
+        .expectMessage("Please insert Disk 1 in Drive A:", mrOk)
+        .expectMessage("Cannot read archive", MsgType::Error, mbOK, mrOk);
+    form->PDJButton7->click();
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\backup\\corvan0.mdb")), "recovery copy 0");
+    EXPECT_EQ(main->database1.fileName(), loft(1));
+    expectIdle(*form);
+}
+
+} // namespace
