@@ -165,7 +165,7 @@ Loft& loft() {
     return l;
 }
 
-RingParts parts(const QString& r) {
+BirdRing parts(const QString& r) {
     const QStringList p = r.split('-');
     return {p[0], p[1], p[2]};
 }

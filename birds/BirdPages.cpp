@@ -16,12 +16,12 @@ QString orderLine(ProgenyOrder order) {
 
 } // namespace
 
-BoundStatement racingRecord(const RingParts& bird) {
+BoundStatement racingRecord(const BirdRing& bird) {
     return {QStringLiteral("select * from raceentry\nwhere ringno=? and ringyear=? and prefix=?\norder by racedate"),
             {bird.number, bird.ringYear, bird.prefix}};
 }
 
-std::optional<BoundStatement> progeny(const RingParts& bird, const QString& sex, bool currentOnly,
+std::optional<BoundStatement> progeny(const BirdRing& bird, const QString& sex, bool currentOnly,
                                       ProgenyOrder order) {
     QString parent;
     if (sex == QLatin1String("C"))
@@ -49,7 +49,7 @@ std::optional<BoundStatement> grandchildren(const QString& childRing, const QStr
                           {childRing}};
 }
 
-BoundStatement notablePerformances(const RingParts& bird) {
+BoundStatement notablePerformances(const BirdRing& bird) {
     const QString r = bird.text();
     return {QStringLiteral(
                 "select result, season, racepoint, distance, velocity, color, sex, sect, fed, prefix, ringyear, "
@@ -63,7 +63,7 @@ BoundStatement seasonRaces(const QString& season) {
     return {QStringLiteral("select * from races where season=? order by racedate, racepoint;"), {season}};
 }
 
-BoundStatement seasonSheet(const QString& sheet, const QString& season, const RingParts& bird) {
+BoundStatement seasonSheet(const QString& sheet, const QString& season, const BirdRing& bird) {
     const QString r = bird.text();
     return {"select * from " + sheet + " where season=? and\n(sire=? or dam=?)\norder by bird", {season, r, r}};
 }

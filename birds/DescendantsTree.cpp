@@ -69,7 +69,7 @@ void DescendantsTree::writeChildren(const QString& parentRing, const QString& pa
     const QString indent(6 * (generation - 1), u' ');
     const QString gs(generation - 1, u'G');
     for (; !q.Eof(); q.Next()) {
-        const RingParts child{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString()};
+        const BirdRing child{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString()};
         const QString ring = child.text();
         const QString color = q.Fields(3).AsString();
         const QString sex = q.Fields(4).AsString();

@@ -1,5 +1,5 @@
 #pragma once
-#include "RingParts.h"
+#include "BirdRing.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ class RtfDocument;
 class DescendantsTree {
 public:
     struct Bird {
-        RingParts ring;
+        BirdRing ring;
         QString color, sex, notesped;
     };
     // The lines of a descendant's notes in generation 2 to 9, as that generation's edit breaks them.

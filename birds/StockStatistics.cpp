@@ -33,13 +33,13 @@ namespace {
 const char* const BandSuffix[StockStats::BandCount] = {"100", "200", "300", "400",  "500", "600",
                                                        "700", "800", "900", "1000", "1100"};
 
-RingParts ringOf(Query& q) {
+BirdRing ringOf(Query& q) {
     return {q.FieldByName("prefix").AsString(), q.FieldByName("ringyear").AsString(),
             q.FieldByName("number").AsString()};
 }
 
 // Children of a ring, in the order the database returns them.
-void openChildren(Query& q, const RingParts& parent) {
+void openChildren(Query& q, const BirdRing& parent) {
     q.Close();
     q.setSQL(QStringLiteral("SELECT prefix, ringyear, number FROM BIRDS WHERE sire=? or dam=?"));
     const QString r = parent.text();
@@ -80,7 +80,7 @@ QList<std::pair<QString, QString>> StockStatistics::fields() const {
     return out;
 }
 
-StockStatistics ComputeStockStatistics(Connection& db, const RingParts& bird, const QString& season,
+StockStatistics ComputeStockStatistics(Connection& db, const BirdRing& bird, const QString& season,
                                        const StockStats::Limits& limits) {
     using StockStats::distanceBand;
     StockStatistics s;
@@ -97,13 +97,13 @@ StockStatistics ComputeStockStatistics(Connection& db, const RingParts& bird, co
     qint64 clockedTotal = 0;
     int clockedWithDistance = 0;
     for (; !children.Eof(); children.Next()) {
-        const RingParts child = ringOf(children);
+        const BirdRing child = ringOf(children);
 
         // Grandchildren's entries with a result (not NULL; an empty one counts for the placings only).
         if (!child.isUnknownParent()) {
             openChildren(grandchildren, child);
             for (; !grandchildren.Eof(); grandchildren.Next()) {
-                const RingParts g = ringOf(grandchildren);
+                const BirdRing g = ringOf(grandchildren);
                 entries.Close();
                 entries.setSQL(allSeasons ? QStringLiteral("SELECT result, sect, fed FROM RACEENTRY "
                                                            "WHERE prefix=? and ringyear=? and ringno=? "

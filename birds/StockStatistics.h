@@ -1,5 +1,5 @@
 #pragma once
-#include "RingParts.h"
+#include "BirdRing.h"
 #include <QList>
 #include <QStringList>
 #include <QString>
@@ -57,5 +57,5 @@ struct StockStatistics {
 // other text counts nowhere, and the clocked average divides by the clocked entries that have a
 // distance. A child's entries are found by its own three ring columns. A bird of unknown ring
 // ("--") has no children.
-StockStatistics ComputeStockStatistics(Connection& db, const RingParts& bird, const QString& season,
+StockStatistics ComputeStockStatistics(Connection& db, const BirdRing& bird, const QString& season,
                                        const StockStats::Limits& limits);

@@ -2,7 +2,7 @@
 #include "BirdRecord.h"
 #include "BirdRules.h"
 #include "QueryModel.h"
-#include "RingParts.h"
+#include "BirdRing.h"
 #include "RtfDocument.h"
 #include "StockStatistics.h"
 #include "TForm.h"
@@ -264,7 +264,7 @@ private:
     QList<QueryModel::Column> scaled(QList<QueryModel::Column> columns) const;
     // The list's current bird, none when the list is closed or empty.
     struct ListBird {
-        RingParts ring;
+        BirdRing ring;
         QString color, sex, sire, dam, notesped;
     };
     std::optional<ListBird> listBird() const;

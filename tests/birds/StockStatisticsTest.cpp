@@ -13,7 +13,7 @@ namespace {
 using PagesLoft::addEntry;
 
 // The bird judged: a cock "R-20-1". Cases add its children, grandchildren and their entries.
-const RingParts Root{"R", "20", "1"};
+const BirdRing Root{"R", "20", "1"};
 const QString RootRing = "R-20-1";
 
 struct StatsCase {

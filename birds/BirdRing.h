@@ -2,7 +2,7 @@
 #include <QString>
 
 // A bird's ring as its own row holds it: prefix, ring year and number.
-struct RingParts {
+struct BirdRing {
     QString prefix, ringYear, number;
 
     // RingText: the three parts joined by "-".
