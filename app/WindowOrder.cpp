@@ -27,7 +27,10 @@
 #include "TVelocityfrm.h"
 #include "TracepoolSel.h"
 #include "Tmainform.h"
+#include "TBirdRpt.h"
 #include "TEditPigeon.h"
+#include "TbirdRacingPrt.h"
+#include "TbirdrptRing.h"
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
@@ -85,7 +88,7 @@ const std::vector<Row>& rows() {
         later("MatingsPrt", 1),
         window<TMedPrt>("MedPrt", 1),
         window<TLogin>("Login", 1),
-        later("BirdRpt", 1),
+        window<TBirdRpt>("BirdRpt", 1),
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         window<TAddRace>("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
@@ -97,14 +100,14 @@ const std::vector<Row>& rows() {
         window<TBackupfrm>("Backupfrm", 1),
         later("Cataloguefrm", 1),
         window<TRateRacefrm>("RateRacefrm", 1),
-        later("birdrptRing", 1),
+        window<TbirdrptRing>("birdrptRing", 1),
         window<TRatingsfrm>("Ratingsfrm", 1),
         window<TMedDiaryfrm>("MedDiaryfrm", 1),
         window<TRaceResults>("RaceResults", 1),
         window<TYearResults>("YearResults", 1),
         later("SelectBirdsCat", 2),
         window<TPedigree>("Pedigree", 1),
-        later("birdRacingPrt", 1),
+        window<TbirdRacingPrt>("birdRacingPrt", 1),
         window<TArriveCalcPRT>("ArriveCalcPRT", 1),
         later("EnterMatings", 1),
         later("EnterProgeny", 1),

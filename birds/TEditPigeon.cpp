@@ -79,6 +79,12 @@ TEditPigeon::TEditPigeon(Connection& db, QWidget* parent) : TForm(parent), m_db(
     Query1 = new Query(db, this);
     Query2 = new Query(db, this);
     ADOQuery1 = new Query(db, this);
+    ADOQuery2 = new Query(db, this);
+    ADOQuery3 = new Query(db, this);
+    ADOQuery4 = new Query(db, this);
+    ADOQuery10 = new Query(db, this);
+    ADOQuery20 = new Query(db, this);
+    ADOQuery21 = new Query(db, this);
     buildUi();
     connectSignals();
 }
@@ -98,9 +104,9 @@ void TEditPigeon::buildUi() {
     // All five page names stay in sight: the page control asks for their room.
     PageControl1->setUsesScrollButtons(false);
     TabSheet1 = buildDetailsPage();
-    TabSheet4 = new QWidget(this);
-    TabSheet5 = new QWidget(this);
-    TabSheet7 = new QWidget(this);
+    TabSheet4 = buildRacingPage();
+    TabSheet5 = buildBreedingPage();
+    TabSheet7 = buildStatisticsPage();
     TabSheet2 = buildPicturesPage();
     PageControl1->addTab(TabSheet1, "Bird Details");
     PageControl1->addTab(TabSheet4, "Racing Record");
@@ -119,8 +125,7 @@ void TEditPigeon::buildUi() {
     PDJButton5 = makeButton("PDJButton5", "Save");
     PDJButton6 = makeButton("PDJButton6", "Delete");
     PDJButton7 = makeButton("PDJButton7", "New");
-    // The bird reports come with their own window.
-    PDJButton3->setEnabled(false);
+    buildMemos();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PDJButton7);
@@ -428,12 +433,16 @@ void TEditPigeon::connectSignals() {
     connectHandler(Button2, &QPushButton::clicked, this, &TEditPigeon::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, this, &TEditPigeon::Button3Click);
     connectHandler(Button10, &QPushButton::clicked, this, &TEditPigeon::Button10Click);
+    connectPageSignals();
 }
 
 // ---- showing and closing ----------------------------------------------------------------------
 
 void TEditPigeon::FormCreate() {
     ScaleAndCentre(this);
+    const QSize screen = Dialogs::instance().screenSize();
+    m_percent = ScalePercent(screen.width(), screen.height());
+    scalePageGrids();
 }
 
 void TEditPigeon::FormShow() {
@@ -448,6 +457,8 @@ void TEditPigeon::FormShow() {
     clearRecord();
     showDetailsPage();
     PageControl4->setCurrentIndex(0);
+    Edit6->setText(BirdRules::defaultSeason());
+    Edit7->setText(BirdRules::defaultSeason());
 
     Color->clear();
     ComboBox3->clear();
@@ -521,6 +532,7 @@ void TEditPigeon::openList(const QString& text, const QVariantList& values) {
     Query1->Close();
     Query1->setSQL(text);
     Query1->setParams(values);
+    m_listStatement = {text, values};
     Query1->Open();
     showCount();
     layoutList();
@@ -673,13 +685,19 @@ void TEditPigeon::fillRecord() {
 }
 
 void TEditPigeon::LoadCurrentBird() {
-    // An empty list has no bird to load; the record stays as it is.
-    if (!Query1->Active() || Query1->IsEmpty())
-        return;
     WaitCursor wait;
-    fillRecord();
-    // The racing, breeding and statistics pages are filled by their own part of the program.
-    if (PageControl1->currentWidget() == TabSheet1)
+    // An empty list has no bird to load: the record stays as it is and the record pages empty.
+    const bool hasBird = Query1->Active() && !Query1->IsEmpty();
+    if (hasBird)
+        fillRecord();
+    QWidget* page = PageControl1->currentWidget();
+    if (page == TabSheet4)
+        fillRacingRecord();
+    else if (page == TabSheet5)
+        fillBreedingSubPage(false);
+    else if (page == TabSheet7)
+        ComputeStockStatistics(StockStats::NearestHundred);
+    else if (page == TabSheet1 && hasBird)
         Prefix->setFocus();
 }
 
@@ -714,8 +732,6 @@ void TEditPigeon::OutlookButton6Click() {
     showCount();
     locateGoto();
 }
-
-void TEditPigeon::PDJButton3Click() {}
 
 void TEditPigeon::Label3DblClick() {
     app().form<TNewColor>()->ShowModal();

@@ -1,6 +1,14 @@
 #pragma once
 #include "BirdRecord.h"
+#include "BirdRules.h"
+#include "QueryModel.h"
+#include "BirdRing.h"
+#include "RtfDocument.h"
+#include "StockStatistics.h"
 #include "TForm.h"
+#include <QHash>
+#include <map>
+#include <memory>
 #include <optional>
 
 class BirdPicture;
@@ -11,10 +19,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QWidget;
 class TEditAlign;
+class CharAdvances;
 
 class TPDJButton;
 class TRadioGroup;
@@ -38,6 +48,12 @@ public:
     Query* Query1;    // the list
     Query* Query2;    // colours; the save's and delete's work
     Query* ADOQuery1; // strains
+    Query* ADOQuery2;  // Racing Record: the bird's race entries
+    Query* ADOQuery3;  // Notable Performances
+    Query* ADOQuery4;  // Progeny: children (generation 1) or the chosen child's children
+    Query* ADOQuery10; // Progeny, generation 2: the children in the list box
+    Query* ADOQuery20; // the rows of both season sheets
+    Query* ADOQuery21; // the races of a season
 
     // The list panel.
     QLineEdit* Edit2;
@@ -83,6 +99,47 @@ public:
     QPlainTextEdit* notesPed;
     QLineEdit* shortpednotes;
     QPlainTextEdit* Notes;
+
+    // Racing Record.
+    QTableView* DBGrid2;
+
+    // Breeding Record.
+    QTabWidget* PageControl3;
+    QWidget* TabSheet3;  // Progeny
+    QWidget* TabSheet12; // Notable Performances
+    QWidget* TabSheet13; // Spreadsheet
+    QWidget* TabSheet14; // Loft Order
+    TRadioGroup* RadioGroup3; // Generation: 1, 2
+    QRadioButton* RadioButton1; // All
+    QRadioButton* RadioButton2; // Current
+    QTableView* DBLookupListBox1; // generation 2: the children
+    QTableView* DBGrid4;          // ring, Sex, Sire, Dam, Lost From
+    QTableView* DBGrid3;          // notable performances
+    QLineEdit* Edit6;             // Spreadsheet season
+    QPushButton* SpeedButton5;    // +
+    QPushButton* SpeedButton4;    // -
+    QTableView* DBUltimGrid1;
+    QLineEdit* Edit7;             // Loft Order season
+    QPushButton* SpeedButton6;    // +
+    QPushButton* SpeedButton7;    // -
+    QTableView* DBUltimGrid2;
+
+    // Stock Statistics: the season ("ALL" or a season) and the 43 figures, by name
+    // (StockStatistics::fieldNames()).
+    QLineEdit* Edit5;
+    TEditAlign* StatField(const QString& name) const { return m_statFields.value(name); }
+
+    // Hidden edits whose widths break the notes of descendants of generations 2 to 9.
+    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo2;
+    QPlainTextEdit* Memo3;
+    QPlainTextEdit* Memo4;
+    QPlainTextEdit* Memo5;
+    QPlainTextEdit* Memo6;
+    QPlainTextEdit* Memo7;
+    QPlainTextEdit* Memo8;
+    // The descendants document of the last run.
+    RtfDocument RichEdit1;
 
     // Pictures.
     QTabWidget* PageControl2;
@@ -146,6 +203,28 @@ public:
     void Button3Click();
     void Button10Click();
 
+    // Racing and Breeding Record pages.
+    void FillProgeny();
+    void PageControl3Change();
+    void RadioGroup3Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void DBLookupListBox1Click();
+    void DBGrid4CellClick();
+    void DBGrid3CellClick();
+    void SpeedButton5Click();
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void Edit6Exit();
+    void Edit7Exit();
+    // Stock Statistics: the 43 fields for the list's current bird with the given band limits.
+    void ComputeStockStatistics(const StockStats::Limits& limits);
+    void Edit5Exit();
+
+    // The notes of a descendant of generation 2 to 9 as that generation's hidden edit breaks them.
+    QStringList WrapDescendantNotes(int generation, const QString& notes) const;
+
     // The record as the save writes it.
     BirdRecord record() const;
 
@@ -173,7 +252,48 @@ private:
     BirdPicture* image(int index) const;
     QString& picturePath(int index);
 
+    // The record pages.
+    QWidget* buildRacingPage();
+    QWidget* buildBreedingPage();
+    QWidget* buildStatisticsPage();
+    void buildMemos();
+    void connectPageSignals();
+    // Column widths and row heights of the page grids for the window's scale (after ScaleAndCentre).
+    void scalePageGrids();
+    QList<QueryModel::Column> scaled(QList<QueryModel::Column> columns) const;
+    // The list's current bird, none when the list is closed or empty.
+    struct ListBird {
+        BirdRing ring;
+        QString color, sex, sire, dam, notesped;
+    };
+    std::optional<ListBird> listBird() const;
+    void fillRacingRecord();
+    void fillBreedingSubPage(bool subPageChosen);
+    void fillProgeny(bool subPageChosen);
+    void fillNotablePerformances();
+    void FillSeasonSheet(QLineEdit* season, const QString& sheet, QueryModel* grid);
+    void setParentColumns(const QString& sex);
+    void printBirdList();
+    void printRingList();
+    void printRacingRecord();
+    void printDescendants();
+
     Connection& m_db;
+    // The list's statement and values as last opened (the bird reports print the same birds).
+    BirdRules::BoundStatement m_listStatement;
+    // The racing record on the page: its statement and the bird it is of.
+    BirdRules::BoundStatement m_racingStatement;
+    std::optional<ListBird> m_racingBird;
+    int m_percent = 100; // the window's scale
+    QueryModel* m_racingModel = nullptr;
+    QueryModel* m_childListModel = nullptr;
+    QueryModel* m_progenyModel = nullptr;
+    QueryModel* m_notableModel = nullptr;
+    QueryModel* m_sheetModel1 = nullptr;
+    QueryModel* m_sheetModel2 = nullptr;
+    QHash<QString, TEditAlign*> m_statFields;
+    // Character widths of the hidden edits' fonts, by font.
+    mutable std::map<QString, std::shared_ptr<CharAdvances>> m_advances;
     // The row of the bird loaded into the record; a save in edit mode writes this row.
     std::optional<qint64> m_loadedRowId;
     bool m_settingPage = false;

@@ -125,6 +125,10 @@ void LoftUpgrade::preStep() {
         });
     }
     m_ctx.atomically(QStringLiteral("pre-step"), [&] {
+        // The register finds a bird's children by its ring in sire or dam, for every bird of a
+        // descendants tree: without these a large loft is read through once per bird.
+        db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_sire ON birds (sire)"));
+        db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_dam ON birds (dam)"));
         db.ExecSQL(QStringLiteral("DELETE FROM DuplicateNo"));
         if (collectDuplicateRings() > 0)
             removeDuplicateRings();

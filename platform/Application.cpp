@@ -1,5 +1,7 @@
 #include "Application.h"
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <algorithm>
 
 Application& Application::instance() {
@@ -42,6 +44,15 @@ int Application::Run() {
 void Application::Terminate() {
     m_terminated = true;
     scheduleQuit();
+}
+
+void Application::Minimize() {
+    // A window not yet on the screen takes the state when it is shown.
+    if (TForm* main = MainForm())
+        main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != MainForm())
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
 }
 
 void Application::clear() {

@@ -67,6 +67,10 @@ public:
     void Terminate();
     bool Terminated() const { return m_terminated; }
 
+    // Minimizes the program, as when a document has been handed to another program: the main
+    // window and every other window on the screen.
+    void Minimize();
+
     // Frees every window, last created first, and forgets a Terminate (end of Run, and tests).
     void clear();
 
