@@ -75,7 +75,9 @@ QString folderOf(const QString& path) {
     return cut < 0 ? QString() : path.left(cut + 1);
 }
 
-QString cleanHost(const QString& path) { return path.isEmpty() ? path : QDir::cleanPath(Paths::host(path)); }
+QString cleanHost(const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(Paths::host(path));
+}
 
 } // namespace
 
@@ -246,8 +248,8 @@ private:
                 continue;
             QFile file(f.host);
             if (!file.open(QIODevice::ReadOnly))
-                throw CorvaneError(QStringLiteral("Cannot open file \"%1\". %2").arg(f.name, file.errorString()),
-                                   f.host);
+                throw CorvaneError(
+                    QStringLiteral("Cannot open file \"%1\". %2").arg(f.name, file.errorString()), f.host);
             const std::int64_t size = file.size();
             // Beyond the 32-bit size fields: refused rather than written with wrapped sizes.
             if (size >= kSizeLimit || m_total + size >= kSizeLimit) {
@@ -387,7 +389,8 @@ private:
         try {
             put(kMagic, 4);
             while (remaining > 0 && m_running) {
-                if (!m_stream && m_c.m_maxSize != 0 && m_out->pos() >= std::int64_t(m_c.m_maxSize) - kVolumeReserve)
+                if (!m_stream && m_c.m_maxSize != 0 &&
+                    m_out->pos() >= std::int64_t(m_c.m_maxSize) - kVolumeReserve)
                     break;
                 // Never more than the size found, so the bytes done stay within the total.
                 const qint64 want = std::min<std::int64_t>(kBlock, remaining);
@@ -401,7 +404,8 @@ private:
                 remaining -= c;
                 m_done += c;
                 int n = 0;
-                switch (m_coder.deflateBlock(m_in.get(), int(c), zlibLevel(m_c.m_compressionLevel), m_z.get(), n)) {
+                switch (m_coder.deflateBlock(m_in.get(), int(c), zlibLevel(m_c.m_compressionLevel), m_z.get(),
+                                             n)) {
                 case BackupBlockCoder::Result::Ok:
                     putInt(n);
                     put(m_z.get(), n);
@@ -663,7 +667,8 @@ private:
         m_entry.date = date;
         bool doRestore = false;
         if (name != kFileListName) {
-            const std::optional<QString> target = BackupNames::restoreTarget(name, m_folder, m_c.m_restoreFullPath);
+            const std::optional<QString> target =
+                BackupNames::restoreTarget(name, m_folder, m_c.m_restoreFullPath);
             if (!target) {
                 fail(errReadFile); // a name that would leave the restore folder
                 return;
@@ -729,7 +734,8 @@ private:
                 const char* data = m_buf.get();
                 int outLen = int(len);
                 if (n > 0) {
-                    if (m_coder.inflateBlock(m_buf.get(), n, m_z.get(), outLen) != BackupBlockCoder::Result::Ok) {
+                    if (m_coder.inflateBlock(m_buf.get(), n, m_z.get(), outLen) !=
+                        BackupBlockCoder::Result::Ok) {
                         fail(errCompression);
                         break;
                     }
@@ -755,7 +761,8 @@ private:
 
     void changeVolume(const QString& link) {
         const int number = BackupNames::volumeLinkNumber(link);
-        if (number < 0)
+        // Volumes follow one another; a link back to this or an earlier one would never end.
+        if (number <= m_volume)
             throw ArchiveFault{kArchiveType};
         if (m_stream)
             throw ArchiveFault{kReadArchive}; // a stream has no further volumes
@@ -779,6 +786,7 @@ private:
             return;
         if (!found || !openVolume())
             throw ArchiveFault{kReadArchive};
+        m_volume = number;
         readSection();
         partRestored();
     }
@@ -795,6 +803,7 @@ private:
     QString m_folder;
     std::int64_t m_total = 0;
     std::int64_t m_done = 0;
+    int m_volume = 1;
     QIODevice* m_in = nullptr;
     std::unique_ptr<QFile> m_volumeFile;
     Entry m_entry;

@@ -32,15 +32,17 @@ using TPercentage = int; // 0..100
 // like a failed restore.
 class TBackupFile {
 public:
-    using TProgressEvent =
-        std::function<void(TBackupFile& Sender, const QString& Filename, TPercentage Percent, bool& Continue)>;
+    using TProgressEvent = std::function<void(TBackupFile& Sender, const QString& Filename,
+                                              TPercentage Percent, bool& Continue)>;
     using TNeedDiskEvent = std::function<void(TBackupFile& Sender, std::uint16_t DiskID, bool& Continue)>;
     // FA is the archived file's MS-DOS date-time; the handler may change the target and the decision.
     using TRestoreFileEvent =
         std::function<void(TBackupFile& Sender, QString& Filename, std::int32_t FA, bool& DoRestore)>;
     // Stream is the open restored file; it is dated and closed after the handler returns.
-    using TFileRestoredEvent = std::function<void(TBackupFile& Sender, QString& Filename, QFileDevice& Stream)>;
-    using TBackupErrorEvent = std::function<void(TBackupFile& Sender, std::int32_t Error, const QString& ErrString)>;
+    using TFileRestoredEvent =
+        std::function<void(TBackupFile& Sender, QString& Filename, QFileDevice& Stream)>;
+    using TBackupErrorEvent =
+        std::function<void(TBackupFile& Sender, std::int32_t Error, const QString& ErrString)>;
 
     // The error codes of OnError.
     enum ErrorCode : std::int32_t {
@@ -75,7 +77,8 @@ public:
     // restored file is written beside its target and replaces it only once complete. A stored
     // name that would leave the folder ("..", a rooted or host path, "/" in a name) is refused
     // with error 1; so are block counts beyond 16384 and blocks that do not inflate to one
-    // whole stream of at most 16384 bytes (error 6).
+    // whole stream of at most 16384 bytes (error 6). A volume link that does not name a later
+    // volume raises "Invalid archive type".
     bool Restore(const QString& archiveName, const QString& restoreFolder);
 
     QString Version() const { return QStringLiteral("5.00"); }

@@ -19,7 +19,9 @@ QByteArray le32(std::int32_t v) {
     const std::int32_t le = qToLittleEndian(v);
     return QByteArray(reinterpret_cast<const char*>(&le), 4);
 }
-QByteArray text(const QByteArray& s) { return le32(std::int32_t(s.size())) + s; }
+QByteArray text(const QByteArray& s) {
+    return le32(std::int32_t(s.size())) + s;
+}
 QByteArray zlibOf(const QByteArray& data, int level = 6) {
     uLongf n = compressBound(uLong(data.size()));
     QByteArray z(int(n), '\0');
@@ -31,8 +33,12 @@ QByteArray zlibOf(const QByteArray& data, int level = 6) {
 const QByteArray kMagic("EC2\0", 4);
 const QByteArray kPayload = QByteArray("pigeon ").repeated(50);
 
-QByteArray header(std::int32_t total = 350, std::int32_t count = 1) { return text("T") + le32(total) + le32(count); }
-QByteArray block(const QByteArray& z) { return le32(std::int32_t(z.size())) + z; }
+QByteArray header(std::int32_t total = 350, std::int32_t count = 1) {
+    return text("T") + le32(total) + le32(count);
+}
+QByteArray block(const QByteArray& z) {
+    return le32(std::int32_t(z.size())) + z;
+}
 QByteArray entry(const QByteArray& name, const QByteArray& blocks) {
     return text(name) + le32(0x32673A00) + kMagic + blocks + le32(0);
 }
@@ -71,7 +77,8 @@ protected:
 
     // Every file under the root: only c/out may have gained any, and no temporaries remain.
     void expectNothingOutsideOut() {
-        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = it.next();
             const QString rel = p.mid(m_dir.path().size() + 1);
@@ -88,7 +95,9 @@ struct Damage {
     const char* outcome;
     bool fullPath = false;
 };
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
 std::vector<Damage> damages() {
     const QByteArray z = zlibOf(kPayload);
@@ -104,32 +113,35 @@ std::vector<Damage> damages() {
         {"no end mark", good().chopped(4), "raised Cannot read archive"},
         {"truncated inside a block", good().left(header().size() + 30), "error 1"},
         {"bad magic in a restored entry",
-         header() + text("c:\\lofts\\a.mdb") + le32(0) + "EC3" + QByteArray(1, '\0') + le32(0) + le32(0), "error 1"},
+         header() + text("c:\\lofts\\a.mdb") + le32(0) + "EC3" + QByteArray(1, '\0') + le32(0) + le32(0),
+         "error 1"},
         {"bad magic in the file list", header() + text("FILE:LIST") + le32(0) + "XXXX" + le32(0) + le32(0),
          "raised Invalid archive type"},
         {"negative name length", header() + le32(-1), "raised Invalid archive type"},
         {"huge name length", header() + le32(0x7FFFFFFF) + "abc", "raised Invalid archive type"},
         {"name longer than the archive", header() + le32(1000) + "c:\\x", "raised Cannot read archive"},
-        {"block count 16385", header() + entry("c:\\lofts\\a.mdb", le32(16385) + QByteArray(16385, 'a')) + le32(0),
-         "error 1"},
-        {"block count -16385", header() + entry("c:\\lofts\\a.mdb", le32(-16385) + QByteArray(16385, 'a')) + le32(0),
-         "error 1"},
+        {"block count 16385",
+         header() + entry("c:\\lofts\\a.mdb", le32(16385) + QByteArray(16385, 'a')) + le32(0), "error 1"},
+        {"block count -16385",
+         header() + entry("c:\\lofts\\a.mdb", le32(-16385) + QByteArray(16385, 'a')) + le32(0), "error 1"},
         {"block count INT_MIN", header() + entry("c:\\lofts\\a.mdb", le32(INT_MIN)) + le32(0), "error 1"},
-        {"block count beyond the data", header() + text("c:\\lofts\\a.mdb") + le32(0) + kMagic + le32(5000) + z,
-         "error 1"},
-        {"flipped byte in a zlib block", header() + entry("c:\\lofts\\a.mdb", block(flipped)) + le32(0), "error 6"},
-        {"zlib block with a byte after its end", header() + entry("c:\\lofts\\a.mdb", block(z + "x")) + le32(0),
+        {"block count beyond the data",
+         header() + text("c:\\lofts\\a.mdb") + le32(0) + kMagic + le32(5000) + z, "error 1"},
+        {"flipped byte in a zlib block", header() + entry("c:\\lofts\\a.mdb", block(flipped)) + le32(0),
          "error 6"},
+        {"zlib block with a byte after its end",
+         header() + entry("c:\\lofts\\a.mdb", block(z + "x")) + le32(0), "error 6"},
         {"zlib block inflating past 16384 bytes", header() + entry("c:\\lofts\\a.mdb", block(big)) + le32(0),
          "error 6"},
-        {"raw block claiming zlib", header() + entry("c:\\lofts\\a.mdb", block("plain bytes")) + le32(0), "error 6"},
+        {"raw block claiming zlib", header() + entry("c:\\lofts\\a.mdb", block("plain bytes")) + le32(0),
+         "error 6"},
         {"dot-dot name with full path", good("c:\\..\\..\\etc\\evil"), "error 1", true},
         {"dot-dot file-name part", good("c:\\lofts\\.."), "error 1"},
         {"host path name", good("/etc/evil"), "error 1"},
         {"host path name with full path", good("/tmp/evil"), "error 1", true},
         {"slash inside the file-name part", good("c:\\lofts\\a/../../evil"), "error 1"},
         {"rooted after the drive", good("c:\\\\evil"), "error 1", true},
-        {"volume link with bad digits", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK/..") ,
+        {"volume link with bad digits", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK/.."),
          "raised Invalid archive type"},
         {"volume link in a stream", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK002"),
          "raised Cannot read archive"},
@@ -189,7 +201,54 @@ TEST_F(DamagedArchiveTest, TruncationsAndFlippedBytesFailCleanly) {
         damaged[i] = char(damaged[i] ^ 0xA5);
         const QString what = restore(damaged).what;
         // Titles, dates and totals carry no check; anything else must fail.
-        EXPECT_TRUE(what == "ok" || what.startsWith("error") || what.startsWith("raised")) << i << " " << what.toStdString();
+        EXPECT_TRUE(what == "ok" || what.startsWith("error") || what.startsWith("raised"))
+            << i << " " << what.toStdString();
     }
     expectNothingOutsideOut();
+}
+
+// Volumes that link back to themselves or to an earlier volume: a restore that follows the links
+// would read the same volumes for ever.
+TEST_F(DamagedArchiveTest, VolumeLinksThatGoBackFailCleanly) {
+    const QByteArray z = zlibOf(kPayload);
+    const QByteArray section = kMagic + block(z) + le32(0);
+    struct Case {
+        const char* name;
+        QByteArray first;
+        QList<QByteArray> further; // backup.002, backup.003 ...
+    };
+    const QList<Case> cases{
+        {"first volume names itself",
+         header() + text("c:\\lofts\\a.mdb") + le32(0) + section + text("NEXT:DISK001"),
+         {}},
+        {"second volume names itself",
+         header() + text("c:\\lofts\\a.mdb") + le32(0) + section + text("NEXT:DISK002"),
+         {section + text("NEXT:DISK002")}},
+        {"third volume names the second",
+         header() + text("c:\\lofts\\a.mdb") + le32(0) + section + text("NEXT:DISK002"),
+         {section + text("NEXT:DISK003"), section + text("NEXT:DISK002")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("e:\\backup.bck", c.first);
+        put("e:\\backup.001", c.first);
+        for (int i = 0; i < c.further.size(); ++i)
+            put(QStringLiteral("e:\\backup.%1").arg(i + 2, 3, 10, QLatin1Char('0')), c.further[i]);
+        put("c:\\out\\a.mdb", "previous");
+        TBackupFile b;
+        int asks = 0;
+        b.OnNeedDisk = [&](TBackupFile&, std::uint16_t, bool&) { ++asks; };
+        QStringList errs;
+        b.OnError = [&](TBackupFile&, std::int32_t code, const QString&) { errs << QString::number(code); };
+        bool ok = true;
+        try {
+            ok = b.Restore("e:\\backup.bck", "c:\\out");
+        } catch (const CorvaneError& e) {
+            ok = false;
+            EXPECT_EQ(e.message(), "Invalid archive type");
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_LE(asks, c.further.size());
+        EXPECT_EQ(readFile(Paths::host("c:\\out\\a.mdb")), "previous");
+    }
 }
