@@ -86,7 +86,7 @@ void TRaces::buildUi() {
     DBGrid1->setGeometry(8, 40, 252, 310);
     m_listModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_listModel->setColumns(
-        {{"racepoint", "Racepoint", 124}, {"racedate", "Date", 70}, {"distance", "Dist", 44}});
+        {{"racepoint", "Racepoint", 116}, {"racedate", "Date", 78}, {"distance", "Dist", 44}});
     m_listModel->attachView(DBGrid1);
     RaceFormParts::setColumnLook(DBGrid1, 1, Qt::AlignHCenter);
     RaceFormParts::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
