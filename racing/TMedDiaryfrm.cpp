@@ -14,8 +14,8 @@
 #include "ReportLabel.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
+#include "SheetOpening.h"
 #include "TMedPrt.h"
-#include "TSSheet.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -137,16 +137,13 @@ void TMedDiaryfrm::FormCreate() {
 
 void TMedDiaryfrm::FormShow() {
     season->setText(DiaryRules::CurrentSeason());
-    auto* sheet = qobject_cast<TSSheet*>(app().findForm(QStringLiteral("SSheet")));
-    if (FromPlanner && sheet) {
-        season->setText(sheet->Edit1->text());
-        if (sheet->PageControl1->currentIndex() == 0) {
-            MEDdate->setText(sheet->PlannerDate);
-            Medication->setFocus();
-        }
+    const SheetOpening opening = SheetOpening::read(FromPlanner, FromSheet);
+    if (opening.season)
+        season->setText(*opening.season);
+    if (opening.plannerDay) {
+        MEDdate->setText(*opening.plannerDay);
+        Medication->setFocus();
     }
-    if (FromSheet && sheet)
-        season->setText(sheet->Edit1->text());
     Selectseason->setText(season->text());
     loadList();
     MedicationMode = 1;

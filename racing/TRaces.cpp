@@ -6,9 +6,9 @@
 #include "QueryModel.h"
 #include "RaceFormParts.h"
 #include "Regional.h"
-#include "SSheetFields.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
+#include "SheetOpening.h"
 #include "TEditAlign.h"
 #include "TPDJButton.h"
 #include <QFrame>
@@ -186,16 +186,13 @@ void TRaces::FormShow() {
     RaceFormParts::fitRows(DBGrid1);
     resetFields();
     SEASON->setFocus();
-    SSheetFields* sheet = SSheetFields::find();
-    if (FromPlanner && sheet) {
-        edit3->setText(sheet->Edit1Text());
-        if (sheet->PageControl1Index() == 0) {
-            RaceDate->setText(sheet->PlannerDateText());
-            RacePoint->setFocus();
-        }
+    const SheetOpening opening = SheetOpening::read(FromPlanner, FromSheet);
+    if (opening.season)
+        edit3->setText(*opening.season);
+    if (opening.plannerDay) {
+        RaceDate->setText(*opening.plannerDay);
+        RacePoint->setFocus();
     }
-    if (FromSheet && sheet)
-        edit3->setText(sheet->Edit1Text());
     SEASON->setText(edit3->text());
     loadList();
 }

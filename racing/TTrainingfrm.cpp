@@ -14,8 +14,8 @@
 #include "ReportLabel.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
+#include "SheetOpening.h"
 #include "TEditAlign.h"
-#include "TSSheet.h"
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
 #include <QEvent>
@@ -182,16 +182,13 @@ void TTrainingfrm::FormShow() {
     SEASON->setFocus();
     emptyEntry();
     edit3->setText(DiaryRules::CurrentSeason());
-    auto* sheet = qobject_cast<TSSheet*>(app().findForm(QStringLiteral("SSheet")));
-    if (FromPlanner && sheet) {
-        edit3->setText(sheet->Edit1->text());
-        if (sheet->PageControl1->currentIndex() == 0) {
-            TRAINDATE->setText(sheet->PlannerDate);
-            POINT->setFocus();
-        }
+    const SheetOpening opening = SheetOpening::read(FromPlanner, FromSheet);
+    if (opening.season)
+        edit3->setText(*opening.season);
+    if (opening.plannerDay) {
+        TRAINDATE->setText(*opening.plannerDay);
+        POINT->setFocus();
     }
-    if (FromSheet && sheet)
-        edit3->setText(sheet->Edit1->text());
     SEASON->setText(edit3->text());
     loadList();
 }
