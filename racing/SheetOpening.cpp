@@ -1,5 +1,6 @@
 #include "SheetOpening.h"
 #include "SSheetFields.h"
+#include <QLineEdit>
 
 SheetOpening SheetOpening::read(bool fromPlanner, bool fromSheet) {
     SheetOpening opening;
@@ -10,4 +11,13 @@ SheetOpening SheetOpening::read(bool fromPlanner, bool fromSheet) {
     if (fromPlanner && sheet->PageControl1Index() == 0)
         opening.plannerDay = sheet->PlannerDateText();
     return opening;
+}
+
+void SheetOpening::fill(QLineEdit* listSeason, QLineEdit* date, QWidget* next) const {
+    if (season)
+        listSeason->setText(*season);
+    if (plannerDay) {
+        date->setText(*plannerDay);
+        next->setFocus();
+    }
 }

@@ -136,13 +136,7 @@ void TMedDiaryfrm::FormCreate() {
 
 void TMedDiaryfrm::FormShow() {
     season->setText(DiaryRules::CurrentSeason());
-    const SheetOpening opening = SheetOpening::read(FromPlanner, FromSheet);
-    if (opening.season)
-        season->setText(*opening.season);
-    if (opening.plannerDay) {
-        MEDdate->setText(*opening.plannerDay);
-        Medication->setFocus();
-    }
+    SheetOpening::read(FromPlanner, FromSheet).fill(season, MEDdate, Medication);
     Selectseason->setText(season->text());
     loadList();
     MedicationMode = 1;

@@ -186,13 +186,7 @@ void TRaces::FormShow() {
     RaceFormParts::fitRows(DBGrid1);
     resetFields();
     SEASON->setFocus();
-    const SheetOpening opening = SheetOpening::read(FromPlanner, FromSheet);
-    if (opening.season)
-        edit3->setText(*opening.season);
-    if (opening.plannerDay) {
-        RaceDate->setText(*opening.plannerDay);
-        RacePoint->setFocus();
-    }
+    SheetOpening::read(FromPlanner, FromSheet).fill(edit3, RaceDate, RacePoint);
     SEASON->setText(edit3->text());
     loadList();
 }

@@ -181,13 +181,7 @@ void TTrainingfrm::FormShow() {
     SEASON->setFocus();
     emptyEntry();
     edit3->setText(DiaryRules::CurrentSeason());
-    const SheetOpening opening = SheetOpening::read(FromPlanner, FromSheet);
-    if (opening.season)
-        edit3->setText(*opening.season);
-    if (opening.plannerDay) {
-        TRAINDATE->setText(*opening.plannerDay);
-        POINT->setFocus();
-    }
+    SheetOpening::read(FromPlanner, FromSheet).fill(edit3, TRAINDATE, POINT);
     SEASON->setText(edit3->text());
     loadList();
 }
