@@ -116,8 +116,8 @@ void TAddRace::buildUi() {
     header->setGeometry(222, 8, 410, 68);
     QLabel* seasonLabel = label(header, "Season", 6, 12, 42);
     SEASON = field(header, "SEASON", 50, 8, 38);
-    m_topWithSeason << label(header, "Racepoint", 92, 12, 52);
-    RacePoint = field(header, "RacePoint", 146, 8, 150);
+    m_topWithSeason << label(header, "Racepoint", 92, 12, 58);
+    RacePoint = field(header, "RacePoint", 152, 8, 146);
     m_topWithSeason << label(header, "Date", 304, 12, 26);
     RaceDate = field(header, "RaceDate", 332, 8, 70);
     QLabel* distanceLabel = label(header, "Distance", 8, 40, 46);
@@ -206,6 +206,8 @@ void TAddRace::loadRaces() {
     ADOQuery2->setSQL(QStringLiteral("SELECT * FROM races\nWHERE season=? order by racedate"));
     ADOQuery2->setParams({Edit1->text()});
     ADOQuery2->Open();
+    // The list shows every column of a race; the date is the one that must be read whole.
+    DBGrid1->resizeColumnToContents(ADOQuery2->FieldByName("racedate").index());
 }
 
 void TAddRace::loadBirds(const std::optional<QString>& group) {

@@ -40,8 +40,11 @@ void TFeedCalc::buildUi() {
     Panel2 = colourPanel(this, "Panel2", QRect(356, 42, 125, 180));
 
     const char* headings[] = {"Protein %", "Carb %", "Fat %", "Parts"};
+    // Centred over their cells, a little wider than a cell: "Protein %" in bold is.
+    constexpr int HeadingWidth = CellStep + 12;
     for (int c = 0; c < 4; ++c)
-        caption(Panel1, headings[c], QRect(FirstCellLeft + c * CellStep - 4, 6, CellStep, 16),
+        caption(Panel1, headings[c],
+                QRect(FirstCellLeft + c * CellStep + (CellWidth - HeadingWidth) / 2, 6, HeadingWidth, 16),
                 Qt::AlignCenter, true);
 
     auto cellRect = [](int row, int column) {

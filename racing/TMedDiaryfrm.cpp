@@ -14,8 +14,8 @@
 #include "ReportLabel.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
+#include "SheetOpening.h"
 #include "TMedPrt.h"
-#include "TSSheet.h"
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableView>
 
 using namespace RacingWidgets;
@@ -137,16 +136,7 @@ void TMedDiaryfrm::FormCreate() {
 
 void TMedDiaryfrm::FormShow() {
     season->setText(DiaryRules::CurrentSeason());
-    auto* sheet = qobject_cast<TSSheet*>(app().findForm(QStringLiteral("SSheet")));
-    if (FromPlanner && sheet) {
-        season->setText(sheet->Edit1->text());
-        if (sheet->PageControl1->currentIndex() == 0) {
-            MEDdate->setText(sheet->PlannerDate);
-            Medication->setFocus();
-        }
-    }
-    if (FromSheet && sheet)
-        season->setText(sheet->Edit1->text());
+    SheetOpening::read(FromPlanner, FromSheet).fill(season, MEDdate, Medication);
     Selectseason->setText(season->text());
     loadList();
     MedicationMode = 1;

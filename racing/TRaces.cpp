@@ -6,9 +6,9 @@
 #include "QueryModel.h"
 #include "RaceFormParts.h"
 #include "Regional.h"
-#include "SSheetFields.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
+#include "SheetOpening.h"
 #include "TEditAlign.h"
 #include "TPDJButton.h"
 #include <QFrame>
@@ -86,7 +86,7 @@ void TRaces::buildUi() {
     DBGrid1->setGeometry(8, 40, 252, 310);
     m_listModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_listModel->setColumns(
-        {{"racepoint", "Racepoint", 124}, {"racedate", "Date", 70}, {"distance", "Dist", 44}});
+        {{"racepoint", "Racepoint", 116}, {"racedate", "Date", 78}, {"distance", "Dist", 44}});
     m_listModel->attachView(DBGrid1);
     RaceFormParts::setColumnLook(DBGrid1, 1, Qt::AlignHCenter);
     RaceFormParts::setColumnLook(DBGrid1, 2, Qt::AlignHCenter);
@@ -186,16 +186,7 @@ void TRaces::FormShow() {
     RaceFormParts::fitRows(DBGrid1);
     resetFields();
     SEASON->setFocus();
-    SSheetFields* sheet = SSheetFields::find();
-    if (FromPlanner && sheet) {
-        edit3->setText(sheet->Edit1Text());
-        if (sheet->PageControl1Index() == 0) {
-            RaceDate->setText(sheet->PlannerDateText());
-            RacePoint->setFocus();
-        }
-    }
-    if (FromSheet && sheet)
-        edit3->setText(sheet->Edit1Text());
+    SheetOpening::read(FromPlanner, FromSheet).fill(edit3, RaceDate, RacePoint);
     SEASON->setText(edit3->text());
     loadList();
 }

@@ -14,8 +14,8 @@
 #include "ReportLabel.h"
 #include "ScaleAndCentre.h"
 #include "SeasonStep.h"
+#include "SheetOpening.h"
 #include "TEditAlign.h"
-#include "TSSheet.h"
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
 #include <QEvent>
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableView>
 
 using namespace RacingWidgets;
@@ -182,16 +181,7 @@ void TTrainingfrm::FormShow() {
     SEASON->setFocus();
     emptyEntry();
     edit3->setText(DiaryRules::CurrentSeason());
-    auto* sheet = qobject_cast<TSSheet*>(app().findForm(QStringLiteral("SSheet")));
-    if (FromPlanner && sheet) {
-        edit3->setText(sheet->Edit1->text());
-        if (sheet->PageControl1->currentIndex() == 0) {
-            TRAINDATE->setText(sheet->PlannerDate);
-            POINT->setFocus();
-        }
-    }
-    if (FromSheet && sheet)
-        edit3->setText(sheet->Edit1->text());
+    SheetOpening::read(FromPlanner, FromSheet).fill(edit3, TRAINDATE, POINT);
     SEASON->setText(edit3->text());
     loadList();
 }
