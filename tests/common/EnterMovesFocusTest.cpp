@@ -1,4 +1,5 @@
 #include "EnterMovesFocus.h"
+#include "TEditAlign.h"
 #include "TForm.h"
 #include "UiSession.h"
 #include <QCheckBox>
@@ -93,6 +94,40 @@ TEST_F(EnterMovesFocusTest, UnboundControlsKeepTheirEnter) {
     QTest::keyClick(free, Qt::Key_Return);
     EXPECT_EQ(free->toPlainText(), "\n");
     EXPECT_EQ(focused(), free);
+}
+
+// Racing windows bind right-aligned fields that also move on by themselves on Enter: the focus
+// must still move one field per key, whichever of the two acts.
+TEST(EnterMovesFocusWithAlignedFields, OneEnterMovesOneField) {
+    UiSession ui;
+    for (const bool exitOnEnter : {true, false}) {
+        SCOPED_TRACE(exitOnEnter ? "ExitOnEnterKey" : "plain");
+        TForm window;
+        TEditAlign* fields[4] = {};
+        for (TEditAlign*& f : fields) {
+            f = new TEditAlign(&window);
+            f->setAlignment(taRightJustify);
+            f->setExitOnEnterKey(exitOnEnter);
+        }
+        auto* ok = new QPushButton("OK", &window);
+        ok->setDefault(true);
+        int okClicks = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+        EnterMovesFocus({fields[0], fields[1], fields[2], fields[3]});
+        window.show();
+        fields[0]->setFocus();
+
+        QTest::keyClick(fields[0], Qt::Key_Return);
+        QApplication::processEvents(); // whatever either of them posted
+        EXPECT_EQ(window.focusWidget(), fields[1]);
+        QTest::keyClick(fields[1], Qt::Key_Enter, Qt::KeypadModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(window.focusWidget(), fields[2]);
+        QTest::keyClick(fields[2], Qt::Key_Return, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(window.focusWidget(), fields[1]);
+        EXPECT_EQ(okClicks, 0);
+    }
 }
 
 } // namespace

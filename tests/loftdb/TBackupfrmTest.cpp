@@ -91,6 +91,27 @@ TEST_F(TBackupfrmTest, BackupWhoseTestCopyDoesNotOpenKeepsTheOldRecoveryCopies) 
     expectIdle(*form);
 }
 
+TEST_F(TBackupfrmTest, RecoveryCopiesThatCannotBeRefreshedAreReportedInsteadOfSuccess) {
+    for (int n : {0, 1, 3})
+        write(host(QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n)), "old copy");
+    QDir().mkpath(host("c:\\halvik\\corvane\\backup\\corvan2.mdb")); // a folder in the way
+    const auto before = lofts();
+    dialogs->expectMessage(Creation, mrOk)
+        .expectMessage("The backup is good, but the recovery copies in c:\\halvik\\corvane\\backup could "
+                       "not be brought up to date.",
+                       MsgType::Warning, mbOK, mrOk);
+    form->PDJButton7->click();
+    EXPECT_FALSE(dialogs->messages().contains("Backup sucessful."));
+    // Each recovery copy is either the old one or the new one whole, never a part of either.
+    const auto copies = copiesIn("c:\\halvik\\corvane\\backup\\");
+    for (int n : {0, 1, 3})
+        EXPECT_TRUE(copies[n] == "old copy" || copies[n] == before[n]) << n;
+    EXPECT_TRUE(QFileInfo(host("c:\\halvik\\corvane\\backup\\corvan2.mdb")).isDir());
+    EXPECT_TRUE(QFile::exists(host("c:\\backup.bck"))); // the proven archive stays
+    EXPECT_EQ(lofts(), before);
+    expectIdle(*form);
+}
+
 TEST_F(TBackupfrmTest, BackupThatCannotWriteItsArchiveSaysSo) {
     QDir().mkpath(host("c:\\backup.bck")); // a folder where the archive should go
     dialogs->expectMessage("Cannot write to archive", MsgType::Error, mbOK, mrOk)
