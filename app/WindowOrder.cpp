@@ -5,12 +5,16 @@
 #include "TArriveCalc.h"
 #include "TArriveCalcPRT.h"
 #include "TBackupfrm.h"
+#include "TBirdRpt.h"
+#include "TCataloguefrm.h"
 #include "TContactDBfrm.h"
+#include "TEditPigeon.h"
 #include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
 #include "TMedDiaryfrm.h"
 #include "TMedPrt.h"
+#include "TNewColor.h"
 #include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
@@ -19,22 +23,20 @@
 #include "TRaces.h"
 #include "TRateRacefrm.h"
 #include "TRatingsfrm.h"
+#include "TSelRace.h"
+#include "TSelectBirdsCat.h"
 #include "TSelectLoft.h"
-#include "TYearResults.h"
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
 #include "TTrainingfrm.h"
 #include "TVelocityfrm.h"
-#include "TracepoolSel.h"
-#include "Tmainform.h"
-#include "TBirdRpt.h"
-#include "TEditPigeon.h"
+#include "TYearResults.h"
 #include "TbirdRacingPrt.h"
-#include "TbirdrptRing.h"
-#include "TNewColor.h"
 #include "Tbirdlist.h"
+#include "TbirdrptRing.h"
 #include "Tfilter.h"
-#include "TSelRace.h"
+#include "Tmainform.h"
+#include "TracepoolSel.h"
 #include "TselHighlight.h"
 #include <type_traits>
 
@@ -98,14 +100,14 @@ const std::vector<Row>& rows() {
         window<TVelocityfrm>("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
         window<TBackupfrm>("Backupfrm", 1),
-        later("Cataloguefrm", 1),
+        window<TCataloguefrm>("Cataloguefrm", 1),
         window<TRateRacefrm>("RateRacefrm", 1),
         window<TbirdrptRing>("birdrptRing", 1),
         window<TRatingsfrm>("Ratingsfrm", 1),
         window<TMedDiaryfrm>("MedDiaryfrm", 1),
         window<TRaceResults>("RaceResults", 1),
         window<TYearResults>("YearResults", 1),
-        later("SelectBirdsCat", 2),
+        window<TSelectBirdsCat>("SelectBirdsCat", 2),
         window<TPedigree>("Pedigree", 1),
         window<TbirdRacingPrt>("birdRacingPrt", 1),
         window<TArriveCalcPRT>("ArriveCalcPRT", 1),

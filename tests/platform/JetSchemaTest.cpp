@@ -1,7 +1,7 @@
-#include "CorvaneError.h"
-#include "TemplateLoftTest.h"
 #include "JetSchema.h"
+#include "CorvaneError.h"
 #include "Query.h"
+#include "TemplateLoftTest.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,8 +32,9 @@ struct TypeCase {
     const char* jetType;
     const char* definition;
 };
-void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColumnDefinition : public ::testing::TestWithParam<TypeCase> {};
 
@@ -43,15 +44,15 @@ TEST_P(ColumnDefinition, MapsTheDialectType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ColumnDefinition,
-    ::testing::Values(
-        TypeCase{"text_n", "text(50)", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=50)"},
-        TypeCase{"text_plain", "TEXT", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=255)"},
-        TypeCase{"memo", "memo", "\"c\" TEXT COLLATE NOCASE"},
-        TypeCase{"integer", "integer", "\"c\" INTEGER"},
-        TypeCase{"date", "date", "\"c\" DATE"},
-        TypeCase{"number", "number", "\"c\" NUMBER"},
-        TypeCase{"autoincrement_key", "autoincrement primary key", "\"c\" INTEGER PRIMARY KEY AUTOINCREMENT"},
-        TypeCase{"text_key", "text(10) primary key", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=10) PRIMARY KEY"}),
+    ::testing::Values(TypeCase{"text_n", "text(50)", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=50)"},
+                      TypeCase{"text_plain", "TEXT", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=255)"},
+                      TypeCase{"memo", "memo", "\"c\" TEXT COLLATE NOCASE"},
+                      TypeCase{"integer", "integer", "\"c\" INTEGER"}, TypeCase{"date", "date", "\"c\" DATE"},
+                      TypeCase{"number", "number", "\"c\" NUMBER"},
+                      TypeCase{"autoincrement_key", "autoincrement primary key",
+                               "\"c\" INTEGER PRIMARY KEY AUTOINCREMENT"},
+                      TypeCase{"text_key", "text(10) primary key",
+                               "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=10) PRIMARY KEY"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnDefinitionErrors, UnknownTypeIsRefused) {
@@ -134,8 +135,27 @@ TEST_F(TemplateLoftTest, CopiedTableKeepsAnAutoNumberedKey) {
     EXPECT_THROW(JetSchema::copyTable(db, "racessheet", "RSSHEET2"), CorvaneError);
 }
 
+// The copy keeps each column's declaration: texts still compare without regard to case and keep
+// their length limit; only the rows the bound condition picks come along.
+TEST_F(TemplateLoftTest, CopiedColumnsKeepTheirDeclarations) {
+    for (const auto& [number, status] : {std::pair{"1", "1"}, {"2", "3"}, {"3", "2"}})
+        db.ExecSQL(
+            "insert into birds (prefix, ringyear, number, status, strain) values ('gb\"24', '24', ?, ?, 'x')",
+            {number, status});
+
+    JetSchema::copyColumns(db, "BIRDS", {"Number", "prefix"}, "cat", "status=? or status=?", {"1", "2"});
+
+    EXPECT_EQ(JetSchema::columnNames(db, "cat"), QStringList({"number", "prefix"}));
+    EXPECT_EQ(values(db, "select number from cat where prefix = 'GB\"24'"), QStringList({"1", "3"}));
+    EXPECT_THROW(db.ExecSQL("insert into cat (prefix) values (?)", {QString(51, 'x')}), CorvaneError);
+    EXPECT_THROW(JetSchema::copyColumns(db, "birds", {"prefix"}, "CAT", "1"), CorvaneError);
+    EXPECT_THROW(JetSchema::copyColumns(db, "birds", {"prefix", "nosuch"}, "cat2", "1"), CorvaneError);
+    EXPECT_FALSE(JetSchema::tableExists(db, "cat2"));
+}
+
 TEST(CreateTableItems, SplitsAtTopLevelCommas) {
-    EXPECT_EQ(JetSchema::createTableItems(
-                  "CREATE TABLE \"a(b\" (\"x\" TEXT CHECK(length(\"x\")<=3), y, 'z,w' TEXT, PRIMARY KEY(y, x))"),
-              QStringList({"\"x\" TEXT CHECK(length(\"x\")<=3)", "y", "'z,w' TEXT", "PRIMARY KEY(y, x)"}));
+    EXPECT_EQ(
+        JetSchema::createTableItems(
+            "CREATE TABLE \"a(b\" (\"x\" TEXT CHECK(length(\"x\")<=3), y, 'z,w' TEXT, PRIMARY KEY(y, x))"),
+        QStringList({"\"x\" TEXT CHECK(length(\"x\")<=3)", "y", "'z,w' TEXT", "PRIMARY KEY(y, x)"}));
 }
