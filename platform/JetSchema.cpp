@@ -21,8 +21,7 @@ QString unquoted(QString name) {
     name = name.trimmed();
     if (name.size() >= 2) {
         const QChar a = name.front(), b = name.back();
-        if ((a == QLatin1Char('"') && b == QLatin1Char('"')) ||
-            (a == QLatin1Char('`') && b == QLatin1Char('`')) ||
+        if ((a == QLatin1Char('"') && b == QLatin1Char('"')) || (a == QLatin1Char('`') && b == QLatin1Char('`')) ||
             (a == QLatin1Char('[') && b == QLatin1Char(']'))) {
             name = name.mid(1, name.size() - 2);
             if (a == QLatin1Char('"'))
@@ -40,14 +39,12 @@ struct TableSql {
 
 TableSql tableSql(Connection& db, const QString& table) {
     Query q(db);
-    q.setSQL(
-        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    q.setSQL(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     q.setParams({table});
     q.Open();
     if (q.IsEmpty())
         return {};
-    return {q.FieldByName(QStringLiteral("name")).AsString(),
-            q.FieldByName(QStringLiteral("sql")).AsString()};
+    return {q.FieldByName(QStringLiteral("name")).AsString(), q.FieldByName(QStringLiteral("sql")).AsString()};
 }
 
 TableSql requireTable(Connection& db, const QString& table) {
@@ -107,8 +104,7 @@ QStringList splitTopLevel(const QString& text) {
     int start = 0;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
-            c == QLatin1Char('[')) {
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             for (++i; i < text.size(); ++i) {
                 if (text[i] == close) {
@@ -134,8 +130,7 @@ QStringList splitTopLevel(const QString& text) {
 }
 
 bool hasKey(const QStringList& items) {
-    static const QRegularExpression re(QStringLiteral("\\bprimary\\s+key\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("\\bprimary\\s+key\\b"), QRegularExpression::CaseInsensitiveOption);
     for (const QString& item : items)
         if (re.match(item).hasMatch())
             return true;
@@ -144,8 +139,8 @@ bool hasKey(const QStringList& items) {
 
 QStringList indexStatements(Connection& db, const QString& table) {
     Query q(db);
-    q.setSQL(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name=? "
-                            "COLLATE NOCASE AND sql IS NOT NULL"));
+    q.setSQL(QStringLiteral(
+        "SELECT sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name=? COLLATE NOCASE AND sql IS NOT NULL"));
     q.setParams({table});
     q.Open();
     QStringList out;
@@ -215,13 +210,11 @@ QString columnDefinition(const QString& column, const QString& jetType) {
         def = QStringLiteral("%1 TEXT COLLATE NOCASE CHECK(length(%1)<=%2)").arg(name, n);
     } else if (type == QLatin1String("memo") || type == QLatin1String("longtext")) {
         def = name + QStringLiteral(" TEXT COLLATE NOCASE");
-    } else if (type == QLatin1String("integer") || type == QLatin1String("long") ||
-               type == QLatin1String("int") || type == QLatin1String("short") ||
-               type == QLatin1String("smallint") || type == QLatin1String("byte")) {
+    } else if (type == QLatin1String("integer") || type == QLatin1String("long") || type == QLatin1String("int") ||
+               type == QLatin1String("short") || type == QLatin1String("smallint") || type == QLatin1String("byte")) {
         def = name + QStringLiteral(" INTEGER");
-    } else if (type == QLatin1String("number") || type == QLatin1String("double") ||
-               type == QLatin1String("float") || type == QLatin1String("single") ||
-               type == QLatin1String("real")) {
+    } else if (type == QLatin1String("number") || type == QLatin1String("double") || type == QLatin1String("float") ||
+               type == QLatin1String("single") || type == QLatin1String("real")) {
         def = name + QStringLiteral(" NUMBER");
     } else if (type == QLatin1String("date") || type == QLatin1String("datetime")) {
         def = name + QStringLiteral(" DATE");
@@ -252,8 +245,7 @@ void addColumn(Connection& db, const QString& table, const QString& column, cons
         addAutoNumberColumn(db, table, column);
         return;
     }
-    db.ExecSQL(
-        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), columnDefinition(column, jetType)));
+    db.ExecSQL(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(table), columnDefinition(column, jetType)));
 }
 
 void addAutoNumberColumn(Connection& db, const QString& table, const QString& column) {
@@ -261,9 +253,8 @@ void addAutoNumberColumn(Connection& db, const QString& table, const QString& co
     const TableSql src = requireTable(db, table);
     const QStringList items = createTableItems(src.sql);
     if (hasKey(items))
-        throw CorvaneError(
-            QStringLiteral("The table '%1' already has a key; it cannot get a second one.").arg(table),
-            src.sql);
+        throw CorvaneError(QStringLiteral("The table '%1' already has a key; it cannot get a second one.").arg(table),
+                           src.sql);
     QStringList columns;
     QStringList columnDefs;
     QStringList constraints;
@@ -276,15 +267,13 @@ void addAutoNumberColumn(Connection& db, const QString& table, const QString& co
         }
     }
     if (columns.contains(quoted(column), Qt::CaseInsensitive))
-        throw CorvaneError(QStringLiteral("The column '%1' already exists in '%2'.").arg(column, table),
-                           src.sql);
+        throw CorvaneError(QStringLiteral("The column '%1' already exists in '%2'.").arg(column, table), src.sql);
     const QStringList indexes = indexStatements(db, src.name);
     const QString temp = src.name + QStringLiteral("__rebuild");
-    const QStringList defs =
-        columnDefs + QStringList{columnDefinition(column, QStringLiteral("autoincrement"))} + constraints;
+    const QStringList defs = columnDefs + QStringList{columnDefinition(column, QStringLiteral("autoincrement"))} +
+                             constraints;
     db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(temp), defs.join(QStringLiteral(", "))));
-    const QString kept =
-        columns.isEmpty() ? QString() : columns.join(QStringLiteral(", ")) + QStringLiteral(", ");
+    const QString kept = columns.isEmpty() ? QString() : columns.join(QStringLiteral(", ")) + QStringLiteral(", ");
     // Each row's number is its rowid: numbers follow rowid order, and a result read before the rebuild
     // still finds its rows.
     db.ExecSQL(QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2rowid FROM %4 ORDER BY rowid")
@@ -306,8 +295,7 @@ void copyTable(Connection& db, const QString& source, const QString& destination
     if (tableExists(db, destination))
         throw CorvaneError(QStringLiteral("Table '%1' already exists.").arg(destination), destination);
     const QStringList items = createTableItems(src.sql);
-    db.ExecSQL(
-        QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(destination), items.join(QStringLiteral(", "))));
+    db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(destination), items.join(QStringLiteral(", "))));
     db.ExecSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoted(destination), quoted(src.name)));
     t.Commit();
 }

@@ -112,11 +112,11 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     QApplication::processEvents(); // the first activation opens the loft selection
     EXPECT_EQ(main->CurrentLoft, "3");
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
-    EXPECT_TRUE(main->Off97Button12->isEnabled());   // Loft Details
-    EXPECT_TRUE(main->Off97Button13->isEnabled());   // Contacts Database
+    EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
+    EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
     EXPECT_TRUE(main->Office97Button1->isEnabled()); // Feed Calculator
-    EXPECT_TRUE(main->Off97Button10->isEnabled());   // Backup and Restore
-    EXPECT_TRUE(main->Off97Button9->isEnabled());    // Sale Catalogue Generator
+    EXPECT_TRUE(main->Off97Button10->isEnabled());  // Backup and Restore
+    EXPECT_TRUE(main->Off97Button9->isEnabled());   // Sale Catalogue Generator
     dialogs->expectForm<TCataloguefrm>([](TCataloguefrm& f) { f.PDJButton1->click(); });
     main->CatalogueClick();
 }

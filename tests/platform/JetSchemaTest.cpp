@@ -1,7 +1,7 @@
-#include "JetSchema.h"
 #include "CorvaneError.h"
-#include "Query.h"
 #include "TemplateLoftTest.h"
+#include "JetSchema.h"
+#include "Query.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,9 +32,8 @@ struct TypeCase {
     const char* jetType;
     const char* definition;
 };
-void PrintTo(const TypeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ColumnDefinition : public ::testing::TestWithParam<TypeCase> {};
 
@@ -44,15 +43,15 @@ TEST_P(ColumnDefinition, MapsTheDialectType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ColumnDefinition,
-    ::testing::Values(TypeCase{"text_n", "text(50)", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=50)"},
-                      TypeCase{"text_plain", "TEXT", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=255)"},
-                      TypeCase{"memo", "memo", "\"c\" TEXT COLLATE NOCASE"},
-                      TypeCase{"integer", "integer", "\"c\" INTEGER"}, TypeCase{"date", "date", "\"c\" DATE"},
-                      TypeCase{"number", "number", "\"c\" NUMBER"},
-                      TypeCase{"autoincrement_key", "autoincrement primary key",
-                               "\"c\" INTEGER PRIMARY KEY AUTOINCREMENT"},
-                      TypeCase{"text_key", "text(10) primary key",
-                               "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=10) PRIMARY KEY"}),
+    ::testing::Values(
+        TypeCase{"text_n", "text(50)", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=50)"},
+        TypeCase{"text_plain", "TEXT", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=255)"},
+        TypeCase{"memo", "memo", "\"c\" TEXT COLLATE NOCASE"},
+        TypeCase{"integer", "integer", "\"c\" INTEGER"},
+        TypeCase{"date", "date", "\"c\" DATE"},
+        TypeCase{"number", "number", "\"c\" NUMBER"},
+        TypeCase{"autoincrement_key", "autoincrement primary key", "\"c\" INTEGER PRIMARY KEY AUTOINCREMENT"},
+        TypeCase{"text_key", "text(10) primary key", "\"c\" TEXT COLLATE NOCASE CHECK(length(\"c\")<=10) PRIMARY KEY"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnDefinitionErrors, UnknownTypeIsRefused) {
@@ -154,8 +153,7 @@ TEST_F(TemplateLoftTest, CopiedColumnsKeepTheirDeclarations) {
 }
 
 TEST(CreateTableItems, SplitsAtTopLevelCommas) {
-    EXPECT_EQ(
-        JetSchema::createTableItems(
-            "CREATE TABLE \"a(b\" (\"x\" TEXT CHECK(length(\"x\")<=3), y, 'z,w' TEXT, PRIMARY KEY(y, x))"),
-        QStringList({"\"x\" TEXT CHECK(length(\"x\")<=3)", "y", "'z,w' TEXT", "PRIMARY KEY(y, x)"}));
+    EXPECT_EQ(JetSchema::createTableItems(
+                  "CREATE TABLE \"a(b\" (\"x\" TEXT CHECK(length(\"x\")<=3), y, 'z,w' TEXT, PRIMARY KEY(y, x))"),
+              QStringList({"\"x\" TEXT CHECK(length(\"x\")<=3)", "y", "'z,w' TEXT", "PRIMARY KEY(y, x)"}));
 }
