@@ -98,6 +98,26 @@ protected:
         });
     }
 
+    // The lines of the pair's cock (and the closing blank line of his block), and of the hen.
+    static QStringList cockBlock(int lot) {
+        return {"Lot: " + QString::number(lot) + " BB C NSW-24-1 JANSSEN",
+                "Fast cock",
+                " ",
+                "      SIRE:NSW-20-5",
+                "           ",
+                "       DAM:MEA H NSW-20-6 AARDEN",
+                "Old hen",
+                " "};
+    }
+    static QStringList henBlock(int lot) {
+        return {"Lot: " + QString::number(lot) + " RC H NSW-24-2 BOS",
+                "Bred By:j smith",
+                "      SIRE:NSW-20-5",
+                "           ",
+                "        DAM:NSW-20-7",
+                "           Dam line"};
+    }
+
     QStringList document() const {
         QFile f(Paths::host(CatFile));
         if (!f.open(QIODevice::ReadOnly))
@@ -116,35 +136,23 @@ protected:
 TEST_F(CatalogueTest, PairWithBothParentsInTheSale) {
     pair("2026", "1", "NSW-24-1", "NSW-24-2");
     create(0);
-    EXPECT_EQ(document(), (QStringList{
-                              "Lot: 1 BB C NSW-24-1 JANSSEN",
-                              "Fast cock",
-                              " ",
-                              "      SIRE:NSW-20-5",
-                              "           ",
-                              "       DAM:MEA H NSW-20-6 AARDEN",
-                              "Old hen",
-                              " ",
-                              "Lot: 2 RC H NSW-24-2 BOS",
-                              "Bred By:j smith",
-                              "      SIRE:NSW-20-5",
-                              "           ",
-                              "        DAM:NSW-20-7",
-                              "           Dam line",
-                              " ",
-                              "Lot: 3 BB C NSW-26-10 SIRE:LOT 1 DAM:LOT 2",
-                              " ",
-                              "Lot: 4 RC H NSW-26-11 SIRE:LOT 1 DAM:LOT 2",
-                              "Bred By:OTHER LOFT",
-                              "Quick",
-                              " ",
-                              "Lot: 5 BC C NSW-20-5 JANSSEN",
-                              " ",
-                              "Lot: 6 BB H NSW-20-7 BOS",
-                              "Bred By:OTHER",
-                              "Dam line",
-                              " ",
-                          }));
+    const QStringList expected = cockBlock(1) + henBlock(2) +
+                                 QStringList{
+                                     " ",
+                                     "Lot: 3 BB C NSW-26-10 SIRE:LOT 1 DAM:LOT 2",
+                                     " ",
+                                     "Lot: 4 RC H NSW-26-11 SIRE:LOT 1 DAM:LOT 2",
+                                     "Bred By:OTHER LOFT",
+                                     "Quick",
+                                     " ",
+                                     "Lot: 5 BC C NSW-20-5 JANSSEN",
+                                     " ",
+                                     "Lot: 6 BB H NSW-20-7 BOS",
+                                     "Bred By:OTHER",
+                                     "Dam line",
+                                     " ",
+                                 };
+    EXPECT_EQ(document(), expected);
     EXPECT_EQ(shell->documents, QStringList{Paths::host(CatFile)});
     EXPECT_TRUE(minimized());
 
@@ -184,40 +192,31 @@ TEST_F(CatalogueTest, ParentWithoutLotIsNamedByRing) {
     const QStringList doc = document();
     const int second = int(doc.indexOf("Lot: 5 BB C NSW-24-1 JANSSEN"));
     ASSERT_GE(second, 0) << doc.join('|').toStdString();
-    EXPECT_EQ(doc.mid(second), (QStringList{
-                                   "Lot: 5 BB C NSW-24-1 JANSSEN",
-                                   "Fast cock",
-                                   " ",
-                                   "      SIRE:NSW-20-5",
-                                   "           ",
-                                   "       DAM:MEA H NSW-20-6 AARDEN",
-                                   "Old hen",
-                                   " ",
-                                   "REFERENCE: MEA H NSW-23-9 ",
-                                   "NOT IN SALE",
-                                   "Sold hen",
-                                   "SIRE:NSW-19-1 DAM:--",
-                                   " ",
-                                   " ",
-                                   "Lot: 6 BB U NSW-26-12 SIRE:LOT 5 DAM:NSW-23-9",
-                                   " ",
-                                   " ",
-                                   "Lot: 7 RC H NSW-24-2 BOS",
-                                   "Bred By:j smith",
-                                   "      SIRE:NSW-20-5",
-                                   "           ",
-                                   "        DAM:NSW-20-7",
-                                   "           Dam line",
-                                   " ",
-                                   "Lot: 8 RC C NSW-26-13 SIRE:XX-20-1 DAM:LOT 7",
-                                   " ",
-                                   "Lot: 9 BC C NSW-20-5 JANSSEN",
-                                   " ",
-                                   "Lot: 10 BB H NSW-20-7 BOS",
-                                   "Bred By:OTHER",
-                                   "Dam line",
-                                   " ",
-                               }));
+    const QStringList expected = cockBlock(5) +
+                                 QStringList{
+                                     "REFERENCE: MEA H NSW-23-9 ",
+                                     "NOT IN SALE",
+                                     "Sold hen",
+                                     "SIRE:NSW-19-1 DAM:--",
+                                     " ",
+                                     " ",
+                                     "Lot: 6 BB U NSW-26-12 SIRE:LOT 5 DAM:NSW-23-9",
+                                     " ",
+                                     " ",
+                                 } +
+                                 henBlock(7) +
+                                 QStringList{
+                                     " ",
+                                     "Lot: 8 RC C NSW-26-13 SIRE:XX-20-1 DAM:LOT 7",
+                                     " ",
+                                     "Lot: 9 BC C NSW-20-5 JANSSEN",
+                                     " ",
+                                     "Lot: 10 BB H NSW-20-7 BOS",
+                                     "Bred By:OTHER",
+                                     "Dam line",
+                                     " ",
+                                 };
+    EXPECT_EQ(doc.mid(second), expected);
 }
 
 TEST_F(CatalogueTest, RaceBirdsWithTheirParentsNotes) {
