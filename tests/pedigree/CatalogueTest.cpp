@@ -82,6 +82,7 @@ protected:
     // Select Birds: shows the dialog from the catalogue form; user plays the flyer in it.
     void createSelected(const std::function<void(TSelectBirdsCat&)>& user) {
         dialogs->expectForm<TCataloguefrm>([this, user](TCataloguefrm& f) {
+            EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0); // every showing starts at All Birds In Loft
             f.RadioGroup1->setItemIndex(2);
             dialogs->expectForm<TSelectBirdsCat>(user);
             f.PDJButton7->click();
