@@ -220,6 +220,20 @@ TEST_F(CatalogueTest, ParentWithoutLotIsNamedByRing) {
     EXPECT_EQ(doc.mid(second), expected);
 }
 
+// A pair entered twice is written twice, its birds with new lots the second time.
+TEST_F(CatalogueTest, DuplicatePairIsWrittenTwice) {
+    pair("2026", "1", "NSW-24-1", "NSW-24-2");
+    pair("2026", "1", "NSW-24-1", "NSW-24-2");
+    create(0);
+    EXPECT_EQ(lots(),
+              (QStringList{"Lot: 1 BB C NSW-24-1 JANSSEN", "Lot: 2 RC H NSW-24-2 BOS",
+                           "Lot: 3 BB C NSW-26-10 SIRE:LOT 1 DAM:LOT 2",
+                           "Lot: 4 RC H NSW-26-11 SIRE:LOT 1 DAM:LOT 2", "Lot: 5 BB C NSW-24-1 JANSSEN",
+                           "Lot: 6 RC H NSW-24-2 BOS", "Lot: 7 BB C NSW-26-10 SIRE:LOT 5 DAM:LOT 6",
+                           "Lot: 8 RC H NSW-26-11 SIRE:LOT 5 DAM:LOT 6", "Lot: 9 BC C NSW-20-5 JANSSEN",
+                           "Lot: 10 BB H NSW-20-7 BOS"}));
+}
+
 TEST_F(CatalogueTest, RaceBirdsWithTheirParentsNotes) {
     create(1);
     EXPECT_EQ(document(), (QStringList{
