@@ -5,6 +5,7 @@
 #include "TArriveCalc.h"
 #include "TArriveCalcPRT.h"
 #include "TBackupfrm.h"
+#include "TCataloguefrm.h"
 #include "TContactDBfrm.h"
 #include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
@@ -19,6 +20,7 @@
 #include "TRaces.h"
 #include "TRateRacefrm.h"
 #include "TRatingsfrm.h"
+#include "TSelectBirdsCat.h"
 #include "TSelectLoft.h"
 #include "TYearResults.h"
 #include "TTRAININGREPORT.h"
@@ -98,14 +100,14 @@ const std::vector<Row>& rows() {
         window<TVelocityfrm>("Velocityfrm", 1),
         window<TContactDBfrm>("ContactDBfrm", 1),
         window<TBackupfrm>("Backupfrm", 1),
-        later("Cataloguefrm", 1),
+        window<TCataloguefrm>("Cataloguefrm", 1),
         window<TRateRacefrm>("RateRacefrm", 1),
         window<TbirdrptRing>("birdrptRing", 1),
         window<TRatingsfrm>("Ratingsfrm", 1),
         window<TMedDiaryfrm>("MedDiaryfrm", 1),
         window<TRaceResults>("RaceResults", 1),
         window<TYearResults>("YearResults", 1),
-        later("SelectBirdsCat", 2),
+        window<TSelectBirdsCat>("SelectBirdsCat", 2),
         window<TPedigree>("Pedigree", 1),
         window<TbirdRacingPrt>("birdRacingPrt", 1),
         window<TArriveCalcPRT>("ArriveCalcPRT", 1),

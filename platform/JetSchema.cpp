@@ -3,6 +3,7 @@
 #include "CorvaneError.h"
 #include "Query.h"
 #include "Transaction.h"
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -296,6 +297,37 @@ void copyTable(Connection& db, const QString& source, const QString& destination
     const QStringList items = createTableItems(src.sql);
     db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(destination), items.join(QStringLiteral(", "))));
     db.ExecSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoted(destination), quoted(src.name)));
+    t.Commit();
+}
+
+void copyColumns(Connection& db, const QString& source, const QStringList& columns,
+                 const QString& destination, const QString& condition, const QVariantList& params) {
+    Transaction t(db);
+    const TableSql src = requireTable(db, source);
+    if (tableExists(db, destination))
+        throw CorvaneError(QStringLiteral("Table '%1' already exists.").arg(destination), destination);
+    QHash<QString, QString> declared; // column name folded -> its definition
+    for (const QString& item : createTableItems(src.sql))
+        if (!isTableConstraint(item))
+            declared.insert(columnNameOf(item).toLower(), item);
+    QStringList defs;
+    QStringList names;
+    for (const QString& column : columns) {
+        const auto it = declared.constFind(column.toLower());
+        if (it == declared.constEnd())
+            throw CorvaneError(QStringLiteral("The table '%1' has no column '%2'.").arg(source, column),
+                               src.sql);
+        defs << *it;
+        names << quoted(columnNameOf(*it));
+    }
+    if (defs.isEmpty())
+        throw CorvaneError(QStringLiteral("A table needs at least one column."), destination);
+    const QString list = names.join(QStringLiteral(", "));
+    db.ExecSQL(
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(destination), defs.join(QStringLiteral(", "))));
+    db.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4 ORDER BY rowid")
+                   .arg(quoted(destination), list, quoted(src.name), condition),
+               params);
     t.Commit();
 }
 

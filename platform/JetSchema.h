@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class Connection;
 
@@ -45,6 +46,13 @@ void dropColumn(Connection& db, const QString& table, const QString& column);
 // auto-numbered key stays auto-numbered) and a copy of its rows, in one transaction. Fails when
 // destination exists.
 void copyTable(Connection& db, const QString& source, const QString& destination);
+
+// "SELECT columns INTO destination FROM source WHERE condition": a new table of the named columns,
+// in the order given and declared as in source (texts keep comparing without regard to case),
+// holding the rows of source for which condition holds (its "?" bound to params, rows in rowid
+// order), in one transaction. Fails when destination exists or source lacks a column.
+void copyColumns(Connection& db, const QString& source, const QStringList& columns,
+                 const QString& destination, const QString& condition, const QVariantList& params = {});
 
 // The column definitions and table constraints of a CREATE TABLE statement, split at its top-level
 // commas (for the rebuilds above; exposed for tests).

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Paths.h"
 #include "TAboutBox.h"
+#include "TCataloguefrm.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
 #include "TSelectLoft.h"
@@ -115,6 +116,9 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
     EXPECT_TRUE(main->Office97Button1->isEnabled()); // Feed Calculator
     EXPECT_TRUE(main->Off97Button10->isEnabled());  // Backup and Restore
+    EXPECT_TRUE(main->Off97Button9->isEnabled());   // Sale Catalogue Generator
+    dialogs->expectForm<TCataloguefrm>([](TCataloguefrm& f) { f.PDJButton1->click(); });
+    main->CatalogueClick();
 }
 
 } // namespace

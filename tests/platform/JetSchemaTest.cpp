@@ -134,6 +134,24 @@ TEST_F(TemplateLoftTest, CopiedTableKeepsAnAutoNumberedKey) {
     EXPECT_THROW(JetSchema::copyTable(db, "racessheet", "RSSHEET2"), CorvaneError);
 }
 
+// The copy keeps each column's declaration: texts still compare without regard to case and keep
+// their length limit; only the rows the bound condition picks come along.
+TEST_F(TemplateLoftTest, CopiedColumnsKeepTheirDeclarations) {
+    for (const auto& [number, status] : {std::pair{"1", "1"}, {"2", "3"}, {"3", "2"}})
+        db.ExecSQL(
+            "insert into birds (prefix, ringyear, number, status, strain) values ('gb\"24', '24', ?, ?, 'x')",
+            {number, status});
+
+    JetSchema::copyColumns(db, "BIRDS", {"Number", "prefix"}, "cat", "status=? or status=?", {"1", "2"});
+
+    EXPECT_EQ(JetSchema::columnNames(db, "cat"), QStringList({"number", "prefix"}));
+    EXPECT_EQ(values(db, "select number from cat where prefix = 'GB\"24'"), QStringList({"1", "3"}));
+    EXPECT_THROW(db.ExecSQL("insert into cat (prefix) values (?)", {QString(51, 'x')}), CorvaneError);
+    EXPECT_THROW(JetSchema::copyColumns(db, "birds", {"prefix"}, "CAT", "1"), CorvaneError);
+    EXPECT_THROW(JetSchema::copyColumns(db, "birds", {"prefix", "nosuch"}, "cat2", "1"), CorvaneError);
+    EXPECT_FALSE(JetSchema::tableExists(db, "cat2"));
+}
+
 TEST(CreateTableItems, SplitsAtTopLevelCommas) {
     EXPECT_EQ(JetSchema::createTableItems(
                   "CREATE TABLE \"a(b\" (\"x\" TEXT CHECK(length(\"x\")<=3), y, 'z,w' TEXT, PRIMARY KEY(y, x))"),
