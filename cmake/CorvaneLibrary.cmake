@@ -1,3 +1,18 @@
+# Ninja's moc step does not notice a header added to a globbed target, so a new Q_OBJECT class would
+# link without its moc code: when the folder's headers change, the step's stamp is dropped so it runs.
+function(corvane_autogen_on_new_headers target dir)
+  file(GLOB _hdr CONFIGURE_DEPENDS ${dir}/*.h)
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.txt)
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL "${_hdr}")
+    file(WRITE ${_list} "${_hdr}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # corvane_library(<name> [DEPS <targets>...])
 # One static library per folder, made of every .cpp/.h in that folder (subfolders excluded).
 function(corvane_library name)
@@ -13,4 +28,5 @@ function(corvane_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  corvane_autogen_on_new_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
