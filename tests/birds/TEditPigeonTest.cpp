@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -537,6 +538,42 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
         f.grab().save(QString(CORVANE_BINARY_DIR) + "/birds_register_pictures.png");
         f.hide();
     });
+}
+
+// The list never scrolls sideways: on a small screen the strain column is hidden and the other five
+// fill the grid; on a larger one the strain column gets at least the grid's width less 210 pixels.
+TEST_F(RegisterTest, ListColumnsFitTheGrid) {
+    for (int i = 1; i <= 40; ++i)
+        loft.addBird("GB\"24", "2024", QString::number(100000 + i),
+                     {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
+    const struct {
+        int width, height;
+        bool strain;
+    } screens[] = {{640, 480, false}, {1024, 768, true}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.width);
+        dialogs->setScreen(s.width, s.height);
+        app().clear();
+        reg = app().CreateForm<TEditPigeon>("EditPigeon", loft.db);
+        app().CreateForm<Tfilter>("filter", loft.db);
+        showRegister([&](TEditPigeon& f) {
+            f.show();
+            QApplication::processEvents();
+            QTableView* g = f.dbGrid1;
+            EXPECT_EQ(!g->isColumnHidden(5), s.strain);
+            if (s.strain)
+                EXPECT_GE(g->columnWidth(5), g->width() - 210);
+            int shown = 0;
+            for (int c = 0; c < 6; ++c)
+                if (!g->isColumnHidden(c)) {
+                    EXPECT_GE(g->columnWidth(c), 24) << c;
+                    shown += g->columnWidth(c);
+                }
+            EXPECT_EQ(shown, g->viewport()->width()) << "the shown columns fill the grid";
+            EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+            f.hide();
+        });
+    }
 }
 
 } // namespace
