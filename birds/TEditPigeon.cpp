@@ -508,22 +508,21 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
     layoutList();
 }
 
-// The strain column is hidden in a grid narrower than 258 pixels and otherwise gets the grid's width
-// less 210; the first five columns share the rest in their design proportions, room for the
-// vertical scroll bar kept, and the last shown column takes what is left, so the list never
-// scrolls sideways.
+// The first five columns share the grid's width in their design proportions, room for the vertical
+// scroll bar kept, so they grow with the window's scale. The strain column is hidden in a grid
+// narrower than 258 pixels and otherwise gets the grid's width less 210, after the other five.
 void TEditPigeon::layoutList() {
     static constexpr int DesignWidths[] = {38, 42, 48, 42, 26};
     static constexpr int DesignTotal = 196;
     const int width = dbGrid1->width();
     const bool strain = width >= 258;
     dbGrid1->setColumnHidden(5, !strain);
-    const int inner = (strain ? 210 : width) - 2 * dbGrid1->frameWidth() -
+    const int inner = width - 2 * dbGrid1->frameWidth() -
                       dbGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dbGrid1);
     for (int c = 0; c < 5; ++c)
         dbGrid1->setColumnWidth(c, std::max(12, DesignWidths[c] * inner / DesignTotal));
     if (strain)
-        dbGrid1->setColumnWidth(5, std::max(20, width - 210));
+        dbGrid1->setColumnWidth(5, width - 210);
 }
 
 // ---- the list -----------------------------------------------------------------------------

@@ -540,12 +540,12 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
     });
 }
 
-// The list never scrolls sideways: on a small screen the strain column is hidden and the other five
-// fill the grid; on a larger one the strain column gets at least the grid's width less 210 pixels.
-TEST_F(RegisterTest, ListColumnsFitTheGrid) {
+// The list's columns grow with the window's scale, so a ring reads whole; on a small screen the
+// strain column is hidden and the other five fill the grid, on a larger one it gets the grid's width
+// less 210 pixels.
+TEST_F(RegisterTest, ListColumnsShowTheRingWhole) {
     for (int i = 1; i <= 40; ++i)
-        loft.addBird("GB\"24", "2024", QString::number(100000 + i),
-                     {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
+        loft.addBird("GB\"24", "2024", QString::number(1000 + i), {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
     const struct {
         int width, height;
         bool strain;
@@ -560,17 +560,21 @@ TEST_F(RegisterTest, ListColumnsFitTheGrid) {
             f.show();
             QApplication::processEvents();
             QTableView* g = f.dbGrid1;
+            const QFontMetrics fm(g->font());
+            for (int c : {1, 2}) {
+                const QString text = g->model()->index(0, c).data().toString();
+                EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(text) + 6) << text.toStdString();
+            }
             EXPECT_EQ(!g->isColumnHidden(5), s.strain);
-            if (s.strain)
-                EXPECT_GE(g->columnWidth(5), g->width() - 210);
-            int shown = 0;
-            for (int c = 0; c < 6; ++c)
-                if (!g->isColumnHidden(c)) {
-                    EXPECT_GE(g->columnWidth(c), 24) << c;
+            if (s.strain) {
+                EXPECT_EQ(g->columnWidth(5), g->width() - 210);
+            } else {
+                int shown = 0;
+                for (int c = 0; c < 5; ++c)
                     shown += g->columnWidth(c);
-                }
-            EXPECT_EQ(shown, g->viewport()->width()) << "the shown columns fill the grid";
-            EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+                EXPECT_EQ(shown, g->viewport()->width()) << "the five columns fill the grid";
+                EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+            }
             f.hide();
         });
     }
