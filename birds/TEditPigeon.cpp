@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -178,6 +179,8 @@ QWidget* TEditPigeon::buildListPanel() {
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1->verticalHeader()->hide();
+    dbGrid1->horizontalHeader()->setStretchLastSection(true);
+    dbGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dbGrid1->verticalHeader()->setDefaultSectionSize(18);
 
     Edit1 = new TEditAlign(panel);
@@ -505,25 +508,21 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
     layoutList();
 }
 
-// The first five columns keep their design proportions for the grid's width; the strain column,
-// hidden in a grid narrower than 258 pixels, takes what is left.
+// The first five columns share the grid's width in their design proportions, room for the vertical
+// scroll bar kept, so they grow with the window's scale. The strain column is hidden in a grid
+// narrower than 258 pixels and otherwise gets the grid's width less 210, after the other five.
 void TEditPigeon::layoutList() {
-    static constexpr int DesignWidths[] = {28, 33, 38, 30, 20};
+    static constexpr int DesignWidths[] = {38, 42, 48, 42, 26};
+    static constexpr int DesignTotal = 196;
     const int width = dbGrid1->width();
-    const double scale = std::max(1.0, width / 200.0);
-    int used = 0;
-    for (int c = 0; c < 5; ++c) {
-        const int w = int(DesignWidths[c] * scale);
-        dbGrid1->setColumnWidth(c, w);
-        used += w;
-    }
-    if (width < 258) {
-        dbGrid1->hideColumn(5);
-        return;
-    }
-    dbGrid1->showColumn(5);
-    const int frame = dbGrid1->width() - dbGrid1->viewport()->width();
-    dbGrid1->setColumnWidth(5, std::max(20, width - used - frame - 2));
+    const bool strain = width >= 258;
+    dbGrid1->setColumnHidden(5, !strain);
+    const int inner = width - 2 * dbGrid1->frameWidth() -
+                      dbGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dbGrid1);
+    for (int c = 0; c < 5; ++c)
+        dbGrid1->setColumnWidth(c, std::max(12, DesignWidths[c] * inner / DesignTotal));
+    if (strain)
+        dbGrid1->setColumnWidth(5, width - 210);
 }
 
 // ---- the list -----------------------------------------------------------------------------

@@ -6,8 +6,8 @@
 #include "BirdPages.h"
 #include "BirdWidgets.h"
 #include "DescendantsTree.h"
-#include "FrozenColumnGrid.h"
 #include "Dialogs.h"
+#include "FrozenColumnGrid.h"
 #include "Guarded.h"
 #include "NoteWrap.h"
 #include "Query.h"
@@ -99,7 +99,7 @@ QueryModel* attach(Query& q, QTableView* grid, const QList<QueryModel::Column>& 
 // Grid columns at design size (ScaleAndCentre's 100 percent).
 
 QList<QueryModel::Column> racingColumns() {
-    return {{"racedate", "Date", 62}, {"distance", "Dist", 36}, {"racepoint", "Racepoint", 90},
+    return {{"racedate", "Date", 76}, {"distance", "Dist", 36}, {"racepoint", "Racepoint", 90},
             {"result", "Result", 44}, {"sect", "Sect", 34},     {"fed", "Fed", 34},
             {"status", "Stat", 70}};
 }
@@ -109,15 +109,19 @@ QList<QueryModel::Column> childListColumns() {
 }
 
 QList<QueryModel::Column> progenyColumns() {
-    return {{"ring", "Ring", 96}, {"sex", "Sex", 28}, {"sire", "Sire", 96}, {"dam", "Dam", 96},
+    return {{"ring", "Ring", 96},
+            {"sex", "Sex", 28},
+            {"sire", "Sire", 96},
+            {"dam", "Dam", 96},
             {"lostfrom", "Lost From", 110}};
 }
 
 QList<QueryModel::Column> notableColumns() {
-    return {{"distance", "Dist", 36}, {"season", "Year", 36},  {"racepoint", "Racepoint", 80},
-            {"result", "Result", 40}, {"sect", "Sect", 32},    {"fed", "Fed", 32},
-            {"velocity", "Velocity", 52}, {"ring", "Ring", 96}, {"color", "Color", 40},
-            {"sex", "Sex", 28}};
+    return {{"distance", "Dist", 36},       {"season", "Year", 36},
+            {"racepoint", "Racepoint", 80}, {"result", "Result", 40},
+            {"sect", "Sect", 32},           {"fed", "Fed", 32},
+            {"velocity", "Velocity", 52},   {"ring", "Ring", 96},
+            {"color", "Color", 40},         {"sex", "Sex", 28}};
 }
 
 // The ring and the flag, before the race cells.
@@ -231,10 +235,10 @@ QWidget* TEditPigeon::buildBreedingPage() {
         v->addLayout(h);
         v->addWidget(grid, 1);
     };
-    sheetPage(TabSheet13, Edit6, SpeedButton5, SpeedButton4, DBUltimGrid1, m_sheetModel1, "Edit6", "SpeedButton5",
-              "SpeedButton4", "DBUltimGrid1");
-    sheetPage(TabSheet14, Edit7, SpeedButton6, SpeedButton7, DBUltimGrid2, m_sheetModel2, "Edit7", "SpeedButton6",
-              "SpeedButton7", "DBUltimGrid2");
+    sheetPage(TabSheet13, Edit6, SpeedButton5, SpeedButton4, DBUltimGrid1, m_sheetModel1, "Edit6",
+              "SpeedButton5", "SpeedButton4", "DBUltimGrid1");
+    sheetPage(TabSheet14, Edit7, SpeedButton6, SpeedButton7, DBUltimGrid2, m_sheetModel2, "Edit7",
+              "SpeedButton6", "SpeedButton7", "DBUltimGrid2");
 
     PageControl3->addTab(TabSheet3, "Progeny");
     PageControl3->addTab(TabSheet12, "Notable Performances");
@@ -292,7 +296,8 @@ QWidget* TEditPigeon::buildStatisticsPage() {
     // The bands: 100 to 600 in the upper block, 700 to >1000 in the lower one.
     auto* bands = new QGridLayout;
     int br = 0;
-    const char* const suffix[] = {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1100"};
+    const char* const suffix[] = {"100", "200", "300", "400",  "500", "600",
+                                  "700", "800", "900", "1000", "1100"};
     for (const auto& block : {std::pair{0, 6}, std::pair{6, 11}}) {
         for (int k = block.first; k < block.second; ++k) {
             auto* t = label(k == 10 ? QStringLiteral(">1000") : QString::fromLatin1(suffix[k]));
@@ -300,12 +305,14 @@ QWidget* TEditPigeon::buildStatisticsPage() {
             bands->addWidget(t, br, 1 + k - block.first);
         }
         ++br;
-        const std::pair<const char*, const char*> rows[] = {
-            {"No of clock birds from", "clk"}, {"No of progeny lost from", "lost"}, {"No successfully flown", "dist"}};
+        const std::pair<const char*, const char*> rows[] = {{"No of clock birds from", "clk"},
+                                                            {"No of progeny lost from", "lost"},
+                                                            {"No successfully flown", "dist"}};
         for (const auto& [text, prefix] : rows) {
             bands->addWidget(label(text), br, 0);
             for (int k = block.first; k < block.second; ++k)
-                bands->addWidget(field(QLatin1String(prefix) + QLatin1String(suffix[k])), br, 1 + k - block.first);
+                bands->addWidget(field(QLatin1String(prefix) + QLatin1String(suffix[k])), br,
+                                 1 + k - block.first);
             ++br;
         }
         bands->setRowMinimumHeight(br++, 8);
@@ -452,9 +459,9 @@ void TEditPigeon::fillProgeny(bool subPageChosen) {
     const auto bird = listBird();
     if (!bird)
         return;
-    const auto statement =
-        BirdPages::progeny(bird->ring, bird->sex, RadioButton2->isChecked(),
-                           subPageChosen ? BirdPages::ProgenyOrder::PrefixFirst : BirdPages::ProgenyOrder::YearFirst);
+    const auto statement = BirdPages::progeny(bird->ring, bird->sex, RadioButton2->isChecked(),
+                                              subPageChosen ? BirdPages::ProgenyOrder::PrefixFirst
+                                                            : BirdPages::ProgenyOrder::YearFirst);
     setParentColumns(bird->sex);
     if (statement)
         openStatement(secondGeneration ? ADOQuery10 : ADOQuery4, *statement);
@@ -610,8 +617,7 @@ QStringList TEditPigeon::WrapDescendantNotes(int generation, const QString& note
         it = m_advances.emplace(key, std::make_shared<CharAdvances>(memo->font())).first;
     CharAdvances& advances = *it->second;
     // The text runs between the edit's frame and its margins.
-    const double width =
-        memo->width() - 2.0 * memo->frameWidth() - 2.0 * memo->document()->documentMargin();
+    const double width = memo->width() - 2.0 * memo->frameWidth() - 2.0 * memo->document()->documentMargin();
     return WrapNoteLines(notes, width, [&advances](QChar c) { return advances(c); });
 }
 

@@ -2,9 +2,9 @@
 #include "Application.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
+#include "ESheetCodes.h"
 #include "ReportLabel.h"
 #include "ReportOutput.h"
-#include "ESheetCodes.h"
 #include "TStdESheet.h"
 #include "Transaction.h"
 #include <QGuiApplication>
@@ -14,12 +14,15 @@
 namespace {
 
 // The whole-number reading of a ring number for raceorder: decimal digits with an optional sign and
-// leading blanks, as the integer conversion reads them; anything else is refused with its message.
+// leading blanks, as the integer conversion reads them, within 32 bits (leading zeros do not count);
+// anything else is refused with its message.
 int wholeNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^ *[+-]?[0-9]{1,9}$"));
-    if (!number.match(text).hasMatch())
+    static const QRegularExpression number(QStringLiteral("^ *[+-]?[0-9]+$"));
+    bool ok = number.match(text).hasMatch();
+    const int value = ok ? text.trimmed().toInt(&ok) : 0;
+    if (!ok)
         throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return text.trimmed().toInt();
+    return value;
 }
 
 } // namespace
@@ -67,8 +70,9 @@ void Tmainform::FormActivate() {
 void Tmainform::runJob() {
     const EntrySheetCommandLine words = EntrySheetCommandLine::parse(m_arguments);
     if (words.blank) {
-        Dialogs::instance().messageDlg(QStringLiteral("Insufficient parameters passed. Unable to print entry sheet."),
-                                       MsgType::Warning, mbOK);
+        Dialogs::instance().messageDlg(
+            QStringLiteral("Insufficient parameters passed. Unable to print entry sheet."), MsgType::Warning,
+            mbOK);
         return;
     }
     // Every word is checked before the loft file is touched.
@@ -78,7 +82,8 @@ void Tmainform::runJob() {
         throw CorvaneError(p);
     if (!words.SheetCode.isEmpty() && !ESheetCodes::known(words.SheetCode))
         throw CorvaneError(
-            QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.").arg(words.SheetCode));
+            QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.")
+                .arg(words.SheetCode));
 
     database1.Open(words.loftFile());
     m_cocks = m_hens = 0;
@@ -99,7 +104,8 @@ void Tmainform::countEntry(const QString& sex) {
 
 void Tmainform::prepareEntryOrder(int raceKey) {
     ADOQuery10.Close();
-    ADOQuery10.setSQL(QStringLiteral("select * from raceentry where raceno=? order by prefix,ringyear,ringno"));
+    ADOQuery10.setSQL(
+        QStringLiteral("select * from raceentry where raceno=? order by prefix,ringyear,ringno"));
     ADOQuery10.setParams({raceKey});
     ADOQuery10.Open();
     for (; !ADOQuery10.Eof(); ADOQuery10.Next())
@@ -111,7 +117,7 @@ void Tmainform::prepareEntryOrder(int raceKey) {
 // (a ring number that is not a whole number) leaves it as it was, and a second run on the same loft
 // waits for this one instead of mixing its rows in.
 void Tmainform::prepareRingNumberOrder(int raceKey) {
-    static const char* pools[] = {"POOL", "POOL1", "POOL2", "POOL3", "POOL4", "POOL5",
+    static const char* pools[] = {"POOL",  "POOL1", "POOL2", "POOL3", "POOL4", "POOL5",
                                   "POOL6", "POOL7", "POOL8", "POOL9", "POOL10"};
     Transaction t(database1);
     ADOQuery10.Close();
@@ -132,7 +138,8 @@ void Tmainform::prepareRingNumberOrder(int raceKey) {
     insert += QStringLiteral(", ?)");
 
     Query2.Close();
-    Query2.setSQL(QStringLiteral("select breeder from birds where prefix=? and ringyear=? and number=? limit 1"));
+    Query2.setSQL(
+        QStringLiteral("select breeder from birds where prefix=? and ringyear=? and number=? limit 1"));
     for (; !Query1.Eof(); Query1.Next()) {
         auto text = [this](const char* c) { return Query1.FieldByName(QLatin1String(c)).AsString(); };
         countEntry(text("sex"));
@@ -172,9 +179,10 @@ void Tmainform::printSheet(const EntrySheetCommandLine& words) {
         return;
     }
     // The layouts of the sheet codes are not part of this program yet.
-    throw CorvaneError(QStringLiteral("The entry sheet \"%1\" cannot be printed by this version. Unable to print "
-                                      "entry sheet.")
-                           .arg(words.SheetCode));
+    throw CorvaneError(
+        QStringLiteral("The entry sheet \"%1\" cannot be printed by this version. Unable to print "
+                       "entry sheet.")
+            .arg(words.SheetCode));
 }
 
 void Tmainform::printPlainList(int raceKey) {

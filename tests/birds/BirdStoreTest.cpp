@@ -78,6 +78,24 @@ TEST(BirdStore, RacingBirdWithARacingSheetRowOnlyGetsTheArrivalRow) {
     EXPECT_EQ(loft.sheetRows("rssheet2", "NL-21-5"), QStringList{"2023|<null>|BB|C"});
 }
 
+// A ring changed while editing: the old ring's rows stay as they were; the flags and the row check
+// follow the new ring, so the racing bird gets rows under it.
+TEST(BirdStore, ChangedRingLeavesTheOldRowsAndGetsNewOnes) {
+    BirdLoft loft;
+    const qint64 id = loft.addBird("GB", "20", "7", {{"status", "1"}});
+    loft.addSheetRow("racessheet", "GB-20-7", "2021", "S");
+    loft.addSheetRow("rssheet2", "GB-20-7", "2021", "S");
+    const BirdRecord b = bird("GB", "20", "8", BirdRules::stRacing);
+    EXPECT_TRUE(BirdStore::needsSeason(loft.db, b, id));
+    BirdStore::save(loft.db, b, id, "2024");
+    EXPECT_EQ(loft.sheetRows("racessheet", "GB-20-7"), QStringList{"2021|S||"});
+    EXPECT_EQ(loft.sheetRows("rssheet2", "GB-20-7"), QStringList{"2021|S||"});
+    EXPECT_EQ(loft.sheetRows("racessheet", "GB-20-8"), QStringList{"2024|<null>|BB|C"});
+    EXPECT_EQ(loft.sheetRows("rssheet2", "GB-20-8"), QStringList{"2024|<null>|BB|C"});
+    EXPECT_EQ(loft.birdValue(id, "number").toString(), "8");
+    EXPECT_EQ(loft.birdValue(id, "ringnoNum").toInt(), 8);
+}
+
 TEST(BirdStore, SaveWritesTheLoadedRowAndReadsItsStoredStatus) {
     BirdLoft loft;
     const qint64 first = loft.addBird("A", "20", "1", {{"status", "1"}, {"lostfrom", "Flown 300"}});

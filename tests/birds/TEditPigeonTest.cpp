@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -537,6 +538,46 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
         f.grab().save(QString(CORVANE_BINARY_DIR) + "/birds_register_pictures.png");
         f.hide();
     });
+}
+
+// The list's columns grow with the window's scale, so a ring reads whole; on a small screen the
+// strain column is hidden and the other five fill the grid, on a larger one it gets the grid's width
+// less 210 pixels.
+TEST_F(RegisterTest, ListColumnsShowTheRingWhole) {
+    for (int i = 1; i <= 40; ++i)
+        loft.addBird("GB\"24", "2024", QString::number(1000 + i), {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
+    const struct {
+        int width, height;
+        bool strain;
+    } screens[] = {{640, 480, false}, {1024, 768, true}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.width);
+        dialogs->setScreen(s.width, s.height);
+        app().clear();
+        reg = app().CreateForm<TEditPigeon>("EditPigeon", loft.db);
+        app().CreateForm<Tfilter>("filter", loft.db);
+        showRegister([&](TEditPigeon& f) {
+            f.show();
+            QApplication::processEvents();
+            QTableView* g = f.dbGrid1;
+            const QFontMetrics fm(g->font());
+            for (int c : {1, 2}) {
+                const QString text = g->model()->index(0, c).data().toString();
+                EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(text) + 6) << text.toStdString();
+            }
+            EXPECT_EQ(!g->isColumnHidden(5), s.strain);
+            if (s.strain) {
+                EXPECT_EQ(g->columnWidth(5), g->width() - 210);
+            } else {
+                int shown = 0;
+                for (int c = 0; c < 5; ++c)
+                    shown += g->columnWidth(c);
+                EXPECT_EQ(shown, g->viewport()->width()) << "the five columns fill the grid";
+                EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+            }
+            f.hide();
+        });
+    }
 }
 
 } // namespace

@@ -95,7 +95,8 @@ TEST_F(Corvanes, NoWordsWarnAndTouchNothing) {
     for (const QStringList& args : {QStringList{}, QStringList{" ", "", "  "}}) {
         const Run r = corvanes(args);
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.messages, QStringList{"Warning: Insufficient parameters passed. Unable to print entry sheet."});
+        EXPECT_EQ(r.messages,
+                  QStringList{"Warning: Insufficient parameters passed. Unable to print entry sheet."});
         EXPECT_TRUE(r.pdfs.isEmpty());
     }
     EXPECT_EQ(fileHash(loft(0)), before);
@@ -169,8 +170,9 @@ TEST_F(Corvanes, PlainListCountsCocksAndHensAndListsInEntryOrder) {
         EXPECT_TRUE(flat.contains("Date 05/03/2007"));
         EXPECT_TRUE(flat.contains("Entries Cocks 2 Hens 1 Total 3")) << text.toStdString();
         // Entry order whatever the sheet order: prefix, year, then ring number as text.
-        const QStringList lines = {"ACT-2006-7 c BLUE BAR", "NSW-2006-100 C BLUE BAR", "NSW-2006-20 C BLUE BAR",
-                                   "NSW-2006-3 H BLUE BAR", "VIC-2006-55 U BLUE BAR"};
+        const QStringList lines = {"ACT-2006-7 c BLUE BAR", "NSW-2006-100 C BLUE BAR",
+                                   "NSW-2006-20 C BLUE BAR", "NSW-2006-3 H BLUE BAR",
+                                   "VIC-2006-55 U BLUE BAR"};
         int at = -1;
         for (const QString& l : lines) {
             const int found = text.indexOf(l);
@@ -195,6 +197,7 @@ TEST_F(Corvanes, RingNumberOrderRebuildsRaceorderWithWholeNumbersAndBreeders) {
     addEntry(race, "0100", "C");
     addEntry(race, "20", "H");
     addEntry(race, "3", "C", "GB\"24");
+    addEntry(race, "0000000042", "H", "VIC"); // ten characters, still a 32-bit number
     addEntry(otherRace, "5", "C");
     const Run r = corvanes({"", QString::number(race), "1", "0"});
     EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
@@ -208,7 +211,8 @@ TEST_F(Corvanes, RingNumberOrderRebuildsRaceorderWithWholeNumbersAndBreeders) {
     for (; !q.Eof(); q.Next())
         rows << q.FieldByName("prefix").AsString() + " " + q.FieldByName("ringno").AsString() + " " +
                     q.FieldByName("t").AsString() + " " + q.FieldByName("breeder").AsString();
-    EXPECT_EQ(rows, (QStringList{"GB\"24 3 integer O'Neill", "NSW 20 integer ", "NSW 100 integer A Breeder"}));
+    EXPECT_EQ(rows, (QStringList{"GB\"24 3 integer O'Neill", "NSW 20 integer ", "VIC 42 integer ",
+                                 "NSW 100 integer A Breeder"}));
     ASSERT_EQ(r.pdfs.size(), 1);
     EXPECT_TRUE(pdfText(r.pdfs[0]).contains("GB\"24-2006-3 C BLUE BAR"));
 }
@@ -219,14 +223,24 @@ TEST_F(Corvanes, RingNumberThatIsNotAWholeNumberPrintsNothingAndKeepsRaceorder) 
         c.Open(loft(0));
         c.ExecSQL("INSERT INTO raceorder (prefix, ringyear, ringno) VALUES ('OLD', '2005', 1)");
     }
-    addEntry(race, "10", "C");
-    addEntry(race, "12A", "C");
-    const QByteArray before = fileHash(loft(0));
-    const Run r = corvanes({"", QString::number(race), "1", "0"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.messages, QStringList{"Error: '12A' is not a valid integer value"});
-    EXPECT_TRUE(r.pdfs.isEmpty());
-    EXPECT_EQ(fileHash(loft(0)), before) << "the rebuild is rolled back whole";
+    // A letter, a trailing blank, more than 32 bits: each ends the run at its own race.
+    for (const QString& bad : {QString("12A"), QString("12 "), QString("99999999999")}) {
+        SCOPED_TRACE(bad.toStdString());
+        int key = 0;
+        {
+            Connection c;
+            c.Open(loft(0));
+            key = EntrySheetLoft::addRace(c, "Orange", "2007-04-01");
+        }
+        addEntry(key, "10", "C");
+        addEntry(key, bad, "C");
+        const QByteArray before = fileHash(loft(0));
+        const Run r = corvanes({"", QString::number(key), "1", "0"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.messages, QStringList{"Error: '" + bad + "' is not a valid integer value"});
+        EXPECT_TRUE(r.pdfs.isEmpty());
+        EXPECT_EQ(fileHash(loft(0)), before) << "the rebuild is rolled back whole";
+    }
 }
 
 TEST_F(Corvanes, RaceWithoutEntriesPrintsTitleAndSummaryOnOnePage) {
@@ -240,7 +254,8 @@ TEST_F(Corvanes, RaceWithoutEntriesPrintsTitleAndSummaryOnOnePage) {
     QProcess info;
     info.start("pdfinfo", {r.pdfs[0]});
     info.waitForFinished();
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 TEST_F(Corvanes, MissingLoftFileIsAnErrorAndCreatesNothing) {
