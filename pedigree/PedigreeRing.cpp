@@ -23,7 +23,14 @@ PedigreeRing::PedigreeRing(QWidget* parent) : QComboBox(parent) {
     setMinimumContentsLength(10);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &PedigreeRing::textTyped);
-    connect(this, &QComboBox::activated, this, [this] { emit edited(); });
+    // The box also activates the matching item when its edit loses the focus, to a message box or
+    // another window too; only a pick that changes the text is the flyer's edit.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (currentText() == m_shown)
+            return;
+        m_shown = currentText();
+        emit edited();
+    });
     setColor(clWindow);
 }
 
@@ -36,12 +43,14 @@ void PedigreeRing::setRings(QStringList rings) {
     addItems(m_rings);
     setCurrentIndex(-1);
     setEditText(text);
+    m_shown = text;
 }
 
 void PedigreeRing::setRingText(const QString& text) {
     const QSignalBlocker quiet(this);
     setCurrentIndex(-1);
     setEditText(text);
+    m_shown = text;
 }
 
 QString PedigreeRing::completion(const QString& typed) const {
@@ -68,6 +77,7 @@ void PedigreeRing::textTyped(const QString& text) {
             edit->setSelection(upper.size(), ring.size() - upper.size());
         }
     }
+    m_shown = edit->text();
     emit edited();
 }
 

@@ -37,4 +37,6 @@ private:
 
     QStringList m_rings;
     bool m_deleting = false;
+    // The text as last typed, picked or set; a list activation that leaves it so is no edit.
+    QString m_shown;
 };

@@ -134,7 +134,7 @@ void TPedigree::buildUi() {
         p.setColor(QPalette::WindowText, clWhite.toQColor());
         Label7->setPalette(p);
     }
-    Label7->setGeometry(8, 9, 66, 16);
+    Label7->setGeometry(4, 9, 70, 16);
 
     Ring = new PedigreeRing(this);
     named(Ring, QStringLiteral("Ring"));

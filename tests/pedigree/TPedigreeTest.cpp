@@ -169,6 +169,29 @@ TEST_F(PedigreeTest, MessageBoxesAndPopupsAreNotLeavingTheRing) {
     EXPECT_EQ(ped->memo2->Text(), "");
 }
 
+TEST_F(PedigreeTest, AnotherWindowTakingTheFocusFromAListedRingKeepsTheHighlights) {
+    // A listed ring as the show sets it, and as typed and completed.
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "shown");
+        showWith(typed ? "" : "GB-20-1");
+        if (typed)
+            QTest::keyClicks(ped->Ring->lineEdit(), "GB-20-1");
+        ASSERT_EQ(ped->Ring->currentText(), "GB-20-1");
+        ped->memo4->setColor(clRed);
+        // The viewer, the highlight dialog, the style window or a message box coming up.
+        focusOut(ped->Ring, Qt::ActiveWindowFocusReason);
+        focusOut(ped->Ring, Qt::PopupFocusReason);
+        EXPECT_EQ(ped->memo4->Color(), clRed);
+        EXPECT_EQ(ped->memo2->Line(1), "GB-18-10");
+    }
+    EXPECT_TRUE(dialogs->shown().empty());
+    // The arrow keys pick the next listed ring: an edit, so the fill runs.
+    QTest::keyClick(ped->Ring, Qt::Key_Down);
+    EXPECT_EQ(ped->Ring->currentText(), "GB-20-2");
+    EXPECT_EQ(ped->memo2->Line(1), "ZZ-1-1");
+    EXPECT_EQ(ped->memo4->Color(), clWindow);
+}
+
 TEST_F(PedigreeTest, EmptiedRingClearsEveryCellSilently) {
     showWith("GB-20-1");
     ped->Ring->lineEdit()->selectAll();
