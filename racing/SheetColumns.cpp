@@ -16,7 +16,7 @@ std::vector<Column> raceColumns(const std::vector<Race>& races) {
         for (QChar& c : title)
             if (c >= u'a' && c <= u'z')
                 c = QChar(c.unicode() - 'a' + 'A');
-        out.push_back({field, title, r.dateText + u' ' + r.racepoint});
+        out.push_back({field, title, r.dateText.isEmpty() ? r.racepoint : r.dateText + u' ' + r.racepoint});
     }
     while (int(out.size()) < RaceCells)
         out.push_back({QString(), QStringLiteral(" "), QString()});

@@ -18,7 +18,7 @@ struct Race {
 struct Column {
     QString field;
     QString title;
-    QString legend; // the print's legend text: date text + " " + racepoint; empty with no race
+    QString legend; // the print's legend text: date text + " " + racepoint (no date: the racepoint)
 };
 
 inline constexpr int RaceCells = 60; // as RaceColumns::Count

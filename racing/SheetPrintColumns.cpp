@@ -5,17 +5,17 @@ namespace SheetPrintColumns {
 namespace {
 
 constexpr double PrintableWidth = 297 - 2 * 12.7;
-constexpr double RacesLeft = 74;
-constexpr double RaceWidth = 5.8;
+constexpr double RacesLeft = 66;
+constexpr double RaceWidth = 6;
 
 } // namespace
 
 const std::vector<BirdColumn>& BirdColumns() {
     static const std::vector<BirdColumn> table{
-        {QStringLiteral("QRDBText1"), QStringLiteral("bird"), 0.5, 35, false},
-        {QStringLiteral("QRDBText2"), QStringLiteral("color"), 36, 24, true},
-        {QStringLiteral("QRDBText3"), QStringLiteral("sex"), 60, 7, true},
-        {QStringLiteral("QRDBText4"), QStringLiteral("Lost"), 67, 7, true},
+        {QStringLiteral("QRDBText1"), QStringLiteral("bird"), 0.5, 31, false},
+        {QStringLiteral("QRDBText2"), QStringLiteral("color"), 32, 20, true},
+        {QStringLiteral("QRDBText3"), QStringLiteral("sex"), 52, 7, true},
+        {QStringLiteral("QRDBText4"), QStringLiteral("Lost"), 59, 7, true},
     };
     return table;
 }

@@ -25,7 +25,7 @@ SpreadsheetRows::Added SpreadsheetRows::addBird(const QString& season, const Bir
     Transaction t(m_db);
     Query bird(m_db);
     bird.setSQL(QStringLiteral(
-        "select rowid, color, sex, status from birds where prefix is ? and ringyear is ? and number is ?"));
+        "select rowid as birdrow, color, sex, status from birds where prefix is ? and ringyear is ? and number is ?"));
     bird.setParams({key.prefix, key.ringyear, key.number});
     bird.Open();
     if (bird.Eof())
@@ -47,7 +47,7 @@ SpreadsheetRows::Added SpreadsheetRows::addBird(const QString& season, const Bir
     }
     if (added && bird.FieldByName(QStringLiteral("status")).AsString() != QLatin1String("1"))
         m_db.ExecSQL(QStringLiteral("update birds set status='1' where rowid=?"),
-                     {bird.FieldByName(QStringLiteral("rowid")).AsVariant()});
+                     {bird.FieldByName(QStringLiteral("birdrow")).AsVariant()});
     t.Commit();
     return added ? Added::Rows : Added::Nothing;
 }

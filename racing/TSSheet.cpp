@@ -108,20 +108,18 @@ void TSSheet::buildUi() {
     };
     pdjButton21 = command("pdjButton21", "Add Bird", QRect(8, 96, 70, 40));
     pdjButton3 = command("pdjButton3", "Remove Bird", QRect(8, 142, 70, 40));
-    pdjButton2 = command("pdjButton2", "Print", QRect(86, 420, 70, 34));
-    pdjButton4 = command("pdjButton4", "Calculators", QRect(160, 420, 70, 34));
-    pdjButton5 = command("pdjButton5", "Training Details", QRect(234, 420, 86, 34));
-    pdjButton6 = command("pdjButton6", "Race Details", QRect(324, 420, 86, 34));
-    pdjButton7 = command("pdjButton7", "Medication Details", QRect(414, 420, 100, 34));
-    pdjButton1 = command("pdjButton1", "Close", QRect(518, 420, 70, 34));
+    pdjButton2 = command("pdjButton2", "Print", QRect(88, 420, 66, 34));
+    pdjButton4 = command("pdjButton4", "Calculators", QRect(158, 420, 80, 34));
+    pdjButton5 = command("pdjButton5", "Training Details", QRect(242, 420, 90, 34));
+    pdjButton6 = command("pdjButton6", "Race Details", QRect(336, 420, 80, 34));
+    pdjButton7 = command("pdjButton7", "Medication Details", QRect(420, 420, 104, 34));
+    pdjButton1 = command("pdjButton1", "Close", QRect(528, 420, 70, 34));
 
+    // Captions in the window's own text colour: readable on the background.
     auto label = [this](const char* name, const char* text, const QRect& geometry) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(name);
         l->setGeometry(geometry);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, clWhite.toQColor());
-        l->setPalette(p);
         return l;
     };
     Label1 = label("Label1", "Season", QRect(8, 12, 48, 15));
@@ -154,9 +152,6 @@ void TSSheet::buildUi() {
     CheckBox1 = new QCheckBox("Include Lost Pigeons", this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(392, 10, 180, 17);
-    QPalette checkColours = CheckBox1->palette();
-    checkColours.setColor(QPalette::WindowText, clWhite.toQColor());
-    CheckBox1->setPalette(checkColours);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
