@@ -24,8 +24,8 @@ QString SpreadsheetRows::ringText(const BirdKey& bird) {
 SpreadsheetRows::Added SpreadsheetRows::addBird(const QString& season, const BirdKey& key) {
     Transaction t(m_db);
     Query bird(m_db);
-    bird.setSQL(QStringLiteral(
-        "select rowid as birdrow, color, sex, status from birds where prefix is ? and ringyear is ? and number is ?"));
+    bird.setSQL(QStringLiteral("select rowid as birdrow, color, sex, status from birds where prefix is ? and "
+                               "ringyear is ? and number is ?"));
     bird.setParams({key.prefix, key.ringyear, key.number});
     bird.Open();
     if (bird.Eof())

@@ -104,7 +104,8 @@ TEST_F(EntrySheetLaunchTest, MissingProgramIsReported) {
 
 TEST_F(EntrySheetLaunchTest, ProgramThatDoesNotStartIsReported) {
     shell->programsStart = false;
-    dialogs->expectForm<TSelRace>({}, mrOk).expectMessage("could not be started", MsgType::Warning, mbOK, mrOk);
+    dialogs->expectForm<TSelRace>({}, mrOk).expectMessage("could not be started", MsgType::Warning, mbOK,
+                                                          mrOk);
     sheet->PrintRaceEntrySheet1Click();
     EXPECT_EQ(shell->programs.size(), 1u);
 }

@@ -1,8 +1,7 @@
 #include "Application.h"
-#include "Regional.h"
-#include "TYearPlanner.h"
 #include "Query.h"
 #include "RacingLoft.h"
+#include "Regional.h"
 #include "TAddRace.h"
 #include "TEditAlign.h"
 #include "TOffice97Button.h"
@@ -10,6 +9,7 @@
 #include "TRaceTeams.h"
 #include "TRaces.h"
 #include "TSSheet.h"
+#include "TYearPlanner.h"
 #include "Tmainform.h"
 #include "UiSession.h"
 #include "WindowOrder.h"
@@ -26,7 +26,8 @@ protected:
         for (const WindowOrder::Row& row : WindowOrder::rows()) {
             const QString name = QString::fromLatin1(row.formVariable ? row.formVariable : "");
             if (row.make &&
-                QStringList{"mainform", "RaceTeams", "racepoolSel", "AddRace", "Races", "SSheet", "SSHEETPRT"}.contains(name))
+                QStringList{"mainform", "RaceTeams", "racepoolSel", "AddRace", "Races", "SSheet", "SSHEETPRT"}
+                    .contains(name))
                 row.make(row.formVariable);
         }
         main = app().form<Tmainform>();

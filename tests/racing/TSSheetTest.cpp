@@ -1,3 +1,4 @@
+#include "TSSheet.h"
 #include "Application.h"
 #include "CorvaneError.h"
 #include "PrintCapture.h"
@@ -9,14 +10,13 @@
 #include "TOffice97Button.h"
 #include "TRaces.h"
 #include "TSSHEETPRT.h"
-#include "TSSheet.h"
 #include "TYearPlanner.h"
 #include "Tbirdlist.h"
 #include "UiSession.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -126,7 +126,8 @@ protected:
         sheet->DBGrid2CellClick(cell);
     }
     QStringList cells(const QString& table, const QString& columns) {
-        return loft.rows("select bird, " + columns + " from " + table + " where season='2007' order by bird, xkey");
+        return loft.rows("select bird, " + columns + " from " + table +
+                         " where season='2007' order by bird, xkey");
     }
     // Sheet rows of a ring, "table season" each.
     QStringList sheetRows(const QString& ring) {
@@ -174,7 +175,8 @@ TEST_F(TSSheetTest, ShowLoadsTheSeasonOnThePlannerAndBothSheets) {
     struct Day {
         int month, day;
         TColor colour;
-    } days[] = {{3, 2, clRed}, {5, 5, clGreen}, {4, 1, clBlue}, {2, 10, clGreen}, {6, 1, clRed}, {10, 5, clNone}};
+    } days[] = {{3, 2, clRed},    {5, 5, clGreen}, {4, 1, clBlue},
+                {2, 10, clGreen}, {6, 1, clRed},   {10, 5, clNone}};
     for (const Day& d : days)
         EXPECT_EQ(sheet->YearPlanner1->dayColor(d.month, d.day), d.colour) << d.month << "/" << d.day;
     EXPECT_EQ(sheet->ADOQuery2->RecNo(), 1);
@@ -222,9 +224,9 @@ TEST_F(TSSheetTest, SeasonStepMovesSeasonAndPlannerYear) {
 
 struct AddCase {
     const char* name;
-    const char* number; // the bird chosen; empty: Cancel
-    bool stockButton;   // listed through the picker's own Stock button
-    const char* group;  // the group filter of the reload
+    const char* number;               // the bird chosen; empty: Cancel
+    bool stockButton;                 // listed through the picker's own Stock button
+    const char* group;                // the group filter of the reload
     QStringList racessheet, rssheet2; // seasons of its rows afterwards
     const char* status;               // the bird's status afterwards
     bool listed;
@@ -248,7 +250,7 @@ TEST_F(TSSheetTest, AddBird) {
         sheet->ComboBox1->setEditText(c.group);
         sheet->loadssheet();
         const QString ring = QString(c.number).isEmpty() ? QString("GB-2007-20")
-                             : QString(c.number) == "5" ? QString("GB\"24-2007-5")
+                             : QString(c.number) == "5"  ? QString("GB\"24-2007-5")
                                                          : QString("GB-2007-") + c.number;
         dialogs->expectForm<Tbirdlist>([&](Tbirdlist& p) {
             EXPECT_EQ(reg->PickSex, "") << "both sexes offered";
@@ -261,7 +263,8 @@ TEST_F(TSSheetTest, AddBird) {
         });
         sheet->pdjButton21Click();
         EXPECT_EQ(reg->PickSex, "C");
-        EXPECT_EQ(loft.rows("select season from racessheet where bird=? order by season", {ring}), c.racessheet);
+        EXPECT_EQ(loft.rows("select season from racessheet where bird=? order by season", {ring}),
+                  c.racessheet);
         EXPECT_EQ(loft.rows("select season from rssheet2 where bird=? order by season", {ring}), c.rssheet2);
         if (!QString(c.number).isEmpty())
             EXPECT_EQ(loft.value("select status from birds where number=?", {c.number}), c.status);
@@ -334,8 +337,9 @@ TEST_F(TSSheetTest, RemoveBird) {
         sheet->PageControl1->setCurrentIndex(c.page);
         select(sheet->DBGrid1, *sheet->ADOQuery1, c.ring);
         if (c.answer)
-            dialogs->expectMessage(QString("Are you sure you want to remove %1 from the spreadsheet?").arg(c.ring),
-                                   MsgType::Warning, mbYesNo, c.answer);
+            dialogs->expectMessage(
+                QString("Are you sure you want to remove %1 from the spreadsheet?").arg(c.ring),
+                MsgType::Warning, mbYesNo, c.answer);
         if (c.refused)
             dialogs->expectMessage("This pigeon has flown races in this season. It cannot be deleted!",
                                    MsgType::Warning, mbOK, mrOk);
@@ -411,7 +415,8 @@ TEST_F(TSSheetTest, ArrivalNumberWritesTheClickedRowOfABirdWithTwo) {
 // The planner day under the pointer, clicked.
 void clickDay(TYearPlanner* planner, int month, int day) {
     const QPointF at = planner->dayRect(month, day).center();
-    QMouseEvent move(QEvent::MouseMove, at, planner->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, planner->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(planner, &move);
     QMouseEvent press(QEvent::MouseButtonPress, at, planner->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -483,17 +488,20 @@ TEST_F(TSSheetTest, ClearDeleteEventAsksForEachKindOfTheDay) {
     const QString before = loft.dump();
     const QStringList tossesBefore = loft.rows("select point from training order by ID");
     sheet->PlannerDay = QDate(2007, 5, 5);
-    dialogs->expectMessage("Are you sure you want to delete the training toss of 05/05/2007", MsgType::Information,
-                           mbYesNo, mrNo)
-        .expectMessage("Are you sure you want to delete the medication of 05/05/2007 Vitamins", MsgType::Information,
-                       mbYesNo, mrNo)
-        .expectMessage("Are you sure you want to delete the race Wa 05/05/2007", MsgType::Confirmation, mbYesNo,
-                       mrNo);
+    dialogs
+        ->expectMessage("Are you sure you want to delete the training toss of 05/05/2007",
+                        MsgType::Information, mbYesNo, mrNo)
+        .expectMessage("Are you sure you want to delete the medication of 05/05/2007 Vitamins",
+                       MsgType::Information, mbYesNo, mrNo)
+        .expectMessage("Are you sure you want to delete the race Wa 05/05/2007", MsgType::Confirmation,
+                       mbYesNo, mrNo);
     sheet->Clear1Click();
     EXPECT_EQ(loft.dump(), before);
     EXPECT_EQ(loft.rows("select point from training order by ID"), tossesBefore);
 
-    dialogs->expectMessage("training toss", mrYes).expectMessage("medication", mrYes).expectMessage("race Wa", mrYes);
+    dialogs->expectMessage("training toss", mrYes)
+        .expectMessage("medication", mrYes)
+        .expectMessage("race Wa", mrYes);
     sheet->Clear1Click();
     EXPECT_EQ(loft.rows("select point from training order by ID"), (QStringList{"Second", "Yass"}));
     EXPECT_EQ(loft.rows("select medication from medication"), QStringList{"Worming"});
@@ -502,10 +510,14 @@ TEST_F(TSSheetTest, ClearDeleteEventAsksForEachKindOfTheDay) {
     EXPECT_EQ(loft.count("select count(*) from raceentry where raceno=?", {wa}), 0);
     // The race's column emptied for the season, the entered birds' flags too; 2006 keeps its cells.
     for (const char* table : {"racessheet", "rssheet2"}) {
-        EXPECT_EQ(loft.count(QString("select count(*) from %1 where season='2007' and race1 is not null").arg(table)),
-                  0);
-        EXPECT_EQ(loft.value(QString("select race2 from %1 where bird='GB\"24-2007-5' and season='2007'").arg(table)),
-                  "1");
+        EXPECT_EQ(
+            loft.count(
+                QString("select count(*) from %1 where season='2007' and race1 is not null").arg(table)),
+            0);
+        EXPECT_EQ(
+            loft.value(
+                QString("select race2 from %1 where bird='GB\"24-2007-5' and season='2007'").arg(table)),
+            "1");
         EXPECT_EQ(loft.value(QString("select race1 from %1 where season='2006'").arg(table)), "2");
     }
     // Reloaded: the day shows the second toss; WA has no column any more.
@@ -548,7 +560,8 @@ protected:
         QStringList out;
         for (const auto& e : job.texts())
             if (e.item.control == control)
-                out << (tops ? QString::number(int(e.item.rect.top() / ReportUnits::mm(5))) : e.item.text); // the line
+                out << (tops ? QString::number(int(e.item.rect.top() / ReportUnits::mm(5)))
+                             : e.item.text); // the line
         return out;
     }
     ReportRecorder print(int page) {
@@ -589,7 +602,8 @@ TEST_F(TSSheetPrintTest, ThreeRacesFromTheEntriesPage) {
 
 TEST_F(TSSheetPrintTest, FortyRacesPrintTheFirstThirtyFour) {
     for (int i = 4; i <= 40; ++i)
-        loft.addRace("2007", QString("Point%1").arg(i), i, QDate(2007, 7, 1).addDays(i).toString(Qt::ISODate));
+        loft.addRace("2007", QString("Point%1").arg(i), i,
+                     QDate(2007, 7, 1).addDays(i).toString(Qt::ISODate));
     db.ExecSQL("update rssheet2 set race40='Z', race34='Y' where season='2007'");
     sheet->loadssheet();
     const ReportRecorder job = print(2);
