@@ -109,15 +109,7 @@ void TSSHEETPRT::openRows(const SheetColumns::Statement& rows) {
     ADOQuery1->setSQL(rows.sql);
     ADOQuery1->setParams(rows.params);
     ADOQuery1->Open();
-    QuickRep1.bindRecords(
-        [this] {
-            ADOQuery1->First();
-            return !ADOQuery1->Eof();
-        },
-        [this] {
-            ADOQuery1->Next();
-            return !ADOQuery1->Eof();
-        });
+    QuickRep1.bindQuery(*ADOQuery1);
 }
 
 bool TSSHEETPRT::PrintRows(const SheetColumns::Statement& rows) {

@@ -11,6 +11,7 @@
 #include "TRaces.h"
 #include "TSSHEETPRT.h"
 #include "TYearPlanner.h"
+#include "TYearResults.h"
 #include "Tbirdlist.h"
 #include "UiSession.h"
 #include <QCheckBox>
@@ -29,7 +30,7 @@ namespace {
 // Season 2007 of one loft, shown on 9 May 2007:
 // races Sydney (2 March, ssno 2, 300), Wa (5 May, ssno 1, 150), Undated (ssno 3), NoCell (1 June,
 // ssno NULL) and Old (2006, ssno 1); tosses Bowral and Second on 5 May, Yass on 1 April; medications
-// Vitamins on 5 May, Worming on 10 February.
+// Vitamins on 5 May, Worming on 10 February and Undated without a date.
 // Birds and their rows in both sheets (group, flag): GB"24-2007-5 (A, racing), -2005-123 (B, racing,
 // entered in Wa, "L" in its cell), GB-2007-7 (A, "S"), GB-2007-8 (B, "I"), GB-2007-9 (A, "L");
 // GB"24-2007-5 also has rows in 2006. Birds without rows: GB-2007-20 (racing cock), GB-2007-21
@@ -59,7 +60,8 @@ protected:
                    "('2007', '2007-05-05', 'Bowral', 50, 10, 1), ('2007', '2007-05-05', 'Second', 60, 9, 0), "
                    "('2007', '2007-04-01', 'Yass', 80, 12, 2)");
         db.ExecSQL("insert into medication (season, medication, meddate) values "
-                   "('2007', 'Vitamins', '2007-05-05'), ('2007', 'Worming', '2007-02-10')");
+                   "('2007', 'Vitamins', '2007-05-05'), ('2007', 'Worming', '2007-02-10'), ('2007', "
+                   "'Undated', NULL)");
         db.ExecSQL("insert into raceteams (team, status) values ('B', '0'), ('A', '0'), ('Old', '1')");
         loft.addBird("GB\"24", "2007", "5", {{"sex", "C"}, {"color", "BLUE"}, {"team", "A"}});
         loft.addBird(QString(), "2005", "123", {{"prefix", QVariant()}, {"sex", "H"}, {"team", "B"}});
@@ -504,7 +506,7 @@ TEST_F(TSSheetTest, ClearDeleteEventAsksForEachKindOfTheDay) {
         .expectMessage("race Wa", mrYes);
     sheet->Clear1Click();
     EXPECT_EQ(loft.rows("select point from training order by ID"), (QStringList{"Second", "Yass"}));
-    EXPECT_EQ(loft.rows("select medication from medication"), QStringList{"Worming"});
+    EXPECT_EQ(loft.rows("select medication from medication"), (QStringList{"Worming", "Undated"}));
     EXPECT_EQ(loft.rows("select racepoint from races order by xkey"),
               (QStringList{"Sydney", "Undated", "NoCell", "Old"}));
     EXPECT_EQ(loft.count("select count(*) from raceentry where raceno=?", {wa}), 0);
@@ -538,11 +540,15 @@ TEST_F(TSSheetTest, MenusOpenTheirWindows) {
     EXPECT_TRUE(sheet->Spreadsheet1->isEnabled());
     app().CreateForm<TForm>("RateRacefrm");
     app().CreateForm<TForm>("ArriveCalc");
+    app().CreateForm<TYearResults>("YearResults", db);
     sheet->FormShow();
     EXPECT_TRUE(sheet->RateRaceBirds1->isEnabled());
     dialogs->expectForm("RateRacefrm", mrOk).expectForm("ArriveCalc", mrOk);
     sheet->RateRaceBirds1->trigger();
     sheet->ArrivalTimeCalculator1->trigger();
+    // "Year Results" asks for the season of the season results.
+    dialogs->expectInputCancel("Enter Season");
+    sheet->YearResults1->trigger();
 
     sheet->pdjButton2MouseEnter();
     EXPECT_TRUE(sheet->PopupMenu2->isVisible());
