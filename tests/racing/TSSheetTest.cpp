@@ -487,6 +487,8 @@ TEST_F(TSSheetTest, ClearDeleteEventAsksForEachKindOfTheDay) {
     db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, season, raceno, status) "
                "values ('GB\"24', '2007', '5', '2007', ?, 'Home')",
                {wa});
+    for (const char* table : {"racessheet", "rssheet2"})
+        db.ExecSQL(QString("update %1 set Lost='L' where bird='-2005-123'").arg(table));
     const QString before = loft.dump();
     const QStringList tossesBefore = loft.rows("select point from training order by ID");
     sheet->PlannerDay = QDate(2007, 5, 5);
@@ -521,6 +523,8 @@ TEST_F(TSSheetTest, ClearDeleteEventAsksForEachKindOfTheDay) {
                 QString("select race2 from %1 where bird='GB\"24-2007-5' and season='2007'").arg(table)),
             "1");
         EXPECT_EQ(loft.value(QString("select race1 from %1 where season='2006'").arg(table)), "2");
+        EXPECT_EQ(loft.rows(QString("select bird from %1 where Lost='L' order by bird").arg(table)),
+                  QStringList{"GB-2007-9"});
     }
     // Reloaded: the day shows the second toss; WA has no column any more.
     EXPECT_EQ(sheet->YearPlanner1->dayColor(5, 5), clBlue);
