@@ -12,6 +12,7 @@
 #include "Query.h"
 #include "RaceCalendar.h"
 #include "Regional.h"
+#include "ReportRecorder.h"
 #include "SpreadsheetRows.h"
 #include "TEditPigeon.h"
 #include "TRaces.h"
@@ -292,6 +293,9 @@ void BM_SpreadsheetPdf(benchmark::State& state) {
     l.sheet->PageControl1->setCurrentIndex(1);
     for (auto _ : state)
         l.sheet->Spreadsheet1Click();
+    auto* layout = app().form<TSSHEETPRT>();
+    layout->openRows(l.sheet->entriesStatement());
+    state.counters["pages"] = ReportRecorder::record(layout->QuickRep1).pageCount();
 }
 BENCHMARK(BM_SpreadsheetPdf)->Unit(benchmark::kMillisecond);
 
