@@ -36,6 +36,8 @@
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
+#include "TSSHEETPRT.h"
+#include "TSSheet.h"
 #include "TSelRace.h"
 #include "TselHighlight.h"
 #include <type_traits>
@@ -83,7 +85,7 @@ const std::vector<Row>& rows() {
         later("PedBBonesA", 1),
         window<TRaceTeams>("RaceTeams", 1),
         later("QuickReport62", 1),
-        later("SSheet", 1),
+        window<TSSheet>("SSheet", 1),
         window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
         window<TracepoolSel>("racepoolSel", 1),
@@ -94,7 +96,7 @@ const std::vector<Row>& rows() {
         window<TLoftDetailsfrm>("LoftDetailsfrm", 1),
         window<TAddRace>("AddRace", 1),
         window<TEditPigeon>("EditPigeon", 1),
-        later("SSHEETPRT", 1),
+        window<TSSHEETPRT>("SSHEETPRT", 1),
         window<TTrainingfrm>("Trainingfrm", 1),
         window<TTRAININGREPORT>("TRAININGREPORT", 1),
         window<TVelocityfrm>("Velocityfrm", 1),

@@ -55,7 +55,7 @@ public:
 class NoShell : public Shell {
 protected:
     void openDocument(const QString&) override {}
-    void startProgram(const QString&, const QStringList&) override {}
+    bool startProgram(const QString&, const QStringList&) override { return true; }
 };
 
 QString ring(int generation, int index) {

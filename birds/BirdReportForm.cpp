@@ -13,17 +13,7 @@ BirdReportForm::BirdReportForm(Connection& db, const QString& title, QWidget* pa
     QuickRep1.setMarginsMm(10);
     QuickRep1.font = ReportFont::arial(10);
     QuickRep1.printIfEmpty = true;
-    QuickRep1.bindRecords(
-        [this] {
-            if (!ADOQuery1->Active())
-                return false;
-            ADOQuery1->First();
-            return !ADOQuery1->Eof();
-        },
-        [this] {
-            ADOQuery1->Next();
-            return !ADOQuery1->Eof();
-        });
+    QuickRep1.bindQuery(*ADOQuery1);
 }
 
 bool BirdReportForm::Print() {

@@ -182,10 +182,21 @@ BoundStatement moreStatement(const FilterChoice& f) {
 }
 
 BoundStatement pickerStatement(int statusIndex, const QString& pickSex) {
-    if (statusIndex == 0)
-        return {"select * from birds where sex=?\norder by prefix, ringyear, number", {pickSex}};
-    return {"select * from birds where status=? and sex=?\norder by prefix, ringyear, number",
-            {QString::number(statusIndex - 1), pickSex}};
+    QStringList conditions;
+    QVariantList values;
+    if (statusIndex != 0) {
+        conditions << QStringLiteral("status=?");
+        values << QString::number(statusIndex - 1);
+    }
+    if (!pickSex.isEmpty()) {
+        conditions << QStringLiteral("sex=?");
+        values << pickSex;
+    }
+    const QString where =
+        conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(" and ");
+    return {QStringLiteral("select * from birds") + where +
+                QStringLiteral("\norder by prefix, ringyear, number"),
+            values};
 }
 
 } // namespace BirdRules

@@ -91,7 +91,8 @@ struct FilterChoice {
 BoundStatement moreStatement(const FilterChoice& f);
 
 // The picker's own requeries by the index of its status list: 0 (ALL) lists every status of the
-// sex, any other index i the status code i - 1 (so a typed status, index -1, lists nothing).
+// sex, any other index i the status code i - 1 (so a typed status, index -1, lists nothing). An empty
+// sex (the racing spreadsheet's Add Bird) lists both sexes.
 BoundStatement pickerStatement(int statusIndex, const QString& pickSex);
 
 } // namespace BirdRules

@@ -65,13 +65,5 @@ void TStdESheet::openEntries(int raceKey) {
     ADOQuery1.setSQL(QStringLiteral("select * from raceentry where raceno=? order by prefix,ringyear,ringno"));
     ADOQuery1.setParams({raceKey});
     ADOQuery1.Open();
-    QuickRep1.bindRecords(
-        [this] {
-            ADOQuery1.First();
-            return !ADOQuery1.Eof();
-        },
-        [this] {
-            ADOQuery1.Next();
-            return !ADOQuery1.Eof();
-        });
+    QuickRep1.bindQuery(ADOQuery1);
 }

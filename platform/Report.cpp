@@ -1,4 +1,5 @@
 #include "Report.h"
+#include "Query.h"
 #include "ReportUnits.h"
 
 Report::Report(const QString& t) : title(t) { setMarginsMm(10); }
@@ -37,6 +38,20 @@ ReportControl* Report::find(const QString& name) const {
 void Report::bindRecords(std::function<bool()> first, std::function<bool()> next) {
     m_first = std::move(first);
     m_next = std::move(next);
+}
+
+void Report::bindQuery(Query& query) {
+    bindRecords(
+        [&query] {
+            if (!query.Active())
+                return false;
+            query.First();
+            return !query.Eof();
+        },
+        [&query] {
+            query.Next();
+            return !query.Eof();
+        });
 }
 
 void Report::bindRecordCount(int count, std::function<void(int)> select) {

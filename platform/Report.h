@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class Query;
+
 // A report: page settings, bands and their controls, and optionally the records its detail band prints.
 // Build it (add bands and controls, set captions), then hand it to ReportOutput (preview, print, PDF)
 // or to ReportLayout (pages of items). A report can be laid out any number of times; each layout reads
@@ -60,6 +62,9 @@ public:
     // one, each returning false when there is none. The bands' beforePrint and the labels' dataText read
     // the current record.
     void bindRecords(std::function<bool()> first, std::function<bool()> next);
+    // Binds to the rows of query, from its first row; a closed query has none. The query must
+    // outlive the binding.
+    void bindQuery(Query& query);
     // Binds to count records; select(i) (0-based) makes record i current before its bands print.
     void bindRecordCount(int count, std::function<void(int)> select = {});
     void unbind();

@@ -8,8 +8,8 @@ protected:
     void openDocument(const QString& path) override {
         QProcess::startDetached(QStringLiteral("xdg-open"), {path});
     }
-    void startProgram(const QString& program, const QStringList& arguments) override {
-        QProcess::startDetached(program, arguments);
+    bool startProgram(const QString& program, const QStringList& arguments) override {
+        return QProcess::startDetached(program, arguments);
     }
 };
 

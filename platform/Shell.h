@@ -4,17 +4,19 @@
 #include <memory>
 
 // The desktop's shell: open a document with its default program, start a program. Both
-// take host paths (map a Windows path with Paths::host first) and report nothing: a missing
-// file or program is passed over, as the windows expect. Tests install a recorder.
+// take host paths (map a Windows path with Paths::host first). Opening reports nothing: a missing
+// file is passed over, as the windows expect; starting tells whether the program started. Tests
+// install a recorder.
 class Shell {
 public:
     virtual ~Shell() = default;
 
     // Opens path with the desktop's default action for its type (xdg-open); result ignored.
     static void OpenDocument(const QString& path) { instance().openDocument(path); }
-    // Starts program as a detached process, each argument as a separate word; result ignored.
-    static void StartProgram(const QString& program, const QStringList& arguments) {
-        instance().startProgram(program, arguments);
+    // Starts program as a detached process, each argument as a separate word; false when it could
+    // not be started.
+    static bool StartProgram(const QString& program, const QStringList& arguments) {
+        return instance().startProgram(program, arguments);
     }
 
     // The shell in force; never null.
@@ -24,5 +26,5 @@ public:
 
 protected:
     virtual void openDocument(const QString& path) = 0;
-    virtual void startProgram(const QString& program, const QStringList& arguments) = 0;
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
 };

@@ -37,8 +37,8 @@ private:
 
 class ColumnLook : public QStyledItemDelegate {
 public:
-    ColumnLook(QObject* parent, Qt::Alignment alignment, TColor background)
-        : QStyledItemDelegate(parent), m_alignment(alignment), m_background(background) {}
+    ColumnLook(QObject* parent, Qt::Alignment alignment, TColor background, bool bold)
+        : QStyledItemDelegate(parent), m_alignment(alignment), m_background(background), m_bold(bold) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -46,11 +46,14 @@ protected:
         option->displayAlignment = m_alignment | Qt::AlignVCenter;
         if (m_background != clNone)
             option->backgroundBrush = QBrush(m_background.toQColor());
+        if (m_bold)
+            option->font.setBold(true);
     }
 
 private:
     Qt::Alignment m_alignment;
     TColor m_background;
+    bool m_bold;
 };
 
 } // namespace
@@ -105,8 +108,8 @@ void scaleColumns(QTableView* grid) {
     apply();
 }
 
-void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background) {
-    grid->setItemDelegateForColumn(column, new ColumnLook(grid, alignment, background));
+void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background, bool bold) {
+    grid->setItemDelegateForColumn(column, new ColumnLook(grid, alignment, background, bold));
 }
 
 TPDJButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

@@ -1,4 +1,5 @@
 #include "SheetColumns.h"
+#include "RaceColumns.h"
 
 namespace SheetColumns {
 
@@ -7,19 +8,18 @@ std::vector<Column> raceColumns(const std::vector<Race>& races) {
     for (const Race& r : races) {
         if (int(out.size()) == RaceCells)
             break;
-        bool ok = false;
-        const int ssno = r.ssno.toInt(&ok);
         // A race without a cell number of its own has no column: it would show another race's cells.
-        if (r.ssno.isNull() || !ok || ssno < 1 || ssno > RaceCells)
+        const QString field = RaceColumns::name(r.ssno);
+        if (field.isEmpty())
             continue;
         QString title = r.racepoint.left(3);
         for (QChar& c : title)
             if (c >= u'a' && c <= u'z')
                 c = QChar(c.unicode() - 'a' + 'A');
-        out.push_back({QStringLiteral("race%1").arg(ssno), title});
+        out.push_back({field, title, r.dateText.isEmpty() ? r.racepoint : r.dateText + u' ' + r.racepoint});
     }
     while (int(out.size()) < RaceCells)
-        out.push_back({QString(), QStringLiteral(" ")});
+        out.push_back({QString(), QStringLiteral(" "), QString()});
     return out;
 }
 

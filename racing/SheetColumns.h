@@ -10,6 +10,7 @@ namespace SheetColumns {
 struct Race {
     QVariant ssno; // NULL when the race has no column yet
     QString racepoint;
+    QString dateText; // the race date as shown (short date format), empty when it has none
 };
 
 // One race column of the grids: the sheet field it shows ("race2") and its title ("SYD"); an empty
@@ -17,9 +18,10 @@ struct Race {
 struct Column {
     QString field;
     QString title;
+    QString legend; // the print's legend text: date text + " " + racepoint (no date: the racepoint)
 };
 
-inline constexpr int RaceCells = 60;
+inline constexpr int RaceCells = 60; // as RaceColumns::Count
 
 // The 60 race columns: the k-th race that has a cell (ssno 1..60) in the k-th column, titled with the
 // first three letters of its racepoint in capitals; the columns after the last race show nothing.

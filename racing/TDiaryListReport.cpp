@@ -136,15 +136,7 @@ void TDiaryListReport::build(const L::Layout& layout) {
     else
         page.caption = QStringLiteral("Page ");
 
-    m_report.bindRecords(
-        [this] {
-            ADOQuery1->First();
-            return !ADOQuery1->Eof();
-        },
-        [this] {
-            ADOQuery1->Next();
-            return !ADOQuery1->Eof();
-        });
+    m_report.bindQuery(*ADOQuery1);
 }
 
 ReportLabel& TDiaryListReport::HeadingLabel() {

@@ -67,15 +67,7 @@ void TRaceteamsPRT::openGroup(const QString& group) {
     ADOQuery1.setParams({group});
     ADOQuery1.Open();
     QRLabel7->caption = group;
-    QuickRep1.bindRecords(
-        [this] {
-            ADOQuery1.First();
-            return !ADOQuery1.Eof();
-        },
-        [this] {
-            ADOQuery1.Next();
-            return !ADOQuery1.Eof();
-        });
+    QuickRep1.bindQuery(ADOQuery1);
 }
 
 bool TRaceteamsPRT::PrintGroup(Connection& database, const QString& group) {

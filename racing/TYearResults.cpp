@@ -86,15 +86,7 @@ void TYearResults::openSeason(const QString& season) {
     ADOQuery1->setParams({season});
     ADOQuery1->Open();
     QRLabel1->caption = QStringLiteral("Season Results ") + season;
-    QuickRep1.bindRecords(
-        [this] {
-            ADOQuery1->First();
-            return !ADOQuery1->Eof();
-        },
-        [this] {
-            ADOQuery1->Next();
-            return !ADOQuery1->Eof();
-        });
+    QuickRep1.bindQuery(*ADOQuery1);
 }
 
 void TYearResults::previewSeason(const QString& season) {

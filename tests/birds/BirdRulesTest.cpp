@@ -157,6 +157,11 @@ TEST(Statements, PickerBySexAndStatus) {
     EXPECT_EQ(s.text, "select * from birds where status=? and sex=?\norder by prefix, ringyear, number");
     EXPECT_EQ(s.values, (QVariantList{"11", "H"}));
     EXPECT_EQ(pickerStatement(-1, "H").values.first(), "-2");
+    // An empty sex adds no condition on the sex.
+    EXPECT_EQ(pickerStatement(0, "").text, "select * from birds\norder by prefix, ringyear, number");
+    s = pickerStatement(3, "");
+    EXPECT_EQ(s.text, "select * from birds where status=?\norder by prefix, ringyear, number");
+    EXPECT_EQ(s.values, (QVariantList{"2"}));
 }
 
 } // namespace

@@ -3,18 +3,18 @@
 #include "Connection.h"
 #include "PrintCapture.h"
 #include "Query.h"
+#include "RacingLoft.h"
 #include "Regional.h"
 #include "TMedDiaryfrm.h"
 #include "TSSheet.h"
 #include "TTrainingfrm.h"
-#include "TempRoot.h"
 #include "UiSession.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-// A template loft with a diary of two seasons, the spreadsheet stand-in and both diary windows,
+// A loft at the current layout with a diary of two seasons, the spreadsheet stand-in and both diary windows,
 // made as the start-up makes them. Today is 9 May 2026.
 //
 // TRAINING, season 2025: 100 (1 April, Goulburn, 20 birds, 1 lost), 100 (8 April, Yass, 18, 0),
@@ -24,7 +24,6 @@ class DiaryTest : public UiTest {
 protected:
     void SetUp() override {
         Clock::setNow(QDateTime(QDate(2026, 5, 9), QTime(10, 0)));
-        db.Open(root.templateLoft());
         db.ExecSQL("INSERT INTO TRAINING (season, traindate, point, distance, number, lost, notes) VALUES "
                    "('2025', '2025-04-01', 'Goulburn', 100, 20, 1, 'windy'),"
                    "('2025', '2025-04-08', 'Yass', 100, 18, 0, NULL),"
@@ -85,8 +84,8 @@ protected:
         QApplication::processEvents();
     }
 
-    TempRoot root;
-    Connection db;
+    RacingLoft loft; // the spreadsheet reloads after the planner entries: it reads the races too
+    Connection& db = loft.db;
     PrintCapture printed;
     TSSheet* sheet = nullptr;
     TTrainingfrm* training = nullptr;

@@ -102,6 +102,14 @@ TEST_F(EntrySheetLaunchTest, MissingProgramIsReported) {
     EXPECT_TRUE(shell->programs.empty());
 }
 
+TEST_F(EntrySheetLaunchTest, ProgramThatDoesNotStartIsReported) {
+    shell->programsStart = false;
+    dialogs->expectForm<TSelRace>({}, mrOk).expectMessage("could not be started", MsgType::Warning, mbOK,
+                                                          mrOk);
+    sheet->PrintRaceEntrySheet1Click();
+    EXPECT_EQ(shell->programs.size(), 1u);
+}
+
 TEST_F(EntrySheetLaunchTest, SeasonIsBoundNotPasted) {
     sheet->Edit1->setText("2007\" or \"1\"=\"1");
     dialogs->expectForm<TSelRace>([](TSelRace& d) { EXPECT_TRUE(d.ADOQuery1->Eof()); }, mrOk);

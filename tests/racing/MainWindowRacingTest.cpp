@@ -1,12 +1,15 @@
 #include "Application.h"
 #include "Query.h"
 #include "RacingLoft.h"
+#include "Regional.h"
 #include "TAddRace.h"
 #include "TEditAlign.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
 #include "TRaceTeams.h"
 #include "TRaces.h"
+#include "TSSheet.h"
+#include "TYearPlanner.h"
 #include "Tmainform.h"
 #include "UiSession.h"
 #include "WindowOrder.h"
@@ -23,7 +26,8 @@ protected:
         for (const WindowOrder::Row& row : WindowOrder::rows()) {
             const QString name = QString::fromLatin1(row.formVariable ? row.formVariable : "");
             if (row.make &&
-                QStringList{"mainform", "RaceTeams", "racepoolSel", "AddRace", "Races"}.contains(name))
+                QStringList{"mainform", "RaceTeams", "racepoolSel", "AddRace", "Races", "SSheet", "SSHEETPRT"}
+                    .contains(name))
                 row.make(row.formVariable);
         }
         main = app().form<Tmainform>();
@@ -56,6 +60,20 @@ TEST_F(MainWindowRacing, RaceEntriesInALoftWithoutRacesCreatesOneAndEntersBirds)
     main->Button10Click();
     dialogs->expectForm<TRaceTeams>([](TRaceTeams&) {});
     main->Button2Click();
+}
+
+TEST_F(MainWindowRacing, RacingSpreadsheetEntryShowsTheSheet) {
+    EXPECT_TRUE(main->Off97Button4->isEnabled());
+    loft.addRace("2026", "Bourges", 1, "2026-06-01");
+    loft.addSheetRow("racessheet", "GB-24-7", "2026");
+    Clock::setNow(QDateTime(QDate(2026, 5, 9), QTime(9, 0)));
+    dialogs->expectForm<TSSheet>([](TSSheet& s) {
+        EXPECT_EQ(s.Edit1->text(), "2026");
+        EXPECT_EQ(s.ADOQuery1->RecordCount(), 1);
+        EXPECT_EQ(s.YearPlanner1->dayColor(6, 1), clRed);
+    });
+    main->Button1Click();
+    Clock::setNow({});
 }
 
 } // namespace

@@ -11,10 +11,12 @@ public:
     };
     QStringList documents;         // every OpenDocument, in order
     std::vector<Started> programs; // every StartProgram, in order
+    bool programsStart = true;     // what StartProgram answers
 
 protected:
     void openDocument(const QString& path) override { documents << path; }
-    void startProgram(const QString& program, const QStringList& arguments) override {
+    bool startProgram(const QString& program, const QStringList& arguments) override {
         programs.push_back({program, arguments});
+        return programsStart;
     }
 };
