@@ -5,36 +5,41 @@
 #include "TArriveCalc.h"
 #include "TArriveCalcPRT.h"
 #include "TBackupfrm.h"
+#include "TBirdRpt.h"
 #include "TContactDBfrm.h"
+#include "TEditPigeon.h"
+#include "TEnterMatings.h"
+#include "TEnterProgeny.h"
 #include "TFeedCalc.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "TMatingsPrt.h"
 #include "TMedDiaryfrm.h"
 #include "TMedPrt.h"
+#include "TNewColor.h"
 #include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
+#include "TProgenyPRT.h"
+#include "TProgenyPrint.h"
 #include "TRaceResults.h"
 #include "TRaceTeams.h"
 #include "TRaces.h"
 #include "TRateRacefrm.h"
 #include "TRatingsfrm.h"
+#include "TSelRace.h"
 #include "TSelectLoft.h"
-#include "TYearResults.h"
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
 #include "TTrainingfrm.h"
 #include "TVelocityfrm.h"
-#include "TracepoolSel.h"
-#include "Tmainform.h"
-#include "TBirdRpt.h"
-#include "TEditPigeon.h"
+#include "TYearResults.h"
 #include "TbirdRacingPrt.h"
-#include "TbirdrptRing.h"
-#include "TNewColor.h"
 #include "Tbirdlist.h"
+#include "TbirdrptRing.h"
 #include "Tfilter.h"
-#include "TSelRace.h"
+#include "Tmainform.h"
+#include "TracepoolSel.h"
 #include "TselHighlight.h"
 #include <type_traits>
 
@@ -85,7 +90,7 @@ const std::vector<Row>& rows() {
         window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
         window<TracepoolSel>("racepoolSel", 1),
-        later("MatingsPrt", 1),
+        window<TMatingsPrt>("MatingsPrt", 1),
         window<TMedPrt>("MedPrt", 1),
         window<TLogin>("Login", 1),
         window<TBirdRpt>("BirdRpt", 1),
@@ -109,8 +114,8 @@ const std::vector<Row>& rows() {
         window<TPedigree>("Pedigree", 1),
         window<TbirdRacingPrt>("birdRacingPrt", 1),
         window<TArriveCalcPRT>("ArriveCalcPRT", 1),
-        later("EnterMatings", 1),
-        later("EnterProgeny", 1),
+        window<TEnterMatings>("EnterMatings", 1),
+        window<TEnterProgeny>("EnterProgeny", 1),
         window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
@@ -122,8 +127,8 @@ const std::vector<Row>& rows() {
         window<TSelectLoft>("SelectLoft", 1),
         window<TselHighlight>("selHighlight", 1),
         later("PrintPedSippetsA", 1),
-        later("ProgenyPRT", 1),
-        later("ProgenyPrint", 1),
+        window<TProgenyPRT>("ProgenyPRT", 1),
+        window<TProgenyPrint>("ProgenyPrint", 1),
         window<Tbirdlist>("birdlist", 0),
     };
     return table;
