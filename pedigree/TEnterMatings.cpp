@@ -32,13 +32,13 @@ QString gridSql(const QString& status) {
                                 "ORDER BY PREFIX, RINGYEAR, NUMBER;");
 }
 
-const QList<QueryModel::Column> GridColumns{{"Prefix", "Prefix", 44}, {"RingYear", "Year", 36},
-                                            {"Number", "Number", 52}, {"Color", "Color", 40},
-                                            {"Sex", "Sex", 28},       {"Strain", "Strain", 60}};
+const QList<QueryModel::Column> GridColumns{{"Prefix", "Prefix", 38}, {"RingYear", "Year", 30},
+                                            {"Number", "Number", 48}, {"Color", "Color", 36},
+                                            {"Sex", "Sex", 26},       {"Strain", "Strain", 56}};
 
 // Each side's tree: the bird at the left, each generation one column further right.
-constexpr int TreeLeft[] = {264, 356, 448, 540};
-constexpr int TreeWidth = 90, EditHeight = 20;
+constexpr int TreeLeft[] = {270, 361, 452, 543};
+constexpr int TreeWidth = 88, EditHeight = 20;
 constexpr int CockTreeTop = 34, HenTreeTop = 206, TreeHeight = 170;
 
 } // namespace
@@ -93,13 +93,13 @@ void TEnterMatings::buildUi() {
     bold.setBold(true);
     label("Label2", "Select Cock", 8, 34, 120)->setFont(bold);
     DbGrid2 = RaceFormParts::makeGrid(this, "DbGrid2");
-    DbGrid2->setGeometry(8, 50, 250, 150);
+    DbGrid2->setGeometry(8, 50, 256, 150);
     m_cocks = new QueryModel(*Query1, DbGrid2);
     m_cocks->setColumns(GridColumns);
     m_cocks->attachView(DbGrid2);
     label("Label3", "Select Hen", 8, 206, 120)->setFont(bold);
     DBGrid3 = RaceFormParts::makeGrid(this, "DBGrid3");
-    DBGrid3->setGeometry(8, 222, 250, 150);
+    DBGrid3->setGeometry(8, 222, 256, 150);
     m_hens = new QueryModel(*ADOQuery3, DBGrid3);
     m_hens->setColumns(GridColumns);
     m_hens->attachView(DBGrid3);
