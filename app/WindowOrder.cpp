@@ -5,41 +5,46 @@
 #include "TArriveCalc.h"
 #include "TArriveCalcPRT.h"
 #include "TBackupfrm.h"
+#include "Tbirdlist.h"
+#include "TbirdRacingPrt.h"
+#include "TBirdRpt.h"
+#include "TbirdrptRing.h"
 #include "TCataloguefrm.h"
 #include "TContactDBfrm.h"
+#include "TEditPigeon.h"
+#include "TEnterMatings.h"
+#include "TEnterProgeny.h"
 #include "TFeedCalc.h"
+#include "Tfilter.h"
 #include "TLoftDetailsfrm.h"
 #include "TLogin.h"
+#include "Tmainform.h"
+#include "TMatingsPrt.h"
 #include "TMedDiaryfrm.h"
 #include "TMedPrt.h"
+#include "TNewColor.h"
 #include "TPedAddBird.h"
 #include "TPedigree.h"
 #include "TPicViewer.h"
+#include "TProgenyPrint.h"
+#include "TProgenyPRT.h"
+#include "TracepoolSel.h"
 #include "TRaceResults.h"
-#include "TRaceTeams.h"
 #include "TRaces.h"
+#include "TRaceTeams.h"
 #include "TRateRacefrm.h"
 #include "TRatingsfrm.h"
 #include "TSelectBirdsCat.h"
 #include "TSelectLoft.h"
-#include "TYearResults.h"
+#include "TselHighlight.h"
+#include "TSelRace.h"
+#include "TSSheet.h"
+#include "TSSHEETPRT.h"
+#include "TTrainingfrm.h"
 #include "TTRAININGREPORT.h"
 #include "TTSummary.h"
-#include "TTrainingfrm.h"
 #include "TVelocityfrm.h"
-#include "TracepoolSel.h"
-#include "Tmainform.h"
-#include "TBirdRpt.h"
-#include "TEditPigeon.h"
-#include "TbirdRacingPrt.h"
-#include "TbirdrptRing.h"
-#include "TNewColor.h"
-#include "Tbirdlist.h"
-#include "Tfilter.h"
-#include "TSSHEETPRT.h"
-#include "TSSheet.h"
-#include "TSelRace.h"
-#include "TselHighlight.h"
+#include "TYearResults.h"
 #include <type_traits>
 
 namespace WindowOrder {
@@ -89,7 +94,7 @@ const std::vector<Row>& rows() {
         window<TPicViewer>("PicViewer", 1),
         later("PedPrint", 1),
         window<TracepoolSel>("racepoolSel", 1),
-        later("MatingsPrt", 1),
+        window<TMatingsPrt>("MatingsPrt", 1),
         window<TMedPrt>("MedPrt", 1),
         window<TLogin>("Login", 1),
         window<TBirdRpt>("BirdRpt", 1),
@@ -113,8 +118,8 @@ const std::vector<Row>& rows() {
         window<TPedigree>("Pedigree", 1),
         window<TbirdRacingPrt>("birdRacingPrt", 1),
         window<TArriveCalcPRT>("ArriveCalcPRT", 1),
-        later("EnterMatings", 1),
-        later("EnterProgeny", 1),
+        window<TEnterMatings>("EnterMatings", 1),
+        window<TEnterProgeny>("EnterProgeny", 1),
         window<TNewColor>("NewColor", 1),
         later("PrintPedigree", 1),
         later("rateallrep", 1),
@@ -126,8 +131,8 @@ const std::vector<Row>& rows() {
         window<TSelectLoft>("SelectLoft", 1),
         window<TselHighlight>("selHighlight", 1),
         later("PrintPedSippetsA", 1),
-        later("ProgenyPRT", 1),
-        later("ProgenyPrint", 1),
+        window<TProgenyPRT>("ProgenyPRT", 1),
+        window<TProgenyPrint>("ProgenyPrint", 1),
         window<Tbirdlist>("birdlist", 0),
     };
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
 
 // One bird as the register's record pages hold it, ready to be written to BIRDS.
 struct BirdRecord {
@@ -16,9 +17,13 @@ struct BirdRecord {
     // Body, first eye, second eye, wing and other picture; empty means none.
     std::array<QString, 5> pictures;
 
+    // Whole parent rings, as a pair's COCK and HEN hold them; when set they stand instead of the
+    // three parts.
+    std::optional<QString> sireRing, damRing;
+
     QString ring() const { return prefix + "-" + ringYear + "-" + number; }
-    QString sire() const { return sire1 + "-" + sire2 + "-" + sire3; }
-    QString dam() const { return dam1 + "-" + dam2 + "-" + dam3; }
+    QString sire() const { return sireRing ? *sireRing : sire1 + "-" + sire2 + "-" + sire3; }
+    QString dam() const { return damRing ? *damRing : dam1 + "-" + dam2 + "-" + dam3; }
 };
 
 // The BIRDS columns of the five pictures, in the order of BirdRecord::pictures.

@@ -21,6 +21,12 @@ Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedR
     return {Outcome::Saved, BirdStore::save(db, bird, loadedRowId, season, style)};
 }
 
+void warnRingTaken(const QString& ring) {
+    Dialogs::instance().messageDlg("Another bird already has the ring " + ring +
+                                       ".\r\nThis entry has not been saved.",
+                                   MsgType::Warning, mbOK);
+}
+
 QString askSeason(SaveStyle::SeasonDefault offer) {
     for (;;) {
         const QString proposed = offer == SaveStyle::SeasonDefault::TwoDigitYear

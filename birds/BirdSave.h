@@ -27,6 +27,9 @@ struct Result {
 // nothing written.
 Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const SaveStyle& style);
 
+// The warning that another bird holds the ring a save would write (nothing was saved).
+void warnRingTaken(const QString& ring);
+
 // The season box ("Which season should this pigeon be added to."), asked again after the warning
 // "Season must be between 1900 and 2100" until the answer is a season; Cancel gives the offered
 // default. Returns the season as four digits.

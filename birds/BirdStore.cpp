@@ -21,10 +21,17 @@ QVariant nullable(const std::optional<QString>& v) {
     return v ? QVariant(*v) : QVariant();
 }
 
-bool sheetHasRow(Connection& db, const char* table, const QString& ring) {
+// A row of the ring in table; with a season, only a row of that season counts.
+bool sheetHasRow(Connection& db, const char* table, const QString& ring,
+                 const std::optional<QString>& season = {}) {
     Query q(db);
-    q.setSQL(QString("select 1 from %1 where %2 limit 1").arg(table, SheetBird));
-    q.setParams({ring, ring});
+    if (season) {
+        q.setSQL(QString("select 1 from %1 where %2 and season = ? limit 1").arg(table, SheetBird));
+        q.setParams({ring, ring, *season});
+    } else {
+        q.setSQL(QString("select 1 from %1 where %2 limit 1").arg(table, SheetBird));
+        q.setParams({ring, ring});
+    }
     q.Open();
     return !q.IsEmpty();
 }
@@ -81,9 +88,11 @@ void appendSheetRow(Connection& db, const char* table, const BirdRecord& b, cons
 }
 
 // The spreadsheets that lack a row of the ring and so get one from a save of a racing bird.
-QStringList sheetsLackingRow(Connection& db, const QString& ring, const SaveStyle& style) {
+QStringList sheetsLackingRow(Connection& db, const QString& ring, const SaveStyle& style,
+                             const QString& season) {
     QStringList lacking;
-    const bool noRacingRow = !sheetHasRow(db, "racessheet", ring);
+    const bool noRacingRow = !sheetHasRow(db, "racessheet", ring,
+                                          style.racingSheetOfSeason ? std::optional(season) : std::nullopt);
     if (noRacingRow)
         lacking << "racessheet";
     if ((noRacingRow || style.arrivalSheetOnItsOwn) && !sheetHasRow(db, "rssheet2", ring))
@@ -121,7 +130,7 @@ bool needsSeason(Connection& db, const BirdRecord& bird, std::optional<qint64> l
                  const SaveStyle& style) {
     if (bird.statusIndex != BirdRules::stRacing)
         return false;
-    return !sheetsLackingRow(db, sheetRing(db, bird, loadedRowId, style), style).isEmpty();
+    return !sheetsLackingRow(db, sheetRing(db, bird, loadedRowId, style), style, QString()).isEmpty();
 }
 
 qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const QString& season,
@@ -177,7 +186,7 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         db.ExecSQL(QString("update rssheet2 set Lost = ? where %1").arg(SheetBird), {flag, ring, ring});
     }
     if (bird.statusIndex == BirdRules::stRacing) {
-        for (const QString& table : sheetsLackingRow(db, ring, style))
+        for (const QString& table : sheetsLackingRow(db, ring, style, season))
             appendSheetRow(db, table.toLatin1().constData(), bird, ring, season, style);
     }
     t.Commit();

@@ -55,6 +55,31 @@ void onExit(QWidget* w, std::function<void()> handler) {
     new ExitFilter(w, std::move(handler));
 }
 
+namespace {
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QWidget* w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            guarded(m_handler);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void onDoubleClick(QWidget* w, std::function<void()> handler) {
+    new DoubleClickFilter(w, std::move(handler));
+}
+
 void addSorted(QComboBox* combo, const QString& text, int fixed) {
     int at = fixed;
     while (at < combo->count() && QString::compare(combo->itemText(at), text, Qt::CaseInsensitive) <= 0)

@@ -18,6 +18,8 @@ void setUpperCase(QComboBox* combo);
 // window (the control's OnExit); a window coming to the front is not an exit.
 void onExit(QWidget* w, std::function<void()> handler);
 
+// Runs handler, through the handler wrapper, on each double click of w (a label's OnDblClick).
+void onDoubleClick(QWidget* w, std::function<void()> handler);
 // Adds text to a sorted combo at its sorted place (compared without regard to case), after the
 // first `fixed` items, which keep their places.
 void addSorted(QComboBox* combo, const QString& text, int fixed = 0);

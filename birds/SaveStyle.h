@@ -26,6 +26,8 @@ struct SaveStyle {
     bool fullSheetRow = true;
     // rssheet2 is checked on its own; otherwise only when racessheet had no row of the bird.
     bool arrivalSheetOnItsOwn = true;
+    // racessheet counts only a row of the save's season; otherwise a row of any season.
+    bool racingSheetOfSeason = false;
 
     static SaveStyle registerSave() { return {}; }
     static SaveStyle pedigreeDialog() {
@@ -38,6 +40,14 @@ struct SaveStyle {
         s.seasonDefault = SeasonDefault::ShortDateYear;
         s.fullSheetRow = false;
         s.arrivalSheetOnItsOwn = false;
+        return s;
+    }
+    // A youngster of a pair saved from the progeny form: a new row, no confirmation of its own,
+    // full spreadsheet rows in the form's season.
+    static SaveStyle progeny() {
+        SaveStyle s = pedigreeDialog();
+        s.fullSheetRow = true;
+        s.racingSheetOfSeason = true;
         return s;
     }
 };

@@ -49,24 +49,6 @@ bool isNoPicture(const QString& path) {
     return path.isEmpty() || path.compare(NoPicture, Qt::CaseInsensitive) == 0;
 }
 
-// A label that reports double clicks (the colour label).
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QWidget* w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler)) {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            guarded(m_handler);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 // The hourglass while a bird loads; the default cursor again however the loading ends.
 class WaitCursor {
 public:
@@ -425,7 +407,7 @@ void TEditPigeon::connectSignals() {
     });
     connectHandler(SpeedButton2, &QPushButton::clicked, this, &TEditPigeon::SpeedButton2Click);
     connectHandler(SpeedButton3, &QPushButton::clicked, this, &TEditPigeon::SpeedButton3Click);
-    new DoubleClickFilter(Label3, [this] { Label3DblClick(); });
+    BirdWidgets::onDoubleClick(Label3, [this] { Label3DblClick(); });
     connectHandler(Button5, &QPushButton::clicked, this, &TEditPigeon::Button5Click);
     connectHandler(Button4, &QPushButton::clicked, this, &TEditPigeon::Button4Click);
     connectHandler(Button6, &QPushButton::clicked, this, &TEditPigeon::Button6Click);
@@ -864,9 +846,7 @@ void TEditPigeon::NotesExit() {
     const std::optional<qint64> key = EditMode == 2 ? m_loadedRowId : std::nullopt;
     const auto saved = BirdSave::run(m_db, bird, key, SaveStyle::registerSave());
     if (saved.outcome == BirdSave::Outcome::RingTaken) {
-        Dialogs::instance().messageDlg("Another bird already has the ring " + bird.ring() +
-                                           ".\r\nThis entry has not been saved.",
-                                       MsgType::Warning, mbOK);
+        BirdSave::warnRingTaken(bird.ring());
         return;
     }
     if (saved.outcome == BirdSave::Outcome::Saved) {

@@ -3,12 +3,14 @@
 #include "AncestorEditing.h"
 #include "Application.h"
 #include "BirdPicture.h"
+#include "BirdWidgets.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
 #include "FileOps.h"
 #include "Guarded.h"
 #include "Paths.h"
 #include "PedigreeEdit.h"
+#include "PedigreeLookup.h"
 #include "PedigreeMemo.h"
 #include "PedigreeRing.h"
 #include "Query.h"
@@ -28,7 +30,6 @@ using namespace PedigreeTree;
 
 namespace {
 
-const QString LookupSql = QStringLiteral("SELECT * FROM BIRDS\nWHERE PREFIX=? AND ringYEAR=? AND NUMBER=?;");
 // The racing and stock birds, offered in the list of Ring.
 const QString ListSql =
     QStringLiteral("SELECT PREFIX, ringYEAR, NUMBER FROM BIRDS where status='1' or status='2'");
@@ -38,24 +39,6 @@ const QString NoPicture = QStringLiteral("c:\\");
 constexpr int PanelTop = 58, PanelHeight = 356;
 constexpr int ColumnLeft[] = {4, 158, 312, 466};
 constexpr int ColumnWidth[] = {150, 150, 150, 154};
-
-// Runs a handler on each double click of a label (re-rooting).
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QWidget* w, std::function<void()> handler) : QObject(w), m_handler(std::move(handler)) {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            guarded(m_handler);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 // The picture buttons' glyph: a small camera.
 QIcon cameraGlyph() {
@@ -70,10 +53,6 @@ QIcon cameraGlyph() {
     p.setBrush(QColor(200, 220, 255));
     p.drawEllipse(QPointF(7, 7), 2.5, 2.5);
     return QIcon(pm);
-}
-
-QString fieldText(Query& q, const char* name) {
-    return q.FieldByName(QString::fromLatin1(name)).AsString();
 }
 
 // Whether a stored picture path names an existing file ("c:\" stands for no picture).
@@ -254,13 +233,17 @@ void TPedigree::buildUi() {
 
 void TPedigree::connectSignals() {
     connectHandler(Ring, &PedigreeRing::edited, this, &TPedigree::RingChange);
-    connectHandler(Ring, &PedigreeRing::exited, this, &TPedigree::RingChange);
+    connectHandler(Ring, &PedigreeRing::exited, this, [this] {
+        // A planned pedigree has no bird in Ring: leaving the box must not empty it.
+        if (!m_planned)
+            RingChange();
+    });
     const std::array<void (TPedigree::*)(), 6> reroots{&TPedigree::SireDblClick,   &TPedigree::DamDblClick,
                                                        &TPedigree::gsire1DblClick, &TPedigree::GDam1DblClick,
                                                        &TPedigree::GSire2DblClick, &TPedigree::GDam2DblClick};
     const std::array<QLabel*, 6> labels{Label1, Label2, Label3, Label4, Label5, Label6};
     for (int i = 0; i < 6; ++i)
-        new DoubleClickFilter(labels[i], [this, h = reroots[i]] { (this->*h)(); });
+        BirdWidgets::onDoubleClick(labels[i], [this, h = reroots[i]] { (this->*h)(); });
     for (int i = 0; i < 7; ++i)
         connectHandler(m_pictureButtons[i], &QPushButton::clicked, this, [this, i] { SpeedButtonClick(i); });
     connectHandler(PDJButton1, &QPushButton::clicked, this, &TPedigree::OKButtonClick);
@@ -336,7 +319,8 @@ void TPedigree::FormShow() {
     QString current;
     if (auto* reg = qobject_cast<TEditPigeon*>(app().findForm(QStringLiteral("EditPigeon"))))
         current = reg->CurrentRing;
-    if (!current.isEmpty()) {
+    // A planned pedigree is shown as filled: a ring another window left must not replace it.
+    if (!current.isEmpty() && !m_planned) {
         Ring->setRingText(current);
         RingChange();
     }
@@ -350,26 +334,11 @@ void TPedigree::FormClose() {
 // ---- the fill -------------------------------------------------------------------------------
 
 std::optional<Bird> TPedigree::lookup(const QString& ring) {
-    const RingParts parts = splitRing(ring);
-    // "--" is a parent never entered: no bird stands for it, whatever rows have empty rings.
-    if (parts.blank())
-        return std::nullopt;
-    Query1->Close();
-    Query1->setSQL(LookupSql);
-    Query1->setParams({parts.prefix, parts.ringYear, parts.number});
-    Query1->Open();
-    std::optional<Bird> bird;
-    if (!Query1->IsEmpty()) {
-        Query& q = *Query1;
-        bird = Bird{fieldText(q, "sire"),   fieldText(q, "dam"),      fieldText(q, "birdname"),
-                    fieldText(q, "color"),  fieldText(q, "sex"),      fieldText(q, "breeder"),
-                    fieldText(q, "strain"), fieldText(q, "notesped"), fieldText(q, "picture1")};
-    }
-    Query1->Close();
-    return bird;
+    return PedigreeLookup::find(*Query1, ring);
 }
 
 void TPedigree::RingChange() {
+    m_planned = false;
     CLEAR();
     const QString ring = Ring->currentText();
     if (!ring.isEmpty()) {
@@ -387,6 +356,15 @@ void TPedigree::RingChange() {
         }
     }
     scrollCellsToTop();
+}
+
+void TPedigree::ShowPlanned() {
+    m_planned = true;
+    struct Ended {
+        bool& planned;
+        ~Ended() { planned = false; }
+    } ended{m_planned};
+    ShowModal();
 }
 
 void TPedigree::FillAncestors() {

@@ -75,6 +75,11 @@ public:
     // The fill from the parents outward, from the rings on line 1 of memo2 and memo3, then the
     // cells scrolled to their first line. The matings form calls it after writing those two.
     void FillAncestors();
+    // Shows the window modally with the cells as the caller filled them (a planned youngster's
+    // pedigree, no bird in Ring): the show loads no CurrentRing, and the cells stay until the
+    // flyer changes Ring (leaving the box runs no fill).
+    void ShowPlanned();
+    bool ShowingPlanned() const { return m_planned; }
 
     // Re-rooting on the rings of memo2 to memo7 (Label1 to Label6 double-clicked).
     void SireDblClick() { reroot(2); }
@@ -143,4 +148,5 @@ private:
 
     std::array<PedigreeCell*, PedigreeTree::LastPosition + 1> m_cells{};
     std::array<QPushButton*, 7> m_pictureButtons{};
+    bool m_planned = false;
 };

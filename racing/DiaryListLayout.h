@@ -19,6 +19,7 @@ struct Column {
 enum class Heading {
     PageHeader,     // heading and column titles at the top of every page, with three rules
     FirstPageTitle, // heading on the first page; column titles on every page
+    ColumnHeading,  // heading in bold body type above the column titles, on every page
 };
 
 enum class Footer {

@@ -42,14 +42,14 @@ void TDiaryListReport::build(const L::Layout& layout) {
     const double line = ReportTextMetrics::height(bodyFont);
 
     // The heading: fixed caption, then the label filled at print.
-    auto addHeading = [&](ReportBand& band, double top) {
+    auto addHeading = [&](ReportBand& band, double top, const ReportFont& font) {
         double x = 0;
         if (!layout.headingCaption.isEmpty()) {
-            band.addLabel("HeadingCaption", 0, top, layout.headingCaption).setFont(headingFont);
-            x = ReportTextMetrics::width(headingFont, layout.headingCaption + ' ');
+            band.addLabel("HeadingCaption", 0, top, layout.headingCaption).setFont(font);
+            x = ReportTextMetrics::width(font, layout.headingCaption + ' ');
         }
         if (!layout.headingLabel.isEmpty())
-            band.addLabel(layout.headingLabel, x, top).setFont(headingFont);
+            band.addLabel(layout.headingLabel, x, top).setFont(font);
     };
     // Column titles; a left-aligned title wider than the room before the next column breaks into
     // two lines. Returns the height the titles take.
@@ -84,14 +84,23 @@ void TDiaryListReport::build(const L::Layout& layout) {
         const double rule1 = mm(0.5), rule2 = headingHeight + mm(2.5), rule3 = rule2 + line + mm(2);
         ReportBand& header = m_report.addBand(ReportBandType::PageHeader, rule3 + mm(2), "PageHeader");
         header.addLine("Rule1", QPointF(0, rule1), QPointF(pageWidth, rule1));
-        addHeading(header, rule1 + mm(1));
+        addHeading(header, rule1 + mm(1), headingFont);
         header.addLine("Rule2", QPointF(0, rule2), QPointF(pageWidth, rule2));
         addTitles(header, rule2 + mm(1));
         header.addLine("Rule3", QPointF(0, rule3), QPointF(pageWidth, rule3));
-    } else {
-        addHeading(m_report.addBand(ReportBandType::Title, headingHeight + mm(5), "Title"), mm(1));
+    } else if (layout.heading == L::Heading::FirstPageTitle) {
+        addHeading(m_report.addBand(ReportBandType::Title, headingHeight + mm(5), "Title"), mm(1),
+                   headingFont);
         ReportBand& titles = m_report.addBand(ReportBandType::ColumnHeader, 0, "ColumnHeader");
         titles.height = addTitles(titles, mm(1)) + mm(2);
+    } else {
+        ReportBand& titles = m_report.addBand(ReportBandType::ColumnHeader, 0, "ColumnHeader");
+        addHeading(titles, mm(1), titleFont);
+        const bool anyTitle = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                          [](const L::Column& c) { return !c.title.isEmpty(); });
+        titles.height = line + mm(3);
+        if (anyTitle)
+            titles.height += addTitles(titles, line + mm(2)) + mm(1);
     }
 
     const double rowHeight = line + mm(1);

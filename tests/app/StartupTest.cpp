@@ -1,8 +1,10 @@
 #include "Startup.h"
 #include "Application.h"
 #include "Paths.h"
+#include "Query.h"
 #include "TAboutBox.h"
 #include "TCataloguefrm.h"
+#include "TEnterProgeny.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
 #include "TSelectLoft.h"
@@ -11,6 +13,7 @@
 #include "UiSession.h"
 #include "WindowOrder.h"
 #include <QFile>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
 
@@ -112,13 +115,33 @@ TEST_F(StartupTest, FromStartToAnOpenLoft) {
     QApplication::processEvents(); // the first activation opens the loft selection
     EXPECT_EQ(main->CurrentLoft, "3");
     EXPECT_EQ(main->windowTitle(), "Corvane Loft V4.05 - Halvik Solutions - Lofts of  ");
-    EXPECT_TRUE(main->Off97Button12->isEnabled());  // Loft Details
-    EXPECT_TRUE(main->Off97Button13->isEnabled());  // Contacts Database
+    EXPECT_TRUE(main->Off97Button12->isEnabled());   // Loft Details
+    EXPECT_TRUE(main->Off97Button13->isEnabled());   // Contacts Database
     EXPECT_TRUE(main->Office97Button1->isEnabled()); // Feed Calculator
-    EXPECT_TRUE(main->Off97Button10->isEnabled());  // Backup and Restore
-    EXPECT_TRUE(main->Off97Button9->isEnabled());   // Sale Catalogue Generator
+    EXPECT_TRUE(main->Off97Button10->isEnabled());   // Backup and Restore
+    EXPECT_TRUE(main->Off97Button9->isEnabled());    // Sale Catalogue Generator
     dialogs->expectForm<TCataloguefrm>([](TCataloguefrm& f) { f.PDJButton1->click(); });
     main->CatalogueClick();
+}
+
+TEST_F(StartupTest, BreedingOpensTheProgenyFormOnTheOpenLoft) {
+    installLofts();
+    Startup::createWindows();
+    auto* main = app().form<Tmainform>();
+    dialogs->expectForm<TSelectLoft>([this](TSelectLoft& s) {
+        dialogs->expectPlainMessage("Your data is about to be converted");
+        QTest::mouseClick(s.PDJButton1, Qt::LeftButton);
+    });
+    main->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(main->rButton2->isEnabled());
+    dialogs->expectForm<TEnterProgeny>([](TEnterProgeny& f) {
+        EXPECT_EQ(f.season->text().size(), 4);
+        EXPECT_TRUE(f.ADOQuery2->Active());
+        EXPECT_EQ(f.ADOQuery2->RecordCount(), 0);
+        f.OKButtonClick();
+    });
+    QTest::mouseClick(main->rButton2, Qt::LeftButton);
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+#include "PedigreeTree.h"
+#include <optional>
+
+class Query;
+
+// A pedigree's lookup of one ring in BIRDS, shared by the pedigree window's fill and the matings
+// form's ancestor edits.
+namespace PedigreeLookup {
+
+// The first bird of the ring, read through q (closed, given the statement with the ring's three
+// words bound, opened and closed again); none when no row holds it. A blank ring ("--", "") is a
+// parent never entered and is never looked up.
+std::optional<PedigreeTree::Bird> find(Query& q, const QString& ring);
+
+} // namespace PedigreeLookup
