@@ -48,7 +48,7 @@ public:
 class NoShell : public Shell {
 protected:
     void openDocument(const QString&) override {}
-    void startProgram(const QString&, const QStringList&) override {}
+    bool startProgram(const QString&, const QStringList&) override { return true; }
 };
 
 struct Loft {
