@@ -11,8 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <sys/resource.h>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -23,10 +23,12 @@ constexpr int kPage = 4096;
 // Pages like those of a loft database: a page header, rows of ring numbers, names, colours,
 // dates and small numbers packed at the page's end, free space zero-filled, some pages empty.
 QByteArray loftLikeFile(unsigned seed) {
-    static const char* kColours[] = {"BB", "BC", "BCWF", "RC", "DC", "MEALY", "SILVER", "BLUE BAR", "GRIZZLE"};
-    static const char* kNames[] = {"Halvik Blue", "Silver Queen", "Old Cock", "Red Baron", "Stormy", "Dark Lady",
-                                   "Young Hen 12", "Champion", "Lucky", "Ace"};
-    static const char* kStrains[] = {"Janssen", "Van Loon", "Busschaert", "Sion", "Stichelbaut", "Own strain"};
+    static const char* kColours[] = {"BB",    "BC",     "BCWF",     "RC",     "DC",
+                                     "MEALY", "SILVER", "BLUE BAR", "GRIZZLE"};
+    static const char* kNames[] = {"Halvik Blue", "Silver Queen", "Old Cock", "Red Baron", "Stormy",
+                                   "Dark Lady",   "Young Hen 12", "Champion", "Lucky",     "Ace"};
+    static const char* kStrains[] = {"Janssen", "Van Loon",    "Busschaert",
+                                     "Sion",    "Stichelbaut", "Own strain"};
     std::mt19937 rng(seed);
     QByteArray out;
     out.reserve(kFileSize);
@@ -42,11 +44,12 @@ QByteArray loftLikeFile(unsigned seed) {
         const int fill = 1000 + int(rng() % 2800);
         while (kPage - end < fill) {
             char row[200];
-            const int n = std::snprintf(
-                row, sizeof row, "%c%cGB%02u%05u%s|%s|%c|%u|20%02u-%02u-%02u|%s|%u", char(rng() % 8), char(rng() % 40),
-                unsigned(rng() % 30), unsigned(rng() % 99999), kColours[rng() % 9], kNames[rng() % 10],
-                "CHU"[rng() % 3], unsigned(rng() % 13), unsigned(rng() % 25), unsigned(1 + rng() % 12),
-                unsigned(1 + rng() % 28), kStrains[rng() % 6], unsigned(rng() % 100000));
+            const int n = std::snprintf(row, sizeof row, "%c%cGB%02u%05u%s|%s|%c|%u|20%02u-%02u-%02u|%s|%u",
+                                        char(rng() % 8), char(rng() % 40), unsigned(rng() % 30),
+                                        unsigned(rng() % 99999), kColours[rng() % 9], kNames[rng() % 10],
+                                        "CHU"[rng() % 3], unsigned(rng() % 13), unsigned(rng() % 25),
+                                        unsigned(1 + rng() % 12), unsigned(1 + rng() % 28),
+                                        kStrains[rng() % 6], unsigned(rng() % 100000));
             if (end - n < 8 + 2 * (cells + 1))
                 break;
             end -= n;
@@ -85,6 +88,10 @@ struct Fixture {
             s += " '" + Paths::host(QStringLiteral("c:\\bench\\corvan%1.mdb").arg(i)) + "'";
         return s;
     }
+    // gzip of every file into one archive at the level given.
+    QByteArray gzipCommand(std::int64_t level) const {
+        return QStringLiteral("gzip -%1 -c %2 > '%3'").arg(level).arg(files(), gzipOut).toLocal8Bit();
+    }
 };
 
 // CPU seconds of this process (self) or of the commands it ran (children): on a busy machine a
@@ -92,11 +99,24 @@ struct Fixture {
 double cpuSeconds(int who) {
     rusage u{};
     getrusage(who, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void reportCpu(benchmark::State& state, double seconds) {
+// The bytes of every run, and their rate over the CPU seconds they took.
+void reportThroughput(benchmark::State& state, double seconds) {
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
     state.counters["cpu_MB/s"] = double(state.iterations()) * kFiles * kFileSize / 1e6 / seconds;
+}
+
+// One run of a shell command per iteration, timed by the CPU of the commands.
+void runCommand(benchmark::State& state, const QByteArray& cmd, const char* failure) {
+    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
+    for (auto _ : state) {
+        if (std::system(cmd.constData()) != 0)
+            state.SkipWithError(failure);
+    }
+    reportThroughput(state, cpuSeconds(RUSAGE_CHILDREN) - cpu0);
 }
 
 Fixture& fixture() {
@@ -117,9 +137,7 @@ void BM_Backup(benchmark::State& state) {
         if (!b.Backup({"c:\\bench\\*.mdb"}, "e:\\backup.bck"))
             state.SkipWithError("backup failed");
     }
-    const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
-    reportCpu(state, cpu);
+    reportThroughput(state, cpuSeconds(RUSAGE_SELF) - cpu0);
     state.counters["archive_MB"] = double(FileOps::fileSize("e:\\backup.bck")) / 1e6;
 }
 
@@ -133,9 +151,7 @@ void BM_Restore(benchmark::State& state) {
         if (!b.Restore("e:\\backup.bck", "c:\\out"))
             state.SkipWithError("restore failed");
     }
-    const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
-    reportCpu(state, cpu);
+    reportThroughput(state, cpuSeconds(RUSAGE_SELF) - cpu0);
 }
 
 // The restore test of a backup that finds every file newer: all blocks are skipped by seeking.
@@ -151,33 +167,16 @@ void BM_RestoreSkippingAll(benchmark::State& state) {
 
 void BM_Gzip(benchmark::State& state) {
     Fixture& f = fixture();
-    const QByteArray cmd =
-        QStringLiteral("gzip -%1 -c %2 > '%3'").arg(state.range(0)).arg(f.files(), f.gzipOut).toLocal8Bit();
-    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
-    for (auto _ : state) {
-        if (std::system(cmd.constData()) != 0)
-            state.SkipWithError("gzip failed");
-    }
-    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
-    reportCpu(state, cpu);
+    runCommand(state, f.gzipCommand(state.range(0)), "gzip failed");
     state.counters["archive_MB"] = double(QFile(f.gzipOut).size()) / 1e6;
 }
 
 void BM_Gunzip(benchmark::State& state) {
     Fixture& f = fixture();
-    const QByteArray make =
-        QStringLiteral("gzip -%1 -c %2 > '%3'").arg(state.range(0)).arg(f.files(), f.gzipOut).toLocal8Bit();
-    std::system(make.constData());
-    const QByteArray cmd = QStringLiteral("gzip -d -c '%1' > '%2/c/out/all'").arg(f.gzipOut, f.dir.path()).toLocal8Bit();
-    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
-    for (auto _ : state) {
-        if (std::system(cmd.constData()) != 0)
-            state.SkipWithError("gunzip failed");
-    }
-    const double cpu = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kFiles) * kFileSize);
-    reportCpu(state, cpu);
+    std::system(f.gzipCommand(state.range(0)).constData());
+    runCommand(state,
+               QStringLiteral("gzip -d -c '%1' > '%2/c/out/all'").arg(f.gzipOut, f.dir.path()).toLocal8Bit(),
+               "gunzip failed");
 }
 
 BENCHMARK(BM_Backup)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -5,25 +5,19 @@
 // checks, both birds, ringnoNum and four spreadsheet rows in one transaction, the grids read
 // again). No screen; boxes answered Yes/OK. Query plans are printed first.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
-#include "Query.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
 #include "Regional.h"
 #include "TEnterProgeny.h"
 #include "TProgenyPrint.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -33,43 +27,13 @@ constexpr int Pairs = 20;
 constexpr int YoungstersOfFirstPair = 40;
 const QStringList Seasons{"2017", "2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"};
 
-class YesDialogs : public Dialogs {
-public:
-    int messageDlg(const QString& text, MsgType, int buttons) override {
-        if (buttons != mbYesNo)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        return buttons == mbYesNo ? mrYes : mrOk;
-    }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return true; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
-QString ring(int i) {
-    return QStringLiteral("GB-%1-%2").arg(2000 + i % 25).arg(100000 + i);
-}
-
-struct Loft {
-    QTemporaryDir dir;
-    QTemporaryDir printTo;
-    Connection db;
+struct Loft : BenchLoft {
     TEnterProgeny* progeny = nullptr;
     TProgenyPrint* report = nullptr;
     Breeding::Pair firstPair;
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
-        qputenv("CORVANE_PRINT_TO", printTo.path().toUtf8());
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
+        printToFolder();
         std::mt19937 random(13);
         Transaction t(db);
         db.ExecSQL("update params set NAME = 'J SMITH'");
@@ -84,26 +48,23 @@ struct Loft {
             db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
                        "breeder, ringnoNum) values ('GB', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        {year, QString::number(100000 + i), colours[int(random() % 5)], i % 2 ? "H" : "C",
-                        QString("STRAIN%1").arg(random() % 40), ring(int(random() % Birds)),
-                        ring(int(random() % Birds)), status, QString("Breeder %1").arg(random() % 200),
+                        QString("STRAIN%1").arg(random() % 40), serialRing(int(random() % Birds)),
+                        serialRing(int(random() % Birds)), status, QString("Breeder %1").arg(random() % 200),
                         100000 + i});
             if (racing)
-                for (const QString& s : Seasons)
-                    for (const char* table : {"racessheet", "rssheet2"})
-                        db.ExecSQL(QString("insert into %1 (bird, season) values (?, ?)").arg(table),
-                                   {ring(i), s});
+                addSheetRows(serialRing(i), Seasons);
         }
         for (int p = 0; p < Pairs; ++p)
             db.ExecSQL(
                 "insert into PAIRS (season, boxno, COCK, HEN, NOTES) values ('2026', ?, ?, ?, 'bench')",
-                {QString::number(p + 1), ring(2 * p), ring(2 * p + 1)});
+                {QString::number(p + 1), serialRing(2 * p), serialRing(2 * p + 1)});
         for (int y = 0; y < YoungstersOfFirstPair; ++y)
             db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, sire, dam, status) "
                        "values ('GB', '2026', ?, 'BB', 'C', ?, ?, '1')",
-                       {QString::number(500 + y), ring(0), ring(1)});
+                       {QString::number(500 + y), serialRing(0), serialRing(1)});
         t.Commit();
         Clock::setNow(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
-        Dialogs::install(std::make_shared<YesDialogs>());
+        BenchDialogs::install({.printerSetupConfirmed = true, .echoMessages = true});
         progeny = app().CreateForm<TEnterProgeny>("EnterProgeny", db);
         report = app().CreateForm<TProgenyPrint>("ProgenyPrint", db);
         progeny->FormShow();
@@ -111,31 +72,18 @@ struct Loft {
         progeny->DBGrid1->setCurrentIndex(first);
         progeny->DBGrid1CellClick(first);
         firstPair = *progeny->PairShown();
-        explain();
-    }
-
-    void explain() {
-        const std::pair<const char*, QVariantList> statements[] = {
+        printPlans({
             {"select * from birds where sire=? and dam=? order by ringyear, prefix, number",
-             {ring(0), ring(1)}},
+             {serialRing(0), serialRing(1)}},
             {"select 1 from birds where prefix = ? and ifnull(prefix,'') || '-' || ifnull(ringyear,'') || "
              "'-' || "
              "ifnull(number,'') = ? collate binary and rowid <> ? limit 1",
-             {"GB", ring(5), -1}},
+             {"GB", serialRing(5), -1}},
             {"select 1 from racessheet where bird = ? and bird = ? collate binary and season = ? limit 1",
-             {ring(5), ring(5), "2026"}},
-            {"select 1 from rssheet2 where bird = ? and bird = ? collate binary limit 1", {ring(5), ring(5)}},
-        };
-        for (const auto& [sql, params] : statements) {
-            Query q(db);
-            q.setSQL(QString("explain query plan ") + sql);
-            q.setParams(params);
-            q.Open();
-            QStringList plan;
-            for (; !q.Eof(); q.Next())
-                plan << q.FieldByName("detail").AsString();
-            std::printf("%s\n    -> %s\n", sql, qPrintable(plan.join("; ")));
-        }
+             {serialRing(5), serialRing(5), "2026"}},
+            {"select 1 from rssheet2 where bird = ? and bird = ? collate binary limit 1",
+             {serialRing(5), serialRing(5)}},
+        });
     }
 };
 
@@ -151,7 +99,7 @@ void BM_ProgenyReportOf40ToPdf(benchmark::State& state) {
         if (!l.report->PrintPair(l.firstPair))
             state.SkipWithError("nothing was printed");
     }
-    if (QDir(l.printTo.path()).entryList({"*.pdf"}).isEmpty())
+    if (QDir(l.printFolder()).entryList({"*.pdf"}).isEmpty())
         state.SkipWithError("no PDF file");
 }
 BENCHMARK(BM_ProgenyReportOf40ToPdf)->Unit(benchmark::kMillisecond);
@@ -182,11 +130,5 @@ BENCHMARK(BM_SaveTwoRacingYoungsters)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

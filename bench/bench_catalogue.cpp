@@ -4,27 +4,22 @@
 // pairs, the remaining birds, cat1.rtf written) and of Select Birds with all 100 birds ticked, and
 // the filling of the selection list. Windows run without a screen.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
+#include "NoShell.h"
 #include "Paths.h"
 #include "Regional.h"
 #include "SaleCatalogue.h"
-#include "Shell.h"
 #include "TCataloguefrm.h"
 #include "TMainFormBase.h"
 #include "TRadioGroup.h"
 #include "TSelectBirdsCat.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,38 +28,11 @@ constexpr int Birds = 20000;
 constexpr int Pairs = 20;
 constexpr int YoungstersPerPair = 3;
 
-class QuietDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int buttons) override { return buttons & mbYes ? mrYes : mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return false; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
-class NoShell : public Shell {
-protected:
-    void openDocument(const QString&) override {}
-    bool startProgram(const QString&, const QStringList&) override { return true; }
-};
-
-struct Loft {
-    QTemporaryDir dir;
-    Connection db;
+struct Loft : BenchLoft {
     TCataloguefrm* form = nullptr;
     TSelectBirdsCat* select = nullptr;
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
         Clock::setNow(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
 
         QRandomGenerator random(20260501);
@@ -109,12 +77,9 @@ struct Loft {
         }
         t.Commit();
 
-        Dialogs::install(std::make_shared<QuietDialogs>());
-        Shell::install(std::make_shared<NoShell>());
-        TForm::setModalHook([](TForm& f) {
-            f.PlayShow();
-            return mrOk;
-        });
+        BenchDialogs::install({});
+        NoShell::install();
+        BenchDialogs::playModalsWithOk();
         app().CreateForm<TMainFormBase>("mainform");
         form = app().CreateForm<TCataloguefrm>("Cataloguefrm", db);
         select = app().CreateForm<TSelectBirdsCat>("SelectBirdsCat", db);
@@ -164,11 +129,5 @@ BENCHMARK(BM_SelectBirdsAllTicked)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -2,74 +2,35 @@
 // the fill (15 lookups), the show with every bird in the ring list, and one typed character in
 // the ring box (completion from the list, then the fill). No screen; boxes answered OK.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
 #include "PedigreeEdit.h"
 #include "PedigreeMemo.h"
 #include "PedigreeRing.h"
 #include "TEditPigeon.h"
 #include "TPedigree.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int Birds = 20000;
 
-class OkDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int) override { return mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return false; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
-QString ring(int i) {
-    return QStringLiteral("GB-%1-%2").arg(2000 + i % 25).arg(100000 + i);
-}
-
-struct Loft {
-    QTemporaryDir dir;
-    Connection db;
+struct Loft : BenchLoft {
     TEditPigeon* reg = nullptr;
     TPedigree* ped = nullptr;
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
         Transaction t(db);
-        const QStringList colours{"BB", "BC", "RC", "MEA", "DC"};
-        // Bird i has the parents 2i + 1 and 2i + 2 (modulo the loft): every lookup finds a bird.
-        for (int i = 0; i < Birds; ++i) {
-            const QString year = QString::number(2000 + i % 25);
-            db.ExecSQL(
-                "insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
-                "breeder, birdname, notesped, picture1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'c:\\')",
-                {QString("GB"), year, QString::number(100000 + i), colours[i % 5], i % 2 ? "C" : "H",
-                 QString("STRAIN%1").arg(i % 40), ring((2 * i + 1) % Birds), ring((2 * i + 2) % Birds),
-                 i % 2 ? "1" : "2", QString("Breeder %1").arg(i % 200), QString("NAME %1").arg(i),
-                 QString("Winner of %1 races\r\nSon of champions").arg(i % 9)});
-        }
+        for (int i = 0; i < Birds; ++i)
+            addBirdOfFullPedigrees(i, Birds);
         t.Commit();
-        Dialogs::install(std::make_shared<OkDialogs>());
+        BenchDialogs::install({.yesToQuestions = false});
         reg = app().CreateForm<TEditPigeon>("EditPigeon", db);
         ped = app().CreateForm<TPedigree>("Pedigree", db);
     }
@@ -89,7 +50,7 @@ void BM_Fill(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        l.ped->Ring->setRingText(ring((i++ * 7919) % Birds));
+        l.ped->Ring->setRingText(serialRing((i++ * 7919) % Birds));
         state.ResumeTiming();
         l.ped->RingChange();
         if (!fullPedigree(*l.ped))
@@ -102,7 +63,7 @@ void BM_ShowWithEveryRingListed(benchmark::State& state) {
     auto& l = loft();
     int i = 0;
     for (auto _ : state) {
-        l.reg->CurrentRing = ring((i++ * 7919) % Birds);
+        l.reg->CurrentRing = serialRing((i++ * 7919) % Birds);
         l.ped->FormShow();
         if (l.ped->Ring->count() != Birds || !fullPedigree(*l.ped))
             state.SkipWithError("the show did not list and fill");
@@ -117,7 +78,7 @@ void BM_TypedCharacter(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString r = ring((i++ * 7919) % Birds);
+        const QString r = serialRing((i++ * 7919) % Birds);
         l.ped->Ring->setRingText(r.left(r.size() - 1));
         l.ped->Ring->lineEdit()->end(false);
         state.ResumeTiming();
@@ -132,11 +93,5 @@ BENCHMARK(BM_TypedCharacter)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -4,10 +4,9 @@
 // a race deleted with its entries and cells. Windows run without a screen; questions are answered
 // Yes. The query plans of the statements behind them are printed first.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
 #include "Query.h"
 #include "RaceColumns.h"
 #include "Regional.h"
@@ -16,16 +15,11 @@
 #include "TRaces.h"
 #include "TracepoolSel.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -35,35 +29,14 @@ constexpr int Racing = 300;
 constexpr int Races = 30;
 const QString Season = QStringLiteral("2024");
 
-class YesDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int buttons) override { return buttons & mbYes ? mrYes : mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString&) override { return true; }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return false; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
-struct Loft {
-    QTemporaryDir dir;
-    Connection db;
+struct Loft : BenchLoft {
     TAddRace* addRace = nullptr;
     TRaces* races = nullptr;
     QStringList racingRings; // prefix, year, number joined by "-"
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
         // The windows open on the season of today.
         Clock::setNow(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
 
         std::mt19937 random(20240601);
         std::vector<int> order(Birds);
@@ -99,7 +72,7 @@ struct Loft {
             makeRace(r);
         t.Commit();
 
-        Dialogs::install(std::make_shared<YesDialogs>());
+        BenchDialogs::install({.inputConfirmed = true});
         TForm::setModalHook([](TForm& f) {
             f.PlayShow();
             if (auto* pools = qobject_cast<TracepoolSel*>(&f)) {
@@ -136,14 +109,7 @@ struct Loft {
     }
 
     void plan(const char* what, const QString& sql, const QVariantList& params) {
-        Query q(db);
-        q.setSQL("EXPLAIN QUERY PLAN " + sql);
-        q.setParams(params);
-        q.Open();
-        QStringList steps;
-        for (; !q.Eof(); q.Next())
-            steps << q.FieldByName("detail").AsString();
-        std::fprintf(stderr, "%-34s %s\n", what, qPrintable(steps.join("; ")));
+        printPlan(34, what, sql, params);
     }
 
     void plans() {
@@ -245,10 +211,7 @@ void BM_PoolsUpdated(benchmark::State& state) {
         const QModelIndex cell = l.addRace->DBGrid3->model()->index(i++ % Racing, TAddRace::PoolColumn);
         l.addRace->DBGrid3CellClick(cell);
     }
-    Query written(l.db);
-    written.setSQL("select count(*) from raceentry where POOL is not null");
-    written.Open();
-    if (written.Fields(0).AsInteger() == 0)
+    if (l.count("select count(*) from raceentry where POOL is not null") == 0)
         state.SkipWithError("the pools were not written");
 }
 BENCHMARK(BM_PoolsUpdated)->Unit(benchmark::kMillisecond);
@@ -301,12 +264,5 @@ BENCHMARK(BM_RaceDeleted)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    loft().plans();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { loft().plans(); });
 }

@@ -2,23 +2,18 @@
 // shown (colour and strain lists, the list opened), Find, Apply, and Save of an edited racing
 // bird with its requery. Windows run without a screen; their questions are answered Yes.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
 #include "Query.h"
 #include "TEditPigeon.h"
 #include "TNewColor.h"
 #include "Tbirdlist.h"
 #include "Tfilter.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -26,32 +21,10 @@ namespace {
 constexpr int Birds = 20000;
 constexpr int Seasons = 10;
 
-// Yes to every question, OK to every box; the default of every input box.
-class YesDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int buttons) override { return buttons & mbYes ? mrYes : mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString&) override { return true; }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return false; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
-struct Loft {
-    QTemporaryDir dir;
-    Connection db;
+struct Loft : BenchLoft {
     TEditPigeon* reg = nullptr;
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
         Transaction t(db);
         const QStringList colours{"BB", "BC", "RC", "MEA", "DC"};
         for (int i = 0; i < Birds; ++i) {
@@ -79,11 +52,9 @@ struct Loft {
             }
         }
         t.Commit();
-        Dialogs::install(std::make_shared<YesDialogs>());
-        TForm::setModalHook([](TForm& f) {
-            f.PlayShow();
-            return mrOk;
-        });
+        // Yes to every question, OK to every box; the default of every input box.
+        BenchDialogs::install({.inputConfirmed = true});
+        BenchDialogs::playModalsWithOk();
         reg = app().CreateForm<TEditPigeon>("EditPigeon", db);
         app().CreateForm<TNewColor>("NewColor", db);
         app().CreateForm<Tfilter>("filter", db);
@@ -156,11 +127,5 @@ BENCHMARK(BM_SaveEditedRacingBird)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

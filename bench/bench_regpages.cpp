@@ -5,15 +5,14 @@
 // Racing Record for it, the descendants tree of a first-generation cock (nine generations) and the
 // full Bird List as a PDF file. Windows run without a screen; the generations box answers "9".
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
+#include "NoShell.h"
 #include "Paths.h"
 #include "Query.h"
 #include "ReportOutput.h"
 #include "RtfDocument.h"
-#include "Shell.h"
 #include "StockStatistics.h"
 #include "TBirdRpt.h"
 #include "TEditPigeon.h"
@@ -21,14 +20,10 @@
 #include "TbirdRacingPrt.h"
 #include "TbirdrptRing.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,56 +32,26 @@ constexpr int Generations = 10;
 constexpr int PerGeneration = 2000;
 constexpr int Breeders = 50; // cocks, and as many hens, per generation
 
-class QuietDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int buttons) override { return buttons & mbYes ? mrYes : mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString& value) override {
-        value = "9";
-        return true;
-    }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return true; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
-class NoShell : public Shell {
-protected:
-    void openDocument(const QString&) override {}
-    bool startProgram(const QString&, const QStringList&) override { return true; }
-};
-
 QString ring(int generation, int index) {
     return QString("G%1-%2-%3").arg(generation).arg(2000 + generation).arg(index);
 }
 
-struct Loft {
-    QTemporaryDir dir;
-    Connection db;
+struct Loft : BenchLoft {
     TEditPigeon* reg = nullptr;
     TBirdRpt* birdRpt = nullptr;
-    QString mostChildren;  // the bird with the most children
-    QString firstGenCock;  // a breeding cock of generation 1
+    QString mostChildren; // the bird with the most children
+    QString firstGenCock; // a breeding cock of generation 1
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
-
         QRandomGenerator random(20240701);
         const QStringList colours{"BB", "BC", "RC", "MEA", "DC"};
         const QStringList points{"Dover", "Lille", "Ypres", "Troyes", "Bourges", "Tours", "Pau", "Agen"};
         Transaction t(db);
         for (int s = 0; s < 20; ++s)
-            db.ExecSQL("insert into races (season, racepoint, racedate, ssno, distance) values ('2024', ?, ?, ?, ?)",
-                       {points[s % points.size()], QDate(2024, 4, 1).addDays(7 * s).toString(Qt::ISODate), s + 1,
-                        100 + 50 * s});
+            db.ExecSQL(
+                "insert into races (season, racepoint, racedate, ssno, distance) values ('2024', ?, ?, ?, ?)",
+                {points[s % points.size()], QDate(2024, 4, 1).addDays(7 * s).toString(Qt::ISODate), s + 1,
+                 100 + 50 * s});
         QStringList cocks, hens; // breeders of the generation before
         for (int g = 1; g <= Generations; ++g) {
             QStringList genCocks, genHens;
@@ -96,25 +61,28 @@ struct Loft {
                 const QString sire = g == 1 ? "--" : cocks[random.bounded(int(cocks.size()))];
                 const QString dam = g == 1 ? "--" : hens[random.bounded(int(hens.size()))];
                 const QStringList p = r.split('-');
-                db.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
-                           "notesped, lostfrom) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",
-                           {p[0], p[1], p[2], colours[i % 5], cock ? "C" : "H", QString("STRAIN%1").arg(i % 40),
-                            sire, dam, i % 3 == 0 ? "2" : "1",
-                            QString("Bred from %1 x %2, a consistent racer at the middle distances and a good "
-                                    "breeder of young birds.").arg(sire, dam)});
+                db.ExecSQL(
+                    "insert into birds (prefix, ringyear, number, color, sex, strain, sire, dam, status, "
+                    "notesped, lostfrom) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",
+                    {p[0], p[1], p[2], colours[i % 5], cock ? "C" : "H", QString("STRAIN%1").arg(i % 40),
+                     sire, dam, i % 3 == 0 ? "2" : "1",
+                     QString("Bred from %1 x %2, a consistent racer at the middle distances and a good "
+                             "breeder of young birds.")
+                         .arg(sire, dam)});
                 (cock ? genCocks : genHens) << r;
                 if (g >= 3) {
                     for (int e = 0; e < 5; ++e) {
                         const bool home = random.bounded(4) != 0;
                         const bool clocked = home && random.bounded(3) == 0;
-                        db.ExecSQL("insert into raceentry (season, racepoint, status, result, distance, ringno, "
-                                   "prefix, ringyear, racedate, sect, fed) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                   {QString::number(2000 + g + e % 2), points[e], home ? "Home" : "Lost",
-                                    clocked ? QVariant("1-" + QString::number(e + 1)) : QVariant(),
-                                    QString::number(100 + random.bounded(1100)), p[2], p[0], p[1],
-                                    QDate(2000 + g, 5, 1 + e).toString(Qt::ISODate),
-                                    clocked && e % 2 ? QVariant("4") : QVariant(),
-                                    clocked && e % 3 ? QVariant("7") : QVariant()});
+                        db.ExecSQL(
+                            "insert into raceentry (season, racepoint, status, result, distance, ringno, "
+                            "prefix, ringyear, racedate, sect, fed) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                            {QString::number(2000 + g + e % 2), points[e], home ? "Home" : "Lost",
+                             clocked ? QVariant("1-" + QString::number(e + 1)) : QVariant(),
+                             QString::number(100 + random.bounded(1100)), p[2], p[0], p[1],
+                             QDate(2000 + g, 5, 1 + e).toString(Qt::ISODate),
+                             clocked && e % 2 ? QVariant("4") : QVariant(),
+                             clocked && e % 3 ? QVariant("7") : QVariant()});
                     }
                     if (i % 3 != 0)
                         db.ExecSQL("insert into racessheet (bird, season, sire, dam, race1, race2) values "
@@ -135,16 +103,14 @@ struct Loft {
         t.Commit();
 
         Query q(db);
-        q.setSQL("select sire, count(*) n from birds where sire <> '--' group by sire order by n desc limit 1");
+        q.setSQL(
+            "select sire, count(*) n from birds where sire <> '--' group by sire order by n desc limit 1");
         q.Open();
         mostChildren = q.Fields(0).AsString();
 
-        Dialogs::install(std::make_shared<QuietDialogs>());
-        Shell::install(std::make_shared<NoShell>());
-        TForm::setModalHook([](TForm& f) {
-            f.PlayShow();
-            return mrOk;
-        });
+        BenchDialogs::install({.input = "9", .printerSetupConfirmed = true});
+        NoShell::install();
+        BenchDialogs::playModalsWithOk();
         app().CreateForm<TMainFormBase>("mainform");
         birdRpt = app().CreateForm<TBirdRpt>("BirdRpt", db);
         reg = app().CreateForm<TEditPigeon>("EditPigeon", db);
@@ -165,6 +131,13 @@ Loft& loft() {
     return l;
 }
 
+// The page made current without its change handler: the timed call loads it.
+void turnTo(QTabWidget* pages, QWidget* page) {
+    pages->blockSignals(true);
+    pages->setCurrentWidget(page);
+    pages->blockSignals(false);
+}
+
 BirdRing parts(const QString& r) {
     const QStringList p = r.split('-');
     return {p[0], p[1], p[2]};
@@ -172,14 +145,8 @@ BirdRing parts(const QString& r) {
 
 void BM_StockStatisticsOfTheBirdWithMostChildren(benchmark::State& state) {
     auto& l = loft();
-    int children = 0;
-    {
-        Query q(l.db);
-        q.setSQL("select count(*) from birds where sire=? or dam=?");
-        q.setParams({l.mostChildren, l.mostChildren});
-        q.Open();
-        children = q.Fields(0).AsInteger();
-    }
+    const qint64 children =
+        l.count("select count(*) from birds where sire=? or dam=?", {l.mostChildren, l.mostChildren});
     StockStatistics s;
     for (auto _ : state)
         s = ComputeStockStatistics(l.db, parts(l.mostChildren), "ALL", StockStats::NearestHundred);
@@ -193,9 +160,7 @@ BENCHMARK(BM_StockStatisticsOfTheBirdWithMostChildren)->Unit(benchmark::kMillise
 void BM_StatisticsPage(benchmark::State& state) {
     auto& l = loft();
     l.select(l.mostChildren);
-    l.reg->PageControl1->blockSignals(true);
-    l.reg->PageControl1->setCurrentWidget(l.reg->TabSheet7);
-    l.reg->PageControl1->blockSignals(false);
+    turnTo(l.reg->PageControl1, l.reg->TabSheet7);
     for (auto _ : state)
         l.reg->LoadCurrentBird();
 }
@@ -204,9 +169,7 @@ BENCHMARK(BM_StatisticsPage)->Unit(benchmark::kMillisecond);
 void BM_RacingRecordPage(benchmark::State& state) {
     auto& l = loft();
     l.select(ring(5, 10));
-    l.reg->PageControl1->blockSignals(true);
-    l.reg->PageControl1->setCurrentWidget(l.reg->TabSheet4);
-    l.reg->PageControl1->blockSignals(false);
+    turnTo(l.reg->PageControl1, l.reg->TabSheet4);
     for (auto _ : state)
         l.reg->LoadCurrentBird();
 }
@@ -216,28 +179,26 @@ BENCHMARK(BM_RacingRecordPage)->Unit(benchmark::kMillisecond);
 void BM_BreedingSubPage(benchmark::State& state) {
     auto& l = loft();
     l.select(l.mostChildren);
-    l.reg->PageControl1->blockSignals(true);
-    l.reg->PageControl1->setCurrentWidget(l.reg->TabSheet5);
-    l.reg->PageControl1->blockSignals(false);
+    turnTo(l.reg->PageControl1, l.reg->TabSheet5);
     QWidget* subs[] = {l.reg->TabSheet3, l.reg->TabSheet12, l.reg->TabSheet13, l.reg->TabSheet14};
-    l.reg->PageControl3->blockSignals(true);
-    l.reg->PageControl3->setCurrentWidget(subs[state.range(0)]);
-    l.reg->PageControl3->blockSignals(false);
+    turnTo(l.reg->PageControl3, subs[state.range(0)]);
     for (auto _ : state)
         l.reg->PageControl3Change();
 }
-BENCHMARK(BM_BreedingSubPage)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgNames({"sub"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreedingSubPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgNames({"sub"})
+    ->Unit(benchmark::kMillisecond);
 
 // Print on the Progeny sub-page: the tree written, saved as RTF and handed to the shell.
 void BM_DescendantsTreeOfAFirstGenerationCock(benchmark::State& state) {
     auto& l = loft();
     l.select(l.firstGenCock);
-    l.reg->PageControl1->blockSignals(true);
-    l.reg->PageControl1->setCurrentWidget(l.reg->TabSheet5);
-    l.reg->PageControl1->blockSignals(false);
-    l.reg->PageControl3->blockSignals(true);
-    l.reg->PageControl3->setCurrentWidget(l.reg->TabSheet3);
-    l.reg->PageControl3->blockSignals(false);
+    turnTo(l.reg->PageControl1, l.reg->TabSheet5);
+    turnTo(l.reg->PageControl3, l.reg->TabSheet3);
     for (auto _ : state)
         l.reg->PDJButton3Click();
     int headlines = 0;
@@ -247,7 +208,8 @@ void BM_DescendantsTreeOfAFirstGenerationCock(benchmark::State& state) {
     state.counters["descendants"] = descendants;
     state.counters["paragraphs"] = double(l.reg->RichEdit1.paragraphs().size());
     state.counters["rtf_bytes"] = double(QFile(Paths::host("c:\\Halvik\\Corvane\\descend.rtf")).size());
-    state.counters["descendants_per_s"] = benchmark::Counter(descendants, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["descendants_per_s"] =
+        benchmark::Counter(descendants, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DescendantsTreeOfAFirstGenerationCock)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -268,11 +230,5 @@ BENCHMARK(BM_BirdListToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -5,10 +5,9 @@
 // birds and both sheets), a tick, and the rating of 500 birds over a season and over their careers.
 // Windows run without a screen; messages are answered OK. The query plans are printed first.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
 #include "Query.h"
 #include "RaceColumns.h"
 #include "Regional.h"
@@ -16,16 +15,12 @@
 #include "TRaceResults.h"
 #include "TRateRacefrm.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
@@ -41,40 +36,19 @@ constexpr int EntriesPerRace = 400;
 constexpr int MeasuredEntries = 300;
 constexpr int Rated = 500;
 
-class OkDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int buttons) override { return buttons & mbYes ? mrYes : mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString&) override { return true; }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return false; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
 struct Bird {
     QString year, number, sex, colour;
     QString ring() const { return "GB-" + year + "-" + number; }
 };
 
-struct Loft {
-    QTemporaryDir dir;
-    Connection db;
+struct Loft : BenchLoft {
     std::vector<Bird> birds;
     qint64 measured = 0; // the 300-entry race of 2024
     TRaceResults* results = nullptr;
     TRateRacefrm* rate = nullptr;
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
         Clock::setNow(QDateTime(QDate(2024, 10, 1), QTime(12, 0)));
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
 
         std::mt19937 random(20241001);
         Transaction t(db);
@@ -138,24 +112,14 @@ struct Loft {
             {measured});
         t.Commit();
 
-        Dialogs::install(std::make_shared<OkDialogs>());
-        TForm::setModalHook([](TForm& f) {
-            f.PlayShow();
-            return mrOk;
-        });
+        BenchDialogs::install({.inputConfirmed = true});
+        BenchDialogs::playModalsWithOk();
         results = app().CreateForm<TRaceResults>("RaceResults", db);
         rate = app().CreateForm<TRateRacefrm>("RateRacefrm", db);
     }
 
     void plan(const char* what, const QString& sql, const QVariantList& params) {
-        Query q(db);
-        q.setSQL("EXPLAIN QUERY PLAN " + sql);
-        q.setParams(params);
-        q.Open();
-        QStringList steps;
-        for (; !q.Eof(); q.Next())
-            steps << q.FieldByName("detail").AsString();
-        std::fprintf(stderr, "%-28s %s\n", what, qPrintable(steps.join("; ")));
+        printPlan(28, what, sql, params);
     }
 
     void plans() {
@@ -193,12 +157,6 @@ struct Loft {
              "raceentry.ringyear=birds.ringyear and raceentry.ringno=birds.number and raceentry.season=? and "
              "raceentry.result <> '' ORDER BY raceentry.racedate, raceentry.rowid",
              {"2024"});
-    }
-    qint64 count(const QString& sql) {
-        Query q(db);
-        q.setSQL(sql);
-        q.Open();
-        return q.Fields(0).AsLargeInt();
     }
 
     // Shows the results window on the measured race's season and loads the race.
@@ -314,12 +272,5 @@ BENCHMARK(BM_RatingCareer)->Unit(benchmark::kMillisecond)->Iterations(Rated);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    loft().plans();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { loft().plans(); });
 }

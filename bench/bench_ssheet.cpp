@@ -5,10 +5,9 @@
 // Event with its reload), and both prints to PDF. Windows run without a screen; every question is
 // answered Yes or OK. The query plans are printed first.
 #include "Application.h"
-#include "Connection.h"
-#include "Dialogs.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
+#include "BenchMain.h"
 #include "Query.h"
 #include "RaceCalendar.h"
 #include "Regional.h"
@@ -21,15 +20,12 @@
 #include "TYearPlanner.h"
 #include "Tbirdlist.h"
 #include "Transaction.h"
-#include "UpgradeProgress.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
@@ -40,21 +36,6 @@ constexpr int Birds = 300;
 constexpr int Races = 60;
 const QString Season = QStringLiteral("2024");
 
-class YesDialogs : public Dialogs {
-public:
-    int messageDlg(const QString&, MsgType, int buttons) override { return buttons & mbYes ? mrYes : mrOk; }
-    void showMessage(const QString&) override {}
-    bool inputQuery(const QString&, const QString&, QString& value) override {
-        value = QStringLiteral("12");
-        return true;
-    }
-    bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
-    bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return true; }
-    QSize screenSize() override { return {1024, 768}; }
-};
-
 QString ring(int i) {
     return QStringLiteral("GB-24-%1").arg(1000 + i);
 }
@@ -63,24 +44,14 @@ QDate raceDay(int r) {
     return QDate(2024, 3, 1).addDays(3 * r);
 }
 
-struct Loft {
-    QTemporaryDir dir;
-    QTemporaryDir pdfs;
-    Connection db;
+struct Loft : BenchLoft {
     TSSheet* sheet = nullptr;
     QString pick; // the number the bird picker chooses
     std::mt19937 random{20240301};
 
     Loft() {
-        qputenv("CORVANE_ROOT", dir.path().toUtf8());
-        qputenv("CORVANE_PRINT_TO", pdfs.path().toUtf8());
+        printToFolder();
         Clock::setNow(QDateTime(QDate(2024, 10, 1), QTime(12, 0)));
-        QDir().mkpath(dir.path() + "/c/halvik/corvane");
-        const QString file = dir.path() + "/c/halvik/corvane/corvan0.mdb";
-        LoftTemplate::create(file);
-        db.Open(file);
-        SilentProgress progress;
-        LoftUpgrade(db, progress).run();
 
         Transaction t(db);
         const char* codes[] = {"1", "2", "X", "X", "X", "L"};
@@ -114,7 +85,7 @@ struct Loft {
                        {Season, QDate(2024, 1, 2).addDays(7 * i).toString(Qt::ISODate)});
         t.Commit();
 
-        Dialogs::install(std::make_shared<YesDialogs>());
+        BenchDialogs::install({.input = "12", .printerSetupConfirmed = true});
         TForm::setModalHook([this](TForm& f) {
             f.PlayShow();
             if (auto* picker = dynamic_cast<Tbirdlist*>(&f))
@@ -149,19 +120,12 @@ struct Loft {
     }
 
     void plan(const char* what, const QString& sql, const QVariantList& params) {
-        Query q(db);
-        q.setSQL("EXPLAIN QUERY PLAN " + sql);
-        q.setParams(params);
-        q.Open();
-        QStringList steps;
-        for (; !q.Eof(); q.Next())
-            steps << q.FieldByName("detail").AsString();
-        std::fprintf(stderr, "%-24s %s\n", what, qPrintable(steps.join("; ")));
+        printPlan(24, what, sql, params);
     }
 
     void plans() {
         std::fprintf(stderr, "%d birds, %d races, %d entries\n", sheet->ADOQuery1->RecordCount(),
-                     sheet->ADOQuery2->RecordCount(), count("select count(*) from raceentry"));
+                     sheet->ADOQuery2->RecordCount(), int(count("select count(*) from raceentry")));
         plan("sheet list", sheet->entriesStatement().sql, sheet->entriesStatement().params);
         plan("races of the season", "select * from races where season=? order by racedate, ssno", {Season});
         plan("sheet row of a bird", "select 1 from racessheet where bird=? and season=? limit 1",
@@ -180,12 +144,6 @@ struct Loft {
         plan("race delete: entries", "delete from raceentry where raceno=?", {1});
         plan("day's tosses", "select * from training where season=? and date(traindate)=? order by ID",
              {Season, "2024-03-04"});
-    }
-    int count(const QString& sql) {
-        Query q(db);
-        q.setSQL(sql);
-        q.Open();
-        return q.Fields(0).AsInteger();
     }
 };
 
@@ -309,14 +267,10 @@ BENCHMARK(BM_PlannerPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    loft().plans();
-    benchmark::RunSpecifiedBenchmarks();
-    std::fprintf(stderr, "PDF files: %lld\n",
-                 (long long)QDir(loft().pdfs.path()).entryList({"*.pdf"}).size());
-    benchmark::Shutdown();
-    ::app().clear();
-    return 0;
+    return runWindowBenchmarks(
+        argc, argv, [] { loft().plans(); },
+        [] {
+            std::fprintf(stderr, "PDF files: %lld\n",
+                         (long long)QDir(loft().printFolder()).entryList({"*.pdf"}).size());
+        });
 }

@@ -1,0 +1,12 @@
+#pragma once
+#include "Shell.h"
+
+// Opens nothing and starts nothing, and says the program started: a timed run leaves the desktop alone.
+class NoShell : public Shell {
+public:
+    static void install() { Shell::install(std::make_shared<NoShell>()); }
+
+protected:
+    void openDocument(const QString&) override {}
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+};
