@@ -485,6 +485,8 @@ void TSSheet::DBGrid2CellClick(const QModelIndex& cell) {
         number = QStringLiteral(" ");
     SpreadsheetRows(m_db).setArrival(key, field, number);
     requery(*ADOQuery4, row);
+    // The requery puts the grid on the row's first cell: back to the race typed in.
+    DBGrid2->setCurrentIndex(m_model4->index(ADOQuery4->RecNo() - 1, column));
 }
 
 void TSSheet::YearPlanner1Click() {

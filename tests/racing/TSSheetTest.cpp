@@ -402,6 +402,7 @@ TEST_F(TSSheetTest, ArrivalNumber) {
                   QStringList{QString("%1|%2").arg(c.race2, c.race1)});
         EXPECT_EQ(cells("racessheet", "race1, race2").join(";"), other) << "the other sheet is not written";
         EXPECT_EQ(currentRing(*sheet->ADOQuery4), c.ring);
+        EXPECT_EQ(sheet->DBGrid2->currentIndex().column(), c.column) << "the cell clicked stays selected";
     }
 }
 
