@@ -325,13 +325,15 @@ TEST_F(TSSheetTest, RemoveBird) {
         {"planner page", 0, "GB-2007-8", 0, false, {"racessheet|2007", "rssheet2|2007"}},
         {"arrival page", 2, "GB-2007-8", 0, false, {"racessheet|2007", "rssheet2|2007"}},
         {"No", 1, "GB-2007-8", mrNo, false, {"racessheet|2007", "rssheet2|2007"}},
+        {"entered, ring in small letters", 1, "GB-2007-8", mrYes, true, {"racessheet|2007", "rssheet2|2007"}},
         {"entered, ring without prefix", 1, "-2005-123", mrYes, true, {"racessheet|2007", "rssheet2|2007"}},
         {"entered, Not Yet Home", 1, "GB-2007-7", mrYes, true, {"racessheet|2007", "rssheet2|2007"}},
         {"this season only", 1, "GB\"24-2007-5", mrYes, false, {"racessheet|2006", "rssheet2|2006"}},
     };
-    db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, season, raceno, status) "
-               "values ('GB', '2007', '7', '2007', ?, 'Not Yet Home')",
-               {sydney});
+    db.ExecSQL(
+        "insert into raceentry (prefix, ringyear, ringno, season, raceno, status) "
+        "values ('GB', '2007', '7', '2007', ?, 'Not Yet Home'), ('gb', '2007', '8', '2007', ?, 'Home')",
+        {sydney, sydney});
     // An entry of another season, or of a ring that only looks alike, refuses nothing.
     db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, season, raceno, status) values "
                "('GB\"24', '2007', '5', '2006', 1, 'Home'), ('GB\"24-2007', '', '5', '2007', 1, 'Home')");
