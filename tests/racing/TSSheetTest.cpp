@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -183,6 +184,16 @@ TEST_F(TSSheetTest, ShowLoadsTheSeasonOnThePlannerAndBothSheets) {
     for (const Day& d : days)
         EXPECT_EQ(sheet->YearPlanner1->dayColor(d.month, d.day), d.colour) << d.month << "/" << d.day;
     EXPECT_EQ(sheet->ADOQuery2->RecNo(), 1);
+}
+
+TEST_F(TSSheetTest, ScaledForALargeScreenTheRowsGrowWithTheirText) {
+    dialogs->setScreen(1280, 960); // 200 %
+    sheet->FormCreate();
+    for (QTableView* grid : {sheet->DBGrid1, sheet->DBGrid2}) {
+        EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 34);
+        EXPECT_GE(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height());
+        EXPECT_GE(grid->horizontalHeader()->height(), grid->horizontalHeader()->fontMetrics().height());
+    }
 }
 
 TEST_F(TSSheetTest, GroupAndLostFilterActAtTheNextReload) {
