@@ -12,10 +12,11 @@ constexpr double RaceWidth = 6;
 
 const std::vector<BirdColumn>& BirdColumns() {
     static const std::vector<BirdColumn> table{
-        {QStringLiteral("QRDBText1"), QStringLiteral("bird"), 0.5, 31, false},
-        {QStringLiteral("QRDBText2"), QStringLiteral("color"), 32, 20, true},
-        {QStringLiteral("QRDBText3"), QStringLiteral("sex"), 52, 7, true},
-        {QStringLiteral("QRDBText4"), QStringLiteral("Lost"), 59, 7, true},
+        // Colours run to 20 characters: the smaller type keeps the usual ones whole.
+        {QStringLiteral("QRDBText1"), QStringLiteral("bird"), 0.5, 26.5, false, 10},
+        {QStringLiteral("QRDBText2"), QStringLiteral("color"), 27, 29, true, 8},
+        {QStringLiteral("QRDBText3"), QStringLiteral("sex"), 56, 5, true, 10},
+        {QStringLiteral("QRDBText4"), QStringLiteral("Lost"), 61, 5, true, 10},
     };
     return table;
 }

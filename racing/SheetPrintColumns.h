@@ -18,6 +18,7 @@ struct BirdColumn {
     QString field;
     double left, width;
     bool centred;
+    double points; // Arial, regular
 };
 const std::vector<BirdColumn>& BirdColumns();
 

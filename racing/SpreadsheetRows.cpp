@@ -54,9 +54,10 @@ SpreadsheetRows::Added SpreadsheetRows::addBird(const QString& season, const Bir
 
 SpreadsheetRows::Removed SpreadsheetRows::removeBird(const QString& season, const QString& ring) {
     Transaction t(m_db);
+    // Without regard to case, as the ring columns compare.
     if (hasRow(m_db,
                QStringLiteral("select 1 from raceentry where season=? and ifnull(prefix,'') || '-' || "
-                              "ifnull(ringyear,'') || '-' || ifnull(ringno,'') = ? limit 1"),
+                              "ifnull(ringyear,'') || '-' || ifnull(ringno,'') = ? collate nocase limit 1"),
                {season, ring}))
         return Removed::HasFlown;
     m_db.ExecSQL(QStringLiteral("delete from rssheet2 where bird=? and season=?"), {ring, season});

@@ -3,11 +3,24 @@
 #include "ReportLabel.h"
 #include "ReportLine.h"
 #include "ReportOutput.h"
+#include "ReportTextMetrics.h"
 #include "ReportUnits.h"
 #include "SheetPrintColumns.h"
 
 using ReportUnits::mm;
 using namespace SheetPrintColumns;
+
+namespace {
+
+// A text wider than its column loses its end: a centred text clipped at both ends reads wrong.
+QString fitted(const QString& text, const ReportFont& font, double width) {
+    QString t = text;
+    while (t.size() > 1 && ReportTextMetrics::width(font, t) > width)
+        t.chop(1);
+    return t;
+}
+
+} // namespace
 
 TSSHEETPRT::TSSHEETPRT(Connection& database1, QWidget* parent)
     : TForm(parent), QuickRep1(QStringLiteral("Racing Spreadsheet")), m_fields(RaceCount) {
@@ -48,11 +61,17 @@ void TSSHEETPRT::buildLayout() {
     auto& detail = r.addBand(ReportBandType::Detail, mm(DetailHeight), QStringLiteral("DetailBand1"));
     detail.frame = ReportFrame::all();
     for (const BirdColumn& c : BirdColumns()) {
-        auto& cell = detail.addLabel(c.name, mm(c.left), mm(0.6));
-        cell.setFixed(mm(c.width), mm(DetailHeight - 1), false);
-        cell.setAlignment(c.centred ? ReportAlignment::Center : ReportAlignment::Left);
+        const bool small = c.points < 10;
+        auto& cell = detail.addLabel(c.name, mm(c.left), mm(small ? 0.9 : 0.6));
+        cell.setFont(ReportFont::arial(c.points))
+            .setFixed(mm(c.width), mm(DetailHeight - (small ? 1.5 : 1)), false)
+            .setAlignment(c.centred ? ReportAlignment::Center : ReportAlignment::Left);
         const QString field = c.field;
-        cell.dataText = [this, field] { return ADOQuery1->FieldByName(field).AsString(); };
+        const ReportFont font = cell.font;
+        const double room = mm(c.width - 1);
+        cell.dataText = [this, field, font, room] {
+            return fitted(ADOQuery1->FieldByName(field).AsString(), font, room);
+        };
     }
     auto& footer = r.addBand(ReportBandType::PageFooter, mm(FooterHeight), QStringLiteral("PageFooterBand1"));
     footer.frame = ReportFrame::all();

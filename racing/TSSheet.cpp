@@ -45,7 +45,7 @@ const QString TSSheet::EntrySheetProgram = QStringLiteral("C:\\Halvik\\Corvane\\
 
 namespace {
 
-constexpr int RingWidth = 130, CellWidth = 33;
+constexpr int RingWidth = 130, CellWidth = 33, RowHeight = 17, TitleHeight = 19;
 
 QDate isoDate(const QVariant& stored) {
     return DbDateText::fromIso(stored.toString()).date();
@@ -183,9 +183,9 @@ void TSSheet::buildUi() {
         QPalette colours = g->palette();
         colours.setColor(QPalette::AlternateBase, clMoneyGreen.toQColor());
         g->setPalette(colours);
-        g->verticalHeader()->setDefaultSectionSize(17);
-        g->verticalHeader()->setMinimumSectionSize(17);
-        g->horizontalHeader()->setFixedHeight(19);
+        g->verticalHeader()->setMinimumSectionSize(RowHeight);
+        g->verticalHeader()->setDefaultSectionSize(RowHeight);
+        g->horizontalHeader()->setFixedHeight(TitleHeight);
         bindColumns(model, g);
         model->attachView(g);
         RaceFormParts::setColumnLook(g, 0, Qt::AlignLeft, clNone, true);
@@ -261,6 +261,14 @@ void TSSheet::connectSignals() {
 
 void TSSheet::FormCreate() {
     ScaleAndCentre(this);
+    // Rows and titles keep their design height at the window's scale: the text grows with it.
+    const QSize screen = Dialogs::instance().screenSize();
+    const int percent = ScalePercent(screen.width(), screen.height());
+    for (QTableView* grid : {DBGrid1, DBGrid2}) {
+        grid->verticalHeader()->setMinimumSectionSize(RowHeight * percent / 100);
+        grid->verticalHeader()->setDefaultSectionSize(RowHeight * percent / 100);
+        grid->horizontalHeader()->setFixedHeight(TitleHeight * percent / 100);
+    }
 }
 
 void TSSheet::layoutSeasonRow() {
@@ -485,6 +493,8 @@ void TSSheet::DBGrid2CellClick(const QModelIndex& cell) {
         number = QStringLiteral(" ");
     SpreadsheetRows(m_db).setArrival(key, field, number);
     requery(*ADOQuery4, row);
+    // The requery puts the grid on the row's first cell: back to the race typed in.
+    DBGrid2->setCurrentIndex(m_model4->index(ADOQuery4->RecNo() - 1, column));
 }
 
 void TSSheet::YearPlanner1Click() {

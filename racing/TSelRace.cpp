@@ -3,6 +3,7 @@
 #include "Guarded.h"
 #include "Query.h"
 #include "QueryModel.h"
+#include "RaceFormParts.h"
 #include "ScaleAndCentre.h"
 #include "TColor.h"
 #include "TPDJButton.h"
@@ -39,6 +40,8 @@ TSelRace::TSelRace(Connection& database1, QWidget* parent)
     m_model->setColumns(
         {{"racepoint", "Racepoint", 160}, {"racedate", "Date", 80}, {"distance", "Dist", 60}});
     m_model->attachView(DBGrid1);
+    for (int dateAndDistance : {1, 2})
+        RaceFormParts::setColumnLook(DBGrid1, dateAndDistance, Qt::AlignHCenter);
 
     PDJButton21 = new TPDJButton("Cancel", this);
     PDJButton21->setObjectName("PDJButton21");

@@ -5,6 +5,7 @@
 #include "Query.h"
 #include "RacingLoft.h"
 #include "Regional.h"
+#include "ReportTextMetrics.h"
 #include "ReportUnits.h"
 #include "TEditPigeon.h"
 #include "TOffice97Button.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -184,6 +186,16 @@ TEST_F(TSSheetTest, ShowLoadsTheSeasonOnThePlannerAndBothSheets) {
     EXPECT_EQ(sheet->ADOQuery2->RecNo(), 1);
 }
 
+TEST_F(TSSheetTest, ScaledForALargeScreenTheRowsGrowWithTheirText) {
+    dialogs->setScreen(1280, 960); // 200 %
+    sheet->FormCreate();
+    for (QTableView* grid : {sheet->DBGrid1, sheet->DBGrid2}) {
+        EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 34);
+        EXPECT_GE(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height());
+        EXPECT_GE(grid->horizontalHeader()->height(), grid->horizontalHeader()->fontMetrics().height());
+    }
+}
+
 TEST_F(TSSheetTest, GroupAndLostFilterActAtTheNextReload) {
     struct Case {
         QString group;
@@ -324,13 +336,15 @@ TEST_F(TSSheetTest, RemoveBird) {
         {"planner page", 0, "GB-2007-8", 0, false, {"racessheet|2007", "rssheet2|2007"}},
         {"arrival page", 2, "GB-2007-8", 0, false, {"racessheet|2007", "rssheet2|2007"}},
         {"No", 1, "GB-2007-8", mrNo, false, {"racessheet|2007", "rssheet2|2007"}},
+        {"entered, ring in small letters", 1, "GB-2007-8", mrYes, true, {"racessheet|2007", "rssheet2|2007"}},
         {"entered, ring without prefix", 1, "-2005-123", mrYes, true, {"racessheet|2007", "rssheet2|2007"}},
         {"entered, Not Yet Home", 1, "GB-2007-7", mrYes, true, {"racessheet|2007", "rssheet2|2007"}},
         {"this season only", 1, "GB\"24-2007-5", mrYes, false, {"racessheet|2006", "rssheet2|2006"}},
     };
-    db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, season, raceno, status) "
-               "values ('GB', '2007', '7', '2007', ?, 'Not Yet Home')",
-               {sydney});
+    db.ExecSQL(
+        "insert into raceentry (prefix, ringyear, ringno, season, raceno, status) "
+        "values ('GB', '2007', '7', '2007', ?, 'Not Yet Home'), ('gb', '2007', '8', '2007', ?, 'Home')",
+        {sydney, sydney});
     // An entry of another season, or of a ring that only looks alike, refuses nothing.
     db.ExecSQL("insert into raceentry (prefix, ringyear, ringno, season, raceno, status) values "
                "('GB\"24', '2007', '5', '2006', 1, 'Home'), ('GB\"24-2007', '', '5', '2007', 1, 'Home')");
@@ -401,6 +415,7 @@ TEST_F(TSSheetTest, ArrivalNumber) {
                   QStringList{QString("%1|%2").arg(c.race2, c.race1)});
         EXPECT_EQ(cells("racessheet", "race1, race2").join(";"), other) << "the other sheet is not written";
         EXPECT_EQ(currentRing(*sheet->ADOQuery4), c.ring);
+        EXPECT_EQ(sheet->DBGrid2->currentIndex().column(), c.column) << "the cell clicked stays selected";
     }
 }
 
@@ -608,6 +623,19 @@ TEST_F(TSSheetPrintTest, ThreeRacesFromTheEntriesPage) {
     EXPECT_TRUE(drawn(job, "QRLegend4").isEmpty());
     EXPECT_EQ(drawn(job, "QRLabelR34"), QStringList{"R34"});
     EXPECT_EQ(drawn(job, "QRLabelLegend34"), QStringList{"R34="});
+}
+
+TEST_F(TSSheetPrintTest, ALongColourPrintsItsBeginningWithinItsColumn) {
+    db.ExecSQL("update racessheet set color='BLUE CHEQUER PIED WH' where bird='GB-2007-7'");
+    db.ExecSQL("update racessheet set color='RED' where bird='GB-2007-8'");
+    const ReportRecorder job = print(1);
+    const QStringList colours = drawn(job, "QRDBText2");
+    ASSERT_EQ(colours.size(), 2);
+    EXPECT_TRUE(colours[0].startsWith("BLUE CHEQUER")) << colours[0].toStdString();
+    EXPECT_EQ(colours[1], "RED");
+    for (const auto& e : job.texts())
+        if (e.item.control == "QRDBText2")
+            EXPECT_LE(ReportTextMetrics::width(e.item.font, e.item.text), ReportUnits::mm(29));
 }
 
 TEST_F(TSSheetPrintTest, FortyRacesPrintTheFirstThirtyFour) {
