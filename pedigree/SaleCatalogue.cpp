@@ -4,6 +4,7 @@
 #include "CharSet.h"
 #include "ExtractWord.h"
 #include "JetSchema.h"
+#include "PedigreeTree.h"
 #include "Query.h"
 #include "Regional.h"
 #include "RtfDocument.h"
@@ -76,12 +77,15 @@ SaleCatalogue::Bird SaleCatalogue::readBird(Query& q) {
 }
 
 std::optional<SaleCatalogue::Bird> SaleCatalogue::find(Table table, const QString& ring) {
+    const PedigreeTree::RingParts parts = PedigreeTree::splitRing(ring);
+    // "--" is a parent never entered: a row with an empty ring must not stand in for it.
+    if (parts.blank())
+        return std::nullopt;
     Query q(m_db);
     q.setSQL(QStringLiteral("select ") + BirdColumns +
              (table == Table::Cat ? QStringLiteral(" from cat") : QStringLiteral(" from birds")) +
              QStringLiteral(" where prefix=? and ringyear=? and number=? order by rowid limit 1"));
-    q.setParams({ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
-                 ExtractWord(3, ring, RingDelims)});
+    q.setParams({parts.prefix, parts.ringYear, parts.number});
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;

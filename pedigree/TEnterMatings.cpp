@@ -33,7 +33,7 @@ QString gridSql(const QString& status) {
 }
 
 const QList<QueryModel::Column> GridColumns{{"Prefix", "Prefix", 38}, {"RingYear", "Year", 30},
-                                            {"Number", "Number", 48}, {"Color", "Color", 36},
+                                            {"Number", "Number", 50}, {"Color", "Color", 38},
                                             {"Sex", "Sex", 26},       {"Strain", "Strain", 56}};
 
 // Each side's tree: the bird at the left, each generation one column further right.

@@ -234,6 +234,23 @@ TEST_F(CatalogueTest, DuplicatePairIsWrittenTwice) {
                            "Lot: 10 BB H NSW-20-7 BOS"}));
 }
 
+// A current row with an empty ring (a half-entered bird) is no parent "--": the unknown parents
+// of a pair's birds and of a race bird are found nowhere, so no line and no notes of that row.
+TEST_F(CatalogueTest, UnknownParentIsNotTheRowWithAnEmptyRing) {
+    loft.addBird("", "", "", {{"status", "2"}, {"sex", "C"}, {"notesped", "Stray notes"}});
+    pair("2026", "1", "NSW-20-5", "NSW-20-7");
+    create(0);
+    const QStringList doc = document();
+    EXPECT_EQ(doc.mid(0, 6), (QStringList{"Lot: 1 BC C NSW-20-5 JANSSEN", " ", " ",
+                                          "Lot: 2 BB H NSW-20-7 BOS", "Bred By:OTHER", "Dam line"}))
+        << doc.join('|').toStdString();
+    EXPECT_EQ(doc.filter("Stray notes"), QStringList{"Stray notes"}); // its own lot only
+
+    create(1);
+    EXPECT_EQ(document().mid(0, 7),
+              (QStringList{"Lot: 1 BB H NSW-20-7 BOS", "Dam line", " ", "SIRE: --", " ", "DAM: --", " "}));
+}
+
 TEST_F(CatalogueTest, RaceBirdsWithTheirParentsNotes) {
     create(1);
     EXPECT_EQ(document(), (QStringList{
