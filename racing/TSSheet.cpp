@@ -40,6 +40,7 @@
 #include <QTableView>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 const QString TSSheet::EntrySheetProgram = QStringLiteral("C:\\Halvik\\Corvane\\CORVANES.exe");
 
@@ -253,6 +254,13 @@ void TSSheet::connectSignals() {
     click(pdjButton1, &TSSheet::PDJButton1Click);
     pdjButton2->OnMouseEnter = [this](QObject*) { guarded([this] { pdjButton2MouseEnter(); }); };
     pdjButton4->OnMouseEnter = [this](QObject*) { guarded([this] { pdjButton4MouseEnter(); }); };
+    for (auto [menu, button] : {std::pair{PopupMenu2, pdjButton2}, std::pair{PopupMenu3, pdjButton4}}) {
+        connect(menu, &QMenu::aboutToHide, this, [this, button = button] {
+            if (button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+                m_menuClosedOver = button;
+        });
+        button->OnMouseExit = [this](QObject*) { m_menuClosedOver = nullptr; };
+    }
     connectHandler(SpeedButton1, &QPushButton::clicked, this, &TSSheet::SpeedButton1Click);
     connectHandler(SpeedButton2, &QPushButton::clicked, this, &TSSheet::SpeedButton2Click);
     connectHandler(DBGrid2, &QTableView::clicked, this, &TSSheet::DBGrid2CellClick);
@@ -507,6 +515,8 @@ void TSSheet::YearPlanner1Click() {
 }
 
 void TSSheet::popUnder(QMenu* menu, QWidget* button) {
+    if (std::exchange(m_menuClosedOver, nullptr) == button)
+        return;
     const int x = int(std::lround(button->width() / 2.0));
     menu->popup(button->mapToGlobal(QPoint(x, button->height())));
 }

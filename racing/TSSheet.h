@@ -152,7 +152,11 @@ private:
     // Sets the diary window's flags (and PlannerDate for the planner) and shows it.
     template <class W> void showDiary(const char* formVariable, bool fromPlanner);
     // Pops a menu up under the middle of its button.
-    static void popUnder(QMenu* menu, QWidget* button);
+    void popUnder(QMenu* menu, QWidget* button);
+    // A menu that closes with the pointer still on its button hands the pointer back to the button,
+    // which reports it as entering: that must not pop the menu again, or it could not be dismissed
+    // by a click on its own button.
+    QWidget* m_menuClosedOver = nullptr;
     // The events of the planner day in a season; the first of each kind.
     struct DayEvents;
     DayEvents dayEvents();

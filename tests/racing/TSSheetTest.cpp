@@ -577,6 +577,31 @@ TEST_F(TSSheetTest, MenusOpenTheirWindows) {
     sheet->PopupMenu3->hide();
 }
 
+// The pointer coming back from a closed menu onto its button must not pop the menu again; the
+// flyer moving off the button and back onto it does.
+TEST_F(TSSheetTest, MenuClosedOverItsButtonDoesNotPopAgain) {
+    sheet->show();
+    TOffice97Button* print = sheet->pdjButton2;
+    QCursor::setPos(print->mapToGlobal(print->rect().center()));
+    ASSERT_TRUE(print->rect().contains(print->mapFromGlobal(QCursor::pos())));
+
+    print->OnMouseEnter(print);
+    ASSERT_TRUE(sheet->PopupMenu2->isVisible());
+    sheet->PopupMenu2->hide(); // a click on the button outside the menu closes it
+    print->OnMouseEnter(print);
+    EXPECT_FALSE(sheet->PopupMenu2->isVisible());
+
+    print->OnMouseExit(print);
+    print->OnMouseEnter(print);
+    EXPECT_TRUE(sheet->PopupMenu2->isVisible());
+    // Closed with the pointer elsewhere: the next entering pops it.
+    QCursor::setPos(sheet->mapToGlobal(QPoint(0, 0)));
+    sheet->PopupMenu2->hide();
+    print->OnMouseEnter(print);
+    EXPECT_TRUE(sheet->PopupMenu2->isVisible());
+    sheet->PopupMenu2->hide();
+}
+
 // The print jobs of the spreadsheet, recorded.
 class TSSheetPrintTest : public TSSheetTest {
 protected:
