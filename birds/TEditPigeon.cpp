@@ -156,6 +156,8 @@ QWidget* TEditPigeon::buildListPanel() {
                        {"sex", "Sex", 30},
                        {"strain", "Strain", 60}});
     model->attachView(dbGrid1);
+    // Every opening and requery of the list gives the columns their design widths again.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { layoutList(); });
     dbGrid1->setAlternatingRowColors(true);
     dbGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -516,7 +518,6 @@ void TEditPigeon::openList(const QString& text, const QVariantList& values) {
     m_listStatement = {text, values};
     Query1->Open();
     showCount();
-    layoutList();
 }
 
 void TEditPigeon::showCount() {

@@ -542,7 +542,7 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
 
 // The list's columns grow with the window's scale, so a ring reads whole; on a small screen the
 // strain column is hidden and the other five fill the grid, on a larger one it gets the grid's width
-// less 210 pixels.
+// less 210 pixels. A requery (after Save and Delete) keeps that layout.
 TEST_F(RegisterTest, ListColumnsShowTheRingWhole) {
     for (int i = 1; i <= 40; ++i)
         loft.addBird("GB\"24", "2024", QString::number(1000 + i), {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
@@ -561,20 +561,33 @@ TEST_F(RegisterTest, ListColumnsShowTheRingWhole) {
             QApplication::processEvents();
             QTableView* g = f.dbGrid1;
             const QFontMetrics fm(g->font());
-            for (int c : {1, 2}) {
-                const QString text = g->model()->index(0, c).data().toString();
-                EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(text) + 6) << text.toStdString();
-            }
-            EXPECT_EQ(!g->isColumnHidden(5), s.strain);
-            if (s.strain) {
-                EXPECT_EQ(g->columnWidth(5), g->width() - 210);
-            } else {
-                int shown = 0;
-                for (int c = 0; c < 5; ++c)
-                    shown += g->columnWidth(c);
-                EXPECT_EQ(shown, g->viewport()->width()) << "the five columns fill the grid";
-                EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
-            }
+            auto expectLayout = [&](const char* when) {
+                SCOPED_TRACE(when);
+                for (int c : {1, 2}) {
+                    const QString text = g->model()->index(0, c).data().toString();
+                    EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(text) + 6) << text.toStdString();
+                }
+                EXPECT_EQ(!g->isColumnHidden(5), s.strain);
+                if (s.strain) {
+                    EXPECT_EQ(g->columnWidth(5), g->width() - 210);
+                } else {
+                    int shown = 0;
+                    for (int c = 0; c < 5; ++c)
+                        shown += g->columnWidth(c);
+                    EXPECT_EQ(shown, g->viewport()->width()) << "the five columns fill the grid";
+                    EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+                }
+            };
+            expectLayout("shown");
+            find(f, "GB\"24", "2024", "1005");
+            dialogs->expectMessage("Save this entry?", mrYes);
+            f.NotesExit();
+            QApplication::processEvents();
+            expectLayout("after Save");
+            dialogs->expectMessage("Are you sure you want to delete", mrYes);
+            f.Button33Click();
+            QApplication::processEvents();
+            expectLayout("after Delete");
             f.hide();
         });
     }
