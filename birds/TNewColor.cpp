@@ -7,6 +7,7 @@
 #include "TPDJButton.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,8 +45,11 @@ void TNewColor::buildUi() {
     PDJButton1 = makeButton("PDJButton1", "Close");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Color", this), 0, 0);
-    grid->addWidget(Color, 0, 1);
+    // The label keeps its own width and the edit takes the rest above the list.
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(new QLabel("Color", this));
+    entry->addWidget(Color, 1);
+    grid->addLayout(entry, 0, 0, 1, 2);
     grid->addWidget(ListBox1, 1, 0, 1, 2);
     grid->addWidget(PDJButton7, 0, 2);
     grid->addWidget(PDJButton6, 1, 2, Qt::AlignTop);
