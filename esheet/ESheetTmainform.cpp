@@ -56,6 +56,13 @@ void Tmainform::FormCreate() {
     }
 }
 
+void Tmainform::FormShow() {
+    // A window that another program started is not always made active (focus-stealing prevention);
+    // the job must not wait for an activation that never comes. Whichever comes first runs it.
+    QMetaObject::invokeMethod(
+        this, [this] { FormActivate(); }, Qt::QueuedConnection);
+}
+
 void Tmainform::FormActivate() {
     // The window regains the focus after every message box and print; only the first activation
     // of a start runs the job.
