@@ -62,6 +62,7 @@ void ReportPreview::buildUi() {
     m_scroll->setWidgetResizable(true);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -126,10 +127,14 @@ void ReportPreview::refresh() {
     m_view->setPixmap(QPixmap::fromImage(img));
 }
 
-void ReportPreview::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    if (m_zoom != Zoom::FullSize)
+// The page is fitted to the page area, whose size is known only once the window's layout has placed
+// it (after the window's own resize, when it is first shown), and which changes with the scroll bars.
+bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_scroll->viewport() && e->type() == QEvent::Resize && m_zoom != Zoom::FullSize)
         refresh();
+    return QDialog::eventFilter(watched, e);
 }
 
-void ReportPreview::PrintButtonClick() { ReportOutput::print(m_doc); }
+void ReportPreview::PrintButtonClick() {
+    ReportOutput::print(m_doc);
+}
