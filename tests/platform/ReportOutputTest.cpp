@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,14 @@ TEST_F(ReportOutputTest, PreviewFitsTheWholePageToTheWindowWhenFirstShown) {
         EXPECT_LE(page.height(), room.height());
         EXPECT_GE(qMax(page.width() + 20 - room.width(), page.height() + 20 - room.height()), 0)
             << "the whole page fills the area on one side";
+
+        // At page width the page takes the width beside the vertical scroll bar, never a horizontal one.
+        preview.setZoom(ReportPreview::Zoom::PageWidth);
+        QCoreApplication::processEvents();
+        const QSize wide = static_cast<QLabel*>(area->widget())->pixmap().deviceIndependentSize().toSize();
+        EXPECT_LE(wide.width(), area->viewport()->width());
+        EXPECT_GT(wide.width(), area->viewport()->width() - 40);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     }
 }
 
