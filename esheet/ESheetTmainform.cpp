@@ -25,6 +25,14 @@ int wholeNumber(const QString& text) {
     return value;
 }
 
+// The layouts of the sheet codes are not part of this program yet.
+[[noreturn]] void sheetNotPrintable(const QString& code) {
+    throw CorvaneError(
+        QStringLiteral(
+            "The entry sheet \"%1\" cannot be printed by this version. Unable to print entry sheet.")
+            .arg(code));
+}
+
 } // namespace
 
 namespace ESheet {
@@ -46,6 +54,13 @@ void Tmainform::FormCreate() {
         const QRect area = s->geometry();
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
+}
+
+void Tmainform::FormShow() {
+    // A window that another program started is not always made active (focus-stealing prevention);
+    // the job must not wait for an activation that never comes. Whichever comes first runs it.
+    QMetaObject::invokeMethod(
+        this, [this] { FormActivate(); }, Qt::QueuedConnection);
 }
 
 void Tmainform::FormActivate() {
@@ -84,6 +99,9 @@ void Tmainform::runJob() {
         throw CorvaneError(
             QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.")
                 .arg(words.SheetCode));
+    // A sheet this version cannot print is refused here too, so raceorder is not rebuilt for nothing.
+    if (!words.SheetCode.isEmpty())
+        sheetNotPrintable(words.SheetCode);
 
     database1.Open(words.loftFile());
     m_cocks = m_hens = 0;
@@ -178,11 +196,7 @@ void Tmainform::printSheet(const EntrySheetCommandLine& words) {
         printPlainList(words.raceKey());
         return;
     }
-    // The layouts of the sheet codes are not part of this program yet.
-    throw CorvaneError(
-        QStringLiteral("The entry sheet \"%1\" cannot be printed by this version. Unable to print "
-                       "entry sheet.")
-            .arg(words.SheetCode));
+    sheetNotPrintable(words.SheetCode);
 }
 
 void Tmainform::printPlainList(int raceKey) {

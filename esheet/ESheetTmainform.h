@@ -25,6 +25,7 @@ public:
     Query Query2;     // breeder lookup in BIRDS
 
     void FormCreate() override;
+    void FormShow() override;
     void FormActivate() override;
 
     // 0 after a printed sheet (or the warning about missing words); 1 after an error.

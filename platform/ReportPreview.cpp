@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 ReportPreview::ReportPreview(ReportDocument doc, QWidget* parent) : QDialog(parent), m_doc(std::move(doc)) {
@@ -62,6 +63,7 @@ void ReportPreview::buildUi() {
     m_scroll->setWidgetResizable(true);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -99,12 +101,16 @@ double ReportPreview::pageDpi() const {
     if (m_doc.pageCount() == 0)
         return ReportUnits::DesignDpi;
     const QSizeF page = m_doc.pages[size_t(m_page)].size; // design pixels
-    const QSize room = m_scroll->viewport()->size() - QSize(16, 16);
+    // The area inside the scroll area's frame, whether or not scroll bars show: the fit must not
+    // depend on the scroll bars it makes appear. At page width the vertical bar is allowed for.
+    QSize room = m_scroll->contentsRect().size() - QSize(16, 16);
     double scale = 1.0;
-    if (m_zoom == Zoom::WholePage)
+    if (m_zoom == Zoom::WholePage) {
         scale = qMin(room.width() / page.width(), room.height() / page.height());
-    else if (m_zoom == Zoom::PageWidth)
+    } else if (m_zoom == Zoom::PageWidth) {
+        room.rwidth() -= m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
         scale = room.width() / page.width();
+    }
     return ReportUnits::DesignDpi * qMax(0.1, scale);
 }
 
@@ -126,10 +132,14 @@ void ReportPreview::refresh() {
     m_view->setPixmap(QPixmap::fromImage(img));
 }
 
-void ReportPreview::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    if (m_zoom != Zoom::FullSize)
+// The page is fitted to the page area, whose size is known only once the window's layout has placed
+// it (after the window's own resize, when it is first shown).
+bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_scroll && e->type() == QEvent::Resize && m_zoom != Zoom::FullSize)
         refresh();
+    return QDialog::eventFilter(watched, e);
 }
 
-void ReportPreview::PrintButtonClick() { ReportOutput::print(m_doc); }
+void ReportPreview::PrintButtonClick() {
+    ReportOutput::print(m_doc);
+}

@@ -269,11 +269,17 @@ TEST_F(Corvanes, MissingLoftFileIsAnErrorAndCreatesNothing) {
 
 TEST_F(Corvanes, KnownSheetCodeWithoutItsLayoutSaysSo) {
     addEntry(race, "100", "C");
-    const Run r = corvanes({"STD", QString::number(race), "0", "0"});
-    EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].contains("\"STD\""));
-    EXPECT_TRUE(r.pdfs.isEmpty());
+    const QByteArray before = fileHash(loft(0));
+    // In ring-number order too: nothing will print, so raceorder is left as it was.
+    for (const QString& order : {QString("0"), QString("1")}) {
+        SCOPED_TRACE(order.toStdString());
+        const Run r = corvanes({"STD", QString::number(race), order, "0"});
+        EXPECT_EQ(r.exitCode, 1);
+        ASSERT_EQ(r.messages.size(), 1);
+        EXPECT_TRUE(r.messages[0].contains("\"STD\""));
+        EXPECT_TRUE(r.pdfs.isEmpty());
+        EXPECT_EQ(fileHash(loft(0)), before);
+    }
 }
 
 TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {

@@ -1,11 +1,13 @@
+#include "ESheetTmainform.h"
 #include "Application.h"
 #include "EntrySheetLoft.h"
 #include "ReportOutput.h"
 #include "TempRoot.h"
-#include "ESheetTmainform.h"
 #include "UiSession.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QShowEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,17 @@ TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
     EXPECT_FALSE(form->Query1.Active());
 }
 
+TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
+    QShowEvent shown; // on the screen, but the window manager keeps the focus elsewhere
+    QCoreApplication::sendEvent(form.get(), &shown);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(jobs.size(), 1u);
+    form->FormActivate(); // a late activation runs nothing more
+    EXPECT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(app().Terminated());
+}
+
 TEST_F(ESheetTmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {
     dialogs->expectMessage("\"12x\"", MsgType::Error, mbOK, mrOk);
     auto form = newForm<ESheet::Tmainform>(QStringList{"", "12x", "1", "0"});
@@ -69,8 +82,8 @@ TEST_F(ESheetTmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) 
 }
 
 TEST_F(ESheetTmainformTest, NoWordsWarnAndLeaveTheConnectionClosed) {
-    dialogs->expectMessage("Insufficient parameters passed. Unable to print entry sheet.", MsgType::Warning, mbOK,
-                           mrOk);
+    dialogs->expectMessage("Insufficient parameters passed. Unable to print entry sheet.", MsgType::Warning,
+                           mbOK, mrOk);
     auto form = newForm<ESheet::Tmainform>(QStringList{"   "});
     form->FormActivate();
     EXPECT_EQ(form->ExitCode(), 0);

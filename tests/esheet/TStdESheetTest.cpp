@@ -1,8 +1,8 @@
+#include "TStdESheet.h"
 #include "EntrySheetLoft.h"
 #include "ReportLabel.h"
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
-#include "TStdESheet.h"
 #include "TempRoot.h"
 #include "Transaction.h"
 #include <QDir>
@@ -45,12 +45,16 @@ TEST_F(TStdESheetTest, ItemsStandWhereTheLayoutPutsThem) {
 
     // Title band from 10 mm; details of 9.26 mm below its 21.96 mm; summary after the second detail.
     const double detail1 = 10 + 21.96, detail2 = detail1 + 9.26, summary = detail2 + 9.26;
-    const Place places[] = {
-        {"QRLabel2", 12.12, 12.12},  {"QRLabel6", 24.82, 12.12},  {"QRLabel8", 69.27, 12.12},
-        {"QRLabel3", 145.47, 12.12}, {"QRLabel4", 12.12, 18.47},  {"QRLabel5", 79.85, 18.47},
-        {"QRLabel1", 12.12, 24.82},  {"QRLabel12", 31.17, 24.82}, {"QRLabel13", 67.15, 24.82},
-        {"QRLabel14", 103.13, 24.82}, {"QRExpr1", 12.12, detail1 + 2.12}, {"QRMemo1", 12.12, summary + 2.12},
-        {"QRLabel11", 12.12, summary + 10.58}};
+    const Place places[] = {{"QRLabel2", 12.12, 12.12},         {"QRLabel6", 24.82, 12.12},
+                            {"QRLabel8", 69.27, 12.12},         {"QRLabel3", 145.47, 12.12},
+                            {"QRLabel4", 12.12, 18.47},         {"QRLabel5", 79.85, 18.47},
+                            {"QRLabel1", 12.12, 24.82},         {"QRLabel12", 31.17, 24.82},
+                            {"QRLabel13", 67.15, 24.82},        {"QRLabel14", 103.13, 24.82},
+                            {"QRLabel9", 84.08, 12.12},         {"QRLabel7", 153.93, 12.12},
+                            {"QRLabel10", 31.17, 18.47},        {"QRLabel18", 90.43, 18.47},
+                            {"QRLabel15", 43.87, 24.82},        {"QRLabel16", 77.73, 24.82},
+                            {"QRLabel17", 113.72, 24.82},       {"QRExpr1", 12.12, detail1 + 2.12},
+                            {"QRMemo1", 12.12, summary + 2.12}, {"QRLabel11", 12.12, summary + 10.58}};
     for (const Place& p : places) {
         SCOPED_TRACE(p.control);
         const auto* e = rec.text(p.control);

@@ -1,14 +1,17 @@
+#include "ReportOutput.h"
 #include "CorvaneError.h"
 #include "Report.h"
 #include "ReportLabel.h"
 #include "ReportLayout.h"
-#include "ReportOutput.h"
 #include "ReportPreview.h"
 #include "UiSession.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,6 +115,39 @@ TEST_F(ReportOutputTest, PreviewPagesThroughTheReportAndPrintsIt) {
     preview.PrintButton->click();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pageCount(), 3);
+}
+
+TEST_F(ReportOutputTest, PreviewFitsTheWholePageToTheWindowWhenFirstShown) {
+    Report r;
+    build(r, 3);
+    for (const QSize window : {QSize(700, 900), QSize(900, 600)}) {
+        ReportPreview preview(ReportLayout::run(r));
+        preview.resize(window);
+        preview.show();
+        QCoreApplication::processEvents();
+        const auto* area = preview.findChild<QScrollArea*>("PageArea");
+        ASSERT_TRUE(area);
+        const QSize room = area->viewport()->size();
+        const QSize page = static_cast<QLabel*>(area->widget())->pixmap().deviceIndependentSize().toSize();
+        SCOPED_TRACE(QStringLiteral("room %1x%2 page %3x%4")
+                         .arg(room.width())
+                         .arg(room.height())
+                         .arg(page.width())
+                         .arg(page.height())
+                         .toStdString());
+        EXPECT_LE(page.width(), room.width());
+        EXPECT_LE(page.height(), room.height());
+        EXPECT_GE(qMax(page.width() + 20 - room.width(), page.height() + 20 - room.height()), 0)
+            << "the whole page fills the area on one side";
+
+        // At page width the page takes the width beside the vertical scroll bar, never a horizontal one.
+        preview.setZoom(ReportPreview::Zoom::PageWidth);
+        QCoreApplication::processEvents();
+        const QSize wide = static_cast<QLabel*>(area->widget())->pixmap().deviceIndependentSize().toSize();
+        EXPECT_LE(wide.width(), area->viewport()->width());
+        EXPECT_GT(wide.width(), area->viewport()->width() - 40);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(ReportOutputTest, PreviewGoesToTheHookInTests) {
