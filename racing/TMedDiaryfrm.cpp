@@ -226,7 +226,8 @@ void TMedDiaryfrm::OutlookButton1Click() {
         return;
     }
     if (Dialogs::instance().messageDlg("\r\nSave this entry? ", MsgType::Information, mbYesNo) == mrYes) {
-        if (MEDdate->text().isEmpty()) {
+        // Blanks are no date either: the field would store them as none.
+        if (MEDdate->text().trimmed().isEmpty()) {
             Dialogs::instance().messageDlg("Must enter a valid date", MsgType::Warning, mbOK);
             MEDdate->setFocus();
             return;
