@@ -45,10 +45,10 @@ TMedDiaryfrm::~TMedDiaryfrm() = default;
 
 void TMedDiaryfrm::buildUi() {
     setCaption("Medication Diary");
-    resize(600, 400);
+    resize(630, 400);
     setDesignFont(this);
 
-    Panel1 = colourPanel(this, "Panel1", QRect(8, 8, 300, 342));
+    Panel1 = colourPanel(this, "Panel1", QRect(8, 8, 330, 342));
     caption(Panel1, "Season", QRect(8, 10, 48, 21));
     season = new QLineEdit(Panel1);
     season->setObjectName("season");
@@ -59,12 +59,13 @@ void TMedDiaryfrm::buildUi() {
     SpeedButton2 = commandButton(Panel1, "SpeedButton2", "--", QRect(142, 10, 24, 21));
     for (QPushButton* b : {SpeedButton1, SpeedButton2})
         b->setFocusPolicy(Qt::NoFocus);
-    caption(Panel1, "Scheduled Medications", QRect(8, 38, 200, 18), Qt::AlignLeft | Qt::AlignVCenter, true);
+    // The list's title shares the season's row, as the totals under the training list share theirs.
+    caption(Panel1, "Scheduled Medications", QRect(176, 10, 148, 21), Qt::AlignLeft | Qt::AlignVCenter, true);
     DBGrid1 = new QTableView(Panel1);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setGeometry(8, 58, 284, 276);
+    DBGrid1->setGeometry(8, 38, 314, 296);
 
-    Panel2 = colourPanel(this, "Panel2", QRect(316, 8, 276, 342));
+    Panel2 = colourPanel(this, "Panel2", QRect(346, 8, 276, 342));
     caption(Panel2, "Season", QRect(8, 12, 70, 21));
     Selectseason = new QLineEdit(Panel2);
     Selectseason->setObjectName("Selectseason");
@@ -87,7 +88,7 @@ void TMedDiaryfrm::buildUi() {
     const char* captions[] = {"New", "Delete", "Save", "Print", "Close"};
     QPushButton* buttons[5];
     for (int i = 0; i < 5; ++i)
-        buttons[i] = commandButton(this, names[i], captions[i], QRect(8 + i * 118, 360, 110, 32));
+        buttons[i] = commandButton(this, names[i], captions[i], QRect(8 + i * 124, 360, 116, 32));
     Button5 = buttons[0];
     Button4 = buttons[1];
     OutlookButton1 = buttons[2];
@@ -97,7 +98,7 @@ void TMedDiaryfrm::buildUi() {
     ADOQuery1 = new Query(m_db, this);
     ADOQuery1->setObjectName("ADOQuery1");
     Grid = new DiaryGridModel(*ADOQuery1, this);
-    Grid->setColumns({{"MedDate", "Date", 80}, {"Medication", "Medication", 180}});
+    Grid->setColumns({{"MedDate", "Date", 80}, {"Medication", "Medication", 212}});
     Grid->setAlignments({Qt::AlignHCenter, Qt::AlignLeft});
     Grid->attachGrid(DBGrid1);
 
@@ -226,7 +227,8 @@ void TMedDiaryfrm::OutlookButton1Click() {
         return;
     }
     if (Dialogs::instance().messageDlg("\r\nSave this entry? ", MsgType::Information, mbYesNo) == mrYes) {
-        if (MEDdate->text().isEmpty()) {
+        // Blanks are no date either: the field would store them as none.
+        if (MEDdate->text().trimmed().isEmpty()) {
             Dialogs::instance().messageDlg("Must enter a valid date", MsgType::Warning, mbOK);
             MEDdate->setFocus();
             return;

@@ -46,7 +46,6 @@ void TVelocityfrm::buildUi() {
     Velocity = new QLineEdit(Panel1);
     Velocity->setObjectName("Velocity");
     Velocity->setGeometry(92, 172, 90, 21);
-    Velocity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     makeReadOnly(Velocity);
     caption(Panel1, "MPM/YPM", QRect(188, 172, 88, 21));
 

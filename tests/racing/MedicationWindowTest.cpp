@@ -151,6 +151,13 @@ TEST_F(MedicationShown, BadDateOrSeasonWritesNothing) {
         EXPECT_EQ(medication->MEDdate->text(), QString(date));
         EXPECT_TRUE(medication->isVisible());
     }
+    // Blanks only: refused as no date, not saved without one.
+    medication->MEDdate->setText("  ");
+    dialogs->expectMessage("Save this entry?", mrYes);
+    dialogs->expectMessage("Must enter a valid date", MsgType::Warning, mbOK, mrOk);
+    medication->OutlookButton1->click();
+    EXPECT_EQ(medications().size(), 3);
+    EXPECT_EQ(medication->focusWidget(), medication->MEDdate);
     medication->MEDdate->setText("02/05/2025");
     medication->Selectseason->setText("2O25");
     dialogs->expectMessage("Season must be between 1900 and 2100", mrOk);
