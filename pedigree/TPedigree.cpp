@@ -244,8 +244,12 @@ void TPedigree::connectSignals() {
     const std::array<QLabel*, 6> labels{Label1, Label2, Label3, Label4, Label5, Label6};
     for (int i = 0; i < 6; ++i)
         BirdWidgets::onDoubleClick(labels[i], [this, h = reroots[i]] { (this->*h)(); });
+    const std::array<void (TPedigree::*)(), 7> pictures{
+        &TPedigree::SpeedButton7Click, &TPedigree::SpeedButton1Click, &TPedigree::SpeedButton2Click,
+        &TPedigree::SpeedButton3Click, &TPedigree::SpeedButton4Click, &TPedigree::SpeedButton5Click,
+        &TPedigree::SpeedButton6Click};
     for (int i = 0; i < 7; ++i)
-        connectHandler(m_pictureButtons[i], &QPushButton::clicked, this, [this, i] { SpeedButtonClick(i); });
+        connectHandler(m_pictureButtons[i], &QPushButton::clicked, this, pictures[i]);
     connectHandler(PDJButton1, &QPushButton::clicked, this, &TPedigree::OKButtonClick);
     connectHandler(PDJButton3, &QPushButton::clicked, this, &TPedigree::Button1Click);
     connectHandler(PDJButton4, &QPushButton::clicked, this, &TPedigree::PDJButton4Click);
@@ -444,7 +448,7 @@ void TPedigree::reroot(int position) {
     RingChange();
 }
 
-void TPedigree::SpeedButtonClick(int index) {
+void TPedigree::showPicture(int index) {
     auto* viewer = app().form<TPicViewer>();
     viewer->Image1->setPicture(readPicture(PicturePath.at(index)));
     struct Emptied {

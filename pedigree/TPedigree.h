@@ -89,8 +89,14 @@ public:
     void GSire2DblClick() { reroot(6); }
     void GDam2DblClick() { reroot(7); }
 
-    // SpeedButton7 (index 0) and SpeedButton1 to SpeedButton6 (1 to 6): the picture in the viewer.
-    void SpeedButtonClick(int index);
+    // The picture buttons: the picture of PicturePath index 0 (the bird), 1 to 6 in the viewer.
+    void SpeedButton7Click() { showPicture(0); }
+    void SpeedButton1Click() { showPicture(1); }
+    void SpeedButton2Click() { showPicture(2); }
+    void SpeedButton3Click() { showPicture(3); }
+    void SpeedButton4Click() { showPicture(4); }
+    void SpeedButton5Click() { showPicture(5); }
+    void SpeedButton6Click() { showPicture(6); }
     void OKButtonClick();   // Close
     void Button1Click();    // Print
     void PDJButton6Click(); // Blank
@@ -139,6 +145,7 @@ private:
     void buildUi();
     void connectSignals();
     void reroot(int position);
+    void showPicture(int index);
     void fillFrom(int position);
     // The bird of a ring, or none: a ring of three empty parts is not looked up.
     std::optional<PedigreeTree::Bird> lookup(const QString& ring);
