@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <optional>
 
 namespace {
 
@@ -124,6 +125,40 @@ void plain(const QString& text) {
     NormalCursor c;
     Dialogs::instance().showMessage(text);
 }
+
+// The archive a new backup is about to replace. Until the new one has passed its test, the old
+// one is the flyer's way back to their lofts (the recovery from disk reads it), so a backup that
+// fails its test, or ends by an error, puts the old one back. Diskettes are not kept: each one
+// is cleared for the new archive anyway.
+class KeptArchive {
+public:
+    explicit KeptArchive(const QString& archive) : m_archive(archive) {
+        if (!FileOps::exists(archive))
+            return;
+        const QString kept = FileOps::uniqueTempFile(QStringLiteral("corvane-backup-"));
+        if (!kept.isEmpty() && FileOps::copyFile(archive, kept, false))
+            m_kept = kept;
+        else if (!kept.isEmpty())
+            FileOps::deleteFile(kept);
+    }
+    ~KeptArchive() {
+        if (m_kept.isEmpty())
+            return;
+        if (!m_proven && FileOps::copyFile(m_kept, m_archive, false))
+            FileOps::syncFolder(m_archive.left(3));
+        FileOps::deleteFile(m_kept);
+    }
+    KeptArchive(const KeptArchive&) = delete;
+    KeptArchive& operator=(const KeptArchive&) = delete;
+
+    // The new archive passed its test: it stays.
+    void proven() { m_proven = true; }
+
+private:
+    QString m_archive;
+    QString m_kept;
+    bool m_proven = false;
+};
 
 // "e: [STICK]" for a drive whose folder is a link to a mounted medium; "c:" otherwise.
 QString driveText(const QString& letter) {
@@ -278,6 +313,10 @@ void TBackupfrm::Button1Click() {
         BackupFile1.setMaxSize(0);
     }
 
+    std::optional<KeptArchive> kept;
+    if (!diskette)
+        kept.emplace(SaveDialog.FileName);
+
     const QStringList masks = Memo1->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     // The archive counts as written only once it is on the medium.
     if (!BackupFile1.Backup(masks, SaveDialog.FileName) ||
@@ -301,6 +340,8 @@ void TBackupfrm::Button1Click() {
         run.finish();
         return;
     }
+    if (kept)
+        kept->proven();
 
     // The recovery copies come from the test restore just proven, not from a second read of the
     // archive (for diskettes the last one is still in the drive).

@@ -74,14 +74,16 @@ void TLogin::closeEvent(QCloseEvent* e) {
     e->ignore();
 } // no way out but OK or Cancel
 
+bool TLogin::pwKeyPress(QKeyEvent* e) {
+    // Enter in the field is OK, and the field never sees the key.
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    guarded([this] { Button1Click(); });
+    return true;
+}
+
 bool TLogin::eventFilter(QObject* watched, QEvent* e) {
-    // pwKeyPress: Enter in the field is OK, and the field never sees the key.
-    if (watched == pw && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { Button1Click(); });
-            return true;
-        }
-    }
+    if (watched == pw && e->type() == QEvent::KeyPress && pwKeyPress(static_cast<QKeyEvent*>(e)))
+        return true;
     return TForm::eventFilter(watched, e);
 }

@@ -4,6 +4,7 @@
 class Connection;
 class Query;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,8 @@ public:
     void FormShow() override;
     void Button1Click();
     void Button2Click();
+    // True when the key was Enter: it is taken as OK and swallowed.
+    bool pwKeyPress(QKeyEvent* e);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

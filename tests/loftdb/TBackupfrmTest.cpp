@@ -91,6 +91,38 @@ TEST_F(TBackupfrmTest, BackupWhoseTestCopyDoesNotOpenKeepsTheOldRecoveryCopies) 
     expectIdle(*form);
 }
 
+// The last good archive is what the recovery from disk needs; a new one that fails its test, or
+// ends in an error, must not take its place. One that passes does.
+TEST_F(TBackupfrmTest, OnlyAProvenArchiveReplacesTheLastGoodOne) {
+    backupToC();
+    const QByteArray good = bytes(host("c:\\backup.bck"));
+    const auto goodLofts = lofts();
+
+    write(hostLoft(3), QByteArray(5000, 'x')); // damaged since: its test copy cannot open
+    dialogs->expectMessage(Creation, mrOk).expectMessage(Faulty, MsgType::Warning, mbOK, mrOk);
+    form->PDJButton7->click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(bytes(host("c:\\backup.bck")), good);
+    expectIdle(*form);
+
+    // A new archive the test restore cannot read at all ends the run with an error.
+    dialogs->onPrompt = [&](const QString& text) {
+        if (text == Creation)
+            write(host("c:\\backup.bck"), "xy");
+    };
+    dialogs->expectMessage(Creation, mrOk).expectMessage("Cannot read archive", MsgType::Error, mbOK, mrOk);
+    form->PDJButton7->click();
+    dialogs->verifyAllUsed();
+    dialogs->onPrompt = nullptr;
+    EXPECT_EQ(bytes(host("c:\\backup.bck")), good);
+    expectIdle(*form);
+
+    write(hostLoft(3), goodLofts[3]);
+    exec(1, "update params set NAME = 'changed'");
+    backupToC();
+    EXPECT_NE(bytes(host("c:\\backup.bck")), good);
+}
+
 TEST_F(TBackupfrmTest, RecoveryCopiesThatCannotBeRefreshedAreReportedInsteadOfSuccess) {
     for (int n : {0, 1, 3})
         write(host(QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n)), "old copy");
@@ -177,6 +209,7 @@ TEST_F(RestoreTest, DeclinedRestoreChangesNothing) {
 TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
     // An archive of an install folder that held lofts 0 to 2 only.
     QFile::rename(hostLoft(3), root.path() + "/aside.mdb");
+    QFile::remove(host("c:\\backup.bck")); // else the failed backup puts the last good one back
     dialogs->expectMessage(Creation, mrOk).expectMessage(Faulty, mrOk); // its test open misses loft 3
     form->PDJButton7->click();
     dialogs->verifyAllUsed();
@@ -298,6 +331,7 @@ TEST_F(RecoveryTest, ArchiveWithLoftsThatDoNotOpenKeepsTheOldCopies) {
     write(hostLoft(0), QByteArray(4096, 'j'));
     write(hostLoft(2), QByteArray(4096, 'k'));
     form->StartupRecovery = false;
+    QFile::remove(host("c:\\backup.bck")); // else the failed backup puts the last good one back
     dialogs->expectMessage(Creation, mrOk).expectMessage(Faulty, mrOk).expectMessage(Faulty, mrOk);
     form->PDJButton7->click(); // an archive holding two damaged lofts
     form->StartupRecovery = true;
