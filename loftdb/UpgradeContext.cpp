@@ -52,6 +52,12 @@ void UpgradeContext::addColumns(const QString& table, const TableRebuild::Column
     TableRebuild::addColumns(db, table, columns);
 }
 
+void UpgradeContext::addColumns(const QString& table, const TableRebuild::Columns& columns,
+                                const QVariantList& values) {
+    CheckConstraintsSkipped skipped(db);
+    TableRebuild::addColumns(db, table, columns, values);
+}
+
 QString UpgradeContext::versionText() {
     Query q(db);
     q.setSQL(QStringLiteral("SELECT ver FROM params"));

@@ -39,6 +39,8 @@ public:
     // hold many rows.
     void addColumn(const QString& table, const QString& column, const QString& jetType);
     void addColumns(const QString& table, const TableRebuild::Columns& columns);
+    // The same, with the new columns of every row set to values (that fit them).
+    void addColumns(const QString& table, const TableRebuild::Columns& columns, const QVariantList& values);
 
     // params.ver as stored (empty for NULL); throws when params has no row.
     QString versionText();
