@@ -19,6 +19,17 @@ const QString RaceEntryLayout = QStringLiteral(
     "result text(50), distance text(4), ringno text(50), prefix text(50), ringyear text(4), color text(50), "
     "sex text(4), racedate date");
 
+// The dialect type of each column of that layout, by name.
+QHash<QString, QString> raceEntryTypes() {
+    QHash<QString, QString> types;
+    for (const QString& column : RaceEntryLayout.split(QLatin1Char(','))) {
+        const QString item = column.trimmed();
+        const qsizetype space = item.indexOf(QLatin1Char(' '));
+        types.insert(item.left(space), item.mid(space + 1));
+    }
+    return types;
+}
+
 QString ringText(const QString& prefix, const QString& ringYear, const QString& number) {
     return prefix + QLatin1Char('-') + ringYear + QLatin1Char('-') + number;
 }
@@ -126,9 +137,22 @@ void UpgradeTo300::unpackRaceEntries() {
         return;
     dropLeftover(db, QStringLiteral("raceentry2"));
     JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout);
+    const QHash<QString, QString> types = raceEntryTypes();
+    auto declared = [&](const QStringList& names) {
+        TableRebuild::Columns columns;
+        for (const QString& name : names)
+            columns << qMakePair(name, types.value(name));
+        return columns;
+    };
+    // The words are declared as in the rebuilt layout, so a word too long for it fails here.
+    const QStringList words{QStringLiteral("color"), QStringLiteral("sex"), QStringLiteral("prefix"),
+                            QStringLiteral("ringyear"), QStringLiteral("ringno")};
+    QStringList wordDefinitions;
+    for (const auto& c : declared(words))
+        wordDefinitions << JetSchema::columnDefinition(c.first, c.second);
     db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_entry_words"));
-    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_entry_words "
-                              "(entry TEXT PRIMARY KEY, color, sex, prefix, ringyear, ringno)"));
+    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_entry_words (entry TEXT PRIMARY KEY, %1)")
+                   .arg(wordDefinitions.join(QStringLiteral(", "))));
     Query packed(db);
     packed.setSQL(QStringLiteral("SELECT DISTINCT ifnull(entry, '') COLLATE BINARY FROM raceentry"));
     packed.Open();
@@ -143,14 +167,23 @@ void UpgradeTo300::unpackRaceEntries() {
         db.ExecSQL(insertWords, values);
     }
     packed.Close();
-    db.ExecSQL(QStringLiteral(
+    const QString copy = QStringLiteral(
         "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, racedate, "
         "status, "
         "  points, result, distance) "
         "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, r.season, r.racepoint, r.racedate, "
         "  r.status, r.points, r.result, r.distance "
-        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') ORDER BY "
-        "r.rowid"));
+        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') ORDER BY r.rowid");
+    // The other columns fit when the packed layout declares them as the rebuilt one does: their
+    // rows were checked when they were written.
+    if (m_ctx.declaredAs(
+            QStringLiteral("raceentry"),
+            declared({QStringLiteral("season"), QStringLiteral("racepoint"), QStringLiteral("status"),
+                      QStringLiteral("points"), QStringLiteral("result"), QStringLiteral("distance"),
+                      QStringLiteral("racedate")})))
+        m_ctx.execUnchecked(copy);
+    else
+        db.ExecSQL(copy);
     db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_entry_words"));
     db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
     db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
