@@ -311,9 +311,15 @@ void UpgradeTo300::raceCalendar() {
     db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_racekey_byrace"));
     db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_racekey_byno (season TEXT COLLATE NOCASE, oldno, "
                               "newkey INTEGER, UNIQUE (season, oldno))"));
-    db.ExecSQL(QStringLiteral(
-        "CREATE TEMP TABLE upgrade_racekey_byrace (season TEXT COLLATE NOCASE, "
-        "racepoint TEXT COLLATE NOCASE, racedate, distance TEXT COLLATE NOCASE, newkey INTEGER)"));
+    // The race date declared as the entries declare it, so that the lookup below compares dates as
+    // stored and finds its race by all four columns of the index.
+    const bool datesTyped =
+        m_ctx.declaredAs(QStringLiteral("raceentry"), {{QStringLiteral("racedate"), QStringLiteral("date")}});
+    db.ExecSQL(
+        QStringLiteral(
+            "CREATE TEMP TABLE upgrade_racekey_byrace (season TEXT COLLATE NOCASE, "
+            "racepoint TEXT COLLATE NOCASE, racedate %1, distance TEXT COLLATE NOCASE, newkey INTEGER)")
+            .arg(datesTyped ? QStringLiteral("DATE") : QString()));
     db.ExecSQL(QStringLiteral("CREATE INDEX temp.upgrade_racekey_byrace_race "
                               "ON upgrade_racekey_byrace (season, racepoint, racedate, distance)"));
 
