@@ -6,6 +6,7 @@
 #include "LostFromText.h"
 #include "Query.h"
 #include "Regional.h"
+#include "Transaction.h"
 #include "UpgradeContext.h"
 #include "UpgradeProgress.h"
 #include <QHash>
@@ -194,8 +195,9 @@ void UpgradeTo300::racingSpreadsheet() {
     Connection& db = m_ctx.db;
     if (m_ctx.tableExists(QStringLiteral("RaceSSheet")))
         return;
-    QStringList columns{QStringLiteral("xkey autoincrement primary key"), QStringLiteral("bird text(80)"),
-                        QStringLiteral("season text(4)")};
+    constexpr int BirdWidth = 80;
+    QStringList columns{QStringLiteral("xkey autoincrement primary key"),
+                        QStringLiteral("bird text(%1)").arg(BirdWidth), QStringLiteral("season text(4)")};
     for (int n = 1; n <= 50; ++n)
         columns << QStringLiteral("race%1 text(3)").arg(n);
     columns << QStringLiteral("Lost text(3)");
@@ -205,7 +207,7 @@ void UpgradeTo300::racingSpreadsheet() {
         m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("raceno"), QStringLiteral("integer"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET status='0' WHERE status='Lo'"));
     // One row per bird and season raced, flagged by the bird's status (lost, stock, injured).
-    db.ExecSQL(QStringLiteral(
+    const QString seed = QStringLiteral(
         "INSERT INTO RaceSSheet (bird, season, Lost) "
         "SELECT ifnull(e.prefix, '') || '-' || ifnull(e.ringyear, '') || '-' || ifnull(e.ringno, ''), "
         "e.season, "
@@ -213,7 +215,25 @@ void UpgradeTo300::racingSpreadsheet() {
         "          AND b.ringyear = ifnull(e.ringyear, '') AND b.number = ifnull(e.ringno, '') "
         "        ORDER BY b.xkey LIMIT 1) "
         "    WHEN '0' THEN 'L' WHEN '2' THEN 'S' WHEN '7' THEN 'I' END "
-        "FROM (SELECT DISTINCT ringno, prefix, ringyear, season FROM raceentry) e"));
+        "FROM (SELECT DISTINCT ringno, prefix, ringyear, season FROM raceentry) e");
+    // Checking the fifty empty race columns of every row is most of the insert's time. The flags fit,
+    // the seasons fit when the entries declare them alike, so only the rings are checked after an
+    // unchecked insert; a ring too long undoes it, and the checked insert fails as it always has.
+    if (m_ctx.declaredAs(QStringLiteral("raceentry"),
+                         {{QStringLiteral("season"), QStringLiteral("text(4)")}})) {
+        Transaction unchecked(db);
+        m_ctx.execUnchecked(seed);
+        Query tooLong(db);
+        tooLong.setSQL(QStringLiteral("SELECT 1 FROM RaceSSheet WHERE length(bird) > ? LIMIT 1"));
+        tooLong.setParams({BirdWidth});
+        tooLong.Open();
+        if (tooLong.IsEmpty()) {
+            tooLong.Close();
+            unchecked.Commit();
+            return;
+        }
+    }
+    db.ExecSQL(seed);
 }
 
 // 6

@@ -74,6 +74,23 @@ INSTANTIATE_TEST_SUITE_P(Entries, MisfitEntryTest,
                                                            "Albury Showground North Gate Road East", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A ring too long for the racing sheet's bird column ends the run at the sheet: the entries stay
+// unpacked and no sheet is left behind.
+TEST_F(OldLoftTest, RingTooLongForTheSheetEndsTheRun) {
+    const QString prefix(40, QLatin1Char('A')), number(40, QLatin1Char('1'));
+    exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, distance) "
+         "VALUES (?, '2005', 'Albury', '2005-04-02', 'Home', '300')",
+         {QStringLiteral("BB-C-%1-2005-%2").arg(prefix, number)});
+    EXPECT_FALSE(upgrade().finished);
+    EXPECT_FALSE(JetSchema::tableExists(db, "RaceSSheet"));
+    EXPECT_FALSE(JetSchema::columnExists(db, "raceentry", "entry"));
+    EXPECT_EQ(version(), "2");
+    // Without the ring the next open finishes.
+    exec("DELETE FROM raceentry WHERE prefix=?", {prefix});
+    upgradeFully();
+    EXPECT_EQ(value("SELECT count(*) FROM RaceSSheet WHERE season='2005'"), "2");
+}
+
 TEST_F(OldLoftTest, EntriesWithoutRaceNumberTakeTheirRacesKey) {
     upgradeFully();
     EXPECT_EQ(values("SELECT season || ' ' || racepoint || ' ' || racedate || ' ' || distance || ' ' || ssno "
