@@ -20,24 +20,20 @@ QList<TableColumns> currentLayout() {
     const QStringList sheet = QStringList{"xkey", "bird", "season"} + numbered("race", 1, 60) +
                               QStringList{"Lost", "team", "color", "sex", "sire", "dam"};
     return {
-        {"params",
-         {"NAME", "ADDRESS1", "ADDRESS2", "LOFTNAME", "CLUB", "email", "rbrdist", "rbrraces", "rbrclock",
-          "rbragg", "ver", "esheet", "esheetorder", "pw", "ssAll", "phone"}},
-        {"BIRDS", {"prefix",   "ringyear",    "number",      "color",       "sex",          "strain",
-                   "sire",     "dam",         "status",      "notes",       "Eyenotes",     "Layed",
-                   "Hatched",  "picture",     "eyepicture1", "eyepicture2", "xkey",         "team",
-                   "picture1", "eyepicture3", "eyepicture4", "breeder",     "picture4",     "picture5",
-                   "lostfrom", "ringnoNum",   "birdname",    "notesped",    "shortpednotes"}},
+        {"params", {"NAME", "ADDRESS1", "ADDRESS2", "LOFTNAME", "CLUB", "email", "rbrdist", "rbrraces", "rbrclock",
+                    "rbragg", "ver", "esheet", "esheetorder", "pw", "ssAll", "phone"}},
+        {"BIRDS", {"prefix", "ringyear", "number", "color", "sex", "strain", "sire", "dam", "status", "notes",
+                   "Eyenotes", "Layed", "Hatched", "picture", "eyepicture1", "eyepicture2", "xkey", "team", "picture1",
+                   "eyepicture3", "eyepicture4", "breeder", "picture4", "picture5", "lostfrom", "ringnoNum",
+                   "birdname", "notesped", "shortpednotes"}},
         {"birdstat", {"xkey", "status"}},
         {"COLOR", {"COLOR"}},
         {"PAIRS", {"season", "boxno", "COCK", "HEN", "NOTES", "layed", "hatched"}},
-        {"races",
-         {"xkey", "racepoint", "racedate", "season", "birds", "winner", "winvelocity", "distance", "ssno",
-          "conditions", "notes", "ssCurr", "ssgo"}},
-        {"RACEENTRY",
-         QStringList{"xkey", "season", "racepoint", "status", "points", "result", "distance", "ringno",
-                     "prefix", "ringyear", "color", "sex", "racedate", "raceno", "sect", "fed", "POOL"} +
-             numbered("POOL", 1, 11) + QStringList{"velocity", "breeder"}},
+        {"races", {"xkey", "racepoint", "racedate", "season", "birds", "winner", "winvelocity", "distance", "ssno",
+                   "conditions", "notes", "ssCurr", "ssgo"}},
+        {"RACEENTRY", QStringList{"xkey", "season", "racepoint", "status", "points", "result", "distance", "ringno",
+                                  "prefix", "ringyear", "color", "sex", "racedate", "raceno", "sect", "fed", "POOL"} +
+                          numbered("POOL", 1, 11) + QStringList{"velocity", "breeder"}},
         {"raceorder", QStringList{"xkey", "prefix", "ringyear", "ringno", "color", "sex", "POOL"} +
                           numbered("POOL", 1, 10) + QStringList{"breeder"}},
         {"raceteams", {"xkey", "team", "status"}},
@@ -52,32 +48,28 @@ QList<TableColumns> currentLayout() {
 
 TEST_F(UpgradeTest, TemplateOpenedOnceReachesTheCurrentLayout) {
     upgradeFully();
-    EXPECT_EQ(ladderSteps(), QStringList({"3.00", "3.00011", "3.00012", "3.00013", "3.00020", "3.00021",
-                                          "3.00027", "4.05"}));
+    EXPECT_EQ(ladderSteps(), QStringList({"3.00", "3.00011", "3.00012", "3.00013", "3.00020", "3.00021", "3.00027", "4.05"}));
     for (const TableColumns& t : currentLayout()) {
         const QStringList present = JetSchema::columnNames(db, t.table);
         for (const QString& column : t.columns)
-            EXPECT_TRUE(present.contains(column, Qt::CaseInsensitive))
-                << t.table << "." << column.toStdString();
+            EXPECT_TRUE(present.contains(column, Qt::CaseInsensitive)) << t.table << "." << column.toStdString();
         EXPECT_EQ(present.size(), t.columns.size()) << t.table << ": " << present.join(",").toStdString();
     }
     EXPECT_FALSE(JetSchema::tableExists(db, "raceentry2"));
     EXPECT_FALSE(JetSchema::tableExists(db, "med2"));
     EXPECT_EQ(values("SELECT status FROM birdstat ORDER BY xkey"),
-              QStringList({"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED",
-                           "SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"}));
+              QStringList({"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED", "SPECIAL RACE",
+                           "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"}));
     EXPECT_EQ(values("SELECT xkey FROM birdstat ORDER BY xkey"),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
     EXPECT_EQ(value("SELECT esheetorder FROM params"), "0");
     // The template's colours take their codes.
-    EXPECT_EQ(values("SELECT color FROM color WHERE color IN ('BLUE BAR', 'BB', 'CHOC')"),
-              QStringList({"BB", "CHOC"}));
+    EXPECT_EQ(values("SELECT color FROM color WHERE color IN ('BLUE BAR', 'BB', 'CHOC')"), QStringList({"BB", "CHOC"}));
 }
 
 TEST_F(UpgradeTest, ColumnsKeepTheirSizes) {
     upgradeFully();
-    exec("INSERT INTO BIRDS (prefix, ringyear, number, lostfrom) VALUES ('A', '2005', '1', ?)",
-         {QString(30, 'x')});
+    exec("INSERT INTO BIRDS (prefix, ringyear, number, lostfrom) VALUES ('A', '2005', '1', ?)", {QString(30, 'x')});
     EXPECT_THROW(exec("UPDATE BIRDS SET lostfrom=?", {QString(31, 'x')}), CorvaneError);
     EXPECT_THROW(exec("UPDATE params SET esheetorder='123'"), CorvaneError);
     EXPECT_THROW(exec("INSERT INTO racessheet (bird, race60) VALUES ('A-2005-1', 'XXXX')"), CorvaneError);
@@ -103,9 +95,7 @@ struct StoredVersionCase {
     QStringList steps;
 };
 
-void PrintTo(const StoredVersionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const StoredVersionCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredVersionTest : public UpgradeTest, public ::testing::WithParamInterface<StoredVersionCase> {};
 
@@ -127,17 +117,18 @@ TEST_P(StoredVersionTest, RunsTheStepsAboveIt) {
 
 const QStringList afterBase{"3.00011", "3.00012", "3.00013", "3.00020", "3.00021", "3.00027", "4.05"};
 
-INSTANTIATE_TEST_SUITE_P(Versions, StoredVersionTest,
-                         ::testing::Values(StoredVersionCase{"V2", "2", QStringList{"3.00"} + afterBase},
-                                           StoredVersionCase{"V300", "3.00", afterBase},
-                                           StoredVersionCase{"V300011", "3.00011", afterBase},
-                                           StoredVersionCase{"V300012", "3.00012", afterBase.mid(1)},
-                                           StoredVersionCase{"V300013", "3.00013", afterBase.mid(2)},
-                                           StoredVersionCase{"V300020", "3.00020", afterBase.mid(3)},
-                                           StoredVersionCase{"V300021", "3.00021", {"3.00027", "4.05"}},
-                                           StoredVersionCase{"V300027", "3.00027", {"4.05"}},
-                                           StoredVersionCase{"V405", "4.05", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, StoredVersionTest,
+    ::testing::Values(StoredVersionCase{"V2", "2", QStringList{"3.00"} + afterBase},
+                      StoredVersionCase{"V300", "3.00", afterBase},
+                      StoredVersionCase{"V300011", "3.00011", afterBase},
+                      StoredVersionCase{"V300012", "3.00012", afterBase.mid(1)},
+                      StoredVersionCase{"V300013", "3.00013", afterBase.mid(2)},
+                      StoredVersionCase{"V300020", "3.00020", afterBase.mid(3)},
+                      StoredVersionCase{"V300021", "3.00021", {"3.00027", "4.05"}},
+                      StoredVersionCase{"V300027", "3.00027", {"4.05"}},
+                      StoredVersionCase{"V405", "4.05", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradeTest, RingNumbersAreSetWhereTheNumberIsANumber) {
     fillOldLoft();
@@ -147,8 +138,7 @@ TEST_F(UpgradeTest, RingNumbersAreSetWhereTheNumberIsANumber) {
     exec("INSERT INTO BIRDS (prefix, ringyear, number) VALUES ('NSW', '2006', '0042')");
     exec("UPDATE params SET ver='3.00020'");
     ASSERT_TRUE(upgrade().finished);
-    EXPECT_EQ(values("SELECT ringnoNum FROM BIRDS ORDER BY xkey"),
-              QStringList({"123", "124", "125", "7", "126", "42"}));
+    EXPECT_EQ(values("SELECT ringnoNum FROM BIRDS ORDER BY xkey"), QStringList({"123", "124", "125", "7", "126", "42"}));
 }
 
 // A colour longer than the sheets' column stops the copy of step 3.00020 at that bird's row: the
@@ -172,8 +162,7 @@ TEST_F(UpgradeTest, OnlyExactLongColourNamesTakeTheirCode) {
     upgradeFully();
     exec("INSERT INTO BIRDS (prefix, ringyear, number, color) VALUES "
          "('A', '2005', '1', 'Blue Bar'), ('A', '2005', '2', 'BLUE BAR'), ('A', '2005', '3', 'BB'), "
-         "('A', '2005', '4', 'RED GRIZZLE'), ('A', '2005', '5', 'DARK CHEQUER PIED'), ('A', '2005', '6', "
-         "'SILVER')");
+         "('A', '2005', '4', 'RED GRIZZLE'), ('A', '2005', '5', 'DARK CHEQUER PIED'), ('A', '2005', '6', 'SILVER')");
     exec("INSERT INTO COLOR (COLOR) VALUES ('Blue Bar'), ('PENCIL PIED')");
     exec("UPDATE params SET ver='3.00027'");
     ASSERT_TRUE(upgrade().finished);
@@ -198,8 +187,7 @@ TEST_F(UpgradeTest, DuplicateRingsAreRemovedAndTheLoftUpgradedAgain) {
     upgradeFully();
     // Two more of ABC-2005-123, one of them behind a ring that differs only in case.
     exec("INSERT INTO BIRDS (prefix, ringyear, number, status, color) VALUES "
-         "('abc', '2005', '123', '1', 'X'), ('ABC', '2005', '123', '1', 'Y'), ('ABC', '2005', '123', '1', "
-         "'Z')");
+         "('abc', '2005', '123', '1', 'X'), ('ABC', '2005', '123', '1', 'Y'), ('ABC', '2005', '123', '1', 'Z')");
     exec("UPDATE BIRDS SET lostfrom='stale', ringnoNum=NULL WHERE number='124'");
     const LoftUpgrade::Outcome outcome = upgrade();
     ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
@@ -209,8 +197,7 @@ TEST_F(UpgradeTest, DuplicateRingsAreRemovedAndTheLoftUpgradedAgain) {
     EXPECT_EQ(values("SELECT prefix || '-' || ringyear || '-' || ringno FROM duplicateNo ORDER BY xkey"),
               QStringList({"ABC-2005-123", "ABC-2005-123"}));
     // Back through every step from 3.00: notes and ring numbers made afresh.
-    EXPECT_EQ(ladderSteps(), QStringList({"3.00", "3.00011", "3.00012", "3.00013", "3.00020", "3.00021",
-                                          "3.00027", "4.05"}));
+    EXPECT_EQ(ladderSteps(), QStringList({"3.00", "3.00011", "3.00012", "3.00013", "3.00020", "3.00021", "3.00027", "4.05"}));
     EXPECT_EQ(version(), "4.05");
     EXPECT_EQ(value("SELECT lostfrom FROM BIRDS WHERE number='124'"), "Flown 500 Stocked");
     EXPECT_EQ(value("SELECT ringnoNum FROM BIRDS WHERE number='124'"), "124");

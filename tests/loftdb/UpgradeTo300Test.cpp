@@ -1,5 +1,4 @@
 #include "FileOps.h"
-#include "JetSchema.h"
 #include "UpgradeFixture.h"
 #include <gtest/gtest.h>
 
@@ -14,11 +13,10 @@ protected:
 
     // The entry's columns joined by "|", looked up by ring and race point.
     QString entry(const QString& number, const QString& racePoint) {
-        return value(
-            "SELECT color || '|' || sex || '|' || prefix || '|' || ringyear || '|' || ringno || '|' || "
-            "season || '|' || racedate || '|' || status || '|' || distance "
-            "FROM raceentry WHERE ringno=? AND racepoint=?",
-            {number, racePoint});
+        return value("SELECT color || '|' || sex || '|' || prefix || '|' || ringyear || '|' || ringno || '|' || "
+                     "season || '|' || racedate || '|' || status || '|' || distance "
+                     "FROM raceentry WHERE ringno=? AND racepoint=?",
+                     {number, racePoint});
     }
 };
 
@@ -98,17 +96,16 @@ TEST_F(OldLoftTest, EntriesWithoutRaceNumberTakeTheirRacesKey) {
               QStringList({"2005 Albury 2005-04-02 300 0", "2005 Tamworth 2005-04-16 500 0",
                            "2006 Dubbo 2006-05-01 250 0"}));
     // Every entry belongs to the race of its season, race point and date.
-    EXPECT_EQ(
-        value("SELECT count(*) FROM raceentry e JOIN races r ON r.xkey = e.raceno AND r.season = e.season "
-              "AND r.racepoint = e.racepoint AND r.racedate = e.racedate"),
-        "4");
+    EXPECT_EQ(value("SELECT count(*) FROM raceentry e JOIN races r ON r.xkey = e.raceno AND r.season = e.season "
+                    "AND r.racepoint = e.racepoint AND r.racedate = e.racedate"),
+              "4");
 }
 
 TEST_F(OldLoftTest, StatusNotesAreMadeFromTheEntries) {
     upgradeFully();
     EXPECT_EQ(values("SELECT number || ':' || status || ':' || lostfrom FROM BIRDS ORDER BY xkey"),
-              QStringList({"123:0:Lost Albury", "124:2:Flown 500 Stocked", "125:0:Lost Toss",
-                           "12A:1:Flown 250", "126:1: "}));
+              QStringList({"123:0:Lost Albury", "124:2:Flown 500 Stocked", "125:0:Lost Toss", "12A:1:Flown 250",
+                           "126:1: "}));
 }
 
 TEST_F(OldLoftTest, BirdColumnsAreMovedAndAdded) {
@@ -116,10 +113,8 @@ TEST_F(OldLoftTest, BirdColumnsAreMovedAndAdded) {
     EXPECT_EQ(value("SELECT notesPed FROM BIRDS WHERE number='123'"), "lost at Albury");
     EXPECT_EQ(value("SELECT notes FROM BIRDS WHERE number='123'"), "<null>");
     EXPECT_EQ(value("SELECT picture1 FROM BIRDS WHERE number='123'"), "c:\\");
-    EXPECT_EQ(values("SELECT ringnoNum FROM BIRDS ORDER BY xkey"),
-              QStringList({"123", "124", "125", "<null>", "126"}));
-    EXPECT_EQ(values("SELECT color FROM BIRDS ORDER BY xkey"),
-              QStringList({"BB", "BC", "Blue Bar", "MLY", "GZ"}));
+    EXPECT_EQ(values("SELECT ringnoNum FROM BIRDS ORDER BY xkey"), QStringList({"123", "124", "125", "<null>", "126"}));
+    EXPECT_EQ(values("SELECT color FROM BIRDS ORDER BY xkey"), QStringList({"BB", "BC", "Blue Bar", "MLY", "GZ"}));
     EXPECT_EQ(value("SELECT NAME || ' ' || LOFTNAME FROM params"), "J. Flyer Hilltop");
 }
 
@@ -131,9 +126,8 @@ TEST_F(OldLoftTest, SpreadsheetsAreSeeded) {
                            "ABC-2005-124 2005 S BLUE CHEQUER H ABC-2001-1 ABC-2001-2",
                            "ABC-2005-12A 2006 - MEALY C ABC-2001-1 ABC-2001-2",
                            "ABC-2005-126 2006 - GRIZZLE H ABC-2001-1 ABC-2001-2"};
-    const QString row =
-        "SELECT bird || ' ' || season || ' ' || ifnull(Lost, '-') || ' ' || color || ' ' || sex || ' ' "
-        "|| sire || ' ' || dam FROM %1 ORDER BY xkey";
+    const QString row = "SELECT bird || ' ' || season || ' ' || ifnull(Lost, '-') || ' ' || color || ' ' || sex || ' ' "
+                        "|| sire || ' ' || dam FROM %1 ORDER BY xkey";
     EXPECT_EQ(values(row.arg("racessheet")), rows);
     EXPECT_EQ(values(row.arg("rssheet2")), rows);
 }
@@ -149,18 +143,15 @@ TEST_F(OldLoftTest, OlderStatusListGainsTheNewerNamesAndTheMedicationLayout) {
     for (const char* name : {"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED"})
         exec("INSERT INTO birdstat (status) VALUES (?)", {QString(name)});
     exec("DROP TABLE medication");
-    exec("CREATE TABLE medication (xkey INTEGER, season TEXT, medication TEXT, meddate DATE, notes TEXT, "
-         "dose TEXT)");
+    exec("CREATE TABLE medication (xkey INTEGER, season TEXT, medication TEXT, meddate DATE, notes TEXT, dose TEXT)");
     exec("INSERT INTO medication VALUES (17, '2004', 'Canker tablets', '2004-03-01', 'all', '1'), "
          "(9, '2004', 'Worming', '2004-06-10', NULL, '2')");
     upgradeFully();
     EXPECT_EQ(values("SELECT status FROM birdstat ORDER BY xkey").mid(8),
               QStringList({"SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM", "REFERENCE", "UNALLOCATED"}));
-    EXPECT_EQ(JetSchema::columnNames(db, "medication"),
-              QStringList({"xkey", "season", "medication", "meddate", "notes"}));
-    EXPECT_EQ(
-        values("SELECT xkey || ' ' || medication || ' ' || ifnull(notes, '-') FROM medication ORDER BY xkey"),
-        QStringList({"1 Canker tablets all", "2 Worming -"}));
+    EXPECT_EQ(JetSchema::columnNames(db, "medication"), QStringList({"xkey", "season", "medication", "meddate", "notes"}));
+    EXPECT_EQ(values("SELECT xkey || ' ' || medication || ' ' || ifnull(notes, '-') FROM medication ORDER BY xkey"),
+              QStringList({"1 Canker tablets all", "2 Worming -"}));
     EXPECT_THROW(exec("INSERT INTO medication (medication) VALUES (?)", {QString(36, 'x')}), CorvaneError);
 }
 
@@ -168,39 +159,34 @@ TEST_F(OldLoftTest, OlderStatusListGainsTheNewerNamesAndTheMedicationLayout) {
 // database gives, and no entry is moved to another race when a new key equals an old number.
 TEST_F(UpgradeTest, NumberedEntriesTakeTheKeyTheDatabaseGave) {
     exec("DROP TABLE RACEENTRY");
-    JetSchema::createTable(
-        db, "RACEENTRY",
-        "KEY integer, season text(4), racepoint text(35), status text(20), points text(2), "
-        "result text(50), distance text(4), ringno text(50), prefix text(50), ringyear text(4), "
-        "color text(50), sex text(4), racedate date, raceno integer");
+    JetSchema::createTable(db, "RACEENTRY",
+                           "KEY integer, season text(4), racepoint text(35), status text(20), points text(2), "
+                           "result text(50), distance text(4), ringno text(50), prefix text(50), ringyear text(4), "
+                           "color text(50), sex text(4), racedate date, raceno integer");
     const char* entries[][5] = {
         // season, racepoint, racedate, raceno, ringno
-        {"2005", "Albury", "2005-04-02", "2", "1"},    {"2005", "Albury", "2005-04-02", "2", "2"},
-        {"2005", "Tamworth", "2005-04-16", "1", "1"},  {"2006", "Albury", "2006-04-01", "1", "1"},
+        {"2005", "Albury", "2005-04-02", "2", "1"},  {"2005", "Albury", "2005-04-02", "2", "2"},
+        {"2005", "Tamworth", "2005-04-16", "1", "1"}, {"2006", "Albury", "2006-04-01", "1", "1"},
         {"2006", "Dubbo", "2006-05-01", nullptr, "2"},
     };
     for (const auto& e : entries)
-        exec("INSERT INTO RACEENTRY (season, racepoint, racedate, raceno, ringno, prefix, ringyear, status, "
-             "distance) "
+        exec("INSERT INTO RACEENTRY (season, racepoint, racedate, raceno, ringno, prefix, ringyear, status, distance) "
              "VALUES (?, ?, ?, ?, ?, 'NSW', '2005', 'Home', '100')",
              {e[0], e[1], e[2], e[3] ? QVariant(QString(e[3])) : QVariant(), e[4]});
     // A key sequence left by an earlier table of the name: the first race is not number 1.
     exec("INSERT INTO sqlite_sequence (name, seq) VALUES ('races', 40)");
     upgradeFully();
-    EXPECT_EQ(
-        values("SELECT xkey || ' ' || season || ' ' || racepoint || ' ' || ssno FROM races ORDER BY xkey"),
-        QStringList({"41 2005 Albury 2", "42 2005 Tamworth 1", "43 2006 Albury 1", "44 2006 Dubbo 0"}));
+    EXPECT_EQ(values("SELECT xkey || ' ' || season || ' ' || racepoint || ' ' || ssno FROM races ORDER BY xkey"),
+              QStringList({"41 2005 Albury 2", "42 2005 Tamworth 1", "43 2006 Albury 1", "44 2006 Dubbo 0"}));
     EXPECT_EQ(values("SELECT season || ' ' || racepoint || ' ' || raceno FROM raceentry ORDER BY xkey"),
-              QStringList({"2005 Albury 41", "2005 Albury 41", "2005 Tamworth 42", "2006 Albury 43",
-                           "2006 Dubbo 44"}));
+              QStringList({"2005 Albury 41", "2005 Albury 41", "2005 Tamworth 42", "2006 Albury 43", "2006 Dubbo 44"}));
     EXPECT_FALSE(JetSchema::columnExists(db, "raceentry", "KEY"));
 }
 
 TEST_F(UpgradeTest, StatusNotePassStopsAtABirdWhoseDistanceIsNoNumber) {
     const char* birds[][2] = {{"1", "2"}, {"2", "1"}, {"3", "6"}};
     for (const auto& b : birds)
-        exec("INSERT INTO BIRDS (prefix, ringyear, number, status) VALUES ('NSW', '2005', ?, ?)",
-             {b[0], b[1]});
+        exec("INSERT INTO BIRDS (prefix, ringyear, number, status) VALUES ('NSW', '2005', ?, ?)", {b[0], b[1]});
     exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, distance) VALUES "
          "('BB-C-NSW-2005-1', '2005', 'Albury', '2005-04-02', 'Home', '300'), "
          "('BB-C-NSW-2005-2', '2005', 'Albury', '2005-04-02', 'Home', 'far')");
@@ -208,21 +194,17 @@ TEST_F(UpgradeTest, StatusNotePassStopsAtABirdWhoseDistanceIsNoNumber) {
     upgradeFully();
     EXPECT_EQ(dialogs->messages(), QStringList({"NSW 2005 2"}));
     // The birds from the failing one on keep their status code as the note.
-    EXPECT_EQ(values("SELECT lostfrom FROM BIRDS ORDER BY xkey"),
-              QStringList({"Flown 300 Stocked", "1", "6"}));
+    EXPECT_EQ(values("SELECT lostfrom FROM BIRDS ORDER BY xkey"), QStringList({"Flown 300 Stocked", "1", "6"}));
     EXPECT_EQ(value("SELECT count(*) FROM birdstat"), "13");
 }
 
 TEST_F(UpgradeTest, RacingBirdWithA2006RowGetsNoSecond) {
-    exec("INSERT INTO BIRDS (prefix, ringyear, number, status) VALUES ('A', '2005', '1', '1'), ('A', '2005', "
-         "'2', '1')");
+    exec("INSERT INTO BIRDS (prefix, ringyear, number, status) VALUES ('A', '2005', '1', '1'), ('A', '2005', '2', '1')");
     exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, distance) VALUES "
          "('BB-C-A-2005-1', '2006', 'Albury', '2006-04-02', 'Home', '300')");
     upgradeFully();
-    EXPECT_EQ(values("SELECT bird FROM racessheet WHERE season='2006' ORDER BY xkey"),
-              QStringList({"A-2005-1", "A-2005-2"}));
-    EXPECT_EQ(values("SELECT bird FROM rssheet2 WHERE season='2006' ORDER BY xkey"),
-              QStringList({"A-2005-1", "A-2005-2"}));
+    EXPECT_EQ(values("SELECT bird FROM racessheet WHERE season='2006' ORDER BY xkey"), QStringList({"A-2005-1", "A-2005-2"}));
+    EXPECT_EQ(values("SELECT bird FROM rssheet2 WHERE season='2006' ORDER BY xkey"), QStringList({"A-2005-1", "A-2005-2"}));
 }
 
 TEST_F(UpgradeTest, BackupFolderIsSeededOnce) {

@@ -1,9 +1,9 @@
-#include "TableRebuild.h"
 #include "CorvaneError.h"
-#include "JetSchema.h"
-#include "QtGtestPrinters.h"
-#include "Query.h"
 #include "TemplateLoftTest.h"
+#include "JetSchema.h"
+#include "Query.h"
+#include "QtGtestPrinters.h"
+#include "TableRebuild.h"
 #include "Transaction.h"
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ class TableRebuildTest : public TemplateLoftTest, public ::testing::WithParamInt
 protected:
     // A keyed table with an index and rows (some deleted, so rowids and the sequence have gaps).
     void makeTable(int rows) {
-        JetSchema::createTable(db, "entries",
-                               "xkey autoincrement primary key, ringno text(10), season text(4)");
+        JetSchema::createTable(db, "entries", "xkey autoincrement primary key, ringno text(10), season text(4)");
         db.ExecSQL("CREATE INDEX entries_ring ON entries (ringno)");
         Transaction t(db);
         for (int n = 1; n <= rows; ++n)
@@ -35,16 +34,13 @@ protected:
 TEST_P(TableRebuildTest, AddsColumnsKeepingRowsIndexesAndKeys) {
     const int rows = GetParam();
     makeTable(rows);
-    TableRebuild::addColumns(db, "ENTRIES",
-                             {{"pool1", "text(5)"}, {"Velocity", "text(8)"}, {"raceno", "integer"}});
+    TableRebuild::addColumns(db, "ENTRIES", {{"pool1", "text(5)"}, {"Velocity", "text(8)"}, {"raceno", "integer"}});
     EXPECT_EQ(JetSchema::columnNames(db, "entries"),
               QStringList({"xkey", "ringno", "season", "pool1", "Velocity", "raceno"}));
-    EXPECT_EQ(single(db, "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'entries%'"),
-              "entries");
+    EXPECT_EQ(single(db, "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'entries%'"), "entries");
     EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE CAST(ringno AS INTEGER) <> xkey"), "0");
     EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE pool1 IS NOT NULL OR raceno IS NOT NULL"), "0");
-    EXPECT_EQ(single(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='entries'"),
-              "entries_ring");
+    EXPECT_EQ(single(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='entries'"), "entries_ring");
     // The new columns keep their sizes and compare without regard to case.
     EXPECT_THROW(db.ExecSQL("UPDATE entries SET pool1='123456' WHERE xkey=1"), CorvaneError);
     db.ExecSQL("UPDATE entries SET pool1='abc' WHERE xkey=1");
@@ -82,11 +78,9 @@ TEST_F(TemplateLoftTest, AddingAColumnThatExistsChangesNothing) {
     for (int n = 1; n <= 3000; ++n)
         db.ExecSQL("INSERT INTO entries (ringno) VALUES (?)", {QString::number(n)});
     t.Commit();
-    EXPECT_THROW(TableRebuild::addColumns(db, "entries", {{"sect", "text(5)"}, {"RINGNO", "text(5)"}}),
-                 CorvaneError);
+    EXPECT_THROW(TableRebuild::addColumns(db, "entries", {{"sect", "text(5)"}, {"RINGNO", "text(5)"}}), CorvaneError);
     EXPECT_EQ(JetSchema::columnNames(db, "entries"), QStringList({"xkey", "ringno"}));
-    EXPECT_THROW(TableRebuild::addColumns(db, "nosuchtable", {{"a", "text(5)"}, {"b", "text(5)"}}),
-                 CorvaneError);
+    EXPECT_THROW(TableRebuild::addColumns(db, "nosuchtable", {{"a", "text(5)"}, {"b", "text(5)"}}), CorvaneError);
 }
 
 } // namespace
