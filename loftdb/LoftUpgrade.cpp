@@ -141,9 +141,10 @@ void LoftUpgrade::preStep() {
 int LoftUpgrade::collectDuplicateRings() {
     Connection& db = m_ctx.db;
     Query birds(db);
-    birds.setSQL(QStringLiteral("SELECT xkey, prefix, ringyear, number FROM birds "
-                                "ORDER BY ifnull(prefix, '') COLLATE BINARY, ifnull(ringyear, '') COLLATE BINARY, "
-                                "ifnull(number, '') COLLATE BINARY, xkey"));
+    birds.setSQL(
+        QStringLiteral("SELECT xkey, prefix, ringyear, number FROM birds "
+                       "ORDER BY ifnull(prefix, '') COLLATE BINARY, ifnull(ringyear, '') COLLATE BINARY, "
+                       "ifnull(number, '') COLLATE BINARY, xkey"));
     birds.Open();
     QString held;
     int count = 0;
@@ -156,8 +157,9 @@ int LoftUpgrade::collectDuplicateRings() {
             held = key;
             continue;
         }
-        db.ExecSQL(QStringLiteral("INSERT INTO duplicateNo (prefix, ringyear, ringno, xNo) VALUES (?, ?, ?, ?)"),
-                   {prefix, ringYear, number, birds.Fields(0).AsVariant()});
+        db.ExecSQL(
+            QStringLiteral("INSERT INTO duplicateNo (prefix, ringyear, ringno, xNo) VALUES (?, ?, ?, ?)"),
+            {prefix, ringYear, number, birds.Fields(0).AsVariant()});
         ++count;
     }
     return count;
@@ -179,7 +181,7 @@ void LoftUpgrade::step300011() {
     m_ctx.atomically(QStringLiteral("3.00011"), [&] {
         if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes")))
             m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes"),
-                                 QStringLiteral("text(80)"));
+                            QStringLiteral("text(80)"));
         m_ctx.progress.advanceStep();
         m_ctx.writeVersion(QStringLiteral("3.00011"));
         m_ctx.progress.advanceStep();
@@ -191,9 +193,9 @@ void LoftUpgrade::step300012() {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"))) {
                 m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"),
-                                     QStringLiteral("text(50)"));
+                                QStringLiteral("text(50)"));
                 m_ctx.addColumn(QStringLiteral("raceorder"), QStringLiteral("breeder"),
-                                     QStringLiteral("text(50)"));
+                                QStringLiteral("text(50)"));
             }
             m_ctx.progress.advanceStep();
         });
@@ -208,14 +210,17 @@ void LoftUpgrade::step300013() {
     m_ctx.atomically(QStringLiteral("3.00013"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("sire"))) {
-                m_ctx.addColumns(QStringLiteral("pairs"), {{QStringLiteral("layed"), QStringLiteral("text(12)")},
-                                                           {QStringLiteral("hatched"), QStringLiteral("text(12)")}});
-                m_ctx.addColumns(QStringLiteral("racessheet"), {{QStringLiteral("sire"), QStringLiteral("text(50)")},
-                                                                {QStringLiteral("dam"), QStringLiteral("text(50)")}});
-                m_ctx.addColumns(QStringLiteral("rssheet2"), {{QStringLiteral("color"), QStringLiteral("text(20)")},
-                                                              {QStringLiteral("sex"), QStringLiteral("text(1)")},
-                                                              {QStringLiteral("sire"), QStringLiteral("text(50)")},
-                                                              {QStringLiteral("dam"), QStringLiteral("text(50)")}});
+                m_ctx.addColumns(QStringLiteral("pairs"),
+                                 {{QStringLiteral("layed"), QStringLiteral("text(12)")},
+                                  {QStringLiteral("hatched"), QStringLiteral("text(12)")}});
+                m_ctx.addColumns(QStringLiteral("racessheet"),
+                                 {{QStringLiteral("sire"), QStringLiteral("text(50)")},
+                                  {QStringLiteral("dam"), QStringLiteral("text(50)")}});
+                m_ctx.addColumns(QStringLiteral("rssheet2"),
+                                 {{QStringLiteral("color"), QStringLiteral("text(20)")},
+                                  {QStringLiteral("sex"), QStringLiteral("text(1)")},
+                                  {QStringLiteral("sire"), QStringLiteral("text(50)")},
+                                  {QStringLiteral("dam"), QStringLiteral("text(50)")}});
                 m_ctx.progress.resetRows();
             }
         });
@@ -226,46 +231,103 @@ void LoftUpgrade::step300013() {
     });
 }
 
+namespace {
 
-// The colour, sex and parents of each sheet row's bird; empty when the bird is not in the register.
-// The register is read once: a sheet may have a row for every bird and season.
-void LoftUpgrade::copyBirdData(const QString& sheet) {
-    Connection& db = m_ctx.db;
+// The register by ring as the database compares rings: colour, sex, sire and dam of the first bird
+// of each ring (by xkey), as a lookup would find it.
+QHash<QString, QStringList> registerByRing(Connection& db) {
     QHash<QString, QStringList> birds;
+    Query q(db);
+    q.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex, sire, dam FROM birds "
+                            "WHERE prefix IS NOT NULL AND ringyear IS NOT NULL AND number IS NOT NULL "
+                            "ORDER BY xkey"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const QString key =
+            UpgradeContext::ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
+        if (!birds.contains(key))
+            birds.insert(key, {q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString(),
+                               q.Fields(6).AsString()});
+    }
+    return birds;
+}
+
+// The bird's values for a sheet row's ring; empty texts when the bird is not in the register.
+const QStringList& birdOfRing(const QHash<QString, QStringList>& birds, const QString& ring) {
+    static const QStringList notFound{QString(""), QString(""), QString(""), QString("")};
+    const auto it = birds.constFind(UpgradeContext::ringKey(ExtractWord(1, ring, RingDelims),
+                                                            ExtractWord(2, ring, RingDelims),
+                                                            ExtractWord(3, ring, RingDelims)));
+    return it == birds.constEnd() ? notFound : *it;
+}
+
+} // namespace
+
+// The colour, sex and parents of each sheet row's bird. A sheet may have a row for every bird and
+// season, so each distinct ring text of the sheets is looked up once (into upgrade_sheet_birds) and
+// a sheet's rows take their values in one statement. A value that does not fit a sheet column fails
+// that statement whole; the rows are then written one by one, so that those before the failing row
+// keep their values as they always have.
+void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const QString& sheet) {
+    Connection& db = m_ctx.db;
     {
-        Query q(db);
-        q.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex, sire, dam FROM birds "
-                                "WHERE prefix IS NOT NULL AND ringyear IS NOT NULL AND number IS NOT NULL "
-                                "ORDER BY xkey"));
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const QString key = UpgradeContext::ringKey(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
-            if (!birds.contains(key)) // the first bird of a ring, as a lookup would find it
-                birds.insert(key, {q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsString(),
-                                   q.Fields(6).AsString()});
+        Query rings(db);
+        rings.setSQL(
+            QStringLiteral("SELECT DISTINCT ifnull(s.bird, '') COLLATE BINARY FROM \"%1\" s WHERE NOT EXISTS "
+                           "(SELECT 1 FROM temp.upgrade_sheet_birds b WHERE b.bird = ifnull(s.bird, ''))")
+                .arg(sheet));
+        rings.Open();
+        const QString insert = QStringLiteral("INSERT INTO upgrade_sheet_birds VALUES (?, ?, ?, ?, ?)");
+        for (; !rings.Eof(); rings.Next()) {
+            const QString ring = rings.Fields(0).AsString();
+            const QStringList& bird = birdOfRing(birds, ring);
+            db.ExecSQL(insert, {ring, bird[0], bird[1], bird[2], bird[3]});
         }
     }
+    bool written = true;
+    try {
+        db.ExecSQL(QStringLiteral("UPDATE \"%1\" SET color=b.color, sex=b.sex, sire=b.sire, dam=b.dam "
+                                  "FROM temp.upgrade_sheet_birds b WHERE b.bird = ifnull(\"%1\".bird, '')")
+                       .arg(sheet));
+    } catch (const CorvaneError&) {
+        written = false;
+    }
     Query rows(db);
+    if (written) {
+        rows.setSQL(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(sheet));
+        rows.Open();
+        for (qint64 n = rows.Fields(0).AsLargeInt(); n > 0; --n)
+            m_ctx.progress.advanceRow(300);
+        return;
+    }
     rows.setSQL(QStringLiteral("SELECT rowid, bird FROM \"%1\" ORDER BY rowid").arg(sheet));
     rows.Open();
-    const QString update = QStringLiteral("UPDATE \"%1\" SET color=?, sex=?, sire=?, dam=? WHERE rowid=?").arg(sheet);
-    const QStringList notFound{QString(""), QString(""), QString(""), QString("")};
+    const QString update =
+        QStringLiteral("UPDATE \"%1\" SET color=?, sex=?, sire=?, dam=? WHERE rowid=?").arg(sheet);
     for (; !rows.Eof(); rows.Next()) {
-        const QString ring = rows.Fields(1).AsString();
-        const QStringList& bird = birds.value(UpgradeContext::ringKey(ExtractWord(1, ring, RingDelims), ExtractWord(2, ring, RingDelims),
-                                                      ExtractWord(3, ring, RingDelims)),
-                                              notFound);
+        const QStringList& bird = birdOfRing(birds, rows.Fields(1).AsString());
         db.ExecSQL(update, {bird[0], bird[1], bird[2], bird[3], rows.Fields(0).AsVariant()});
         m_ctx.progress.advanceRow(300);
     }
 }
 
 void LoftUpgrade::step300020() {
+    Connection& db = m_ctx.db;
     m_ctx.atomically(QStringLiteral("3.00020"), [&] {
         m_ctx.progress.resetRows();
         const bool done = UpgradeContext::guarded([&] {
-            copyBirdData(QStringLiteral("racessheet"));
-            copyBirdData(QStringLiteral("rssheet2"));
+            const QHash<QString, QStringList> birds = registerByRing(db);
+            db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_sheet_birds"));
+            db.ExecSQL(QStringLiteral(
+                "CREATE TEMP TABLE upgrade_sheet_birds (bird TEXT PRIMARY KEY, color, sex, sire, dam)"));
+            try {
+                copyBirdData(birds, QStringLiteral("racessheet"));
+                copyBirdData(birds, QStringLiteral("rssheet2"));
+            } catch (const CorvaneError&) {
+                db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_sheet_birds"));
+                throw;
+            }
+            db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_sheet_birds"));
         });
         if (done)
             m_ctx.writeVersion(QStringLiteral("3.00020"));
@@ -317,13 +379,15 @@ void LoftUpgrade::step405() {
         // Only the long names written exactly so (case included) take their code.
         for (const ColourCode& c : ColourCodes) {
             const QVariantList values{QString::fromLatin1(c.code), QString::fromLatin1(c.longName)};
-            UpgradeContext::guarded(
-                [&] { db.ExecSQL(QStringLiteral("UPDATE birds SET color=? WHERE color=? COLLATE BINARY"), values); });
+            UpgradeContext::guarded([&] {
+                db.ExecSQL(QStringLiteral("UPDATE birds SET color=? WHERE color=? COLLATE BINARY"), values);
+            });
         }
         for (const ColourCode& c : ColourCodes) {
             const QVariantList values{QString::fromLatin1(c.code), QString::fromLatin1(c.longName)};
-            UpgradeContext::guarded(
-                [&] { db.ExecSQL(QStringLiteral("UPDATE color SET color=? WHERE color=? COLLATE BINARY"), values); });
+            UpgradeContext::guarded([&] {
+                db.ExecSQL(QStringLiteral("UPDATE color SET color=? WHERE color=? COLLATE BINARY"), values);
+            });
         }
         // Added once: a loft that comes through this step again keeps one row per status code.
         Query unallocated(db);

@@ -1,6 +1,8 @@
 #pragma once
 #include "UpgradeContext.h"
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Connection;
@@ -47,7 +49,7 @@ private:
     void step300021();
     void step300027();
     void step405();
-    void copyBirdData(const QString& sheet);
+    void copyBirdData(const QHash<QString, QStringList>& birds, const QString& sheet);
 
     UpgradeContext m_ctx;
 };

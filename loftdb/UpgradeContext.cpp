@@ -52,6 +52,33 @@ void UpgradeContext::addColumns(const QString& table, const TableRebuild::Column
     TableRebuild::addColumns(db, table, columns);
 }
 
+void UpgradeContext::addColumns(const QString& table, const TableRebuild::Columns& columns,
+                                const QVariantList& values) {
+    CheckConstraintsSkipped skipped(db);
+    TableRebuild::addColumns(db, table, columns, values);
+}
+
+bool UpgradeContext::declaredAs(const QString& table, const TableRebuild::Columns& columns) {
+    Query q(db);
+    q.setSQL(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    q.setParams({table});
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    QStringList declared;
+    for (const QString& item : JetSchema::createTableItems(q.Fields(0).AsString()))
+        declared << item.simplified();
+    for (const auto& c : columns)
+        if (!declared.contains(JetSchema::columnDefinition(c.first, c.second).simplified()))
+            return false;
+    return true;
+}
+
+void UpgradeContext::execUnchecked(const QString& sql, const QVariantList& params) {
+    CheckConstraintsSkipped skipped(db);
+    db.ExecSQL(sql, params);
+}
+
 QString UpgradeContext::versionText() {
     Query q(db);
     q.setSQL(QStringLiteral("SELECT ver FROM params"));

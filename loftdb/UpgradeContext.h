@@ -39,6 +39,15 @@ public:
     // hold many rows.
     void addColumn(const QString& table, const QString& column, const QString& jetType);
     void addColumns(const QString& table, const TableRebuild::Columns& columns);
+    // The same, with the new columns of every row set to values (that fit them).
+    void addColumns(const QString& table, const TableRebuild::Columns& columns, const QVariantList& values);
+
+    // Whether table declares each of columns (name, dialect type) as JetSchema::columnDefinition
+    // does, name and size check included.
+    bool declaredAs(const QString& table, const TableRebuild::Columns& columns);
+    // Runs a statement whose rows are known to fit the CHECK constraints of their columns without
+    // evaluating them (on a large table that is most of a copy's time).
+    void execUnchecked(const QString& sql, const QVariantList& params = {});
 
     // params.ver as stored (empty for NULL); throws when params has no row.
     QString versionText();

@@ -6,6 +6,7 @@
 #include "LostFromText.h"
 #include "Query.h"
 #include "Regional.h"
+#include "Transaction.h"
 #include "UpgradeContext.h"
 #include "UpgradeProgress.h"
 #include <QHash>
@@ -18,6 +19,17 @@ const QString RaceEntryLayout = QStringLiteral(
     "xkey autoincrement primary key, season text(4), racepoint text(35), status text(20), points text(2), "
     "result text(50), distance text(4), ringno text(50), prefix text(50), ringyear text(4), color text(50), "
     "sex text(4), racedate date");
+
+// The dialect type of each column of that layout, by name.
+QHash<QString, QString> raceEntryTypes() {
+    QHash<QString, QString> types;
+    for (const QString& column : RaceEntryLayout.split(QLatin1Char(','))) {
+        const QString item = column.trimmed();
+        const qsizetype space = item.indexOf(QLatin1Char(' '));
+        types.insert(item.left(space), item.mid(space + 1));
+    }
+    return types;
+}
 
 QString ringText(const QString& prefix, const QString& ringYear, const QString& number) {
     return prefix + QLatin1Char('-') + ringYear + QLatin1Char('-') + number;
@@ -40,19 +52,32 @@ void UpgradeTo300::run() {
     using SubStep = void (UpgradeTo300::*)();
     // Sub-steps 1 to 26.
     static constexpr SubStep subSteps[] = {
-        &UpgradeTo300::raceGroupColumn,   &UpgradeTo300::entrySheetWorkTable,
-        &UpgradeTo300::raceGroups,        &UpgradeTo300::unpackRaceEntries,
-        &UpgradeTo300::racingSpreadsheet, &UpgradeTo300::entrySheetCode,
-        &UpgradeTo300::entrySheetOrder,   &UpgradeTo300::password,
-        &UpgradeTo300::picturePaths,      &UpgradeTo300::firstSeeding,
-        &UpgradeTo300::statusNames,       &UpgradeTo300::raceCalendar,
-        &UpgradeTo300::entryKeys,         &UpgradeTo300::placings,
-        &UpgradeTo300::pools,             &UpgradeTo300::raceColumnsWithoutReaders,
-        &UpgradeTo300::workTablePools,    &UpgradeTo300::velocity,
-        &UpgradeTo300::newerStatusNames,  &UpgradeTo300::arrivalSpreadsheet,
-        &UpgradeTo300::raceGroupsInSheets, &UpgradeTo300::pool11,
-        &UpgradeTo300::breeder,           &UpgradeTo300::sheetColourAndSex,
-        &UpgradeTo300::phone,             &UpgradeTo300::morePicturePaths,
+        &UpgradeTo300::raceGroupColumn,
+        &UpgradeTo300::entrySheetWorkTable,
+        &UpgradeTo300::raceGroups,
+        &UpgradeTo300::unpackRaceEntries,
+        &UpgradeTo300::racingSpreadsheet,
+        &UpgradeTo300::entrySheetCode,
+        &UpgradeTo300::entrySheetOrder,
+        &UpgradeTo300::password,
+        &UpgradeTo300::picturePaths,
+        &UpgradeTo300::firstSeeding,
+        &UpgradeTo300::statusNames,
+        &UpgradeTo300::raceCalendar,
+        &UpgradeTo300::entryKeys,
+        &UpgradeTo300::placings,
+        &UpgradeTo300::pools,
+        &UpgradeTo300::raceColumnsWithoutReaders,
+        &UpgradeTo300::workTablePools,
+        &UpgradeTo300::velocity,
+        &UpgradeTo300::newerStatusNames,
+        &UpgradeTo300::arrivalSpreadsheet,
+        &UpgradeTo300::raceGroupsInSheets,
+        &UpgradeTo300::pool11,
+        &UpgradeTo300::breeder,
+        &UpgradeTo300::sheetColourAndSex,
+        &UpgradeTo300::phone,
+        &UpgradeTo300::morePicturePaths,
     };
     int number = 0;
     for (SubStep subStep : subSteps) {
@@ -89,16 +114,18 @@ void UpgradeTo300::raceGroupColumn() {
 // 2
 void UpgradeTo300::entrySheetWorkTable() {
     if (!m_ctx.tableExists(QStringLiteral("raceorder")))
-        JetSchema::createTable(m_ctx.db, QStringLiteral("raceorder"),
-                               QStringLiteral("xkey autoincrement primary key, prefix text(50), ringyear text(20), "
-                                              "ringno integer, color text(50), sex text(2)"));
+        JetSchema::createTable(
+            m_ctx.db, QStringLiteral("raceorder"),
+            QStringLiteral("xkey autoincrement primary key, prefix text(50), ringyear text(20), "
+                           "ringno integer, color text(50), sex text(2)"));
 }
 
 // 3
 void UpgradeTo300::raceGroups() {
     if (!m_ctx.tableExists(QStringLiteral("raceteams")))
-        JetSchema::createTable(m_ctx.db, QStringLiteral("raceteams"),
-                               QStringLiteral("xkey autoincrement primary key, team text(80), status text(2)"));
+        JetSchema::createTable(
+            m_ctx.db, QStringLiteral("raceteams"),
+            QStringLiteral("xkey autoincrement primary key, team text(80), status text(2)"));
 }
 
 // 4: the bird of each entry was packed into one column as colour-sex-prefix-ringyear-number. A bird's
@@ -111,9 +138,22 @@ void UpgradeTo300::unpackRaceEntries() {
         return;
     dropLeftover(db, QStringLiteral("raceentry2"));
     JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout);
+    const QHash<QString, QString> types = raceEntryTypes();
+    auto declared = [&](const QStringList& names) {
+        TableRebuild::Columns columns;
+        for (const QString& name : names)
+            columns << qMakePair(name, types.value(name));
+        return columns;
+    };
+    // The words are declared as in the rebuilt layout, so a word too long for it fails here.
+    const QStringList words{QStringLiteral("color"), QStringLiteral("sex"), QStringLiteral("prefix"),
+                            QStringLiteral("ringyear"), QStringLiteral("ringno")};
+    QStringList wordDefinitions;
+    for (const auto& c : declared(words))
+        wordDefinitions << JetSchema::columnDefinition(c.first, c.second);
     db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_entry_words"));
-    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_entry_words "
-                              "(entry TEXT PRIMARY KEY, color, sex, prefix, ringyear, ringno)"));
+    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_entry_words (entry TEXT PRIMARY KEY, %1)")
+                   .arg(wordDefinitions.join(QStringLiteral(", "))));
     Query packed(db);
     packed.setSQL(QStringLiteral("SELECT DISTINCT ifnull(entry, '') COLLATE BINARY FROM raceentry"));
     packed.Open();
@@ -128,12 +168,23 @@ void UpgradeTo300::unpackRaceEntries() {
         db.ExecSQL(insertWords, values);
     }
     packed.Close();
-    db.ExecSQL(QStringLiteral(
-        "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, racedate, status, "
+    const QString copy = QStringLiteral(
+        "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, racedate, "
+        "status, "
         "  points, result, distance) "
         "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, r.season, r.racepoint, r.racedate, "
         "  r.status, r.points, r.result, r.distance "
-        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') ORDER BY r.rowid"));
+        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') ORDER BY r.rowid");
+    // The other columns fit when the packed layout declares them as the rebuilt one does: their
+    // rows were checked when they were written.
+    if (m_ctx.declaredAs(
+            QStringLiteral("raceentry"),
+            declared({QStringLiteral("season"), QStringLiteral("racepoint"), QStringLiteral("status"),
+                      QStringLiteral("points"), QStringLiteral("result"), QStringLiteral("distance"),
+                      QStringLiteral("racedate")})))
+        m_ctx.execUnchecked(copy);
+    else
+        db.ExecSQL(copy);
     db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_entry_words"));
     db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
     db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
@@ -144,8 +195,9 @@ void UpgradeTo300::racingSpreadsheet() {
     Connection& db = m_ctx.db;
     if (m_ctx.tableExists(QStringLiteral("RaceSSheet")))
         return;
-    QStringList columns{QStringLiteral("xkey autoincrement primary key"), QStringLiteral("bird text(80)"),
-                        QStringLiteral("season text(4)")};
+    constexpr int BirdWidth = 80;
+    QStringList columns{QStringLiteral("xkey autoincrement primary key"),
+                        QStringLiteral("bird text(%1)").arg(BirdWidth), QStringLiteral("season text(4)")};
     for (int n = 1; n <= 50; ++n)
         columns << QStringLiteral("race%1 text(3)").arg(n);
     columns << QStringLiteral("Lost text(3)");
@@ -155,14 +207,33 @@ void UpgradeTo300::racingSpreadsheet() {
         m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("raceno"), QStringLiteral("integer"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET status='0' WHERE status='Lo'"));
     // One row per bird and season raced, flagged by the bird's status (lost, stock, injured).
-    db.ExecSQL(QStringLiteral(
+    const QString seed = QStringLiteral(
         "INSERT INTO RaceSSheet (bird, season, Lost) "
-        "SELECT ifnull(e.prefix, '') || '-' || ifnull(e.ringyear, '') || '-' || ifnull(e.ringno, ''), e.season, "
+        "SELECT ifnull(e.prefix, '') || '-' || ifnull(e.ringyear, '') || '-' || ifnull(e.ringno, ''), "
+        "e.season, "
         "  CASE (SELECT b.status FROM birds b WHERE b.prefix = ifnull(e.prefix, '') "
         "          AND b.ringyear = ifnull(e.ringyear, '') AND b.number = ifnull(e.ringno, '') "
         "        ORDER BY b.xkey LIMIT 1) "
         "    WHEN '0' THEN 'L' WHEN '2' THEN 'S' WHEN '7' THEN 'I' END "
-        "FROM (SELECT DISTINCT ringno, prefix, ringyear, season FROM raceentry) e"));
+        "FROM (SELECT DISTINCT ringno, prefix, ringyear, season FROM raceentry) e");
+    // Checking the fifty empty race columns of every row is most of the insert's time. The flags fit,
+    // the seasons fit when the entries declare them alike, so only the rings are checked after an
+    // unchecked insert; a ring too long undoes it, and the checked insert fails as it always has.
+    if (m_ctx.declaredAs(QStringLiteral("raceentry"),
+                         {{QStringLiteral("season"), QStringLiteral("text(4)")}})) {
+        Transaction unchecked(db);
+        m_ctx.execUnchecked(seed);
+        Query tooLong(db);
+        tooLong.setSQL(QStringLiteral("SELECT 1 FROM RaceSSheet WHERE length(bird) > ? LIMIT 1"));
+        tooLong.setParams({BirdWidth});
+        tooLong.Open();
+        if (tooLong.IsEmpty()) {
+            tooLong.Close();
+            unchecked.Commit();
+            return;
+        }
+    }
+    db.ExecSQL(seed);
 }
 
 // 6
@@ -193,14 +264,16 @@ void UpgradeTo300::picturePaths() {
     m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture1"), QStringLiteral("text(250)")},
                                                {QStringLiteral("eyepicture3"), QStringLiteral("text(250)")},
                                                {QStringLiteral("eyepicture4"), QStringLiteral("text(250)")}});
-    db.ExecSQL(QStringLiteral("UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
+    db.ExecSQL(QStringLiteral(
+        "UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
 }
 
 void UpgradeTo300::seed2006Rows(const QString& sheet, bool withTeam) {
     Connection& db = m_ctx.db;
     indexSheetRows(db, sheet);
     Query birds(db);
-    birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, team FROM birds WHERE status='1' ORDER BY xkey"));
+    birds.setSQL(
+        QStringLiteral("SELECT prefix, ringyear, number, team FROM birds WHERE status='1' ORDER BY xkey"));
     birds.Open();
     // One statement per bird, so a bird sees the rows seeded for the birds before it.
     const QString insert =
@@ -211,7 +284,8 @@ void UpgradeTo300::seed2006Rows(const QString& sheet, bool withTeam) {
                                   "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE bird=?1 AND season='2006')")
                        .arg(sheet);
     for (; !birds.Eof(); birds.Next()) {
-        const QString ring = ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
+        const QString ring =
+            ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
         if (withTeam)
             db.ExecSQL(insert, {ring, birds.Fields(3).AsString()});
         else
@@ -232,9 +306,10 @@ void UpgradeTo300::statusNames() {
     Connection& db = m_ctx.db;
     if (m_ctx.tableExists(QStringLiteral("birdstat")))
         return;
-    JetSchema::createTable(db, QStringLiteral("birdstat"), QStringLiteral("xkey autoincrement primary key, status text(80)"));
-    for (const char* name : {"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED", "SPECIAL RACE",
-                             "ON LOAN TO", "ON LOAN FROM"})
+    JetSchema::createTable(db, QStringLiteral("birdstat"),
+                           QStringLiteral("xkey autoincrement primary key, status text(80)"));
+    for (const char* name : {"LOST", "RACING", "STOCK", "SOLD", "N/A", "BORROWED", "DEAD", "INJURED",
+                             "SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM"})
         db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES (?)"), {QString::fromLatin1(name)});
 }
 
@@ -243,10 +318,11 @@ void UpgradeTo300::raceCalendar() {
     Connection& db = m_ctx.db;
     if (m_ctx.tableExists(QStringLiteral("races")))
         return;
-    JetSchema::createTable(db, QStringLiteral("races"),
-                           QStringLiteral("xkey autoincrement primary key, racepoint text(80), racedate date, "
-                                          "season text(4), birds text(20), winner text(50), winVelocity text(15), "
-                                          "distance integer, ssno integer, conditions text(80), notes memo"));
+    JetSchema::createTable(
+        db, QStringLiteral("races"),
+        QStringLiteral("xkey autoincrement primary key, racepoint text(80), racedate date, "
+                       "season text(4), birds text(20), winner text(50), winVelocity text(15), "
+                       "distance integer, ssno integer, conditions text(80), notes memo"));
 
     // The entries get their race's new key in one statement at the end, looked up by their old values:
     // keying them race by race would let a new key equal an old number of a later race and move
@@ -255,13 +331,21 @@ void UpgradeTo300::raceCalendar() {
     db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_racekey_byrace"));
     db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_racekey_byno (season TEXT COLLATE NOCASE, oldno, "
                               "newkey INTEGER, UNIQUE (season, oldno))"));
-    db.ExecSQL(QStringLiteral("CREATE TEMP TABLE upgrade_racekey_byrace (season TEXT COLLATE NOCASE, "
-                              "racepoint TEXT COLLATE NOCASE, racedate, distance TEXT COLLATE NOCASE, newkey INTEGER)"));
+    // The race date declared as the entries declare it, so that the lookup below compares dates as
+    // stored and finds its race by all four columns of the index.
+    const bool datesTyped =
+        m_ctx.declaredAs(QStringLiteral("raceentry"), {{QStringLiteral("racedate"), QStringLiteral("date")}});
+    db.ExecSQL(
+        QStringLiteral(
+            "CREATE TEMP TABLE upgrade_racekey_byrace (season TEXT COLLATE NOCASE, "
+            "racepoint TEXT COLLATE NOCASE, racedate %1, distance TEXT COLLATE NOCASE, newkey INTEGER)")
+            .arg(datesTyped ? QStringLiteral("DATE") : QString()));
     db.ExecSQL(QStringLiteral("CREATE INDEX temp.upgrade_racekey_byrace_race "
                               "ON upgrade_racekey_byrace (season, racepoint, racedate, distance)"));
 
     Query races(db);
-    races.setSQL(QStringLiteral("SELECT DISTINCT racedate, racepoint, distance, season, raceno FROM raceentry"));
+    races.setSQL(
+        QStringLiteral("SELECT DISTINCT racedate, racepoint, distance, season, raceno FROM raceentry"));
     races.Open();
     for (; !races.Eof(); races.Next()) {
         const QVariant date = races.Fields(0).AsVariant();
@@ -275,30 +359,37 @@ void UpgradeTo300::raceCalendar() {
             distance = 0;
         int column = 0;
         if (numbered && !Regional::tryStrToInt(oldNo.toString(), column))
-            throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(oldNo.toString()), races.SQL());
-        db.ExecSQL(QStringLiteral("INSERT INTO races (season, racedate, racepoint, ssno, distance) VALUES (?, ?, ?, ?, ?)"),
-                   {season, date, point, column, distance});
+            throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(oldNo.toString()),
+                               races.SQL());
+        db.ExecSQL(
+            QStringLiteral(
+                "INSERT INTO races (season, racedate, racepoint, ssno, distance) VALUES (?, ?, ?, ?, ?)"),
+            {season, date, point, column, distance});
         const qint64 key = db.lastInsertRowid();
         if (numbered) {
             // The entries of a season's race number belong to the first race made for it.
-            db.ExecSQL(QStringLiteral("INSERT OR IGNORE INTO upgrade_racekey_byno (season, oldno, newkey) VALUES (?, ?, ?)"),
-                       {season, oldNo, key});
+            db.ExecSQL(
+                QStringLiteral(
+                    "INSERT OR IGNORE INTO upgrade_racekey_byno (season, oldno, newkey) VALUES (?, ?, ?)"),
+                {season, oldNo, key});
         } else {
             // Entries without a race number (all those unpacked from the packed layout) belong to the
             // race of their own season, race point, date and distance.
-            db.ExecSQL(QStringLiteral("INSERT INTO upgrade_racekey_byrace (season, racepoint, racedate, distance, newkey) "
-                                      "VALUES (?, ?, ?, ?, ?)"),
-                       {season, point, date, distanceText, key});
+            db.ExecSQL(
+                QStringLiteral(
+                    "INSERT INTO upgrade_racekey_byrace (season, racepoint, racedate, distance, newkey) "
+                    "VALUES (?, ?, ?, ?, ?)"),
+                {season, point, date, distanceText, key});
         }
     }
     races.Close();
-    db.ExecSQL(QStringLiteral(
-        "UPDATE raceentry SET raceno = CASE WHEN raceno IS NULL OR raceno = '' THEN "
-        "  (SELECT k.newkey FROM upgrade_racekey_byrace k WHERE k.season IS raceentry.season "
-        "     AND k.racepoint IS raceentry.racepoint AND k.racedate IS raceentry.racedate "
-        "     AND k.distance IS raceentry.distance ORDER BY k.rowid LIMIT 1) "
-        "ELSE (SELECT k.newkey FROM upgrade_racekey_byno k WHERE k.season IS raceentry.season "
-        "     AND k.oldno = raceentry.raceno) END"));
+    db.ExecSQL(
+        QStringLiteral("UPDATE raceentry SET raceno = CASE WHEN raceno IS NULL OR raceno = '' THEN "
+                       "  (SELECT k.newkey FROM upgrade_racekey_byrace k WHERE k.season IS raceentry.season "
+                       "     AND k.racepoint IS raceentry.racepoint AND k.racedate IS raceentry.racedate "
+                       "     AND k.distance IS raceentry.distance ORDER BY k.rowid LIMIT 1) "
+                       "ELSE (SELECT k.newkey FROM upgrade_racekey_byno k WHERE k.season IS raceentry.season "
+                       "     AND k.oldno = raceentry.raceno) END"));
     db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byno"));
     db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byrace"));
 }
@@ -309,22 +400,25 @@ void UpgradeTo300::entryKeys() {
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("xkey")))
         return;
     dropLeftover(db, QStringLiteral("raceentry2"));
-    JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout + QStringLiteral(", raceno integer"));
-    const QString columns = QStringLiteral(
-        "color, sex, prefix, ringyear, ringno, season, racepoint, racedate, status, points, result, distance, raceno");
-    db.ExecSQL(QStringLiteral("INSERT INTO raceentry2 (%1) SELECT %1 FROM raceentry ORDER BY rowid").arg(columns));
+    JetSchema::createTable(db, QStringLiteral("raceentry2"),
+                           RaceEntryLayout + QStringLiteral(", raceno integer"));
+    const QString columns = QStringLiteral("color, sex, prefix, ringyear, ringno, season, racepoint, "
+                                           "racedate, status, points, result, distance, raceno");
+    db.ExecSQL(
+        QStringLiteral("INSERT INTO raceentry2 (%1) SELECT %1 FROM raceentry ORDER BY rowid").arg(columns));
     db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
     db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
 }
 
 // 14
 void UpgradeTo300::placings() {
-    Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("sect")))
         return;
-    m_ctx.addColumns(QStringLiteral("raceentry"), {{QStringLiteral("sect"), QStringLiteral("text(5)")},
-                                                   {QStringLiteral("fed"), QStringLiteral("text(5)")}});
-    db.ExecSQL(QStringLiteral("UPDATE raceentry SET sect='', fed=''"));
+    // Filled as the rows are copied, instead of by a second pass over every entry.
+    m_ctx.addColumns(QStringLiteral("raceentry"),
+                     {{QStringLiteral("sect"), QStringLiteral("text(5)")},
+                      {QStringLiteral("fed"), QStringLiteral("text(5)")}},
+                     {QString(""), QString("")});
 }
 
 // 15
@@ -337,11 +431,13 @@ void UpgradeTo300::pools() {
             for (const QString& name : names)
                 missing << qMakePair(name, QStringLiteral("text(5)"));
     };
-    addGroup(QStringLiteral("POOL"), {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
-    addGroup(QStringLiteral("POOL4"), {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
+    addGroup(QStringLiteral("POOL"),
+             {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
+    addGroup(QStringLiteral("POOL4"),
+             {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
     addGroup(QStringLiteral("POOL1"), {QStringLiteral("POOL1")});
-    addGroup(QStringLiteral("POOL7"),
-             {QStringLiteral("POOL7"), QStringLiteral("POOL8"), QStringLiteral("POOL9"), QStringLiteral("POOL10")});
+    addGroup(QStringLiteral("POOL7"), {QStringLiteral("POOL7"), QStringLiteral("POOL8"),
+                                       QStringLiteral("POOL9"), QStringLiteral("POOL10")});
     if (!missing.isEmpty())
         m_ctx.addColumns(table, missing);
 }
@@ -381,8 +477,9 @@ void UpgradeTo300::newerStatusNames() {
     for (const char* name : {"SPECIAL RACE", "ON LOAN TO", "ON LOAN FROM"})
         db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES (?)"), {QString::fromLatin1(name)});
     dropLeftover(db, QStringLiteral("med2"));
-    JetSchema::createTable(db, QStringLiteral("med2"), QStringLiteral("xkey autoincrement primary key, season text(4), "
-                                                                      "medication text(35), meddate date, notes memo"));
+    JetSchema::createTable(db, QStringLiteral("med2"),
+                           QStringLiteral("xkey autoincrement primary key, season text(4), "
+                                          "medication text(35), meddate date, notes memo"));
     db.ExecSQL(QStringLiteral("INSERT INTO med2 (medication, season, meddate, notes) "
                               "SELECT medication, season, meddate, notes FROM medication ORDER BY rowid"));
     db.ExecSQL(QStringLiteral("DROP TABLE medication"));
@@ -426,13 +523,14 @@ void UpgradeTo300::sheetColourAndSex() {
                                                     {QStringLiteral("sex"), QStringLiteral("text(1)")}});
     indexSheetRows(db, QStringLiteral("racessheet"));
     Query birds(db);
-    birds.setSQL(QStringLiteral("SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
+    birds.setSQL(QStringLiteral(
+        "SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
     birds.Open();
-    const QString update = QStringLiteral(
-        "UPDATE racessheet SET color=?, sex=? "
-        "WHERE rowid = (SELECT min(rowid) FROM racessheet WHERE bird=?)");
+    const QString update = QStringLiteral("UPDATE racessheet SET color=?, sex=? "
+                                          "WHERE rowid = (SELECT min(rowid) FROM racessheet WHERE bird=?)");
     for (; !birds.Eof(); birds.Next()) {
-        const QString ring = ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
+        const QString ring =
+            ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
         db.ExecSQL(update, {birds.Fields(3).AsVariant(), birds.Fields(4).AsVariant(), ring});
     }
 }
@@ -479,7 +577,8 @@ void UpgradeTo300::statusNotes() {
         columns << qMakePair(QStringLiteral("ringnoNum"), QStringLiteral("integer"));
     m_ctx.addColumns(QStringLiteral("birds"), columns);
     db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=status"));
-    db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_ring ON raceentry (prefix, ringyear, ringno)"));
+    db.ExecSQL(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_ring ON raceentry (prefix, ringyear, ringno)"));
 
     // Home distances (a NULL one kept as an empty text, which is not a number).
     QHash<QString, QStringList> homeDistances;
@@ -503,7 +602,8 @@ void UpgradeTo300::statusNotes() {
             "SELECT e.prefix, e.ringyear, e.ringno, "
             "  ifnull((SELECT r.racepoint FROM races r WHERE r.xkey = e.raceno AND r.season = e.season "
             "          ORDER BY r.xkey LIMIT 1), '') "
-            "FROM (SELECT prefix, ringyear, ringno, raceno, season, min(rowid) FROM raceentry WHERE status='Lost' "
+            "FROM (SELECT prefix, ringyear, ringno, raceno, season, min(rowid) FROM raceentry WHERE "
+            "status='Lost' "
             "      AND prefix IS NOT NULL AND ringyear IS NOT NULL AND ringno IS NOT NULL "
             "      GROUP BY prefix, ringyear, ringno) e"));
         lost.Open();

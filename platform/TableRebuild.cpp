@@ -27,9 +27,17 @@ bool isTableConstraint(const QString& item) {
 } // namespace
 
 void addColumns(Connection& db, const QString& table, const Columns& columns) {
+    addColumns(db, table, columns, {});
+}
+
+void addColumns(Connection& db, const QString& table, const Columns& columns, const QVariantList& values) {
+    if (!values.isEmpty() && values.size() != columns.size())
+        throw CorvaneError(
+            QStringLiteral("%1 values for %2 new columns").arg(values.size()).arg(columns.size()), table);
     Transaction t(db);
     Query source(db);
-    source.setSQL(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    source.setSQL(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     source.setParams({table});
     source.Open();
     if (source.IsEmpty())
@@ -44,8 +52,15 @@ void addColumns(Connection& db, const QString& table, const Columns& columns) {
     const qint64 rows = count.Fields(0).AsLargeInt();
     count.Close();
     if (columns.size() < 2 || rows < CopyFromRows) {
-        for (const auto& c : columns)
+        QStringList assignments;
+        for (const auto& c : columns) {
             JetSchema::addColumn(db, name, c.first, c.second);
+            assignments << quoted(c.first) + QStringLiteral("=?");
+        }
+        if (!values.isEmpty())
+            db.ExecSQL(
+                QStringLiteral("UPDATE %1 SET %2").arg(quoted(name), assignments.join(QStringLiteral(", "))),
+                values);
         t.Commit();
         return;
     }
@@ -58,10 +73,16 @@ void addColumns(Connection& db, const QString& table, const Columns& columns) {
     QStringList kept;
     for (const QString& c : existing)
         kept << quoted(c);
+    QStringList targets = kept;
+    QStringList sources = kept;
     for (const auto& c : columns) {
         if (existing.contains(c.first, Qt::CaseInsensitive))
             throw CorvaneError(QStringLiteral("duplicate column name: %1").arg(c.first), table);
         definitions << JetSchema::columnDefinition(c.first, c.second);
+        if (!values.isEmpty()) {
+            targets << quoted(c.first);
+            sources << QStringLiteral("?");
+        }
     }
 
     Query dependents(db);
@@ -88,9 +109,12 @@ void addColumns(Connection& db, const QString& table, const Columns& columns) {
 
     const QString temp = name + QStringLiteral("__rebuild");
     db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoted(temp)));
-    db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(temp), (definitions + constraints).join(QStringLiteral(", "))));
-    db.ExecSQL(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 ORDER BY rowid")
-                   .arg(quoted(temp), kept.join(QStringLiteral(", ")), quoted(name)));
+    db.ExecSQL(QStringLiteral("CREATE TABLE %1 (%2)")
+                   .arg(quoted(temp), (definitions + constraints).join(QStringLiteral(", "))));
+    db.ExecSQL(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4 ORDER BY rowid")
+                   .arg(quoted(temp), targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
+                        quoted(name)),
+               values);
     db.ExecSQL(QStringLiteral("DROP TABLE %1").arg(quoted(name)));
     db.ExecSQL(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temp), quoted(name)));
     for (const QString& sql : std::as_const(recreate))

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariantList>
 
 class Connection;
 
@@ -19,5 +20,8 @@ using Columns = QList<QPair<QString, QString>>;
 // table of few rows gets the ALTER statements. Runs in one transaction (a savepoint inside an open
 // one); throws CorvaneError.
 void addColumns(Connection& db, const QString& table, const Columns& columns);
+// The same, with the new columns of every row set to values (one for each column, in order) as
+// one UPDATE after the additions would; a copy writes them as it goes.
+void addColumns(Connection& db, const QString& table, const Columns& columns, const QVariantList& values);
 
 } // namespace TableRebuild

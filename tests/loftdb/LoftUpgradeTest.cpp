@@ -141,6 +141,23 @@ TEST_F(UpgradeTest, RingNumbersAreSetWhereTheNumberIsANumber) {
     EXPECT_EQ(values("SELECT ringnoNum FROM BIRDS ORDER BY xkey"), QStringList({"123", "124", "125", "7", "126", "42"}));
 }
 
+// A colour longer than the sheets' column stops the copy of step 3.00020 at that bird's row: the
+// rows before it take their bird's values, the rest and the arrival sheet keep theirs.
+TEST_F(UpgradeTest, SheetCopyStopsAtAColourTooLongForTheSheet) {
+    exec("INSERT INTO BIRDS (prefix, ringyear, number, status, color) VALUES "
+         "('A', '2005', '1', '1', 'DC'), ('A', '2005', '2', '1', 'DC'), ('A', '2005', '3', '1', 'DC')");
+    upgradeFully();
+    exec("UPDATE BIRDS SET color='RC'");
+    exec("UPDATE BIRDS SET color='PIED GRIZZLE WHITE FLIGHT' WHERE number='2'");
+    exec("UPDATE params SET ver='3.00013'");
+    ASSERT_TRUE(upgrade().finished);
+    EXPECT_EQ(version(), "4.05");
+    EXPECT_EQ(values("SELECT bird || ' ' || color FROM racessheet ORDER BY rowid"),
+              QStringList({"A-2005-1 RC", "A-2005-2 DC", "A-2005-3 DC"}));
+    EXPECT_EQ(values("SELECT bird || ' ' || color FROM rssheet2 ORDER BY rowid"),
+              QStringList({"A-2005-1 DC", "A-2005-2 DC", "A-2005-3 DC"}));
+}
+
 TEST_F(UpgradeTest, OnlyExactLongColourNamesTakeTheirCode) {
     upgradeFully();
     exec("INSERT INTO BIRDS (prefix, ringyear, number, color) VALUES "

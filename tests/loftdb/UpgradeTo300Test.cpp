@@ -29,6 +29,66 @@ TEST_F(OldLoftTest, PackedEntriesAreUnpacked) {
     EXPECT_EQ(values("SELECT sect || fed FROM raceentry"), QStringList({"", "", "", ""}));
 }
 
+// An entry that does not fit the unpacked layout stops the unpacking, whether the misfit is one of
+// its packed words or a column the packed layout declared wider: the entries stay packed.
+struct MisfitEntryCase {
+    const char* name;
+    const char* entry;
+    const char* racePoint;
+    bool widerRacePoint;
+};
+
+void PrintTo(const MisfitEntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MisfitEntryTest : public OldLoftTest, public ::testing::WithParamInterface<MisfitEntryCase> {};
+
+TEST_P(MisfitEntryTest, StopsTheUnpacking) {
+    if (GetParam().widerRacePoint) {
+        exec("CREATE TABLE entries_kept AS SELECT * FROM RACEENTRY");
+        exec("DROP TABLE RACEENTRY");
+        JetSchema::createTable(
+            db, "RACEENTRY",
+            "entry text(255), season text(4), racepoint text(50), status text(20), points text(2), "
+            "result text(50), distance text(4), racedate date");
+        exec("INSERT INTO RACEENTRY SELECT * FROM entries_kept");
+        exec("DROP TABLE entries_kept");
+    }
+    exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, distance) "
+         "VALUES (?, '2005', ?, '2005-04-02', 'Home', '300')",
+         {QString(GetParam().entry), QString(GetParam().racePoint)});
+    EXPECT_FALSE(upgrade().finished);
+    EXPECT_TRUE(JetSchema::columnExists(db, "raceentry", "entry"));
+    EXPECT_FALSE(JetSchema::tableExists(db, "raceentry2"));
+    EXPECT_EQ(value("SELECT count(*) FROM raceentry"), "5");
+    EXPECT_EQ(version(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MisfitEntryTest,
+                         ::testing::Values(MisfitEntryCase{"RingYearOfFiveFigures", "BB-C-ABC-20055-1",
+                                                           "Albury", false},
+                                           MisfitEntryCase{"RacePointWiderThanTheLayout", "BB-C-ABC-2005-1",
+                                                           "Albury Showground North Gate Road East", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A ring too long for the racing sheet's bird column ends the run at the sheet: the entries stay
+// unpacked and no sheet is left behind.
+TEST_F(OldLoftTest, RingTooLongForTheSheetEndsTheRun) {
+    const QString prefix(40, QLatin1Char('A')), number(40, QLatin1Char('1'));
+    exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, distance) "
+         "VALUES (?, '2005', 'Albury', '2005-04-02', 'Home', '300')",
+         {QStringLiteral("BB-C-%1-2005-%2").arg(prefix, number)});
+    EXPECT_FALSE(upgrade().finished);
+    EXPECT_FALSE(JetSchema::tableExists(db, "RaceSSheet"));
+    EXPECT_FALSE(JetSchema::columnExists(db, "raceentry", "entry"));
+    EXPECT_EQ(version(), "2");
+    // Without the ring the next open finishes.
+    exec("DELETE FROM raceentry WHERE prefix=?", {prefix});
+    upgradeFully();
+    EXPECT_EQ(value("SELECT count(*) FROM RaceSSheet WHERE season='2005'"), "2");
+}
+
 TEST_F(OldLoftTest, EntriesWithoutRaceNumberTakeTheirRacesKey) {
     upgradeFully();
     EXPECT_EQ(values("SELECT season || ' ' || racepoint || ' ' || racedate || ' ' || distance || ' ' || ssno "

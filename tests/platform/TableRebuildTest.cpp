@@ -50,6 +50,25 @@ TEST_P(TableRebuildTest, AddsColumnsKeepingRowsIndexesAndKeys) {
     EXPECT_EQ(single(db, "SELECT xkey FROM entries WHERE ringno='new'"), QString::number(rows + 1));
 }
 
+// Values for the new columns: every row has them, by the copy as by the ALTER statements.
+TEST_P(TableRebuildTest, NewColumnsTakeTheValuesGiven) {
+    const int rows = GetParam();
+    makeTable(rows);
+    TableRebuild::addColumns(db, "entries", {{"sect", "text(5)"}, {"fed", "text(5)"}},
+                             {QString(""), QString("N")});
+    EXPECT_EQ(JetSchema::columnNames(db, "entries"),
+              QStringList({"xkey", "ringno", "season", "sect", "fed"}));
+    EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE sect IS NOT '' OR fed IS NOT 'N'"), "0");
+    EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE CAST(ringno AS INTEGER) <> xkey"), "0");
+    EXPECT_EQ(single(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='entries'"),
+              "entries_ring");
+    // A value for each new column, or none.
+    EXPECT_THROW(
+        TableRebuild::addColumns(db, "entries", {{"a", "text(5)"}, {"b", "text(5)"}}, {QString("x")}),
+        CorvaneError);
+    EXPECT_FALSE(JetSchema::columnExists(db, "entries", "a"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TableRebuildTest, ::testing::Values(10, 3000),
                          [](const auto& info) { return info.param < 100 ? "FewRows" : "ManyRows"; });
 
