@@ -1,10 +1,7 @@
 #include "BirdLoft.h"
 
 #include "CorvaneError.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
 #include "Query.h"
-#include "UpgradeProgress.h"
 
 #include "Paths.h"
 
@@ -13,35 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
-
-// The template loft upgraded once per test program; every test starts from a copy of it.
-QString upgradedTemplate() {
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        const QString f = dir.path() + "/upgraded.mdb";
-        LoftTemplate::create(f);
-        Connection db;
-        db.Open(f);
-        SilentProgress progress;
-        const auto outcome = LoftUpgrade(db, progress).run();
-        if (!outcome.finished)
-            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error,
-                               outcome.statement);
-        return f;
-    }();
-    return file;
-}
-
-} // namespace
-
 BirdLoft::BirdLoft() {
-    const QString file = m_root.host(Paths::loftFile("0"));
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!QFile::copy(upgradedTemplate(), file))
-        throw CorvaneError("Could not copy the test loft", file);
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    db.Open(Paths::loftFile("0"));
+    db.Open(m_root.upgradedLoft(Paths::loftFile("0")));
     // A short colour table of its own, so the lists the tests read are known.
     db.ExecSQL("delete from COLOR");
     db.ExecSQL("insert into COLOR (COLOR) values ('BB'), ('BC'), ('RC'), ('MEA')");

@@ -1,9 +1,9 @@
 #pragma once
 #include "Connection.h"
+#include "TempRoot.h"
 
 #include <QMap>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 
 // A loft at the current layout (the template taken through the upgrade) in a fresh data root
@@ -25,10 +25,8 @@ public:
     // Writes a file that is not a picture.
     QString addFile(const QString& windowsPath, const QByteArray& bytes);
 
-    QString rootPath() const { return m_dir.path(); }
+    QString rootPath() const { return m_root.path(); }
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldRoot;
-    bool m_hadRoot = false;
+    TempRoot m_root;
 };

@@ -2,33 +2,12 @@
 
 #include "CorvaneError.h"
 #include "JetSchema.h"
-#include "LoftTemplate.h"
-#include "LoftUpgrade.h"
 #include "Query.h"
-#include "UpgradeProgress.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
-
-// The template loft upgraded once per test program; every test starts from a copy of it.
-QString upgradedTemplate() {
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        const QString f = dir.path() + "/upgraded.mdb";
-        LoftTemplate::create(f);
-        Connection db;
-        db.Open(f);
-        SilentProgress progress;
-        const auto outcome = LoftUpgrade(db, progress).run();
-        if (!outcome.finished)
-            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error,
-                               outcome.statement);
-        return f;
-    }();
-    return file;
-}
 
 QString cellText(const Field& f) {
     return f.IsNull() ? QStringLiteral("<null>") : f.AsString();
@@ -37,23 +16,11 @@ QString cellText(const Field& f) {
 } // namespace
 
 RacingLoft::RacingLoft() {
-    m_hadRoot = qEnvironmentVariableIsSet("CORVANE_ROOT");
-    m_oldRoot = qgetenv("CORVANE_ROOT");
-    qputenv("CORVANE_ROOT", m_dir.path().toUtf8());
-    QDir().mkpath(m_dir.path() + "/c/halvik/corvane");
-    const QString file = m_dir.path() + "/c/halvik/corvane/corvan0.mdb";
-    if (!QFile::copy(upgradedTemplate(), file))
-        throw CorvaneError("Could not copy the test loft", file);
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    db.Open(file);
+    db.Open(m_root.upgradedLoft());
 }
 
 RacingLoft::~RacingLoft() {
     db.Close();
-    if (m_hadRoot)
-        qputenv("CORVANE_ROOT", m_oldRoot);
-    else
-        qunsetenv("CORVANE_ROOT");
 }
 
 qint64 RacingLoft::addBird(const QString& prefix, const QString& ringYear, const QString& number,

@@ -1,9 +1,9 @@
 #pragma once
 #include "Connection.h"
+#include "TempRoot.h"
 
 #include <QMap>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 
 // Loft 0 at the current layout for the racing tests: the template brought up by the schema upgrade
@@ -36,10 +36,8 @@ public:
     // Every row of every table, as text, for before/after comparisons.
     QString dump();
 
-    QString rootPath() const { return m_dir.path(); }
+    QString rootPath() const { return m_root.path(); }
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldRoot;
-    bool m_hadRoot = false;
+    TempRoot m_root;
 };

@@ -1,8 +1,34 @@
 #include "TempRoot.h"
+#include "Connection.h"
+#include "CorvaneError.h"
 #include "LoftTemplate.h"
+#include "LoftUpgrade.h"
 #include "Paths.h"
+#include "UpgradeProgress.h"
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// The template loft upgraded once per test program; every test starts from a copy of it.
+QString upgradedTemplate() {
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString f = dir.path() + "/upgraded.mdb";
+        LoftTemplate::create(f);
+        Connection db;
+        db.Open(f);
+        SilentProgress progress;
+        const auto outcome = LoftUpgrade(db, progress).run();
+        if (!outcome.finished)
+            throw CorvaneError("The test loft did not reach the current layout: " + outcome.error,
+                               outcome.statement);
+        return f;
+    }();
+    return file;
+}
+
+} // namespace
 
 TempRoot::TempRoot() {
     m_hadRoot = qEnvironmentVariableIsSet("CORVANE_ROOT");
@@ -27,5 +53,14 @@ QString TempRoot::templateLoft(const QString& windowsPath) const {
     const QString h = Paths::host(windowsPath);
     QDir().mkpath(QFileInfo(h).absolutePath());
     LoftTemplate::create(h);
+    return windowsPath;
+}
+
+QString TempRoot::upgradedLoft(const QString& windowsPath) const {
+    const QString h = Paths::host(windowsPath);
+    QDir().mkpath(QFileInfo(h).absolutePath());
+    if (!QFile::copy(upgradedTemplate(), h))
+        throw CorvaneError("Could not copy the test loft", h);
+    QFile::setPermissions(h, QFile::ReadOwner | QFile::WriteOwner);
     return windowsPath;
 }

@@ -24,7 +24,12 @@ public:
 
     // Makes a template loft at the Windows path given (folders created; default: loft 0) and
     // returns that Windows path.
-    QString templateLoft(const QString& windowsPath = QStringLiteral("C:\\Halvik\\Corvane\\corvan0.mdb")) const;
+    QString
+    templateLoft(const QString& windowsPath = QStringLiteral("C:\\Halvik\\Corvane\\corvan0.mdb")) const;
+    // The same, but at the current layout: the template is taken through the schema upgrade once per
+    // test program and copied from there.
+    QString
+    upgradedLoft(const QString& windowsPath = QStringLiteral("C:\\Halvik\\Corvane\\corvan0.mdb")) const;
 
 private:
     QTemporaryDir m_dir;
