@@ -1,6 +1,7 @@
 #include "SeasonStep.h"
 #include "Regional.h"
 #include <QLineEdit>
+#include <QPushButton>
 
 void SeasonStep(QLineEdit* season, int step, const std::function<void()>& reload) {
     const int year = Regional::strToInt(season->text());
@@ -8,4 +9,14 @@ void SeasonStep(QLineEdit* season, int step, const std::function<void()>& reload
     season->setText(QString::number(qint64(year) + step));
     if (reload)
         reload();
+}
+
+QPushButton* SeasonStepButton(QWidget* parent, const QString& name, const QString& caption,
+                              const QRect& geometry) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
 }

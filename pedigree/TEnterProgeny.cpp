@@ -95,14 +95,8 @@ void TEnterProgeny::buildUi() {
     season = edit("season", 50, 8, 48, false);
     season->setReadOnly(true);
     season->setFocusPolicy(Qt::ClickFocus);
-    SpeedButton1 = new QPushButton("+", this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(100, 8, 24, 21);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton2 = new QPushButton("--", this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setGeometry(126, 8, 24, 21);
-    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = SeasonStepButton(this, "SpeedButton1", "+", QRect(100, 8, 24, 21));
+    SpeedButton2 = SeasonStepButton(this, "SpeedButton2", "--", QRect(126, 8, 24, 21));
 
     DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
     DBGrid1->setGeometry(8, 36, 370, 150);

@@ -79,14 +79,8 @@ void TAddRace::buildUi() {
     // Left: the season's races, the group filter and the racing birds.
     QLabel* listSeasonLabel = label(this, "Season", 10, 12);
     Edit1 = field(this, "Edit1", 54, 8, 56);
-    SpeedButton1 = new QPushButton("+", this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(112, 8, 24, 21);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton2 = new QPushButton("--", this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setGeometry(136, 8, 24, 21);
-    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = SeasonStepButton(this, "SpeedButton1", "+", QRect(112, 8, 24, 21));
+    SpeedButton2 = SeasonStepButton(this, "SpeedButton2", "--", QRect(136, 8, 24, 21));
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");

@@ -55,10 +55,8 @@ void TMedDiaryfrm::buildUi() {
     season->setGeometry(58, 10, 56, 21);
     season->setReadOnly(true);
     season->setFocusPolicy(Qt::ClickFocus);
-    SpeedButton1 = commandButton(Panel1, "SpeedButton1", "+", QRect(116, 10, 24, 21));
-    SpeedButton2 = commandButton(Panel1, "SpeedButton2", "--", QRect(142, 10, 24, 21));
-    for (QPushButton* b : {SpeedButton1, SpeedButton2})
-        b->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = SeasonStepButton(Panel1, "SpeedButton1", "+", QRect(116, 10, 24, 21));
+    SpeedButton2 = SeasonStepButton(Panel1, "SpeedButton2", "--", QRect(142, 10, 24, 21));
     // The list's title shares the season's row, as the totals under the training list share theirs.
     caption(Panel1, "Scheduled Medications", QRect(176, 10, 148, 21), Qt::AlignLeft | Qt::AlignVCenter, true);
     DBGrid1 = new QTableView(Panel1);

@@ -71,14 +71,8 @@ void TRaces::buildUi() {
     edit3 = edit(this, "edit3", 58, 10, 56);
     edit3->setReadOnly(true);
     edit3->setFocusPolicy(Qt::ClickFocus);
-    SpeedButton1 = new QPushButton("+", this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(116, 10, 24, 21);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton2 = new QPushButton("--", this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setGeometry(140, 10, 24, 21);
-    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = SeasonStepButton(this, "SpeedButton1", "+", QRect(116, 10, 24, 21));
+    SpeedButton2 = SeasonStepButton(this, "SpeedButton2", "--", QRect(140, 10, 24, 21));
 
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");

@@ -129,14 +129,8 @@ void TSSheet::buildUi() {
     Edit1->setGeometry(60, 8, 60, 21);
     Edit1->setReadOnly(true);
     Edit1->setText("2006");
-    SpeedButton1 = new QPushButton("+", this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(122, 8, 22, 21);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton2 = new QPushButton("-", this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setGeometry(146, 8, 22, 21);
-    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = SeasonStepButton(this, "SpeedButton1", "+", QRect(122, 8, 22, 21));
+    SpeedButton2 = SeasonStepButton(this, "SpeedButton2", "-", QRect(146, 8, 22, 21));
     Label2 = label("Label2", "Group", QRect(184, 12, 40, 15));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");

@@ -61,10 +61,8 @@ void TTrainingfrm::buildUi() {
     edit3->setGeometry(58, 10, 56, 21);
     edit3->setReadOnly(true);
     edit3->setFocusPolicy(Qt::ClickFocus);
-    SpeedButton1 = commandButton(Panel1, "SpeedButton1", "+", QRect(116, 10, 24, 21));
-    SpeedButton2 = commandButton(Panel1, "SpeedButton2", "--", QRect(142, 10, 24, 21));
-    for (QPushButton* b : {SpeedButton1, SpeedButton2})
-        b->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = SeasonStepButton(Panel1, "SpeedButton1", "+", QRect(116, 10, 24, 21));
+    SpeedButton2 = SeasonStepButton(Panel1, "SpeedButton2", "--", QRect(142, 10, 24, 21));
 
     DBGrid1 = new QTableView(Panel1);
     DBGrid1->setObjectName("DBGrid1");
