@@ -47,16 +47,6 @@ QString colourAndSex(const Bird& bird) {
     return {};
 }
 
-QStringList birdMemoLines(const Bird& bird) {
-    QStringList lines;
-    if (!bird.birdname.isEmpty())
-        lines << bird.birdname;
-    if (!bird.breeder.isEmpty())
-        lines << QStringLiteral("Bred By:") + bird.breeder;
-    lines << noteLines(bird.notesped);
-    return lines;
-}
-
 QStringList detailedLines(const Bird& bird, bool sirePosition) {
     QStringList lines;
     if (!bird.birdname.isEmpty())

@@ -51,13 +51,11 @@ QStringList noteLines(const QString& note);
 
 // The bird's colour cell: colour + " COCK" for sex "C", + " HEN" for "H", else empty.
 QString colourAndSex(const Bird& bird);
-// The bird's memo: name (when given), "Bred By:" + breeder (when given), the pedigree notes.
-QStringList birdMemoLines(const Bird& bird);
 // The lines under the ring of a found bird in generations 2 and 3: name, colour with the sex word
 // of the position (not of the bird), breeder, strain (each when given), the pedigree notes.
 QStringList detailedLines(const Bird& bird, bool sirePosition);
-// The lines under the ring in generation 4: name, breeder (each when given), the pedigree notes.
-// A bird that is not found gives one empty line (Bird{}).
+// The bird's memo, and the lines under the ring in generation 4: name, "Bred By:" + breeder (each
+// when given), the pedigree notes. A bird that is not found gives one empty line (Bird{}).
 QStringList shortLines(const Bird& bird);
 
 } // namespace PedigreeTree

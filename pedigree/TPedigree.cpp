@@ -354,7 +354,7 @@ void TPedigree::RingChange() {
             memo3->AddLines({bird->dam});
             Edit17->setText(colourAndSex(*bird));
             Edit18->setText(bird->strain);
-            Memo1->AddLines(birdMemoLines(*bird));
+            Memo1->AddLines(shortLines(*bird));
             setPicture(1, bird->picture1);
             FillAncestors();
         }
