@@ -8,7 +8,7 @@ class QTableView;
 class QWidget;
 class TPDJButton;
 
-// Small pieces the racing windows share.
+// Small pieces the racing and breeding windows share.
 namespace RaceFormParts {
 
 // Runs handler (through the handler wrapper) when w loses the focus to another control of its
