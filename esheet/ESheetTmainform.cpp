@@ -85,6 +85,7 @@ void Tmainform::FormActivate() {
 void Tmainform::runJob() {
     const EntrySheetCommandLine words = EntrySheetCommandLine::parse(m_arguments);
     if (words.blank) {
+        m_exitCode = 1; // nothing was printed: a caller must not read this as success
         Dialogs::instance().messageDlg(
             QStringLiteral("Insufficient parameters passed. Unable to print entry sheet."), MsgType::Warning,
             mbOK);

@@ -11,7 +11,7 @@ namespace ESheet {
 // empty while the job runs. Its first activation runs the whole job
 // (FormActivate): read the four words, open the loft, prepare the race's entries, print the sheet of
 // the code, and end the program. The job runs once per start; an error shows one message and ends
-// the program with exit code 1.
+// the program with exit code 1, as does the warning about missing words (nothing was printed).
 class Tmainform : public TForm {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
     void FormShow() override;
     void FormActivate() override;
 
-    // 0 after a printed sheet (or the warning about missing words); 1 after an error.
+    // 0 after a printed sheet; 1 after an error or the warning about missing words.
     int ExitCode() const { return m_exitCode; }
     int Cocks() const { return m_cocks; }
     int Hens() const { return m_hens; }

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 // CORVANES: prints one race's entry sheet and ends. Exit code 0 after the sheet has gone to the
-// printer (or after the warning about missing words), 1 after an error, which has been shown.
+// printer, 1 after an error, which has been shown, or after the warning about missing words.
 int main(int argc, char** argv) {
     QApplication a(argc, argv);
     LoggingDialogs::installFromEnvironment();

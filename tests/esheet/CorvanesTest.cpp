@@ -90,11 +90,11 @@ protected:
     int otherRace = 0;
 };
 
-TEST_F(Corvanes, NoWordsWarnAndTouchNothing) {
+TEST_F(Corvanes, NoWordsWarnEndWithExitCodeOneAndTouchNothing) {
     const QByteArray before = fileHash(loft(0));
     for (const QStringList& args : {QStringList{}, QStringList{" ", "", "  "}}) {
         const Run r = corvanes(args);
-        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.exitCode, 1) << "nothing was printed";
         EXPECT_EQ(r.messages,
                   QStringList{"Warning: Insufficient parameters passed. Unable to print entry sheet."});
         EXPECT_TRUE(r.pdfs.isEmpty());

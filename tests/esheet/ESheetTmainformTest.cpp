@@ -81,12 +81,12 @@ TEST_F(ESheetTmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) 
     EXPECT_TRUE(jobs.empty());
 }
 
-TEST_F(ESheetTmainformTest, NoWordsWarnAndLeaveTheConnectionClosed) {
+TEST_F(ESheetTmainformTest, NoWordsWarnEndWithExitCodeOneAndLeaveTheConnectionClosed) {
     dialogs->expectMessage("Insufficient parameters passed. Unable to print entry sheet.", MsgType::Warning,
                            mbOK, mrOk);
     auto form = newForm<ESheet::Tmainform>(QStringList{"   "});
     form->FormActivate();
-    EXPECT_EQ(form->ExitCode(), 0);
+    EXPECT_EQ(form->ExitCode(), 1);
     EXPECT_FALSE(form->database1.Connected());
     EXPECT_TRUE(app().Terminated());
 }
