@@ -223,10 +223,12 @@ void Tmainform::autosizeall() {
     const int cx = screen.width(), cy = screen.height();
     resize(cx, cy);
     ScaleBy(this, ScalePercent(cx, cy), 100);
-    // The window system keeps a window within the screen, as the one the layout was made for did;
-    // the rows below are placed from the width the window really has.
-    resize(qMin(width(), cx), qMin(height(), cy));
-    move(CentreOffset(cx, width()), CentreOffset(cy, height()));
+    // The window system keeps a window within the screen, its frame included, as the one the
+    // layout was made for did; the rows below are placed from the width the window really has.
+    const QMargins frame = Dialogs::instance().windowFrame();
+    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+    resize(qMin(width(), cx - frameWidth), qMin(height(), cy - frameHeight));
+    move(CentreOffset(cx, width() + frameWidth), CentreOffset(cy, height() + frameHeight));
 
     for (TBorder* p : {Panel2, Panel3, Panel4, Panel5})
         p->move(MainLayout::centredLeft(width(), p->width()), p->y());

@@ -427,9 +427,6 @@ void TEditPigeon::connectSignals() {
 
 void TEditPigeon::FormCreate() {
     ScaleAndCentre(this);
-    const QSize screen = Dialogs::instance().screenSize();
-    m_percent = ScalePercent(screen.width(), screen.height());
-    scalePageGrids();
 }
 
 void TEditPigeon::FormShow() {

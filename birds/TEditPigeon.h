@@ -259,8 +259,6 @@ private:
     void buildMemos();
     void connectPageSignals();
     // Column widths and row heights of the page grids for the window's scale (after ScaleAndCentre).
-    void scalePageGrids();
-    QList<QueryModel::Column> scaled(QList<QueryModel::Column> columns) const;
     // The list's current bird, none when the list is closed or empty.
     struct ListBird {
         BirdRing ring;
@@ -284,7 +282,6 @@ private:
     // The racing record on the page: its statement and the bird it is of.
     BirdRules::BoundStatement m_racingStatement;
     std::optional<ListBird> m_racingBird;
-    int m_percent = 100; // the window's scale
     QueryModel* m_racingModel = nullptr;
     QueryModel* m_childListModel = nullptr;
     QueryModel* m_progenyModel = nullptr;

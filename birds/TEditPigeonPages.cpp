@@ -96,7 +96,7 @@ QueryModel* attach(Query& q, QTableView* grid, const QList<QueryModel::Column>& 
     return model;
 }
 
-// Grid columns at design size (ScaleAndCentre's 100 percent).
+// Grid columns at design size (ScaleAndCentre's 100 percent); the grids show them at the window's scale.
 
 QList<QueryModel::Column> racingColumns() {
     return {{"racedate", "Date", 76}, {"distance", "Dist", 36}, {"racepoint", "Racepoint", 90},
@@ -340,26 +340,6 @@ void TEditPigeon::buildMemos() {
     }
 }
 
-QList<QueryModel::Column> TEditPigeon::scaled(QList<QueryModel::Column> columns) const {
-    for (QueryModel::Column& c : columns)
-        c.width = c.width * m_percent / 100;
-    return columns;
-}
-
-void TEditPigeon::scalePageGrids() {
-    m_racingModel->setColumns(scaled(racingColumns()));
-    m_childListModel->setColumns(scaled(childListColumns()));
-    m_progenyModel->setColumns(scaled(progenyColumns()));
-    m_notableModel->setColumns(scaled(notableColumns()));
-    m_sheetModel1->setColumns(scaled(initialSheetColumns()));
-    m_sheetModel2->setColumns(scaled(initialSheetColumns()));
-    for (QTableView* g : {DBGrid2, DBLookupListBox1, DBGrid4, DBGrid3, DBUltimGrid1, DBUltimGrid2})
-        g->verticalHeader()->setDefaultSectionSize(RowHeight * m_percent / 100);
-    for (QTableView* g : {DBUltimGrid1, DBUltimGrid2})
-        static_cast<FrozenColumnGrid*>(g)->frozenView()->verticalHeader()->setDefaultSectionSize(
-            RowHeight * m_percent / 100);
-}
-
 void TEditPigeon::connectPageSignals() {
     connectHandler(PageControl3, &QTabWidget::currentChanged, this, &TEditPigeon::PageControl3Change);
     connectHandler(RadioGroup3, &TRadioGroup::clicked, this, &TEditPigeon::RadioGroup3Click);
@@ -508,7 +488,7 @@ void TEditPigeon::FillSeasonSheet(QLineEdit* season, const QString& sheet, Query
     ADOQuery21->Close();
     while (cols.size() < 2 + RaceColumns)
         cols.push_back({QString(), QString(), RaceColumnWidth});
-    grid->setColumns(scaled(cols));
+    grid->setColumns(cols);
 
     ADOQuery20->Close();
     const auto bird = listBird();

@@ -95,19 +95,6 @@ void fitRows(QTableView* grid) {
     grid->horizontalHeader()->setFixedHeight(h + 2);
 }
 
-void scaleColumns(QTableView* grid) {
-    const QSize screen = Dialogs::instance().screenSize();
-    const int percent = ScalePercent(screen.width(), screen.height());
-    if (percent == 100 || !grid->model())
-        return;
-    auto apply = [grid, percent] {
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-            grid->setColumnWidth(c, grid->columnWidth(c) * percent / 100);
-    };
-    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, apply);
-    apply();
-}
-
 void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background, bool bold) {
     grid->setItemDelegateForColumn(column, new ColumnLook(grid, alignment, background, bold));
 }

@@ -26,9 +26,6 @@ void levelLabel(QLabel* label, const QWidget* field);
 QTableView* makeGrid(QWidget* parent, const char* name);
 // Rows and titles as high as the grid's (scaled) font needs.
 void fitRows(QTableView* grid);
-// The grid's column widths, set in design pixels, follow the window's scale for the screen (call
-// after ScaleAndCentre); they keep following it whenever the grid's query opens again.
-void scaleColumns(QTableView* grid);
 // Column c of the grid drawn with the alignment and, unless clNone, the background given; bold
 // when asked.
 void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background = clNone,

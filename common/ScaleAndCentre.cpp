@@ -1,6 +1,10 @@
 #include "ScaleAndCentre.h"
 #include "Dialogs.h"
+#include "OwnFonts.h"
+#include "QueryModel.h"
 #include <QFont>
+#include <QHeaderView>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -12,9 +16,14 @@ int scaled(int v, int num, int den) {
     return int(std::lround(double(v) * num / den));
 }
 
-// The window's outer size: the frame is known only once the window has been shown.
+// The window's outer size, the frame included as the centring counts it: the window manager's
+// frame is known once the window is on the screen; before, the frame it will get.
 QSize outerSize(const QWidget* w) {
-    return w->isVisible() ? w->frameGeometry().size() : w->size();
+    if (w->isVisible())
+        return w->frameGeometry().size();
+    if (w->windowFlags() & Qt::FramelessWindowHint)
+        return w->size();
+    return w->size().grownBy(Dialogs::instance().windowFrame());
 }
 
 // Size limits set on a widget (a fixed-size window) scale with it, or they would clamp it.
@@ -64,23 +73,88 @@ int ScreenCentreTop(int height) {
     return CentreOffset(Dialogs::instance().screenSize().height(), height);
 }
 
-void ScaleBy(QWidget* window, int num, int den) {
-    if (num == den || den == 0)
-        return;
-    // Fonts first, all read before any is changed: a control whose size follows the window's
-    // font must not be scaled twice.
+namespace {
+
+bool sameSize(const QFont& a, const QFont& b) {
+    return a.pixelSize() == b.pixelSize() && a.pointSizeF() == b.pointSizeF();
+}
+
+// Fonts first, all read before any is changed: a control whose font follows the window's must
+// not be scaled twice. Every font ends scaled once, also where Qt does not pass the window's new
+// font on (a grid's column titles keep the font they were made with).
+void scaleFonts(QWidget* window, const QList<QWidget*>& children, int num, int den) {
     struct FontChange {
         QWidget* w;
         QFont f;
+        bool own;
     };
     std::vector<FontChange> fonts;
-    fonts.push_back({window, scaledFont(window->font(), num, den)});
-    const auto children = window->findChildren<QWidget*>();
+    fonts.push_back({window, scaledFont(window->font(), num, den), true});
     for (QWidget* c : children)
-        if (c->testAttribute(Qt::WA_SetFont))
-            fonts.push_back({c, scaledFont(c->font(), num, den)});
+        fonts.push_back({c, scaledFont(c->font(), num, den), c->testAttribute(Qt::WA_SetFont)});
     for (const FontChange& fc : fonts)
-        fc.w->setFont(fc.f);
+        if (fc.own)
+            fc.w->setFont(fc.f);
+    for (const FontChange& fc : fonts)
+        if (!fc.own && !sameSize(fc.w->font(), fc.f))
+            fc.w->setFont(fc.f);
+    const auto scale = [num, den](const QFont& f) { return scaledFont(f, num, den); };
+    for (QWidget* c : children)
+        if (auto* own = dynamic_cast<OwnFonts*>(c))
+            own->scaleOwnFonts(scale);
+}
+
+// Grids: row heights, title heights and column widths grow with the window. Sizes are read before
+// the fonts change (a header works out its default size from its font).
+struct GridSizes {
+    QTableView* view;
+    int rowDefault, rowMinimum, columnDefault, columnMinimum;
+    std::vector<int> columns;
+};
+
+std::vector<GridSizes> readGrids(const QWidget* window) {
+    std::vector<GridSizes> grids;
+    for (QTableView* v : window->findChildren<QTableView*>()) {
+        GridSizes g{v,
+                    v->verticalHeader()->defaultSectionSize(),
+                    v->verticalHeader()->minimumSectionSize(),
+                    v->horizontalHeader()->defaultSectionSize(),
+                    v->horizontalHeader()->minimumSectionSize(),
+                    {}};
+        for (int c = 0; c < v->horizontalHeader()->count(); ++c)
+            g.columns.push_back(v->columnWidth(c));
+        grids.push_back(std::move(g));
+    }
+    return grids;
+}
+
+void scaleGrids(const std::vector<GridSizes>& grids, int num, int den) {
+    for (const GridSizes& g : grids) {
+        QHeaderView* rows = g.view->verticalHeader();
+        QHeaderView* columns = g.view->horizontalHeader();
+        rows->setMinimumSectionSize(scaled(g.rowMinimum, num, den));
+        rows->setDefaultSectionSize(scaled(g.rowDefault, num, den));
+        columns->setMinimumSectionSize(scaled(g.columnMinimum, num, den));
+        columns->setDefaultSectionSize(scaled(g.columnDefault, num, den));
+        // A grid of a query takes its design widths at the scale, now and at every reload.
+        if (auto* model = qobject_cast<QueryModel*>(g.view->model())) {
+            model->setScale(num, den);
+            continue;
+        }
+        for (int c = 0; c < int(g.columns.size()); ++c)
+            g.view->setColumnWidth(c, scaled(g.columns[c], num, den));
+    }
+}
+
+} // namespace
+
+void ScaleBy(QWidget* window, int num, int den) {
+    if (num == den || den == 0)
+        return;
+    const auto children = window->findChildren<QWidget*>();
+    const std::vector<GridSizes> grids = readGrids(window);
+    scaleFonts(window, children, num, den);
+    scaleGrids(grids, num, den);
 
     // Edges are scaled, not widths, so controls that touch keep touching.
     for (QWidget* c : children) {

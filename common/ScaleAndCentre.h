@@ -22,5 +22,6 @@ int ScreenCentreTop(int height);
 // Pixels and points are rounded to whole numbers.
 void ScaleBy(QWidget* window, int num, int den);
 
-// The creation handler: ScaleBy(window, ScalePercent(screen), 100), then centre the window.
+// The creation handler: ScaleBy(window, ScalePercent(screen), 100), then centre the window with
+// its frame (title bar and borders, Dialogs::windowFrame() while it is not on the screen yet).
 void ScaleAndCentre(QWidget* window);

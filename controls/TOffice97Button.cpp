@@ -180,6 +180,10 @@ void TOffice97Button::setHoverFont(const QFont& font) {
     update();
 }
 
+void TOffice97Button::scaleOwnFonts(const std::function<QFont(const QFont&)>& scale) {
+    setHoverFont(scale(m_hoverFont));
+}
+
 void TOffice97Button::setTabStop(bool on) {
     m_tabStop = on;
     // A press gives the button the focus by itself, whatever the tab stop.

@@ -1,5 +1,6 @@
 #pragma once
 #include "DialogKeyRouter.h"
+#include "OwnFonts.h"
 #include "OffBtnTypes.h"
 #include "TColor.h"
 #include <QFont>
@@ -21,7 +22,7 @@
 // Properties keep their stored names: Office2000Look() / setOffice2000Look(), and so on.
 // Font is the widget's font(); its colour is FontColor. Events are std::function members, each
 // followed by the matching signal.
-class TOffice97Button : public QWidget, public DialogKeyTarget {
+class TOffice97Button : public QWidget, public DialogKeyTarget, public OwnFonts {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(QObject* Sender)>;
@@ -121,6 +122,9 @@ public:
     // The click: shows the pressed face first when it comes from the keyboard, returns the window's
     // other flat buttons to up, writes the window's modal result, then OnClick.
     void Click();
+
+    // The hover font grows with the window's scale as Font does.
+    void scaleOwnFonts(const std::function<QFont(const QFont&)>& scale) override;
 
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers) override;
     bool DialogChar(QChar ch, Qt::KeyboardModifiers modifiers) override;

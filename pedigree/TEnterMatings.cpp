@@ -168,8 +168,6 @@ void TEnterMatings::connectSignals() {
 
 void TEnterMatings::FormCreate() {
     ScaleAndCentre(this);
-    RaceFormParts::scaleColumns(DbGrid2);
-    RaceFormParts::scaleColumns(DBGrid3);
 }
 
 void TEnterMatings::FormShow() {

@@ -215,8 +215,6 @@ void TEnterProgeny::connectSignals() {
 
 void TEnterProgeny::FormCreate() {
     ScaleAndCentre(this);
-    RaceFormParts::scaleColumns(DBGrid1);
-    RaceFormParts::scaleColumns(DBGrid2);
 }
 
 // ---- showing --------------------------------------------------------------------------------

@@ -23,6 +23,10 @@ std::shared_ptr<Dialogs> Dialogs::install(std::shared_ptr<Dialogs> d) {
     return previous;
 }
 
+QMargins Dialogs::windowFrame() {
+    return QMargins(4, 30, 4, 4);
+}
+
 QString Dialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {
     QString value = defaultValue;
     return inputQuery(caption, prompt, value) ? value : defaultValue;

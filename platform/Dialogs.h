@@ -1,5 +1,6 @@
 #pragma once
 #include "TColor.h"
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,10 @@ public:
     virtual bool printerSetup() = 0;
     // Screen size in pixels, as the system reports it (the primary screen).
     virtual QSize screenSize() = 0;
+    // The title bar and borders the window manager puts around a window that has them, as far as
+    // they are known before the window is on the screen (windows are placed before they are
+    // shown). By default a common window manager's: a title bar of 30 pixels, borders of 4.
+    virtual QMargins windowFrame();
 
     // InputBox: the typed text on OK, the default on Cancel.
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultValue);

@@ -159,3 +159,16 @@ QSize QtDialogs::screenSize() {
         return s->size();
     return QSize(640, 480);
 }
+
+QMargins QtDialogs::windowFrame() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QRect frame = w->frameGeometry(), inner = w->geometry();
+        const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+        if (!m.isNull())
+            return m;
+    }
+    return Dialogs::windowFrame();
+}

@@ -15,4 +15,6 @@ public:
     bool chooseColor(TColor& color) override;
     bool printerSetup() override;
     QSize screenSize() override;
+    // The frame of a window on the screen when one has it, else the default.
+    QMargins windowFrame() override;
 };

@@ -3,7 +3,10 @@
 #include "Query.h"
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
+#include <cmath>
 
 QueryModel::QueryModel(Query& query, QObject* parent) : QAbstractTableModel(parent), m_query(query) {
     connect(&m_query, &Query::opened, this, &QueryModel::refresh);
@@ -44,6 +47,26 @@ void QueryModel::refresh() {
     }
     endResetModel();
     emit currentRowChanged(currentRow());
+}
+
+void QueryModel::setScale(int num, int den) {
+    if (den <= 0)
+        return;
+    m_scaleNum = num;
+    m_scaleDen = den;
+    emit scaleChanged();
+}
+
+int QueryModel::shownWidth(int column, const QHeaderView* header) const {
+    if (column < 0 || column >= m_shown.size())
+        return 0;
+    const Column& c = m_shown[column];
+    const int scaled = int(std::lround(double(c.width) * m_scaleNum / m_scaleDen));
+    if (!header || c.title.isEmpty())
+        return scaled;
+    // The header draws its title inside a margin on either side.
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return std::max(scaled, header->fontMetrics().horizontalAdvance(c.title) + 2 * margin);
 }
 
 int QueryModel::currentRow() const {
@@ -88,7 +111,7 @@ void QueryModel::attachView(QTableView* view) {
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     auto applyWidths = [this, view] {
         for (int i = 0; i < m_shown.size(); ++i)
-            view->setColumnWidth(i, m_shown[i].width);
+            view->setColumnWidth(i, shownWidth(i, view->horizontalHeader()));
     };
     auto showCurrent = [this, view](int row) {
         if (m_following)
@@ -101,6 +124,7 @@ void QueryModel::attachView(QTableView* view) {
         m_following = false;
     };
     connect(this, &QAbstractItemModel::modelReset, view, applyWidths);
+    connect(this, &QueryModel::scaleChanged, view, applyWidths);
     connect(this, &QueryModel::currentRowChanged, view, showCurrent);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex& current) {

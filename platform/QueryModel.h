@@ -5,10 +5,13 @@
 #include <QVector>
 
 class Query;
+class QHeaderView;
 class QTableView;
 
-// Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width);
-// without columns every field shows under its own name. The grid's current row and the query's
+// Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width
+// in design pixels); without columns every field shows under its own name. The grid shows each
+// width at the window's scale for the screen (setScale, which the window's scaling sets) and never
+// narrower than the column's title needs in the grid's title font. The grid's current row and the query's
 // cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and
 // follow currentRowChanged(). The model refreshes itself when the query opens, closes or changes.
 class QueryModel : public QAbstractTableModel {
@@ -24,6 +27,11 @@ public:
 
     void setColumns(const QList<Column>& columns);
     QList<Column> columns() const { return m_columns; }
+    // The grids show the design widths times num / den from now on, also after every reload.
+    void setScale(int num, int den);
+    // The width the grid gives column c (after attachView): its design width at the scale, or
+    // what the title needs in the header's font when that is more.
+    int shownWidth(int column, const QHeaderView* header) const;
     Query& query() const { return m_query; }
 
     // The query's current row (0-based), -1 when closed or empty.
@@ -41,6 +49,8 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // The scale has changed: the attached grid takes its widths again.
+    void scaleChanged();
 
 private:
     void refresh();
@@ -52,4 +62,5 @@ private:
     QList<Column> m_shown;       // the columns in force (the window's, or every field)
     QVector<int> m_fieldIndex;   // result column of each shown column
     bool m_following = false;    // guards the two-way link against echo
+    int m_scaleNum = 1, m_scaleDen = 1;
 };

@@ -2,6 +2,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 TPDJButton::TPDJButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
@@ -15,6 +16,20 @@ void TPDJButton::setMarginColor(TColor c) {
 void TPDJButton::setHotTrackColor(TColor c) {
     m_hotTrack = c;
     update();
+}
+
+namespace {
+
+// The coloured margin's width on a button of height h.
+qreal marginBand(int h) {
+    return qMax<qreal>(3.0, h / 14.0);
+}
+
+} // namespace
+
+QRect TPDJButton::captionRoom() const {
+    const int inset = 1 + int(std::ceil(marginBand(height())));
+    return rect().adjusted(inset, inset, -inset, -inset);
 }
 
 void TPDJButton::enterEvent(QEnterEvent* e) {
@@ -45,7 +60,7 @@ void TPDJButton::paintEvent(QPaintEvent* e) {
     QPainterPath path;
     path.addRoundedRect(outer, radius, radius);
     p.fillPath(path, margin);
-    const qreal band = qMax<qreal>(3.0, height() / 14.0);
+    const qreal band = marginBand(height());
     QPainterPath face;
     face.addRoundedRect(outer.adjusted(band, band, -band, -band), radius / 2, radius / 2);
     QLinearGradient g(0, 0, 0, height());
@@ -60,7 +75,7 @@ void TPDJButton::paintEvent(QPaintEvent* e) {
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
                          : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(captionRoom(), Qt::AlignCenter | Qt::TextWordWrap, text());
     if (hasFocus()) {
         p.setPen(QPen(margin.darker(150), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

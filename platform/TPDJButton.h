@@ -16,6 +16,9 @@ public:
     void setHotTrackColor(TColor c);
     TColor hotTrackColor() const { return m_hotTrack; }
     bool isHot() const { return m_hot; }
+    // Where the caption is drawn, word-wrapped and centred, when the button draws its own face:
+    // inside the coloured margin.
+    QRect captionRoom() const;
 
 signals:
     // The pointer has moved onto the button.

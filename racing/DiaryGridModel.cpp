@@ -14,16 +14,6 @@ void DiaryGridModel::attachGrid(QTableView* view) {
     view->horizontalHeader()->setFont(bold);
 }
 
-void DiaryGridModel::scaleGrid(QTableView* view, int percent) {
-    // The widths are the model's: the grid takes them again at every reload.
-    QList<Column> cols = columns();
-    for (Column& c : cols)
-        c.width = c.width * percent / 100;
-    setColumns(cols);
-    QHeaderView* rows = view->verticalHeader();
-    rows->setDefaultSectionSize(rows->defaultSectionSize() * percent / 100);
-}
-
 QVariant DiaryGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(

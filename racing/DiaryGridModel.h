@@ -16,10 +16,6 @@ public:
     // Attaches the view and sets the grid's look: whole rows selected, bold titles, no editing.
     void attachGrid(QTableView* view);
 
-    // After the window has scaled itself by percent: the columns' widths and the rows' height follow
-    // (the grid's font has already grown with the window's).
-    void scaleGrid(QTableView* view, int percent);
-
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:

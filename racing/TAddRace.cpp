@@ -167,8 +167,6 @@ void TAddRace::connectSignals() {
 
 void TAddRace::FormCreate() {
     ScaleAndCentre(this);
-    for (QTableView* grid : {DBGrid1, DBGrid2, DBGrid3})
-        RaceFormParts::scaleColumns(grid);
 }
 
 void TAddRace::FormShow() {

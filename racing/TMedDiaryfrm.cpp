@@ -129,8 +129,6 @@ bool TMedDiaryfrm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMedDiaryfrm::FormCreate() {
     ScaleAndCentre(this);
-    const QSize screen = Dialogs::instance().screenSize();
-    Grid->scaleGrid(DBGrid1, ScalePercent(screen.width(), screen.height()));
 }
 
 void TMedDiaryfrm::FormShow() {

@@ -181,7 +181,6 @@ void TRaceResults::connectSignals() {
 
 void TRaceResults::FormCreate() {
     ScaleAndCentre(this);
-    RaceFormParts::scaleColumns(DBGrid1);
 }
 
 void TRaceResults::levelLabels() {

@@ -116,8 +116,6 @@ void TRaceTeams::connectSignals() {
 
 void TRaceTeams::FormCreate() {
     ScaleAndCentre(this);
-    RaceFormParts::scaleColumns(DBGrid2);
-    RaceFormParts::scaleColumns(DBGrid3);
 }
 
 void TRaceTeams::FormShow() {

@@ -151,7 +151,6 @@ void TRaces::connectSignals() {
 
 void TRaces::FormCreate() {
     ScaleAndCentre(this);
-    RaceFormParts::scaleColumns(DBGrid1);
 }
 
 void TRaces::levelLabels() {

@@ -149,7 +149,6 @@ void TRateRacefrm::connectSignals() {
 
 void TRateRacefrm::FormCreate() {
     ScaleAndCentre(this);
-    RaceFormParts::scaleColumns(DBGrid1);
 }
 
 void TRateRacefrm::loadBirds(bool racingOnly) {

@@ -263,14 +263,6 @@ void TSSheet::connectSignals() {
 
 void TSSheet::FormCreate() {
     ScaleAndCentre(this);
-    // Rows and titles keep their design height at the window's scale: the text grows with it.
-    const QSize screen = Dialogs::instance().screenSize();
-    const int percent = ScalePercent(screen.width(), screen.height());
-    for (QTableView* grid : {DBGrid1, DBGrid2}) {
-        grid->verticalHeader()->setMinimumSectionSize(RowHeight * percent / 100);
-        grid->verticalHeader()->setDefaultSectionSize(RowHeight * percent / 100);
-        grid->horizontalHeader()->setFixedHeight(TitleHeight * percent / 100);
-    }
 }
 
 void TSSheet::layoutSeasonRow() {
@@ -329,14 +321,10 @@ void TSSheet::bindColumns(QueryModel* model, QTableView* grid) {
                                       {QStringLiteral("Lost"), QStringLiteral("Lost"), CellWidth}};
     for (const SheetColumns::Column& c : m_columns)
         columns.append({c.field, c.title, CellWidth});
-    // Widths follow the window's scale for the screen.
-    const QSize screen = Dialogs::instance().screenSize();
-    const int percent = ScalePercent(screen.width(), screen.height());
-    for (auto& c : columns)
-        c.width = c.width * percent / 100;
+    // The grid shows the widths at the window's scale for the screen.
     model->setColumns(columns);
     for (int i = 0; i < columns.size(); ++i)
-        grid->setColumnWidth(i, columns[i].width);
+        grid->setColumnWidth(i, model->shownWidth(i, grid->horizontalHeader()));
 }
 
 void TSSheet::paintDays(const QString& sql, TColor colour) {

@@ -169,8 +169,6 @@ bool TTrainingfrm::eventFilter(QObject* watched, QEvent* event) {
 
 void TTrainingfrm::FormCreate() {
     ScaleAndCentre(this);
-    const QSize screen = Dialogs::instance().screenSize();
-    Grid->scaleGrid(DBGrid1, ScalePercent(screen.width(), screen.height()));
 }
 
 void TTrainingfrm::FormShow() {

@@ -1,8 +1,14 @@
 #include "ScaleAndCentre.h"
+#include "Query.h"
+#include "QueryModel.h"
 #include "TForm.h"
+#include "TOffice97Button.h"
+#include "TemplateLoftTest.h"
 #include "UiSession.h"
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,12 +114,74 @@ TEST_F(ScaleAndCentreWindow, FixedSizeWindowStillGrows) {
     EXPECT_EQ(w.pos(), QPoint(340, 312));
 }
 
+// Qt places a window's frame where the window is moved before it is shown; the frame is counted
+// in the size that is centred, as the window manager will draw it.
+TEST_F(ScaleAndCentreWindow, CentresTheWindowWithTheFrameItWillGet) {
+    dialogs->setScreen(1024, 768);
+    dialogs->setWindowFrame(QMargins(4, 30, 4, 4));
+    auto w = newForm<DesignWindow>(500); // 800 x 480, with its frame 808 x 514
+    EXPECT_EQ(w->pos(), QPoint(108, 127));
+
+    TForm splash; // no frame: the about box
+    splash.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    splash.resize(500, 300);
+    ScaleAndCentre(&splash);
+    EXPECT_EQ(splash.pos(), QPoint(112, 144));
+}
+
 TEST_F(ScaleAndCentreWindow, AtScaleHundredOnlyCentres) {
     dialogs->setScreen(640, 480);
     auto w = newForm<DesignWindow>(500);
     EXPECT_EQ(w->size(), QSize(500, 300));
     EXPECT_EQ(w->Edit1->geometry(), QRect(70, 10, 121, 21));
     EXPECT_EQ(w->pos(), QPoint(70, 90));
+}
+
+class ScaleGrid : public TemplateLoftTest {
+protected:
+    void SetUp() override {
+        TemplateLoftTest::SetUp();
+        db.ExecSQL("insert into birds (prefix, ringyear, number) values ('GB', '24', '1')");
+        query.setSQL("select * from birds");
+        QFont f = window.font();
+        f.setPointSize(8);
+        window.setFont(f);
+        grid = new QTableView(&window); // made with its parent: its titles keep the font they got
+        grid->verticalHeader()->setDefaultSectionSize(18);
+        model.setColumns({{"number", "No", 40}, {"prefix", "Prefix and year", 30}});
+        model.attachView(grid);
+    }
+    Query query{db};
+    QueryModel model{query};
+    TForm window;
+    QTableView* grid = nullptr;
+};
+
+// Titles, rows and columns grow with the window's font, and the columns keep their scale when the
+// query opens again; a title wider than its column's design width gets the room it needs.
+TEST_F(ScaleGrid, TitlesRowsAndColumnsGrowWithTheWindow) {
+    ScaleBy(&window, 200, 100);
+    EXPECT_EQ(grid->font().pointSize(), 16);
+    EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 16);
+    EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 36);
+    query.Open();
+    EXPECT_EQ(grid->columnWidth(0), 80);
+    const QFontMetrics titles(grid->horizontalHeader()->font());
+    EXPECT_GT(grid->columnWidth(1), 60);
+    EXPECT_GE(grid->columnWidth(1), titles.horizontalAdvance("Prefix and year"));
+}
+
+// The flat button's hover font is a font of the button's own: it grows as Font does, bold kept.
+TEST_F(ScaleAndCentreWindow, HoverFontsGrowWithTheWindow) {
+    TForm w;
+    auto* b = new TOffice97Button(&w);
+    QFont hover = b->font();
+    hover.setPointSize(8);
+    hover.setBold(true);
+    b->setHoverFont(hover);
+    ScaleBy(&w, 160, 100);
+    EXPECT_EQ(b->HoverFont().pointSize(), 13);
+    EXPECT_TRUE(b->HoverFont().bold());
 }
 
 } // namespace

@@ -82,6 +82,9 @@ public:
 
     // The screen size windows scale for; 640 x 480 (scale 100) until set.
     void setScreen(int width, int height) { m_screen = QSize(width, height); }
+    // The window manager's frame windows are placed with; none until set (offscreen windows have
+    // none).
+    void setWindowFrame(QMargins frame) { m_frame = frame; }
 
     // Every prompt shown so far, expected or not, in order.
     const std::vector<Prompt>& shown() const { return m_shown; }
@@ -104,6 +107,7 @@ public:
     bool chooseColor(TColor& color) override;
     bool printerSetup() override;
     QSize screenSize() override { return m_screen; }
+    QMargins windowFrame() override { return m_frame; }
 
 private:
     struct Expectation {
@@ -130,6 +134,7 @@ private:
     std::deque<Expectation> m_script;
     std::vector<Prompt> m_shown;
     QSize m_screen{640, 480};
+    QMargins m_frame;
 };
 
 // For messages: the name of a prompt kind.
