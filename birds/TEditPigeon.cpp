@@ -6,6 +6,7 @@
 #include "BirdSave.h"
 #include "BirdStore.h"
 #include "BirdWidgets.h"
+#include "CompactTabs.h"
 #include "Dialogs.h"
 #include "EnterMovesFocus.h"
 #include "ExtractWord.h"
@@ -80,7 +81,7 @@ void TEditPigeon::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(632, 453);
+    resize(632, 446);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -96,6 +97,7 @@ void TEditPigeon::buildUi() {
     PageControl1->addTab(TabSheet5, "Breeding Record");
     PageControl1->addTab(TabSheet7, "Stock Statistics");
     PageControl1->addTab(TabSheet2, "Pictures");
+    CompactTabs(PageControl1);
 
     auto makeButton = [this](const char* name, const QString& caption) {
         auto* b = new TPDJButton(caption, this);
@@ -119,11 +121,13 @@ void TEditPigeon::buildUi() {
     buttons->addWidget(PDJButton3);
     buttons->addWidget(PDJButton1);
 
+    // Narrow margins: the list and the page control's five tabs just fit the window at 640 x 480.
     auto* top = new QHBoxLayout;
+    top->setSpacing(4);
     top->addWidget(buildListPanel(), 0);
     top->addWidget(PageControl1, 1);
     auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(4, 4, 4, 4);
+    main->setContentsMargins(2, 2, 2, 2);
     main->addLayout(top, 1);
     main->addLayout(buttons);
 
@@ -134,7 +138,7 @@ void TEditPigeon::buildUi() {
 QWidget* TEditPigeon::buildListPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
-    panel->setFixedWidth(200);
+    panel->setFixedWidth(196);
 
     auto makeFind = [panel](const char* name) {
         auto* e = new QLineEdit(panel);
@@ -149,12 +153,12 @@ QWidget* TEditPigeon::buildListPanel() {
     dbGrid1 = new QTableView(panel);
     dbGrid1->setObjectName("dbGrid1");
     auto* model = new QueryModel(*Query1, dbGrid1);
-    model->setColumns({{"prefix", "Prefix", 45},
-                       {"ringyear", "Year", 40},
-                       {"number", "Number", 55},
-                       {"color", "Color", 40},
-                       {"sex", "Sex", 30},
-                       {"strain", "Strain", 60}});
+    model->setColumns({{"prefix", "Prefix", 38, "NSW"},
+                       {"ringyear", "Year", 42, "2024"},
+                       {"number", "Number", 48, "123456"},
+                       {"color", "Color", 42},
+                       {"sex", "Sex", 26, "C"},
+                       {"strain", "Strain", 48}});
     model->attachView(dbGrid1);
     // Every opening and requery of the list gives the columns their design widths again.
     connect(model, &QAbstractItemModel::modelReset, this, [this] { layoutList(); });
@@ -163,7 +167,8 @@ QWidget* TEditPigeon::buildListPanel() {
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1->verticalHeader()->hide();
-    dbGrid1->horizontalHeader()->setStretchLastSection(true);
+    // Titles in the rows' font: a whole row is selected, so bold titles would say nothing.
+    dbGrid1->horizontalHeader()->setHighlightSections(false);
     dbGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dbGrid1->verticalHeader()->setDefaultSectionSize(18);
 
@@ -282,6 +287,7 @@ QWidget* TEditPigeon::buildDetailsPage() {
     PageControl4->addTab(notesPed, "Pedigree Notes");
     PageControl4->addTab(shortPage, "Short Pedigree Notes(5th Gen)");
     PageControl4->addTab(Notes, "General Notes");
+    CompactTabs(PageControl4);
 
     auto* g = new QGridLayout(page);
     int r = 0;
@@ -489,21 +495,34 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
     layoutList();
 }
 
-// The first five columns share the grid's width in their design proportions, room for the vertical
-// scroll bar kept, so they grow with the window's scale. The strain column is hidden in a grid
-// narrower than 258 pixels and otherwise gets the grid's width less 210, after the other five.
+// Design pixels at the window's scale: the first five columns take 196 and the vertical scroll bar
+// 14 of a grid 258 wide, which leaves the strain column 48. The strain column is hidden in a grid
+// narrower than 258 and otherwise takes what the five leave (at least its design width). The five
+// get what their titles and samples need and share the rest of the grid's width, room for the
+// vertical scroll bar kept, in their design proportions; where they need more than the grid has, it
+// scrolls sideways.
 void TEditPigeon::layoutList() {
-    static constexpr int DesignWidths[] = {38, 42, 48, 42, 26};
-    static constexpr int DesignTotal = 196;
-    const int width = dbGrid1->width();
-    const bool strain = width >= 258;
-    dbGrid1->setColumnHidden(5, !strain);
-    const int inner = width - 2 * dbGrid1->frameWidth() -
+    const auto* model = static_cast<const QueryModel*>(dbGrid1->model());
+    const QHeaderView* titles = dbGrid1->horizontalHeader();
+    const int inner = dbGrid1->width() - 2 * dbGrid1->frameWidth() -
                       dbGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dbGrid1);
+    const bool strain = dbGrid1->width() >= model->atScale(258);
+    dbGrid1->setColumnHidden(5, !strain);
+    static constexpr int Design[] = {38, 42, 48, 42, 26};
+    static constexpr int DesignTotal = 196;
+    int needed[5];
+    int neededTotal = 0;
     for (int c = 0; c < 5; ++c)
-        dbGrid1->setColumnWidth(c, std::max(12, DesignWidths[c] * inner / DesignTotal));
+        neededTotal += needed[c] = model->neededWidth(c, titles);
+    const int spare = std::max(0, inner - (strain ? model->shownWidth(5, titles) : 0) - neededTotal);
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        const int w = needed[c] + spare * Design[c] / DesignTotal;
+        dbGrid1->setColumnWidth(c, w);
+        used += w;
+    }
     if (strain)
-        dbGrid1->setColumnWidth(5, width - 210);
+        dbGrid1->setColumnWidth(5, std::max(model->shownWidth(5, titles), inner - used));
 }
 
 // ---- the list -----------------------------------------------------------------------------

@@ -254,7 +254,7 @@ QWidget* TEditPigeon::buildStatisticsPage() {
     Edit5 = new QLineEdit(page);
     Edit5->setObjectName("Edit5");
     Edit5->setText("ALL");
-    Edit5->setFixedWidth(50);
+    Edit5->setFixedWidth(40);
     BirdWidgets::setUpperCase(Edit5);
 
     auto field = [&](const QString& name) {
@@ -264,13 +264,16 @@ QWidget* TEditPigeon::buildStatisticsPage() {
         e->setReadOnly(true);
         e->setTabStop(false);
         e->setText("0");
-        e->setFixedWidth(46);
+        e->setFixedWidth(40);
         m_statFields.insert(name, e);
         return e;
     };
     auto label = [page](const QString& text) { return new QLabel(text, page); };
 
+    // Rows close together: the page's 14 rows fit the register at 640 x 480.
     auto* g = new QGridLayout;
+    g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(4);
     int r = 0;
     g->addWidget(label("Season"), r, 0);
     g->addWidget(Edit5, r++, 1);
@@ -278,8 +281,8 @@ QWidget* TEditPigeon::buildStatisticsPage() {
     g->addWidget(field("progeny"), r++, 1);
     g->addWidget(label("Distance flown by progeny"), r, 0);
     g->addWidget(field("distflown"), r, 1);
-    g->addWidget(label("Average per bird"), r, 2, 1, 2, Qt::AlignRight);
-    g->addWidget(field("avedistflown"), r++, 4);
+    g->addWidget(label("Average per bird"), r, 2, 1, 3, Qt::AlignRight);
+    g->addWidget(field("avedistflown"), r++, 5);
     auto triple = [&](const QString& text, const char* club, const char* sect, const char* fed) {
         g->addWidget(label(text), r, 0);
         g->addWidget(field(club), r, 1);
@@ -295,6 +298,8 @@ QWidget* TEditPigeon::buildStatisticsPage() {
 
     // The bands: 100 to 600 in the upper block, 700 to >1000 in the lower one.
     auto* bands = new QGridLayout;
+    bands->setVerticalSpacing(3);
+    bands->setHorizontalSpacing(4);
     int br = 0;
     const char* const suffix[] = {"100", "200", "300", "400",  "500", "600",
                                   "700", "800", "900", "1000", "1100"};
@@ -315,12 +320,13 @@ QWidget* TEditPigeon::buildStatisticsPage() {
                                  1 + k - block.first);
             ++br;
         }
-        bands->setRowMinimumHeight(br++, 8);
+        bands->setRowMinimumHeight(br++, 4);
     }
 
     auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(6, 6, 6, 6);
     v->addLayout(g);
-    v->addSpacing(10);
+    v->addSpacing(6);
     v->addLayout(bands);
     v->addStretch();
     return page;

@@ -57,16 +57,37 @@ void QueryModel::setScale(int num, int den) {
     emit scaleChanged();
 }
 
+int QueryModel::atScale(int designPixels) const {
+    return int(std::lround(double(designPixels) * m_scaleNum / m_scaleDen));
+}
+
 int QueryModel::shownWidth(int column, const QHeaderView* header) const {
     if (column < 0 || column >= m_shown.size())
         return 0;
+    return std::max(atScale(m_shown[column].width), neededWidth(column, header));
+}
+
+int QueryModel::neededWidth(int column, const QHeaderView* header) const {
+    if (!header || column < 0 || column >= m_shown.size())
+        return 0;
     const Column& c = m_shown[column];
-    const int scaled = int(std::lround(double(c.width) * m_scaleNum / m_scaleDen));
-    if (!header || c.title.isEmpty())
-        return scaled;
-    // The header draws its title inside a margin on either side.
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    return std::max(scaled, header->fontMetrics().horizontalAdvance(c.title) + 2 * margin);
+    int needed = 0;
+    if (!c.title.isEmpty()) {
+        // The header draws its title inside a margin on either side, in bold while the section is
+        // highlighted.
+        QFont font = header->font();
+        if (header->highlightSections())
+            font.setBold(true);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        needed = QFontMetrics(font).horizontalAdvance(c.title) + 2 * margin;
+    }
+    if (!c.sample.isEmpty() && header->parentWidget()) {
+        // A cell's text keeps the focus frame's margin and one pixel more on either side.
+        const QWidget* grid = header->parentWidget();
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        needed = std::max(needed, grid->fontMetrics().horizontalAdvance(c.sample) + 2 * margin);
+    }
+    return needed;
 }
 
 int QueryModel::currentRow() const {

@@ -21,6 +21,9 @@ public:
         QString field;
         QString title;
         int width = 64; // pixels
+        // The widest value the column is meant to show whole ("20/12/2006" for a date); the grid
+        // gives the column at least the room it needs in the grid's font.
+        QString sample = {};
     };
 
     explicit QueryModel(Query& query, QObject* parent = nullptr);
@@ -29,9 +32,14 @@ public:
     QList<Column> columns() const { return m_columns; }
     // The grids show the design widths times num / den from now on, also after every reload.
     void setScale(int num, int den);
+    // A length in design pixels at that scale.
+    int atScale(int designPixels) const;
     // The width the grid gives column c (after attachView): its design width at the scale, or
-    // what the title needs in the header's font when that is more.
+    // neededWidth when that is more.
     int shownWidth(int column, const QHeaderView* header) const;
+    // What column c needs to show its title whole in the header's font (bold while its section is
+    // highlighted) and its sample in the grid's font.
+    int neededWidth(int column, const QHeaderView* header) const;
     Query& query() const { return m_query; }
 
     // The query's current row (0-based), -1 when closed or empty.
