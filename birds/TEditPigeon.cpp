@@ -138,7 +138,7 @@ void TEditPigeon::buildUi() {
 QWidget* TEditPigeon::buildListPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
-    panel->setFixedWidth(196);
+    panel->setFixedWidth(204);
 
     auto makeFind = [panel](const char* name) {
         auto* e = new QLineEdit(panel);
@@ -153,9 +153,9 @@ QWidget* TEditPigeon::buildListPanel() {
     dbGrid1 = new QTableView(panel);
     dbGrid1->setObjectName("dbGrid1");
     auto* model = new QueryModel(*Query1, dbGrid1);
-    model->setColumns({{"prefix", "Prefix", 38, "NSW"},
+    model->setColumns({{"prefix", "Prefix", 38, "GB\"24"},
                        {"ringyear", "Year", 42, "2024"},
-                       {"number", "Number", 48, "123456"},
+                       {"number", "Number", 48, "12345"},
                        {"color", "Color", 42},
                        {"sex", "Sex", 26, "C"},
                        {"strain", "Strain", 48}});
@@ -517,7 +517,9 @@ void TEditPigeon::layoutList() {
     const int spare = std::max(0, inner - (strain ? model->shownWidth(5, titles) : 0) - neededTotal);
     int used = 0;
     for (int c = 0; c < 5; ++c) {
-        const int w = needed[c] + spare * Design[c] / DesignTotal;
+        // The last of the five takes what the rounding left.
+        const int w = c < 4 || strain ? needed[c] + spare * Design[c] / DesignTotal
+                                      : std::max(needed[c], inner - used);
         dbGrid1->setColumnWidth(c, w);
         used += w;
     }

@@ -37,8 +37,8 @@ const QList<QueryModel::Column> GridColumns{{"Prefix", "Prefix", 38}, {"RingYear
                                             {"Sex", "Sex", 26},       {"Strain", "Strain", 56}};
 
 // Each side's tree: the bird at the left, each generation one column further right.
-constexpr int TreeLeft[] = {270, 361, 452, 543};
-constexpr int TreeWidth = 88, EditHeight = 20;
+constexpr int TreeLeft[] = {270, 360, 450, 540};
+constexpr int TreeWidth = 86, EditHeight = 20;
 constexpr int CockTreeTop = 34, HenTreeTop = 206, TreeHeight = 170;
 
 } // namespace
@@ -67,7 +67,7 @@ void TEnterMatings::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(636, 454);
+    resize(632, 446);
 
     auto label = [this](const char* name, const QString& text, int x, int y, int w) {
         auto* l = new QLabel(text, this);
@@ -135,14 +135,14 @@ void TEnterMatings::buildUi() {
         }
     }
 
-    Label1 = label("Label1", "Box No", 8, 384, 44);
+    Label1 = label("Label1", "Box No", 8, 381, 44);
     boxno = new QLineEdit(this);
     boxno->setObjectName("boxno");
-    boxno->setGeometry(56, 381, 80, 21);
-    Label5 = label("Label5", "Notes ", 146, 384, 40);
+    boxno->setGeometry(56, 378, 80, 21);
+    Label5 = label("Label5", "Notes ", 146, 381, 40);
     notes = new QLineEdit(this);
     notes->setObjectName("notes");
-    notes->setGeometry(190, 381, 440, 21);
+    notes->setGeometry(190, 378, 434, 21);
     EnterMovesFocus({boxno, notes});
 
     PDJButton5 = RaceFormParts::makeButton(this, "PDJButton5", "Continue");
@@ -150,7 +150,7 @@ void TEnterMatings::buildUi() {
     PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Cancel");
     int x = 8;
     for (TPDJButton* b : {PDJButton5, PDJButton3, PDJButton1}) {
-        b->setGeometry(x, 416, 110, 28);
+        b->setGeometry(x, 410, 110, 28);
         x += 118;
     }
 }

@@ -64,7 +64,7 @@ void TEnterProgeny::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(636, 466);
+    resize(632, 446);
 
     auto label = [this](const char* name, const char* text, int x, int y, int w = 60) {
         auto* l = new QLabel(text, this);
@@ -99,17 +99,17 @@ void TEnterProgeny::buildUi() {
     SpeedButton2 = SeasonStepButton(this, "SpeedButton2", "--", QRect(126, 8, 24, 21));
 
     DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
-    DBGrid1->setGeometry(8, 36, 370, 150);
+    DBGrid1->setGeometry(8, 36, 412, 140);
     m_pairsModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_pairsModel->setColumns({{"boxno", "boxno", 46},
-                              {"COCK", "COCK", 100},
-                              {"HEN", "HEN", 100},
-                              {"layed", "Layed", 56},
-                              {"hatched", "Hatched", 56}});
+                              {"COCK", "COCK", 100, "NSW-2024-12345"},
+                              {"HEN", "HEN", 100, "NSW-2024-12345"},
+                              {"layed", "Layed", 56, "20/12/2006"},
+                              {"hatched", "Hatched", 56, "20/12/2006"}});
     m_pairsModel->attachView(DBGrid1);
 
-    label("Label2", "Pair", 388, 39, 50);
-    Edit1 = edit("Edit1", 440, 36, 188, false);
+    label("Label2", "Pair", 426, 39, 48);
+    Edit1 = edit("Edit1", 476, 36, 148, false);
     Edit1->setReadOnly(true);
     Edit1->setFocusPolicy(Qt::NoFocus);
     {
@@ -117,16 +117,16 @@ void TEnterProgeny::buildUi() {
         grey.setColor(QPalette::Base, clSilver.toQColor());
         Edit1->setPalette(grey);
     }
-    label("Label3", "Box No", 388, 67, 50);
-    boxno = edit("boxno", 440, 64, 80);
-    label("Label4", "Laid", 388, 95, 50);
-    Layed = edit("Layed", 440, 92, 80);
-    label("Label5", "Hatched", 388, 123, 50);
-    Hatched = edit("Hatched", 440, 120, 80);
+    label("Label3", "Box No", 426, 67, 48);
+    boxno = edit("boxno", 476, 64, 80);
+    label("Label4", "Laid", 426, 95, 48);
+    Layed = edit("Layed", 476, 92, 80);
+    label("Label5", "Hatched", 426, 123, 48);
+    Hatched = edit("Hatched", 476, 120, 80);
 
-    label("Label6", "Progeny", 8, 194, 80);
+    label("Label6", "Progeny", 8, 182, 80);
     DBGrid2 = RaceFormParts::makeGrid(this, "DBGrid2");
-    DBGrid2->setGeometry(8, 210, 370, 110);
+    DBGrid2->setGeometry(8, 198, 412, 102);
     m_progenyModel = new QueryModel(*ADOQuery5, DBGrid2);
     m_progenyModel->setColumns({{"prefix", "prefix", 50},
                                 {"ringyear", "Year", 40},
@@ -137,7 +137,7 @@ void TEnterProgeny::buildUi() {
     m_progenyModel->attachView(DBGrid2);
 
     // The two youngsters, one row each under the column titles.
-    const int titleTop = 330, row1 = 346, row2 = 372;
+    const int titleTop = 308, row1 = 324, row2 = 350;
     label("Label9", "Prefix", 56, titleTop);
     label("Label10", "Year", 118, titleTop);
     label("Label11", "Number", 166, titleTop);
@@ -164,10 +164,10 @@ void TEnterProgeny::buildUi() {
     for (QComboBox* c : {Status1, status2})
         c->addItems(StatusNames);
 
-    label("Label16", "Strain", 8, 403, 46);
-    Strain = list("Strain", 56, 400, 180, true);
-    label("Label17", "Notes", 240, 403, 40);
-    Notes = edit("Notes", 284, 400, 344, false);
+    label("Label16", "Strain", 8, 381, 46);
+    Strain = list("Strain", 56, 378, 180, true);
+    label("Label17", "Notes", 240, 381, 40);
+    Notes = edit("Notes", 284, 378, 340, false);
 
     PDJButton5 = RaceFormParts::makeButton(this, "PDJButton5", "Save");
     PDJButton4 = RaceFormParts::makeButton(this, "PDJButton4", "Add New Mating");
@@ -176,7 +176,7 @@ void TEnterProgeny::buildUi() {
     PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Close");
     int x = 8;
     for (TPDJButton* b : {PDJButton5, PDJButton4, PDJButton6, PDJButton3, PDJButton1}) {
-        b->setGeometry(x, 432, 118, 28);
+        b->setGeometry(x, 410, 118, 28);
         x += 125;
     }
 

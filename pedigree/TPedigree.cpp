@@ -36,7 +36,7 @@ const QString ListSql =
 const QString NoPicture = QStringLiteral("c:\\");
 
 // Design geometry (pixels at 640 x 480; the window scales itself).
-constexpr int PanelTop = 58, PanelHeight = 356;
+constexpr int PanelTop = 58, PanelHeight = 350;
 constexpr int ColumnLeft[] = {4, 158, 312, 466};
 constexpr int ColumnWidth[] = {150, 150, 150, 154};
 
@@ -88,7 +88,7 @@ void TPedigree::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(632, 453);
+    resize(632, 446);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, clNavy.toQColor());
@@ -218,7 +218,7 @@ void TPedigree::buildUi() {
     auto button = [&](const char* name, const char* caption, int x) {
         auto* b = new TPDJButton(QString::fromLatin1(caption), this);
         named(b, QString::fromLatin1(name));
-        b->setGeometry(x, 420, 88, 26);
+        b->setGeometry(x, 414, 88, 26);
         // A press takes no focus: leaving Ring would fill again and drop the highlights just
         // made before Print could read them.
         b->setFocusPolicy(Qt::NoFocus);

@@ -54,7 +54,7 @@ void TselHighlight::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(632, 453);
+    resize(632, 446);
 
     Label1 = new QLabel(QStringLiteral("Click on the bird you want to highlight."), this);
     Label1->setObjectName(QStringLiteral("Label1"));

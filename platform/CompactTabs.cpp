@@ -10,7 +10,7 @@ class CompactTabStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_TabBarTabHSpace)
-            return 12;
+            return 10;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };

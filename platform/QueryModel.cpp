@@ -8,6 +8,22 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A text's advance in whole pixels, rounded up: a text laid out a fraction wider than its cell is
+// elided.
+int advance(const QFont& font, const QString& text) {
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// The width a cell needs for a text of the given advance: the focus frame's margin and one pixel
+// more on either side, and the grid line.
+int cellWidth(const QWidget* grid, int textAdvance) {
+    return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+}
+
+} // namespace
+
 QueryModel::QueryModel(Query& query, QObject* parent) : QAbstractTableModel(parent), m_query(query) {
     connect(&m_query, &Query::opened, this, &QueryModel::refresh);
     connect(&m_query, &Query::closed, this, &QueryModel::refresh);
@@ -79,15 +95,27 @@ int QueryModel::neededWidth(int column, const QHeaderView* header) const {
         if (header->highlightSections())
             font.setBold(true);
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        needed = QFontMetrics(font).horizontalAdvance(c.title) + 2 * margin;
+        needed = advance(font, c.title) + 2 * margin;
     }
     if (!c.sample.isEmpty() && header->parentWidget()) {
-        // A cell's text keeps the focus frame's margin and one pixel more on either side.
         const QWidget* grid = header->parentWidget();
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-        needed = std::max(needed, grid->fontMetrics().horizontalAdvance(c.sample) + 2 * margin);
+        needed = std::max(needed, cellWidth(grid, advance(grid->font(), c.sample)));
     }
     return needed;
+}
+
+int QueryModel::contentWidth(int column, const QWidget* grid) const {
+    // The first rows stand for the rest: a long list is not measured row by row at every reload.
+    static constexpr int RowsMeasured = 50;
+    const int field = fieldOf(column);
+    if (field < 0 || !m_query.Active())
+        return 0;
+    const QFont font = grid->font();
+    int widest = 0;
+    const int rows = std::min(m_query.RecordCount(), RowsMeasured);
+    for (int r = 0; r < rows; ++r)
+        widest = std::max(widest, advance(font, m_query.displayTextAt(r, field)));
+    return cellWidth(grid, widest);
 }
 
 int QueryModel::currentRow() const {
@@ -131,8 +159,12 @@ void QueryModel::attachView(QTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     auto applyWidths = [this, view] {
-        for (int i = 0; i < m_shown.size(); ++i)
-            view->setColumnWidth(i, shownWidth(i, view->horizontalHeader()));
+        for (int i = 0; i < m_shown.size(); ++i) {
+            int w = shownWidth(i, view->horizontalHeader());
+            if (m_columns.isEmpty())
+                w = std::clamp(contentWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
+            view->setColumnWidth(i, w);
+        }
     };
     auto showCurrent = [this, view](int row) {
         if (m_following)

@@ -9,9 +9,10 @@ class QHeaderView;
 class QTableView;
 
 // Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width
-// in design pixels); without columns every field shows under its own name. The grid shows each
-// width at the window's scale for the screen (setScale, which the window's scaling sets) and never
-// narrower than the column's title needs in the grid's title font. The grid's current row and the query's
+// in design pixels); without columns every field shows under its own name, as wide as the texts of
+// its first rows need (within three times the default width). The grid shows each width at the
+// window's scale for the screen (setScale, which the window's scaling sets) and never narrower than
+// the column's title needs in the grid's title font. The grid's current row and the query's
 // cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and
 // follow currentRowChanged(). The model refreshes itself when the query opens, closes or changes.
 class QueryModel : public QAbstractTableModel {
@@ -62,6 +63,8 @@ signals:
 
 private:
     void refresh();
+    // What the texts of column c's first rows need in the grid's font (every-field grids).
+    int contentWidth(int column, const QWidget* grid) const;
     // The result column shown in grid column c, or -1.
     int fieldOf(int c) const { return c < m_fieldIndex.size() ? m_fieldIndex[c] : -1; }
 

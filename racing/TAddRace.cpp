@@ -50,7 +50,7 @@ void TAddRace::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(640, 472);
+    resize(632, 446);
 
     auto label = [](QWidget* parent, const char* text, int x, int y, int w = 60) {
         auto* l = new QLabel(text, parent);
@@ -85,13 +85,13 @@ void TAddRace::buildUi() {
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
     DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
-    DBGrid1->setGeometry(8, 36, 208, 160);
+    DBGrid1->setGeometry(8, 36, 208, 148);
     m_racesModel = new QueryModel(*ADOQuery2, DBGrid1);
     m_racesModel->attachView(DBGrid1);
 
     GroupBox1 = new QGroupBox("Select Birds from Team", this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 202, 208, 48);
+    GroupBox1->setGeometry(8, 190, 208, 48);
     ComboBox1 = new QComboBox(GroupBox1);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setGeometry(10, 18, 188, 21);
@@ -99,7 +99,7 @@ void TAddRace::buildUi() {
     ADOQuery3 = new Query(m_db, this);
     ADOQuery3->setObjectName("ADOQuery3");
     DBGrid2 = RaceFormParts::makeGrid(this, "DBGrid2");
-    DBGrid2->setGeometry(8, 256, 208, 166);
+    DBGrid2->setGeometry(8, 244, 208, 162);
     m_birdsModel = new QueryModel(*ADOQuery3, DBGrid2);
     m_birdsModel->attachView(DBGrid2);
 
@@ -107,15 +107,15 @@ void TAddRace::buildUi() {
     auto* header = new QFrame(this);
     header->setObjectName("Panel1");
     header->setFrameShape(QFrame::StyledPanel);
-    header->setGeometry(222, 8, 410, 68);
+    header->setGeometry(222, 8, 402, 68);
     QLabel* seasonLabel = label(header, "Season", 6, 12, 42);
     SEASON = field(header, "SEASON", 50, 8, 38);
     m_topWithSeason << label(header, "Racepoint", 92, 12, 58);
     RacePoint = field(header, "RacePoint", 152, 8, 146);
-    m_topWithSeason << label(header, "Date", 304, 12, 26);
+    m_topWithSeason << label(header, "Date", 302, 12, 28);
     RaceDate = field(header, "RaceDate", 332, 8, 70);
-    QLabel* distanceLabel = label(header, "Distance", 8, 40, 46);
-    Distance = field(header, "Distance", 56, 36, 44);
+    QLabel* distanceLabel = label(header, "Distance", 6, 40, 50);
+    Distance = field(header, "Distance", 58, 36, 44);
     QLabel* cocksLabel = label(header, "Cocks", 160, 40, 34);
     Cocks = counter(header, "Cocks", 196, 36);
     QLabel* hensLabel = label(header, "Hens", 246, 40, 30);
@@ -128,7 +128,7 @@ void TAddRace::buildUi() {
     Query1 = new Query(m_db, this);
     Query1->setObjectName("Query1");
     DBGrid3 = RaceFormParts::makeGrid(this, "DBGrid3");
-    DBGrid3->setGeometry(222, 84, 410, 338);
+    DBGrid3->setGeometry(222, 84, 402, 322);
     m_entriesModel = new QueryModel(*Query1, DBGrid3);
     m_entriesModel->setColumns({{"Prefix", "Prefix", 70},
                                 {"RingYear", "Year", 50},
@@ -145,9 +145,9 @@ void TAddRace::buildUi() {
     PDJButton6 = RaceFormParts::makeButton(this, "PDJButton6", "Delete");
     PDJButton3 = RaceFormParts::makeButton(this, "PDJButton3", "Print");
     PDJButton1 = RaceFormParts::makeButton(this, "PDJButton1", "Exit");
-    int x = 288;
+    int x = 280;
     for (TPDJButton* b : {PDJButton7, PDJButton6, PDJButton3, PDJButton1}) {
-        b->setGeometry(x, 432, 80, 30);
+        b->setGeometry(x, 412, 80, 30);
         x += 86;
     }
 }

@@ -18,7 +18,7 @@ using namespace RacingWidgets;
 namespace {
 
 // Result grid on Panel1, client pixels.
-constexpr int GridTop = 46, RowStep = 24, ColumnStep = 110, CaptionWidth = 30, FieldWidth = 74;
+constexpr int GridTop = 46, RowStep = 23, ColumnStep = 110, CaptionWidth = 30, FieldWidth = 74;
 
 // The release as the print shows it: hour:minute:marker, no seconds, no blank ("7:00:AM").
 QString releaseHeading(const QString& hour, const QString& minute, const QString& marker) {
@@ -36,13 +36,13 @@ TArriveCalc::~TArriveCalc() = default;
 
 void TArriveCalc::buildUi() {
     setCaption("Arrival Time Calculator");
-    resize(578, 465);
+    resize(578, 446);
     setDesignFont(this);
 
     PDJButton2 = commandButton(this, "PDJButton2", "Calculate", QRect(8, 6, 90, 28));
     PDJButton3 = commandButton(this, "PDJButton3", "Print", QRect(104, 6, 90, 28));
     PDJButton1 = commandButton(this, "PDJButton1", "Exit", QRect(200, 6, 90, 28));
-    Panel1 = colourPanel(this, "Panel1", QRect(8, 42, 562, 415));
+    Panel1 = colourPanel(this, "Panel1", QRect(8, 42, 562, 396));
 
     caption(Panel1, " Distance ", QRect(6, 12, 60, 21), Qt::AlignRight | Qt::AlignVCenter);
     Distance = numberField(Panel1, "Distance", QRect(70, 12, 70, 21));

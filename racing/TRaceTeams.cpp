@@ -35,7 +35,7 @@ void TRaceTeams::buildUi() {
     QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
-    resize(632, 460);
+    resize(632, 446);
 
     PDJButton7 = RaceFormParts::makeButton(this, "PDJButton7", "New");
     PDJButton6 = RaceFormParts::makeButton(this, "PDJButton6", "Delete");
@@ -49,14 +49,14 @@ void TRaceTeams::buildUi() {
 
     RadioGroup1 = new TRadioGroup("Status", {"Current", "Past"}, this);
     RadioGroup1->setObjectName("RadioGroup1");
-    RadioGroup1->setGeometry(8, 46, 192, 52);
+    RadioGroup1->setGeometry(8, 46, 192, 56);
     RadioGroup1->setItemIndex(0);
 
     ADOQuery1 = new Query(m_db, this);
     ADOQuery1->setObjectName("ADOQuery1");
     DBLookupListBox1 = new QListWidget(this);
     DBLookupListBox1->setObjectName("DBLookupListBox1");
-    DBLookupListBox1->setGeometry(8, 104, 192, 196);
+    DBLookupListBox1->setGeometry(8, 108, 192, 166);
 
     auto counter = [this](const char* caption, const char* name, int y) {
         auto* l = new QLabel(caption, this);
@@ -70,13 +70,13 @@ void TRaceTeams::buildUi() {
         e->setText("0");
         return e;
     };
-    Cocks = counter("Cocks", "Cocks", 308);
-    Hens = counter("Hens", "Hens", 334);
-    Total = counter("Total", "Total", 360);
+    Cocks = counter("Cocks", "Cocks", 282);
+    Hens = counter("Hens", "Hens", 306);
+    Total = counter("Total", "Total", 330);
 
     RadioGroup2 = new TRadioGroup("Sex", {"All", "Cocks", "Hens"}, this);
     RadioGroup2->setObjectName("RadioGroup2");
-    RadioGroup2->setGeometry(8, 388, 192, 64);
+    RadioGroup2->setGeometry(8, 358, 192, 80);
     RadioGroup2->setItemIndex(0);
 
     auto* available = new QLabel("Birds Available for Team", this);
@@ -88,7 +88,7 @@ void TRaceTeams::buildUi() {
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
     DBGrid2 = RaceFormParts::makeGrid(this, "DBGrid2");
-    DBGrid2->setGeometry(210, 64, 414, 190);
+    DBGrid2->setGeometry(210, 64, 414, 183);
     m_availableModel = new QueryModel(*ADOQuery2, DBGrid2);
     m_availableModel->setColumns(BirdColumns);
     m_availableModel->attachView(DBGrid2);
@@ -96,7 +96,7 @@ void TRaceTeams::buildUi() {
     ADOQuery3 = new Query(m_db, this);
     ADOQuery3->setObjectName("ADOQuery3");
     DBGrid3 = RaceFormParts::makeGrid(this, "DBGrid3");
-    DBGrid3->setGeometry(210, 262, 414, 190);
+    DBGrid3->setGeometry(210, 255, 414, 183);
     m_membersModel = new QueryModel(*ADOQuery3, DBGrid3);
     m_membersModel->setColumns(BirdColumns);
     m_membersModel->attachView(DBGrid3);

@@ -88,7 +88,8 @@ TSSheet::~TSSheet() = default;
 
 void TSSheet::buildUi() {
     setCaption("Racing Spreadsheet");
-    resize(609, 462);
+    // The design height leaves room for a title bar at 640 x 480.
+    resize(609, 446);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, clBackground.toQColor());
     setPalette(pal);
@@ -101,20 +102,18 @@ void TSSheet::buildUi() {
         b->setGeometry(geometry);
         b->setColor(clLime);
         b->setFontColor(clWhite);
-        QFont bold = b->font();
-        bold.setBold(true);
-        b->setHoverFont(bold);
+        b->setHoverFont(b->font()); // the caption keeps its font under the pointer
         b->setHoverFontColor(clWhite);
         return b;
     };
     pdjButton21 = command("pdjButton21", "Add Bird", QRect(8, 96, 70, 40));
     pdjButton3 = command("pdjButton3", "Remove Bird", QRect(8, 142, 70, 40));
-    pdjButton2 = command("pdjButton2", "Print", QRect(88, 420, 66, 34));
-    pdjButton4 = command("pdjButton4", "Calculators", QRect(158, 420, 80, 34));
-    pdjButton5 = command("pdjButton5", "Training Details", QRect(242, 420, 90, 34));
-    pdjButton6 = command("pdjButton6", "Race Details", QRect(336, 420, 80, 34));
-    pdjButton7 = command("pdjButton7", "Medication Details", QRect(420, 420, 104, 34));
-    pdjButton1 = command("pdjButton1", "Close", QRect(528, 420, 70, 34));
+    pdjButton2 = command("pdjButton2", "Print", QRect(88, 406, 66, 34));
+    pdjButton4 = command("pdjButton4", "Calculators", QRect(158, 406, 80, 34));
+    pdjButton5 = command("pdjButton5", "Training Details", QRect(242, 406, 90, 34));
+    pdjButton6 = command("pdjButton6", "Race Details", QRect(336, 406, 80, 34));
+    pdjButton7 = command("pdjButton7", "Medication Details", QRect(420, 406, 104, 34));
+    pdjButton1 = command("pdjButton1", "Close", QRect(528, 406, 70, 34));
 
     // Captions in the window's own text colour: readable on the background.
     auto label = [this](const char* name, const char* text, const QRect& geometry) {
@@ -150,14 +149,14 @@ void TSSheet::buildUi() {
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
-    panel->setGeometry(84, 36, 517, 378);
+    panel->setGeometry(84, 36, 517, 364);
     panel->setAutoFillBackground(true);
     QPalette sky = panel->palette();
     sky.setColor(QPalette::Window, clSkyBlue.toQColor());
     panel->setPalette(sky);
     PageControl1 = new QTabWidget(panel);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(4, 4, 509, 370);
+    PageControl1->setGeometry(4, 4, 509, 356);
 
     YearPlanner1 = new TYearPlanner;
     YearPlanner1->setObjectName("YearPlanner1");

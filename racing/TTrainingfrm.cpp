@@ -51,10 +51,10 @@ TTrainingfrm::~TTrainingfrm() = default;
 
 void TTrainingfrm::buildUi() {
     setCaption("Enter Training");
-    resize(640, 430);
+    resize(632, 430);
     setDesignFont(this);
 
-    Panel1 = colourPanel(this, "Panel1", QRect(8, 8, 310, 372));
+    Panel1 = colourPanel(this, "Panel1", QRect(8, 8, 302, 372));
     caption(Panel1, "Season", QRect(8, 10, 48, 21));
     edit3 = new QLineEdit(Panel1);
     edit3->setObjectName("edit3");
@@ -66,18 +66,18 @@ void TTrainingfrm::buildUi() {
 
     DBGrid1 = new QTableView(Panel1);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setGeometry(8, 38, 294, 286);
+    DBGrid1->setGeometry(8, 38, 286, 286);
 
     caption(Panel1, "Tosses", QRect(8, 336, 40, 21));
     EditAlign1 = numberField(Panel1, "EditAlign1", QRect(50, 336, 44, 21));
-    caption(Panel1, "Distance", QRect(102, 336, 50, 21));
-    EditAlign3 = numberField(Panel1, "EditAlign3", QRect(154, 336, 64, 21));
-    caption(Panel1, "Lost", QRect(226, 336, 28, 21));
-    EditAlign2 = numberField(Panel1, "EditAlign2", QRect(256, 336, 46, 21));
+    caption(Panel1, "Distance", QRect(100, 336, 50, 21));
+    EditAlign3 = numberField(Panel1, "EditAlign3", QRect(150, 336, 64, 21));
+    caption(Panel1, "Lost", QRect(218, 336, 28, 21));
+    EditAlign2 = numberField(Panel1, "EditAlign2", QRect(248, 336, 46, 21));
     for (TEditAlign* e : {EditAlign1, EditAlign3, EditAlign2})
         makeReadOnly(e, clBtnFace);
 
-    Panel2 = colourPanel(this, "Panel2", QRect(326, 8, 306, 372));
+    Panel2 = colourPanel(this, "Panel2", QRect(318, 8, 306, 372));
     auto field = [this](const char* label, int top) { caption(Panel2, label, QRect(8, top, 98, 21)); };
     field("Season", 12);
     SEASON = new QLineEdit(Panel2);

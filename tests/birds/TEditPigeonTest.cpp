@@ -540,19 +540,15 @@ TEST_F(RegisterTest, PictureLooksRightAt1024x768) {
     });
 }
 
-// The list's columns grow with the window's scale, so a ring reads whole; on a small screen the
-// strain column is hidden and the other five fill the grid, on a larger one it gets the grid's width
-// less 210 pixels. A requery (after Save and Delete) keeps that layout.
+// The list's columns grow with the window's scale, so a ring reads whole; the strain column is
+// hidden (the grid is narrower than 258 design pixels at every scale) and the other five fill the
+// grid without a sideways scroll bar. A requery (after Save and Delete) keeps that layout.
 TEST_F(RegisterTest, ListColumnsShowTheRingWhole) {
     for (int i = 1; i <= 40; ++i)
-        loft.addBird("GB\"24", "2024", QString::number(1000 + i), {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
-    const struct {
-        int width, height;
-        bool strain;
-    } screens[] = {{640, 480, false}, {1024, 768, true}};
-    for (const auto& s : screens) {
-        SCOPED_TRACE(s.width);
-        dialogs->setScreen(s.width, s.height);
+        loft.addBird("GB\"24", "2024", QString::number(10000 + i), {{"color", "BLUE CHEQUER"}, {"sex", "C"}});
+    for (const QSize screen : {QSize(640, 480), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        dialogs->setScreen(screen.width(), screen.height());
         app().clear();
         reg = app().CreateForm<TEditPigeon>("EditPigeon", loft.db);
         app().CreateForm<Tfilter>("filter", loft.db);
@@ -560,26 +556,22 @@ TEST_F(RegisterTest, ListColumnsShowTheRingWhole) {
             f.show();
             QApplication::processEvents();
             QTableView* g = f.dbGrid1;
-            const QFontMetrics fm(g->font());
+            const QFontMetricsF fm(g->font());
             auto expectLayout = [&](const char* when) {
                 SCOPED_TRACE(when);
-                for (int c : {1, 2}) {
+                for (int c : {0, 1, 2}) {
                     const QString text = g->model()->index(0, c).data().toString();
-                    EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(text) + 6) << text.toStdString();
+                    EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(text) + 7) << text.toStdString();
                 }
-                EXPECT_EQ(!g->isColumnHidden(5), s.strain);
-                if (s.strain) {
-                    EXPECT_EQ(g->columnWidth(5), g->width() - 210);
-                } else {
-                    int shown = 0;
-                    for (int c = 0; c < 5; ++c)
-                        shown += g->columnWidth(c);
-                    EXPECT_EQ(shown, g->viewport()->width()) << "the five columns fill the grid";
-                    EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
-                }
+                EXPECT_TRUE(g->isColumnHidden(5));
+                int shown = 0;
+                for (int c = 0; c < 5; ++c)
+                    shown += g->columnWidth(c);
+                EXPECT_EQ(shown, g->viewport()->width()) << "the five columns fill the grid";
+                EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
             };
             expectLayout("shown");
-            find(f, "GB\"24", "2024", "1005");
+            find(f, "GB\"24", "2024", "10005");
             dialogs->expectMessage("Save this entry?", mrYes);
             f.NotesExit();
             QApplication::processEvents();
