@@ -17,6 +17,7 @@
 #include "UiSession.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +196,32 @@ TEST_F(TSSheetTest, ScaledForALargeScreenTheRowsGrowWithTheirText) {
         EXPECT_GE(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height());
         EXPECT_GE(grid->horizontalHeader()->height(), grid->horizontalHeader()->fontMetrics().height());
     }
+}
+
+// The flat green buttons draw their caption in the same font, wrapped the same way, whether the
+// pointer is over them or not, also when the window has grown for a larger screen.
+TEST_F(TSSheetTest, FlatButtonsKeepTheirCaptionUnderThePointer) {
+    dialogs->setScreen(1024, 768); // 160 %
+    sheet->FormCreate();
+    sheet->show();
+    sheet->activateWindow();
+    QCoreApplication::processEvents();
+    QTest::mouseMove(sheet->windowHandle(), QPoint(2, 2));
+    for (TOffice97Button* b : {sheet->pdjButton21, sheet->pdjButton3, sheet->pdjButton2, sheet->pdjButton4,
+                               sheet->pdjButton5, sheet->pdjButton6, sheet->pdjButton7, sheet->pdjButton1}) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        b->PaintFace();
+        const QStringList away = b->CaptionLines();
+        QTest::mouseMove(sheet->windowHandle(), b->geometry().center());
+        ASSERT_EQ(b->ButtonState(), 1) << "hot";
+        b->PaintFace();
+        EXPECT_EQ(b->CaptionLines(), away);
+        EXPECT_EQ(b->HoverFont(), b->font());
+        while (QWidget* menu = QApplication::activePopupWidget()) // Print and Calculators drop theirs
+            menu->close();
+        QTest::mouseMove(sheet->windowHandle(), QPoint(2, 2));
+    }
+    sheet->hide();
 }
 
 TEST_F(TSSheetTest, GroupAndLostFilterActAtTheNextReload) {
