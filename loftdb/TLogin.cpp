@@ -12,7 +12,7 @@
 
 TLogin::TLogin(Connection& database1, QWidget* parent) : TForm(parent), m_db(database1) {
     setCaption("Login");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no border icons
+    setNoBorderIcons();
     resize(260, 118);
 
     Label1 = new QLabel("Enter Your Password", this);

@@ -39,7 +39,7 @@ TSelectLoft::TSelectLoft(Connection& database1, QWidget* parent) : TForm(parent)
 
 void TSelectLoft::buildUi() {
     setCaption(QStringLiteral("Select Loft"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no border icons
+    setNoBorderIcons();
     resize(320, 228);
     TPDJButton** buttons[] = {&PDJButton1, &PDJButton2, &PDJButton3, &PDJButton4};
     for (int i = 0; i < 4; ++i) {

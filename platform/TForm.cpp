@@ -2,10 +2,12 @@
 #include "Application.h"
 #include "Guarded.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -123,8 +125,27 @@ void TForm::setVisible(bool visible) {
                 pb->setDefault(false);
 }
 
+void TForm::setNoBorderIcons() {
+    m_noBorderIcons = true;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TForm::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (m_noBorderIcons && e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void TForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Window managers do not minimise a window on its own that stands over another one.
+    if (m_noBorderIcons && windowHandle()) {
+        QWidget* owner = QApplication::activeWindow();
+        if (!owner || owner == this)
+            owner = app().MainForm();
+        if (owner && owner != this && owner->isVisible() && owner->windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
+    }
     if (!e->spontaneous())
         guarded([this] { FormShow(); });
 }

@@ -44,6 +44,13 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
+    // No border icons: no close box, no minimise or maximise, the window is left by its own buttons.
+    // The window manager is told so; it keeps the window over the window that was active when it
+    // was shown, and a window minimised all the same comes straight back (a minimised modal window
+    // would leave the program unusable).
+    void setNoBorderIcons();
+    bool NoBorderIcons() const { return m_noBorderIcons; }
+
     // A click on b sets the window's modal result to result (the buttons' ModalResult).
     void bindModalResult(QAbstractButton* b, int result);
     // Enter anywhere in the window clicks the default button, Escape the cancel button; without
@@ -75,6 +82,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
@@ -83,6 +91,7 @@ private:
     void endModal();
 
     int m_modalResult = mrNone;
+    bool m_noBorderIcons = false;
     bool m_inModal = false;
     QEventLoop* m_loop = nullptr;
     QPointer<QAbstractButton> m_defaultButton;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -91,6 +92,27 @@ protected:
     TLogin* login = nullptr;
     TSelectLoft* select = nullptr;
 };
+
+// Neither window offers a way out but its own buttons: no close box, no minimise or maximise. Over
+// the main window, a window minimised all the same (from the window manager's menu) comes straight
+// back: the main window behind a minimised modal window would ignore every click.
+TEST_F(TSelectLoftTest, SelectLoftAndLoginHaveNoBorderIcons) {
+    main->show();
+    for (TForm* w : std::initializer_list<TForm*>{select, login}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const Qt::WindowFlags flags = w->windowFlags();
+        for (Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                    Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+            EXPECT_FALSE(flags & hint) << hint;
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        w->show();
+        ASSERT_TRUE(w->windowHandle());
+        EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
+        w->setWindowState(Qt::WindowMinimized);
+        EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+        w->hide();
+    }
+}
 
 TEST_F(TSelectLoftTest, ButtonsShowTheFlyersNameOrTheLoftNumber) {
     prepare(0, {{"NAME", "Smith"}}, false);
