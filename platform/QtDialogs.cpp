@@ -5,11 +5,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
 namespace {
 
@@ -97,11 +100,23 @@ void QtDialogs::showMessage(const QString& text) {
     box.exec();
 }
 
+int TitleBarWidth(const QString& caption, int titleBarHeight) {
+    QFont title = QApplication::font();
+    title.setBold(true);
+    return int(std::ceil(QFontMetricsF(title).horizontalAdvance(caption))) + 4 * titleBarHeight;
+}
+
 bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
     QInputDialog dlg(owner());
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
+    // Wide enough for its caption in the title bar (its layout holds the prompt, and sizes the box
+    // from its controls: the edit asks for the room).
+    if (auto* edit = dlg.findChild<QLineEdit*>()) {
+        const QMargins m = dlg.contentsMargins() + (dlg.layout() ? dlg.layout()->contentsMargins() : QMargins());
+        edit->setMinimumWidth(TitleBarWidth(caption, windowFrame().top()) - m.left() - m.right());
+    }
     Application::ModalScope scope;
     if (dlg.exec() != QDialog::Accepted)
         return false;

@@ -1,8 +1,15 @@
 #pragma once
 #include "Dialogs.h"
+#include <QString>
 
 // The real dialogs: Qt message boxes, input, file, colour and print dialogs, each modal over
 // the active window. File dialogs take and give host paths.
+
+// The width a window needs to show caption whole in its title bar: the caption in the title font
+// (the application's font, bold, as window managers draw titles) and room for the window's icon and
+// three title-bar buttons, each a square of the title bar's height.
+int TitleBarWidth(const QString& caption, int titleBarHeight);
+
 class QtDialogs : public Dialogs {
 public:
     int messageDlg(const QString& text, MsgType type, int buttons) override;

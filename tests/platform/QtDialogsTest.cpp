@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +109,27 @@ TEST(QtDialogs, InputBoxTellsEmptyOkFromCancel) {
 
     whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(d.inputBox("Find Bird", "Ring number", "NSW"), "NSW");
+}
+
+// An input box shows its caption whole in the title bar, beside the title bar's buttons, and its
+// prompt whole ("Numb… ns 1-9" was all a flyer saw of the register's print question).
+TEST(QtDialogs, InputBoxIsWideEnoughForItsCaptionAndPrompt) {
+    QtDialogs d;
+    const QString caption = "Number of generations 1-9", prompt = "Number of Generations 1-9";
+    const int titleBar = d.windowFrame().top();
+    whenShown([&](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        EXPECT_GE(dlg->width(), QFontMetrics(title).horizontalAdvance(caption) + 3 * titleBar);
+        auto* label = dlg->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->contentsRect().width(), QFontMetrics(label->font()).horizontalAdvance(prompt));
+        dlg->reject();
+    });
+    QString value = "9";
+    d.inputQuery(caption, prompt, value);
 }
 
 TEST(QtDialogs, ScreenSizeIsThePrimaryScreens) {
