@@ -13,10 +13,8 @@ void createWindows(const RowObserver& observer) {
     for (const WindowOrder::Row& row : WindowOrder::rows()) {
         if (row.splash) {
             splash = qobject_cast<TAboutBox*>(app().findForm(QStringLiteral("AboutBox")));
-            if (splash) {
-                splash->show();
-                splash->repaint();
-            }
+            if (splash)
+                splash->ShowNow();
         } else if (row.make) {
             row.make(row.formVariable);
         }

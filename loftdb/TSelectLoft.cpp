@@ -260,8 +260,7 @@ void TSelectLoft::abshow() {
     Dialogs::instance().showMessage(
         QStringLiteral("Your data is about to be converted to the new format. This may take some time."));
     m_progress = app().CreateForm<TAboutBox>(QStringLiteral("AboutBox"));
-    m_progress->show();
-    m_progress->repaint();
+    m_progress->ShowNow();
     m_progress->ProgressBar1->setValue(0);
     m_progress->ProgressBar2->setValue(0);
     m_progress->ProgressBar1->setValue(1);

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -66,6 +68,19 @@ int TForm::ShowModal() {
     m_inModal = false;
     guarded([this] { FormClose(); });
     return m_modalResult;
+}
+
+void TForm::ShowNow() {
+    show();
+    static constexpr int ExposeTimeoutMs = 1000;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake; // a window system that never answers must not keep the wait below asleep
+    wake.start(ExposeTimeoutMs);
+    // Only the window system's answers and posted events: no input reaches the program yet.
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < ExposeTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    repaint();
 }
 
 void TForm::setModalResult(int result) {

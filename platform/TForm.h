@@ -40,6 +40,10 @@ public:
     // Closing the main window ends the program (deferred, see Application::Terminate).
     void Close();
     bool InModal() const { return m_inModal; }
+    // Shows the window and paints it at once, while no message loop runs (the splash): waits until
+    // the window system has put it on the screen (at most a second; no wait where it never
+    // answers), then paints it. Later repaint() calls paint at once.
+    void ShowNow();
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }

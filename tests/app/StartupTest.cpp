@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -79,6 +80,42 @@ TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {
     EXPECT_TRUE(app().form<TSelectLoft>()->ShowLoftsOnActivate);
     EXPECT_EQ(app().MainForm(), app().findForm("mainform"));
     EXPECT_TRUE(mainform()->database1.Connected()); // loft 0, as the main window is made
+}
+
+// The splash is on the screen and painted before the next window is made: the windows are made
+// without a message loop, so nothing would paint it later.
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheRemainingWindowsAreMade) {
+    installLofts();
+    // Paints of the about box and its controls.
+    struct PaintCount : QObject {
+        QWidget* box = nullptr;
+        int paints = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && box && o->isWidgetType() &&
+                (o == box || box->isAncestorOf(static_cast<QWidget*>(o))))
+                ++paints;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    bool checked = false;
+    bool splashRow = false;
+    Startup::createWindows([&](const WindowOrder::Row& row, TAboutBox* splash) {
+        if (row.formVariable && QLatin1String(row.formVariable) == QLatin1String("AboutBox"))
+            counter.box = app().findForm("AboutBox");
+        if (row.splash) {
+            splashRow = true;
+            return;
+        }
+        if (!splashRow || checked)
+            return;
+        checked = true; // the first window made after the splash was shown
+        ASSERT_TRUE(splash->windowHandle());
+        EXPECT_TRUE(splash->windowHandle()->isExposed());
+        EXPECT_GT(counter.paints, 0);
+    });
+    qApp->removeEventFilter(&counter);
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
