@@ -1,0 +1,358 @@
+#include "WindowFit.h"
+#include "TOffice97Button.h"
+#include "TPDJButton.h"
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+#include <cmath>
+
+namespace WindowFit {
+namespace {
+
+QString nameOf(const QWidget* w) {
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), name);
+}
+
+// The text a button, tab or group title shows: "&&" is one ampersand, a single one marks the
+// accelerator and is not drawn.
+QString shownText(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// In whole pixels, rounded up: a text a fraction wider than its room is elided or clipped.
+int advance(const QFont& font, const QString& text) {
+    const QFontMetricsF fm(font);
+    qreal w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return int(std::ceil(w));
+}
+
+int textHeight(const QFont& font, const QString& text) {
+    const QFontMetrics fm(font);
+    return fm.height() + int(text.count(QLatin1Char('\n'))) * fm.lineSpacing();
+}
+
+class Findings {
+public:
+    void add(const QWidget* w, const QString& text, const QString& why) {
+        const QString line = QStringLiteral("%1 \"%2\": %3").arg(nameOf(w), text, why);
+        if (!m_lines.contains(line))
+            m_lines << line;
+    }
+    // Text of w needs need (width x height) and gets room.
+    void fit(const QWidget* w, const QString& text, QSize need, QSize room) {
+        if (need.width() > room.width() || need.height() > room.height())
+            add(w, text,
+                QStringLiteral("needs %1 x %2, has %3 x %4")
+                    .arg(need.width())
+                    .arg(need.height())
+                    .arg(room.width())
+                    .arg(room.height()));
+    }
+    QStringList lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+};
+
+// Content of a scroll area's viewport may lie outside it: it scrolls.
+bool inViewport(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()))
+            if (area->viewport() == p)
+                return true;
+    return false;
+}
+
+// A control reaching past its parent (or the parent past its own, up to the window) is cut.
+void checkInsideParents(const QWidget* w, const QString& text, Findings& out) {
+    for (const QWidget* c = w; c && !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+        const QRect inParent = c->geometry();
+        if (!c->parentWidget()->rect().contains(inParent)) {
+            out.add(w, text,
+                    QStringLiteral("%1 at %2,%3 %4 x %5 reaches past %6 (%7 x %8)")
+                        .arg(nameOf(c))
+                        .arg(inParent.x())
+                        .arg(inParent.y())
+                        .arg(inParent.width())
+                        .arg(inParent.height())
+                        .arg(nameOf(c->parentWidget()))
+                        .arg(c->parentWidget()->width())
+                        .arg(c->parentWidget()->height()));
+            return;
+        }
+    }
+}
+
+void checkLabel(QLabel* l, Findings& out) {
+    const QString text = l->text();
+    if (text.isEmpty() || !l->pixmap().isNull())
+        return;
+    const bool rich = l->textFormat() == Qt::RichText ||
+                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich)
+        return;
+    const int m = l->margin();
+    const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+    const QFont f = l->font();
+    if (l->wordWrap()) {
+        const QRect br = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 100000),
+                                                      int(Qt::TextWordWrap | l->alignment()), text);
+        out.fit(l, text, br.size(), room.size());
+    } else {
+        out.fit(l, text, QSize(advance(f, text), textHeight(f, text)), room.size());
+    }
+    checkInsideParents(l, text, out);
+}
+
+void checkPushButton(QPushButton* b, Findings& out) {
+    const QString text = shownText(b->text());
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (b->isFlat())
+        opt.features |= QStyleOptionButton::Flat;
+    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+    if (!b->icon().isNull())
+        room.setWidth(room.width() - b->iconSize().width() - 4);
+    out.fit(b, text, QSize(advance(b->font(), text), textHeight(b->font(), text)), room.size());
+    checkInsideParents(b, text, out);
+}
+
+void checkPdjButton(TPDJButton* b, Findings& out) {
+    if (b->marginColor() == clNone) {
+        checkPushButton(b, out);
+        return;
+    }
+    const QString text = b->text();
+    if (text.isEmpty())
+        return;
+    const QRect room = b->captionRoom();
+    const QFontMetrics fm(b->font());
+    const QRect br = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
+    // A word wider than the room is broken inside the word.
+    int widestWord = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fm.horizontalAdvance(word));
+    out.fit(b, text, QSize(std::max(br.width(), widestWord), br.height()), room.size());
+    checkInsideParents(b, text, out);
+}
+
+void checkCheckOrRadio(QAbstractButton* b, QStyle::SubElement contents, Findings& out) {
+    const QString text = shownText(b->text());
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect room = b->style()->subElementRect(contents, &opt, b);
+    out.fit(b, text, QSize(advance(b->font(), text), textHeight(b->font(), text)), room.size());
+    checkInsideParents(b, text, out);
+}
+
+void checkFlatButton(TOffice97Button* b, Findings& out) {
+    const QString text = b->Caption();
+    if (text.isEmpty())
+        return;
+    b->PaintFace(); // refreshes the wrap in the font the face is painted in now
+    const QStringList lines = b->CaptionLines();
+    const QFontMetrics fm(b->font());
+    if (lines.isEmpty()) {
+        out.add(b, text, QStringLiteral("the caption cannot be wrapped into %1 px").arg(b->width()));
+    } else if (lines.join(QLatin1Char(' ')) != text) {
+        out.add(b, text, QStringLiteral("a word is broken: %1").arg(lines.join(QLatin1Char('|'))));
+    } else {
+        out.fit(b, text, QSize(0, fm.height() * int(lines.size())), QSize(b->width(), b->height() - 4));
+    }
+    checkInsideParents(b, text, out);
+}
+
+void checkTabBar(QTabBar* bar, Findings& out) {
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QString text = shownText(bar->tabText(i));
+        QStyleOptionTab opt;
+        opt.initFrom(bar);
+        opt.rect = bar->tabRect(i);
+        opt.text = bar->tabText(i);
+        opt.shape = bar->shape();
+        opt.documentMode = bar->documentMode();
+        opt.icon = bar->tabIcon(i);
+        opt.iconSize = bar->iconSize();
+        const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+        out.fit(bar, text, QSize(advance(bar->font(), text), QFontMetrics(bar->font()).height()), room.size());
+        if (!bar->rect().contains(bar->tabRect(i)))
+            out.add(bar, text, QStringLiteral("the tab reaches past its bar (%1 wide)").arg(bar->width()));
+    }
+    checkInsideParents(bar, bar->tabText(0), out);
+}
+
+void checkGroupBox(QGroupBox* g, Findings& out) {
+    const QString text = shownText(g->title());
+    if (text.isEmpty())
+        return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = Qt::Alignment(g->alignment());
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    // The style makes the title's room from the text itself: it is cut only where the box ends
+    // before the text does.
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    out.fit(g, text, QSize(label.left() + advance(g->font(), text), label.height()),
+            QSize(g->width(), g->height()));
+    checkInsideParents(g, text, out);
+}
+
+void checkHeader(QHeaderView* h, Findings& out) {
+    QAbstractItemModel* model = h->model();
+    if (!model || h->orientation() != Qt::Horizontal)
+        return;
+    auto* view = qobject_cast<QAbstractScrollArea*>(h->parentWidget());
+    const bool scrolls = view && view->horizontalScrollBar()->maximum() > 0;
+    for (int s = 0; s < h->count(); ++s) {
+        if (h->isSectionHidden(s) || h->sectionSize(s) == 0)
+            continue;
+        const QString text = model->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QVariant fontData = model->headerData(s, Qt::Horizontal, Qt::FontRole);
+        QFont font = fontData.isValid() ? fontData.value<QFont>() : h->font();
+        if (h->highlightSections()) // the titles of selected columns are drawn bold
+            font.setBold(true);
+        const int left = h->sectionViewportPosition(s);
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.section = s;
+        opt.text = text;
+        opt.rect = QRect(left, 0, h->sectionSize(s), h->height());
+        opt.fontMetrics = QFontMetrics(font);
+        const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+        if (!text.isEmpty())
+            out.fit(h, text, QSize(advance(font, text), QFontMetrics(font).height()), room.size());
+        // A column the grid cannot scroll to is cut where its viewport ends.
+        if (!scrolls && left < h->viewport()->width() && left + h->sectionSize(s) > h->viewport()->width())
+            out.add(h, text,
+                    QStringLiteral("column %1 ends at %2, past the grid's %3 px")
+                        .arg(s)
+                        .arg(left + h->sectionSize(s))
+                        .arg(h->viewport()->width()));
+    }
+    checkInsideParents(qobject_cast<QWidget*>(h->parentWidget()) ? h->parentWidget() : h, QString(), out);
+}
+
+// Lays out what a change of page has made visible.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+}
+
+// Makes w visible as far as tab controls hide it: every tab control above it shows the page
+// that holds it.
+void reveal(QWidget* w, QWidget* window) {
+    for (QWidget* c = w; c && c != window; c = c->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(c->parentWidget() ? c->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(c) >= 0)
+                tabs->setCurrentWidget(c);
+}
+
+} // namespace
+
+QStringList offScreen(const QWidget* window, QSize screen, QMargins frameMargins) {
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        frameMargins = QMargins();
+    QStringList faults;
+    const QRect screenRect(QPoint(0, 0), screen);
+    const QRect frame(window->pos(), window->size().grownBy(frameMargins));
+    if (!screenRect.contains(frame))
+        faults << QStringLiteral("frame %1,%2 %3 x %4 leaves the screen %5 x %6")
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint()).grownBy(frameMargins);
+    if (minimum.width() > screen.width() || minimum.height() > screen.height())
+        faults << QStringLiteral("minimum size with its frame %1 x %2 exceeds the screen %3 x %4")
+                      .arg(minimum.width())
+                      .arg(minimum.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    return faults;
+}
+
+QStringList cutTexts(QWidget* window) {
+    settle();
+    Findings out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || inViewport(w))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            checkLabel(l, out);
+        else if (auto* f = qobject_cast<TOffice97Button*>(w))
+            checkFlatButton(f, out);
+        else if (auto* p = qobject_cast<TPDJButton*>(w))
+            checkPdjButton(p, out);
+        else if (auto* b = qobject_cast<QPushButton*>(w))
+            checkPushButton(b, out);
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            checkCheckOrRadio(c, QStyle::SE_CheckBoxContents, out);
+        else if (auto* r = qobject_cast<QRadioButton*>(w))
+            checkCheckOrRadio(r, QStyle::SE_RadioButtonContents, out);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            checkTabBar(t, out);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            checkGroupBox(g, out);
+        else if (auto* h = qobject_cast<QHeaderView*>(w))
+            checkHeader(h, out);
+    }
+    return out.lines();
+}
+
+QStringList cutTextsOnEveryPage(QWidget* window) {
+    QStringList all = cutTexts(window);
+    const auto addNew = [&all](const QStringList& lines) {
+        for (const QString& l : lines)
+            if (!all.contains(l))
+                all << l;
+    };
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            reveal(tabs->widget(i), window);
+            tabs->setCurrentIndex(i);
+            addNew(cutTexts(window));
+        }
+        tabs->setCurrentIndex(was);
+    }
+    return all;
+}
+
+} // namespace WindowFit

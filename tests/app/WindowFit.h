@@ -1,0 +1,27 @@
+#pragma once
+#include <QMargins>
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+// What a flyer sees of a window on a screen of a given size: whether the window with the frame the
+// window manager puts around it stays on the screen, and which texts are cut. A text is cut when its
+// advance width (and height) at the control's font does not fit the room the control draws it in,
+// or when the control itself reaches past its parent.
+namespace WindowFit {
+
+// The window's frame (its position, which Qt gives to the frame's top-left corner, its size and the
+// window manager's frame, none for a frameless window) must lie within the screen, and so must its
+// minimum size with the frame. One line per fault.
+QStringList offScreen(const QWidget* window, QSize screen, QMargins frame);
+
+// Texts of labels, buttons, check boxes, radio buttons, tabs, group titles and grid column titles
+// that are cut, as the window stands (only controls that are visible are looked at).
+QStringList cutTexts(QWidget* window);
+
+// cutTexts with each page of every tab control made current in turn (the other tabs as they were);
+// every fault once.
+QStringList cutTextsOnEveryPage(QWidget* window);
+
+} // namespace WindowFit
