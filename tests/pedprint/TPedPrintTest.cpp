@@ -77,6 +77,7 @@ TEST_F(PedPrintTest, AStyleFillsOnlyItsOwnLayoutAndBlankFillsAsPrint) {
 }
 
 TEST_F(PedPrintTest, AFailedFillLeavesTheLayoutAndRefusesOutputUntilItFillsAgain) {
+    showPedigree("GB-20-2");
     pp->PDJButton13Click();
     const QStringList before = captions(paintC);
     int calls = 0;
@@ -90,7 +91,7 @@ TEST_F(PedPrintTest, AFailedFillLeavesTheLayoutAndRefusesOutputUntilItFillsAgain
         };
         return failing;
     };
-    showPedigree("GB-20-2");
+    showPedigree("GB-20-1"); // lookup 10 is generation 5's first
     dialogs->expectMessage("disk I/O error", MsgType::Error, mbOK, mrOk);
     pp->styleButton(13)->click();
     EXPECT_EQ(PedigreeStyle, 13) << "the mark comes first";
@@ -104,8 +105,10 @@ TEST_F(PedPrintTest, AFailedFillLeavesTheLayoutAndRefusesOutputUntilItFillsAgain
     EXPECT_TRUE(capture.jobs.empty());
     EXPECT_TRUE(shell->documents.isEmpty());
 
-    // Another style is not held back, and a fill that succeeds lifts the refusal.
+    // A fill that succeeds lifts the refusal.
+    pp->loftOf = &PedigreeSource::of;
     pp->styleButton(13)->click();
+    EXPECT_EQ(caption(paintC, "QRLabel124"), "GB-12-1 BLUE ");
     dialogs->expectPrinterSetup(true);
     pp->PDJButton18->click();
     EXPECT_EQ(capture.jobs.size(), 1u);
@@ -161,13 +164,13 @@ TEST_F(PedPrintTest, CreatePdfWritesWhatTheSaveDialogAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell->documents.clear();
-        if (c.answer)
-            dialogs->expectSaveFile(*c.answer);
-        else
-            dialogs->expectSaveFileCancel();
-        if (c.written.isEmpty() && c.answer)
-            dialogs->expectMessage("", MsgType::Error, mbOK, mrOk);
         dialogs->expectForm("PedPrint", [&](TForm&) {
+            if (c.answer)
+                dialogs->expectSaveFile(*c.answer);
+            else
+                dialogs->expectSaveFileCancel();
+            if (c.written.isEmpty() && c.answer)
+                dialogs->expectMessage("", MsgType::Error, mbOK, mrOk);
             pp->PDJButton17->click();
             EXPECT_EQ(pp->ModalResult() != 0, !c.written.isEmpty()) << "closes only after a PDF";
             if (pp->ModalResult() == 0)
@@ -195,10 +198,7 @@ TEST_F(PedPrintTest, AFailedPdfKeepsTheEarlierFile) {
     pp->PDJButton11Click();
     const QString first = TPedPrint::exportLayouts({"PrintPed5GenNew"}, folder + "keep");
     const QByteArray before = hashOf(first);
-    QDir().mkpath(folder + "locked");
-    QFile::setPermissions(folder + "locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(TPedPrint::exportLayouts({"PrintPed5GenNew"}, folder + "locked/x"), CorvaneError);
-    QFile::setPermissions(folder + "locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // (Permissions do not stop root, as CI runs: a path under a file fails for everyone.)
     EXPECT_THROW(TPedPrint::exportLayouts({"PrintPed5GenNew"}, folder + "keep.pdf/x"), CorvaneError);
     EXPECT_EQ(hashOf(first), before);
 
