@@ -8,22 +8,23 @@
 #include "ReportShape.h"
 
 void PedigreeTexts::caption(const QString& label, const QString& text) {
-    m_writes.push_back({Kind::Caption, label, text, {}, clNone});
+    m_writes.push_back({Kind::Caption, label, text, {}, clNone, Unreadable::Fails});
 }
 
 void PedigreeTexts::lines(const QString& memo, const QStringList& lines) {
-    m_writes.push_back({Kind::Lines, memo, {}, lines, clNone});
+    m_writes.push_back({Kind::Lines, memo, {}, lines, clNone, Unreadable::Fails});
 }
 
 void PedigreeTexts::colour(const QString& control, TColor c) {
-    m_writes.push_back({Kind::Colour, control, {}, {}, c});
+    m_writes.push_back({Kind::Colour, control, {}, {}, c, Unreadable::Fails});
 }
 
-void PedigreeTexts::picture(const QString& image, const QString& hostPath) {
-    m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone});
+void PedigreeTexts::picture(const QString& image, const QString& hostPath, Unreadable unreadable) {
+    m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone, unreadable});
 }
 
-void PedigreeTexts::applyTo(Report& report) const {
+QStringList PedigreeTexts::applyTo(Report& report) const {
+    QStringList unreadable;
     // Every control is found first: a name the layout lacks changes nothing.
     std::vector<ReportControl*> targets;
     std::vector<QImage> pictures(m_writes.size());
@@ -42,7 +43,13 @@ void PedigreeTexts::applyTo(Report& report) const {
             auto* image = static_cast<ReportImage*>(c);
             ReportImage probe(image->name, image->left, image->top, image->width, image->height);
             probe.stretch = image->stretch;
-            probe.loadPicture(w.text);
+            try {
+                probe.loadPicture(w.text);
+            } catch (const CorvaneError& e) {
+                if (w.unreadable == Unreadable::Fails)
+                    throw;
+                unreadable << e.message();
+            }
             pictures[targets.size()] = probe.picture;
         }
         targets.push_back(c);
@@ -73,6 +80,7 @@ void PedigreeTexts::applyTo(Report& report) const {
             break;
         }
     }
+    return unreadable;
 }
 
 const PedigreeTexts::Write* PedigreeTexts::last(Kind kind, const QString& control) const {

@@ -1,12 +1,12 @@
 #include "BareBonesChart.h"
-#include "ClassicLayoutTables.h"
+#include "PedigreeLayouts.h"
 
 #include <map>
 
 // Bare Bones: a seven-generation chart of rings on one framed band, one label a place, and 31 thin
 // rule shapes joining each place of generations 1 to 4 to its parents. The labels are opaque and stored
 // in the layout's order (later over earlier where they meet), the rules after them.
-ReportForm ClassicLayoutTables::pedBBonesA() {
+ReportForm TPedBBonesA::table() {
     ReportForm f(QStringLiteral("TPedBBonesA"));
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");

@@ -1,10 +1,10 @@
-#include "ClassicLayoutTables.h"
+#include "PedigreeLayouts.h"
 
 // The second page of the seven-generation pedigree: a frame, an empty box across its top and, for
 // each generation-5 ancestor k (its box at the same place as on the first page), the rings of its
 // sire and dam (labels 2k - 1 and 2k) inside the box and of their four parents (labels 4k + 29 to
 // 4k + 32) beside it. Frame and boxes print first, the labels last.
-ReportForm ClassicLayoutTables::printPed7A() {
+ReportForm TPrintPed7A::table() {
     ReportForm f(QStringLiteral("TPrintPed7A"));
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");

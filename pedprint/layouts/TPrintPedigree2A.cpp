@@ -1,10 +1,10 @@
-#include "ClassicLayoutTables.h"
+#include "PedigreeLayouts.h"
 
 // The classic five-generation pedigree: a header, the bird's box across the top and four columns of
 // boxes (generations 2 to 5), each box framing a bold ring memo and a detail memo, or one memo in
 // generation 5. Items stand in the order the layout stores them, which is also the order they print:
 // every box before the memos inside it.
-ReportForm ClassicLayoutTables::printPedigree2A() {
+ReportForm TPrintPedigree2A::table() {
     ReportForm f(QStringLiteral("TPrintPedigree2A"));
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");

@@ -1,4 +1,4 @@
-#include "ClassicLayoutTables.h"
+#include "PedigreeLayouts.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ std::vector<FormItem>::iterator itemNamed(ReportForm& f, const QString& name) {
 // The classic five-generation pedigree with pictures: TPrintPedigree2A with a picture in the boxes of
 // the bird, its sire and its dam, each printed just after its box, and the three memos beside them
 // shortened to make room.
-ReportForm ClassicLayoutTables::printPedigree3A() {
-    ReportForm f = printPedigree2A();
+ReportForm TPrintPedigree3A::table() {
+    ReportForm f = TPrintPedigree2A::table();
     f.name = f.printerKey = QStringLiteral("TPrintPedigree3A");
     const QString band = QStringLiteral("DetailBand1");
 
