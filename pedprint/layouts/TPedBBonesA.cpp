@@ -27,8 +27,9 @@ ReportForm TPedBBonesA::table() {
         const double top = BareBonesChart::topOf(n);
         const QString name = BareBonesChart::labelName(n);
         auto sized = autoSized.find(n);
-        FormItem& label = sized != autoSized.end() ? f.cell(name, band, c.left, top, name)
-                                                   : f.lines(band, c.left, top, c.width, c.height, name).named(name);
+        // Design captions stay empty: the style window's preview draws the layout before its first fill.
+        FormItem& label = sized != autoSized.end() ? f.cell(name, band, c.left, top)
+                                                   : f.lines(band, c.left, top, c.width, c.height, {}).named(name);
         label.size(c.points).opaqueIn().fixedHeight(c.height);
         if (generation == 1)
             label.bold();

@@ -28,7 +28,8 @@ ReportForm TPrintPed7A::table() {
 
     f.box(band, 8, 30, 681, 81).named(QStringLiteral("QRShape31")).penOf(clBlack, 2);
 
-    // Fixed, wrapping, opaque labels whose design captions are their names.
+    // Fixed, wrapping, opaque labels. Their design captions stay empty: the style window's preview draws
+    // the layout before its first fill.
     auto label = [](double left, double top, double height, int base, int step) {
         FormRowCell c;
         c.item.kind = FormKind::Lines;
@@ -39,7 +40,6 @@ ReportForm TPrintPed7A::table() {
         c.item.opaqueIn();
         c.base = base;
         c.step = step;
-        c.text = [base, step](int k) { return QStringLiteral("QRLabel%1").arg(base + step * (k - 1)); };
         return c;
     };
     const FormRows ancestors{band, 16, 112, 56, {}, {}};

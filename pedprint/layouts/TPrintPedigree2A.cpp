@@ -33,7 +33,8 @@ ReportForm TPrintPedigree2A::table() {
     // The generation-5 memos stand 8 below their box's top.
     auto fifth = [&](int memoNumber, int k) { memo(memoNumber, 520, boxTop(5, k) + 8, 161, 41).size(9); };
 
-    f.lines(band, 8, 8, 681, 17, QStringLiteral("QRLabel1"))
+    // Design captions stay empty: the style window's preview draws the layout before its first fill.
+    f.lines(band, 8, 8, 681, 17, QString())
         .named(QStringLiteral("QRLabel1"))
         .bold()
         .aligned(ReportAlignment::Center)
