@@ -43,19 +43,25 @@ ReportForm TPrintPedigree2A::table() {
     box(1, 2, 2);
     memo(30, 16, 600, 149, 401);
 
-    // Generations 3 and 4 of the dam's half, each box with its detail memo.
-    box(2, 3, 3);
-    detail(28, 3, 598, 183);
-    box(3, 3, 4);
-    detail(29, 3, 824, 181);
-    box(4, 4, 8);
-    detail(17, 4, 932, 75);
-    box(5, 4, 7);
-    detail(21, 4, 820, 75);
-    box(6, 4, 6);
-    detail(22, 4, 708, 75);
-    box(7, 4, 5);
-    detail(26, 4, 596, 75);
+    // Boxes of generations 3 and 4, each printed just before its detail memo: box number, generation,
+    // place in the column, detail memo number, its top and height.
+    struct BoxAndDetail {
+        int box, generation, k, memo;
+        double top, height;
+    };
+    auto boxesAndDetails = [&](std::initializer_list<BoxAndDetail> rows) {
+        for (const BoxAndDetail& r : rows) {
+            box(r.box, r.generation, r.k);
+            detail(r.memo, r.generation, r.top, r.height);
+        }
+    };
+    // The dam's half.
+    boxesAndDetails({{2, 3, 3, 28, 598, 183},
+                     {3, 3, 4, 29, 824, 181},
+                     {4, 4, 8, 17, 932, 75},
+                     {5, 4, 7, 21, 820, 75},
+                     {6, 4, 6, 22, 708, 75},
+                     {7, 4, 5, 26, 596, 75}});
 
     // Generation 5 of the dam's half: boxes 8 to 15 with their memos, bottom-most last.
     const int damFifth[] = {27, 25, 24, 23, 20, 19, 18, 16};
@@ -71,18 +77,12 @@ ReportForm TPrintPedigree2A::table() {
         fifth(sireFifth[k - 1], k);
 
     // Generations 4 and 3 of the sire's half.
-    box(24, 4, 1);
-    detail(4, 4, 149, 75);
-    box(25, 4, 2);
-    detail(5, 4, 260, 75);
-    box(26, 4, 3);
-    detail(11, 4, 372, 75);
-    box(27, 4, 4);
-    detail(10, 4, 484, 75);
-    box(28, 3, 2);
-    detail(3, 3, 376, 181);
-    box(29, 3, 1);
-    detail(2, 3, 150, 183);
+    boxesAndDetails({{24, 4, 1, 4, 149, 75},
+                     {25, 4, 2, 5, 260, 75},
+                     {26, 4, 3, 11, 372, 75},
+                     {27, 4, 4, 10, 484, 75},
+                     {28, 3, 2, 3, 376, 181},
+                     {29, 3, 1, 2, 150, 183}});
 
     box(30, 2, 1);
     f.box(band, 8, 32, 681, 81).named(QStringLiteral("QRShape31")).penOf(clBlack, 2);

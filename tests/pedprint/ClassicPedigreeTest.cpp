@@ -25,6 +25,19 @@ struct Expected {
     QStringList lines; // a caption: one entry
 };
 
+// Each row's caption (QRLabel...) or lines (QRMemo...) as written, and every one of the layout's
+// labels or memos prefix1 to prefixN written.
+void expectWritten(const PedigreeTexts& t, const std::vector<Expected>& rows, const QString& prefix, int count) {
+    for (const Expected& e : rows) {
+        if (e.control.startsWith("QRLabel"))
+            EXPECT_EQ(QStringList{t.captionOf(e.control)}, e.lines) << e.control.toStdString();
+        else
+            EXPECT_EQ(t.linesOf(e.control), e.lines) << e.control.toStdString();
+    }
+    for (int n = 1; n <= count; ++n)
+        EXPECT_TRUE(t.has(prefix + QString::number(n))) << n;
+}
+
 QStringList memoLines(PedigreeLayout* l, const QString& memo) {
     return l->report().control<ReportMemo>(memo).lines;
 }
@@ -124,6 +137,35 @@ TEST_F(ClassicPedigreeTest, EachFillWritesItsLayoutsControlsOfTheirKind) {
     EXPECT_EQ(b.names().indexOf("Image3"), b.names().indexOf("QRShape31") + 1);
 }
 
+TEST(ClassicLayouts, PrintInTheOrderTheLayoutsStore) {
+    QStringList order{"QRLabel1", "QRShape1", "QRMemo30"};
+    for (auto [box, memo] : std::vector<std::pair<int, int>>{{2, 28},  {3, 29},  {4, 17},  {5, 21},  {6, 22},
+                                                             {7, 26},  {8, 27},  {9, 25},  {10, 24}, {11, 23},
+                                                             {12, 20}, {13, 19}, {14, 18}, {15, 16}})
+        order << QStringLiteral("QRShape%1").arg(box) << QStringLiteral("QRMemo%1").arg(memo);
+    for (int n = 16; n <= 23; ++n)
+        order << QStringLiteral("QRShape%1").arg(n);
+    for (int n : {6, 7, 8, 9, 12, 13, 14, 15})
+        order << QStringLiteral("QRMemo%1").arg(n);
+    for (auto [box, memo] : std::vector<std::pair<int, int>>{{24, 4}, {25, 5}, {26, 11}, {27, 10}, {28, 3}, {29, 2}})
+        order << QStringLiteral("QRShape%1").arg(box) << QStringLiteral("QRMemo%1").arg(memo);
+    order << "QRShape30" << "QRShape31";
+    for (int n = 32; n <= 45; ++n)
+        order << QStringLiteral("QRMemo%1").arg(n);
+    order << "QRMemo1" << "QRMemo31";
+    const ReportForm plain = TPrintPedigree2A::table();
+    EXPECT_EQ(plain.names(), order);
+    EXPECT_FALSE(plain.boxesFirst);
+
+    // Bare Bones: the labels in their stacking order, then the 31 rules.
+    const QStringList bones = TPedBBonesA::table().names();
+    ASSERT_EQ(bones.size(), 127 + 31);
+    EXPECT_EQ(bones.mid(0, 6), (QStringList{"QRLabel1", "QRLabel2", "QRLabel4", "QRLabel5", "QRLabel12", "QRLabel13"}));
+    EXPECT_EQ(bones.mid(64, 3), (QStringList{"QRLabel3", "QRLabel6", "QRLabel7"}));
+    EXPECT_EQ(bones[126], "QRLabel127");
+    EXPECT_EQ(bones[127], "QRShape1");
+}
+
 TEST_F(ClassicPedigreeTest, FiveGenerationsAsTheCellsAndTheRowsGiveThem) {
     PedigreeSource source = countedLoft();
     const PedigreeTexts t = ClassicFill::fill(snapshot(), source);
@@ -156,14 +198,7 @@ TEST_F(ClassicPedigreeTest, FiveGenerationsAsTheCellsAndTheRowsGiveThem) {
         {"QRMemo20", {}},
         {"QRMemo16", {"NL-92-31 ", ""}},
     };
-    for (const Expected& e : expected) {
-        if (e.control.startsWith("QRLabel"))
-            EXPECT_EQ(QStringList{t.captionOf(e.control)}, e.lines) << e.control.toStdString();
-        else
-            EXPECT_EQ(t.linesOf(e.control), e.lines) << e.control.toStdString();
-    }
-    for (int n = 1; n <= 45; ++n)
-        EXPECT_TRUE(t.has(QStringLiteral("QRMemo%1").arg(n))) << n;
+    expectWritten(t, expected, "QRMemo", 45);
     // The bird, 14 cells of generations 2 to 4 and 12 of the 16 generation-5 cells.
     EXPECT_EQ(lookups, 27);
 }
@@ -255,10 +290,7 @@ TEST_F(ClassicPedigreeTest, PageTwoAndBareBonesWalkTwoGenerationsAboveTheFifth) 
         // k = 16: the generation-5 ring not in BIRDS
         {"QRLabel31", {""}}, {"QRLabel32", {""}}, {"QRLabel93", {""}}, {"QRLabel96", {""}},
     };
-    for (const Expected& e : pageTwo)
-        EXPECT_EQ(QStringList{page2.captionOf(e.control)}, e.lines) << e.control.toStdString();
-    for (int n = 1; n <= 96; ++n)
-        EXPECT_TRUE(page2.has(QStringLiteral("QRLabel%1").arg(n))) << n;
+    expectWritten(page2, pageTwo, "QRLabel", 96);
     // Page 1 as style 2 writes it: one lookup per generation-5 cell serves both pages.
     PedigreeSource again = countedLoft();
     lookups = 0;
@@ -300,10 +332,7 @@ TEST_F(ClassicPedigreeTest, PageTwoAndBareBonesWalkTwoGenerationsAboveTheFifth) 
         {"QRLabel87", {""}},
         {"QRLabel127", {""}},
     };
-    for (const Expected& e : bareBones)
-        EXPECT_EQ(QStringList{bones.captionOf(e.control)}, e.lines) << e.control.toStdString();
-    for (int n = 1; n <= 127; ++n)
-        EXPECT_TRUE(bones.has(QStringLiteral("QRLabel%1").arg(n))) << n;
+    expectWritten(bones, bareBones, "QRLabel", 127);
 }
 
 TEST_F(ClassicPedigreeTest, ASecondPedigreeLeavesNothingOfTheFirst) {
