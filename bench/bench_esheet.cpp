@@ -26,7 +26,7 @@ void BM_CorvanesPlainList200(benchmark::State& state) {
         for (int i = 0; i < 200; ++i) {
             const QString ring = QString::number(1000 + (i * 37) % 5000);
             EntrySheetLoft::addBird(c, "NSW", "2006", ring, "Breeder " + ring);
-            EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", "BLUE CHEQUER", "50");
+            EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", "BLUE CHEQUER", {{"POOL1", "50"}});
         }
         t.Commit();
     }

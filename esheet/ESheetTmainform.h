@@ -1,6 +1,7 @@
 #pragma once
 #include "Connection.h"
 #include "EntrySheetCommandLine.h"
+#include "EntrySheetLayouts.h"
 #include "Query.h"
 #include "TForm.h"
 #include <QStringList>
@@ -45,6 +46,8 @@ private:
     void countEntry(const QString& sex);
     void openHeaderData(int raceKey);
     void printSheet(const EntrySheetCommandLine& words);
+    // The maker of the layout that prints that code, or nullptr while its table is not in the program.
+    static EntrySheetLayouts::Maker layoutMaker(const QString& code);
     void printPlainList(int raceKey);
     void closeQueries();
 
