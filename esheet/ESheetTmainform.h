@@ -34,6 +34,9 @@ public:
     int Cocks() const { return m_cocks; }
     int Hens() const { return m_hens; }
 
+    // The maker of the layout that prints that code, or nullptr while its table is not in the program.
+    static EntrySheetLayouts::Maker layoutMaker(const QString& code);
+
     // The window's stored settings.
     static constexpr const char* CaptionText = "Corvane ESheet V1.07 - Halvik Solutions";
     static constexpr int DesignClientWidth = 350;
@@ -46,8 +49,6 @@ private:
     void countEntry(const QString& sex);
     void openHeaderData(int raceKey);
     void printSheet(const EntrySheetCommandLine& words);
-    // The maker of the layout that prints that code, or nullptr while its table is not in the program.
-    static EntrySheetLayouts::Maker layoutMaker(const QString& code);
     void printPlainList(int raceKey);
     void closeQueries();
 

@@ -1,5 +1,6 @@
 // The two landscape sheets: their tables recorded, and the family's paging on VHA.
 #include "Connection.h"
+#include "CorvaneError.h"
 #include "EntrySheetLayoutTables.h"
 #include "EntrySheetMembers.h"
 #include "EntrySheetLoft.h"
@@ -112,8 +113,8 @@ TEST(LandscapeSheets, SdrpcTitlesAndColumns) {
     EXPECT_DOUBLE_EQ(ben->item.font.size, 12);
 }
 
-// The family on VHA over races of N entries, every job recorded through the print hook.
-class VhaPaging : public ::testing::Test {
+// The family over a loft, every job recorded through the print hook.
+class FamilyRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -129,7 +130,7 @@ protected:
     std::vector<ReportDocument> jobs;
 };
 
-TEST_F(VhaPaging, EveryEntryOnceInRowSourceOrderAndTheHeaderOnEveryPage) {
+TEST_F(FamilyRun, VhaPagesEveryEntryOnceInRowSourceOrderAndTheHeaderOnEveryPage) {
     const EntrySheetMember& vha = *EntrySheetMembers::find("VHA");
     const EntrySheetLayout layout = TEntrySheet();
     for (int n : {0, 1, 25, 26, 50, 51, 101}) {
@@ -178,6 +179,45 @@ TEST_F(VhaPaging, EveryEntryOnceInRowSourceOrderAndTheHeaderOnEveryPage) {
         }
         EXPECT_EQ(printed, expected);
     }
+}
+
+TEST_F(FamilyRun, APageThatCannotBePrintedStopsTheRun) {
+    const int race = EntrySheetLoft::addRace(db, "Orange", "2007-03-05");
+    {
+        Transaction t(db);
+        for (int i = 0; i < 120; ++i)
+            EntrySheetLoft::addEntry(db, race, "NSW", "2006", QString::number(i), "C", "BLUE BAR");
+        t.Commit();
+    }
+    int calls = 0;
+    ReportOutput::setPrintHook([&](const ReportDocument&) {
+        ++calls;
+        throw CorvaneError("The printer is out of paper.");
+    });
+    Query rows(db);
+    rows.setSQL("select * from raceentry where raceno=?");
+    rows.setParams({race});
+    rows.Open();
+    EXPECT_THROW(EntrySheetPrinting::run(*EntrySheetMembers::find("VHA"), TEntrySheet(), rows, {}), CorvaneError);
+    EXPECT_EQ(calls, 1) << "no page after the one that failed";
+}
+
+// DAZ's counts: the race's RACEENTRY rows in each pool (exact stake text), however the sheet is ordered.
+TEST_F(FamilyRun, DazCountsTheRacesEntriesPerPool) {
+    const int race = EntrySheetLoft::addRace(db, "Orange", "2007-03-05");
+    const int other = EntrySheetLoft::addRace(db, "Dubbo", "2007-03-12");
+    using Pools = std::map<QString, QString>;
+    const Pools entries[] = {{{"POOL1", "50"}, {"POOL2", "100"}}, {{"POOL1", "50"}, {"POOL3", "200"}},
+                             {{"POOL1", " 50"}, {"POOL2", "1.00"}}, {}, {{"POOL3", "200"}, {"POOL1", "50"}}};
+    for (const Pools& p : entries)
+        EntrySheetLoft::addEntry(db, race, "NSW", "2006", "7", "C", "BLUE BAR", p);
+    EntrySheetLoft::addEntry(db, other, "NSW", "2006", "8", "C", "BLUE BAR", {{"POOL1", "50"}});
+    db.ExecSQL("DELETE FROM raceorder");
+    const auto counts = EntrySheetPrinting::poolCounts(db, race, *EntrySheetMembers::find("DAZ"));
+    EXPECT_EQ(counts, (std::map<QString, int>{{"50", 3}, {"100", 1}, {"200", 2}}));
+    EXPECT_TRUE(EntrySheetPrinting::poolCounts(db, race, *EntrySheetMembers::find("VHA")).empty());
+    const auto none = EntrySheetPrinting::poolCounts(db, 12345, *EntrySheetMembers::find("DAZ"));
+    EXPECT_EQ(none, (std::map<QString, int>{{"50", 0}, {"100", 0}, {"200", 0}}));
 }
 
 } // namespace
