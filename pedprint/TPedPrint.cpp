@@ -196,7 +196,7 @@ void TPedPrint::drawPreview(const PedigreeStyleRow& row) {
     // The layout drawn small, once, when its style is first marked.
     const Report& report = layout(row.layouts.front()).report();
     const QRectF printed = report.printableRect();
-    const double scale = 2.0 * image->width() / printed.width(); // twice the box, for a smooth scale-down
+    const double scale = image->width() / printed.width();
     QPixmap pixmap((printed.size() * scale).toSize());
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
