@@ -217,8 +217,10 @@ TEST_F(ClassicPedigreeTest, AnEmptyRingAndParamsWithoutARow) {
 
 TEST_F(ClassicPedigreeTest, OneHighlightedCellPerGenerationColoursExactlyItsBox) {
     PedigreeSnapshot s = snapshot();
-    // Box, highlighted cell: the bird (Memo1), DS, SDD, DDDS; one box left in the system window colour.
+    // One highlighted cell per generation: the bird (Memo1), D, DS, SDD, DSDD (an empty cell); one box
+    // left in the system window colour.
     s.memo1Color = clYellow;
+    s.cell(3).color = TColor(0x80FF80);
     s.cell(6).color = clAqua;
     s.cell(11).color = clLime;
     s.cell(27).color = TColor(0x8080FF);
@@ -226,7 +228,7 @@ TEST_F(ClassicPedigreeTest, OneHighlightedCellPerGenerationColoursExactlyItsBox)
     PedigreeSource source = countedLoft();
     ClassicFill::fill(s, source).applyTo(layout2A->report());
     const std::map<QString, TColor> coloured{
-        {"QRShape31", clYellow}, {"QRShape2", clAqua}, {"QRShape27", clLime}, {"QRShape11", TColor(0x8080FF)}};
+        {"QRShape31", clYellow}, {"QRShape1", TColor(0x80FF80)}, {"QRShape2", clAqua}, {"QRShape27", clLime}, {"QRShape11", TColor(0x8080FF)}};
     const QImage page = rendered(layout2A->report());
     for (int n = 1; n <= 31; ++n) {
         const QString box = QStringLiteral("QRShape%1").arg(n);
@@ -291,6 +293,8 @@ TEST_F(ClassicPedigreeTest, PageTwoAndBareBonesWalkTwoGenerationsAboveTheFifth) 
         {"QRLabel31", {""}}, {"QRLabel32", {""}}, {"QRLabel93", {""}}, {"QRLabel96", {""}},
     };
     expectWritten(page2, pageTwo, "QRLabel", 96);
+    for (int n = 1; n <= 96; ++n)
+        EXPECT_FALSE(page2.captionOf(QStringLiteral("QRLabel%1").arg(n)).contains("STRAY")) << "an empty ring is no bird";
     // Page 1 as style 2 writes it: one lookup per generation-5 cell serves both pages.
     PedigreeSource again = countedLoft();
     lookups = 0;
@@ -333,6 +337,8 @@ TEST_F(ClassicPedigreeTest, PageTwoAndBareBonesWalkTwoGenerationsAboveTheFifth) 
         {"QRLabel127", {""}},
     };
     expectWritten(bones, bareBones, "QRLabel", 127);
+    for (int n = 1; n <= 127; ++n)
+        EXPECT_FALSE(bones.captionOf(QStringLiteral("QRLabel%1").arg(n)).contains("STRAY")) << n;
 }
 
 TEST_F(ClassicPedigreeTest, ASecondPedigreeLeavesNothingOfTheFirst) {
