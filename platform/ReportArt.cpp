@@ -24,6 +24,9 @@ void ReportArt::draw(QPainter& painter, const QRectF& rect) const {
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.translate(rect.topLeft());
     painter.scale(rect.width() / m_size.width(), rect.height() / m_size.height());
+    // Replay scales by the output's resolution over the picture's; the frame already holds that.
+    if (const QPaintDevice* out = painter.device(); out && out->logicalDpiX() > 0 && out->logicalDpiY() > 0)
+        painter.scale(double(pic.logicalDpiX()) / out->logicalDpiX(), double(pic.logicalDpiY()) / out->logicalDpiY());
     painter.drawPicture(QPointF(0, 0), pic);
     painter.restore();
 }

@@ -193,6 +193,24 @@ TEST(ReportForm, ArtIsOneItemStretchedIntoItsFrameAndPaintedThere) {
     EXPECT_EQ(at(76, 16), QColor(Qt::white)) << "nothing past the frame";
 }
 
+TEST(ReportForm, ArtFillsOnlyItsFrameAtEveryResolution) {
+    // Art that paints the left half of its space: at any output resolution, the left half of the frame.
+    const auto leftHalf = std::make_shared<ReportArt>(QStringLiteral("half"), QSizeF(117, 78), [](QPainter& p, const QSizeF& s) {
+        p.fillRect(QRectF(0, 0, s.width() / 2, s.height()), QColor(0, 0, 200));
+    });
+    ReportForm f = mmForm();
+    f.art("Half", "detail", 5, 5, 32, 21.4, leftHalf);
+    auto report = ReportFormBuilder::build(f);
+    for (int dpi : {96, 150, 300}) {
+        SCOPED_TRACE(dpi);
+        const QImage img = ReportFiles::renderImage(ReportLayout::run(*report), 0, dpi);
+        const auto at = [&](double xMm, double yMm) { return img.pixelColor(qRound(xMm * dpi / 25.4), qRound(yMm * dpi / 25.4)); };
+        EXPECT_EQ(at(15 + 2, 15 + 2).blue(), 200) << "near the frame's top-left corner";
+        EXPECT_EQ(at(15 + 14, 15 + 19).blue(), 200) << "the left half's far corner";
+        EXPECT_EQ(at(15 + 24, 15 + 10), QColor(Qt::white)) << "the right half stays empty";
+    }
+}
+
 TEST(ReportForm, DateAndTimePrintTheMomentOfPrinting) {
     Clock::setNow(QDateTime(QDate(2025, 3, 7), QTime(13, 5, 9)));
     ReportForm f;
