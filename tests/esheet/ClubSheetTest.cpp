@@ -1,6 +1,8 @@
 #include "ClubSheet.h"
+#include "EntrySheetFill.h"
 #include "EntrySheetLayoutTables.h"
 #include "EntrySheetLayouts.h"
+#include "EntrySheetMembers.h"
 #include "Report.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
@@ -64,6 +66,52 @@ std::vector<Entry> byControl(const ReportRecorder& rec, const QString& control, 
     std::vector<Entry> out;
     for (const Entry& e : rec.entries())
         if (e.item.control.compare(control, Qt::CaseInsensitive) == 0 && e.item.kind == kind)
+            out.push_back(e);
+    return out;
+}
+
+double mmLeft(const Entry& e) { return toMm(e.item.rect.left()) - margin; }
+double mmTop(const Entry& e) { return toMm(e.item.rect.top()) - margin; }
+
+SheetHeaderValues sampleHeader() {
+    SheetHeaderValues v;
+    v.club = "Townsville RPC";
+    v.name = "J O'Brien";
+    v.loftName = "Sky Loft";
+    v.address1 = "12 High St";
+    v.address2 = "Townsville";
+    v.racePoint = "Penrith";
+    v.raceDate = "05/03/2007";
+    v.cocks = 3;
+    v.hens = 2;
+    v.poolCounts = {{"50", 7}, {"100", 11}, {"200", 13}};
+    return v;
+}
+
+EntryRow bird(const QString& sex = "C", std::map<QString, QString> pools = {}) {
+    EntryRow e{{"color", "BLUE BAR"}, {"sex", sex}, {"prefix", "NSW"}, {"ringyear", "2006"}, {"ringno", "123"}};
+    for (const auto& [field, text] : pools)
+        e[field.toLower()] = text;
+    return e;
+}
+
+// The code's form with the header and one page of entries written as the family writes them.
+ReportRecorder printed(const QString& code, const std::vector<EntryRow>& entries) {
+    const EntrySheetMember& m = *EntrySheetMembers::find(code);
+    const EntrySheetLayout l = make(m.layout);
+    auto report = ReportFormBuilder::build(l.form);
+    const SheetHeaderValues values = sampleHeader();
+    for (const auto& [name, text] : EntrySheetFill::header(m, l.cells, values))
+        report->control<ReportLabel>(name).caption = text;
+    for (const auto& [name, text] : EntrySheetFill::page(m, l.cells, values, entries))
+        report->control<ReportLabel>(name).caption = text;
+    return ReportRecorder::record(*report);
+}
+
+std::vector<Entry> textsOf(const ReportRecorder& rec, const QString& text) {
+    std::vector<Entry> out;
+    for (const Entry& e : rec.texts())
+        if (e.item.text == text)
             out.push_back(e);
     return out;
 }
@@ -237,4 +285,133 @@ TEST(ClubSheets, RazuzEmblemStandsInItsBox) {
     ASSERT_GE(art, 0);
     ASSERT_GE(box, 0);
     EXPECT_LT(box, art) << "the box's white inside would hide the emblem";
+}
+
+TEST(ClubSheets, EachPoolMarkStandsUnderItsOwnHeading) {
+    struct Column {
+        QString field, stake, heading;
+        double from, to; // the column's edges
+    };
+    struct PoolCase {
+        QString code;
+        std::vector<Column> columns;
+    };
+    const PoolCase cases[] = {
+        {"CHPC", {{"POOL5", "10", "10c", 133.3, 146.1}, {"POOL6", "20", "20c", 146.1, 158.8},
+                  {"POOL1", "50", "50c", 158.8, 171.4}}},
+        {"ZOD", {{"POOL6", "20", "20c", 133.3, 146.1}, {"POOL1", "50", "50c", 146.1, 158.8},
+                 {"POOL2", "100", "$1", 158.8, 171.4}, {"POOL3", "200", "$2", 171.4, 184.7}}},
+        // Under Federation: the Club columns carry no marks.
+        {"GMPF", {{"POOL1", "50", "50c", 152.4, 158.8}, {"POOL2", "100", "$1", 158.8, 165.1},
+                  {"POOL3", "200", "$2", 165.1, 171.4}, {"POOL8", "500", "$5", 171.4, 177.8}}},
+        {"RAZUZ", {{"POOL2", "100", "$1", 152.4, 163.0}, {"POOL3", "200", "$2", 163.0, 173.6}}},
+        {"DAZ", {{"POOL1", "50", "50c", 152.4, 163.0}, {"POOL2", "100", "$1.00", 163.0, 173.6},
+                 {"POOL3", "200", "$2.00", 173.6, 184.7}}},
+    };
+    for (const PoolCase& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const EntrySheetLayout l = make(EntrySheetMembers::find(c.code)->layout);
+        std::vector<EntryRow> entries;
+        for (const Column& col : c.columns)
+            entries.push_back(bird("H", {{col.field, col.stake}}));
+        const ReportRecorder rec = printed(c.code, entries);
+        const auto marks = textsOf(rec, "X");
+        ASSERT_EQ(marks.size(), c.columns.size()) << "one mark per entry";
+        for (size_t i = 0; i < c.columns.size(); ++i) {
+            const Column& col = c.columns[i];
+            SCOPED_TRACE(col.stake.toStdString());
+            const int row = int(i) + 1;
+            const Entry* mark = rec.text(l.cells.name(row, poolCell(col.stake)));
+            ASSERT_TRUE(mark);
+            EXPECT_EQ(mark->item.text, "X");
+            EXPECT_GT(mmLeft(*mark), col.from);
+            EXPECT_LT(toMm(mark->item.rect.right()) - margin, col.to);
+            const double rowTop = toMm(rec.text(l.cells.name(row, nameCell(l.form.name)))->item.rect.top()) - margin;
+            EXPECT_NEAR(mmTop(*mark), rowTop, 0.01) << "in the entry's own row";
+            EXPECT_DOUBLE_EQ(mark->item.font.size, 10);
+            bool headed = false;
+            for (const Entry& h : textsOf(rec, col.heading))
+                headed |= h.item.control.isEmpty() && mmTop(h) < 58 && mmLeft(h) > col.from && mmLeft(h) < col.to;
+            EXPECT_TRUE(headed) << "its heading " << col.heading.toStdString() << " stands above it";
+        }
+    }
+
+    // Whatever pools the entries hold, these forms mark none.
+    std::map<QString, QString> everyPool;
+    const std::pair<const char*, const char*> stakes[] = {{"POOL1", "50"}, {"POOL2", "100"}, {"POOL3", "200"},
+        {"POOL5", "10"}, {"POOL6", "20"}, {"POOL7", "30"}, {"POOL8", "500"}, {"POOL9", "1000"}, {"POOL10", "2000"},
+        {"POOL11", "150"}};
+    for (const auto& [field, stake] : stakes)
+        everyPool[field] = stake;
+    for (const QString code : {"BRPF", "COL", "CIPC", "GPF", "CAS", "HSHAM", "WBOL"}) {
+        SCOPED_TRACE(code.toStdString());
+        const ReportRecorder rec = printed(code, {bird("C", everyPool), bird("H", everyPool)});
+        EXPECT_TRUE(textsOf(rec, "X").empty());
+        EXPECT_EQ(textsOf(rec, "BLUE BAR").size(), 2u) << "the entries are printed";
+    }
+}
+
+TEST(ClubSheets, ZodSexWordsAndDazJoinedCellsAndCounts) {
+    const EntrySheetLayout zod = TESheetZOD();
+    const ReportRecorder z = printed("ZOD", {bird("C"), bird("H"), bird("U"), bird("")});
+    const char* words[] = {"Cock", "Hen", "Hen", "Hen"};
+    for (int k = 1; k <= 4; ++k) {
+        const Entry* sex = z.text(zod.cells.name(k, {SheetRowCell::Sex, {}}));
+        ASSERT_TRUE(sex) << k;
+        EXPECT_EQ(sex->item.text, words[k - 1]) << k;
+        EXPECT_NEAR(mmLeft(*sex), 100.3, 0.01);
+    }
+
+    const EntrySheetLayout daz = TESheetDAZ();
+    std::vector<EntryRow> many(31, bird("H"));
+    many[0] = bird("C");
+    const ReportRecorder first = printed("DAZ", many);
+    const ReportRecorder second = printed("DAZ", {bird("C")});
+    const Entry* joined = first.text(daz.cells.name(1, {SheetRowCell::ColourAndSex, {}}));
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->item.text, "BLUE BAR C");
+    EXPECT_EQ(joined->item.control, "QRLabel231");
+    EXPECT_NEAR(mmLeft(*joined), 79.4, 0.01);
+    EXPECT_NEAR(mmTop(*joined), 60.1, 0.35);
+    const std::tuple<const char*, const char*, double> counts[] = {
+        {"QRLabel206", "7", 154.5}, {"QRLabel207", "11", 165.1}, {"QRLabel208", "13", 175.7}};
+    for (const auto& [name, value, left] : counts)
+        for (const ReportRecorder* rec : {&first, &second}) {
+            const Entry* count = rec->text(name);
+            ASSERT_TRUE(count) << name;
+            EXPECT_EQ(count->item.text, value) << name;
+            EXPECT_NEAR(mmLeft(*count), left, 0.01);
+            EXPECT_NEAR(mmTop(*count), 242.9, 0.01);
+        }
+}
+
+TEST(ClubSheets, BrpfColAndCipcDifferOnlyInTheirTitleLine) {
+    struct Title {
+        QString code, control, text;
+        double left;
+    };
+    const Title titles[] = {{"BRPF", "", "DIZARIR RACING PIGEON FEDERATION INC.", 34.9},
+                            {"COL", "QRLabel1", "VOVIZ RACING PIGEON CLUB", 54.0},
+                            {"CIPC", "QRLabel1", "VOVIZ INVITATION HOMING CLUB", 54.0}};
+    QStringList others[3];
+    for (int i = 0; i < 3; ++i) {
+        const Title& t = titles[i];
+        SCOPED_TRACE(t.code.toStdString());
+        const ReportRecorder rec = printed(t.code, {bird("C"), bird("H")});
+        int found = 0;
+        for (const Entry& e : rec.texts()) {
+            if (std::abs(mmTop(e) - 6.3) < 0.01) {
+                ++found;
+                EXPECT_EQ(e.item.text, t.text);
+                EXPECT_EQ(e.item.control, t.control);
+                EXPECT_NEAR(mmLeft(e), t.left, 0.01);
+                EXPECT_DOUBLE_EQ(e.item.font.size, 14);
+                continue;
+            }
+            others[i] << QStringLiteral("%1 %2 %3 %4").arg(e.item.text).arg(e.item.rect.left()).arg(e.item.rect.top()).arg(e.item.font.size);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    EXPECT_EQ(others[0], others[1]);
+    EXPECT_EQ(others[0], others[2]);
 }
