@@ -73,17 +73,10 @@ std::vector<Entry> byControl(const ReportRecorder& rec, const QString& control, 
 double mmLeft(const Entry& e) { return toMm(e.item.rect.left()) - margin; }
 double mmTop(const Entry& e) { return toMm(e.item.rect.top()) - margin; }
 
+// What the header shows matters here only for DAZ's counts.
 SheetHeaderValues sampleHeader() {
     SheetHeaderValues v;
-    v.club = "Townsville RPC";
-    v.name = "J O'Brien";
-    v.loftName = "Sky Loft";
-    v.address1 = "12 High St";
-    v.address2 = "Townsville";
     v.racePoint = "Penrith";
-    v.raceDate = "05/03/2007";
-    v.cocks = 3;
-    v.hens = 2;
     v.poolCounts = {{"50", 7}, {"100", 11}, {"200", 13}};
     return v;
 }
