@@ -16,6 +16,11 @@ EntrySheetLayout page(const QString& layoutClass);
 // Rows 1..count at 54.2 + 6.09 (k - 1).
 FormRows rows(int count);
 
+// Adds the grid of those rows and columns to the layout.
+void grid(EntrySheetLayout& layout, const FormRows& rows, std::vector<EntrySheetGrid::GridColumn> columns);
+
+// A column of cells holding that role, numbered as the cell says.
+EntrySheetGrid::GridColumn ownColumn(const RowCellKey& role, const FormRowCell& cell);
 // A bird or ring column (colour, sex, prefix, year or number) with the common label numbers.
 EntrySheetGrid::GridColumn column(SheetRowCell role, const FormItem& cell);
 // A pool column of 10 pt cells from left: labels by a list, or base + 5 (k - 1) with row 1's own.

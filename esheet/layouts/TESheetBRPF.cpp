@@ -40,25 +40,29 @@ EntrySheetLayout ClubSheet::brpfDesign(const QString& layoutClass) {
     f.text(d, 9.0, 247.1, "TOTAL");
     l.header(SheetHeader::Total, "QRLabel44", d, 31.8, 247.1);
     f.text(d, 147.1, 249.2, "Pool ........@........ $        .    ").size(8).rightTo(181.8);
-    f.lines(d, 2.1, 252.9, 135.7, 10.8,
-            "I hereby declare that all the above Entries are my own property and are registered in my name in "
-            "the Clubs Ring Register, and that all dispututes of whatever kind shall be decided by the Committee "
-            "whose decision shall be final.")
+    f.lines(
+         d, 2.1, 252.9, 135.7, 10.8,
+         "I hereby declare that all the above Entries are my own property and are registered in my name in "
+         "the Clubs Ring Register, and that all dispututes of whatever kind shall be decided by the "
+         "Committee "
+         "whose decision shall be final.")
         .size(8);
     f.text(d, 147.1, 252.9, "Pool ........@........ $        .    ").size(8).rightTo(181.8);
     f.text(d, 147.1, 257.7, "Pool ........@........ $        .    ").size(8).rightTo(181.8);
     f.text(d, 139.7, 261.9, "Fed. Nom. ........@........ $        .    ").size(8).rightTo(181.8);
-    f.text(d, 36.0, 264.1, "Signature.........................................................................").size(8);
+    f.text(d, 36.0, 264.1,
+           "Signature.........................................................................")
+        .size(8);
     f.text(d, 156.4, 266.2, "Total         $        .    ").size(8).rightTo(181.8);
 
-    EntrySheetGrid::add(l, {.rows = rows(30),
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(2.1, 8)),
-                                column(SheetRowCell::Year, rightAligned(25.4, 8)),
-                                column(SheetRowCell::Number, rightAligned(48.2, 8)),
-                                column(SheetRowCell::Colour, growing(54.0, 8)),
-                                column(SheetRowCell::Sex, growing(102.7, 8)),
-                            }});
+    grid(l, rows(30),
+         {
+             column(SheetRowCell::Prefix, growing(2.1, 8)),
+             column(SheetRowCell::Year, rightAligned(25.4, 8)),
+             column(SheetRowCell::Number, rightAligned(48.2, 8)),
+             column(SheetRowCell::Colour, growing(54.0, 8)),
+             column(SheetRowCell::Sex, growing(102.7, 8)),
+         });
 
     ruleGrid(f, 46.6, 32, 46.6, 235.2, {16.9, 27.5, 52.9, 101.6, 112.2, 141.8, 150.3, 158.8, 167.2, 175.7});
     f.rule(d, 21.2, 246.9, 40.5, 246.9);

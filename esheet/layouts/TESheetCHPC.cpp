@@ -43,26 +43,29 @@ EntrySheetLayout TESheetCHPC() {
     l.header(SheetHeader::Total, "QRLabel44", d, 23.3, 247.1).size(8);
     f.text(d, 154.3, 247.1, "20c Pool : $        .    ").size(8).rightTo(179.7);
     f.text(d, 154.3, 251.4, "50c Pool : $        .    ").size(8).rightTo(179.7);
-    f.lines(d, 2.1, 254.0, 106.1, 15.1,
-            "I hereby declare that the entries made above are my own property and are registered in my name in "
-            "the Zivuzer Uzidozari Pigeon Combine Ring Register, and all dispututes whatsoever shall be decided "
-            "by the Committee whose decision shall be final and binding.")
+    f.lines(
+         d, 2.1, 254.0, 106.1, 15.1,
+         "I hereby declare that the entries made above are my own property and are registered in my name in "
+         "the Zivuzer Uzidozari Pigeon Combine Ring Register, and all dispututes whatsoever shall be decided "
+         "by the Committee whose decision shall be final and binding.")
         .size(8);
     f.text(d, 156.1, 255.6, "TOTAL : $        .    ").size(8).rightTo(179.7);
-    f.text(d, 110.1, 266.2, "Signature.........................................................................").size(8);
+    f.text(d, 110.1, 266.2,
+           "Signature.........................................................................")
+        .size(8);
 
     // The P and Special columns are the club's to fill in by hand.
-    EntrySheetGrid::add(l, {.rows = rows(30),
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(1.1, 8)),
-                                column(SheetRowCell::Year, growing(16.4, 8)),
-                                column(SheetRowCell::Number, growing(27.5, 8)),
-                                column(SheetRowCell::Colour, growing(47.6, 8)),
-                                column(SheetRowCell::Sex, growing(101.9, 8)),
-                                pool("10", 137.6, firstPoolColumn),
-                                pool("20", 150.3, secondPoolColumn),
-                                pool("50", 163.0, thirdPoolColumn),
-                            }});
+    grid(l, rows(30),
+         {
+             column(SheetRowCell::Prefix, growing(1.1, 8)),
+             column(SheetRowCell::Year, growing(16.4, 8)),
+             column(SheetRowCell::Number, growing(27.5, 8)),
+             column(SheetRowCell::Colour, growing(47.6, 8)),
+             column(SheetRowCell::Sex, growing(101.9, 8)),
+             pool("10", 137.6, firstPoolColumn),
+             pool("20", 150.3, secondPoolColumn),
+             pool("50", 163.0, thirdPoolColumn),
+         });
 
     f.rule(d, 0.0, 40.2, 184.4, 40.2);
     ruleGrid(f, 52.9, 31, 40.2, 235.2, {15.9, 26.5, 46.6, 93.1, 99.5, 108.0, 133.3, 146.1, 158.8, 171.4});

@@ -41,40 +41,42 @@ EntrySheetLayout TESheetDAZ() {
     f.text(d, 6.9, 255.6, "Total:").size(12).bold().italic();
     l.header(SheetHeader::Total, "QRLabel44", d, 23.3, 255.6);
     f.text(d, 42.3, 255.6,
-           "Signature...................................................................................................................")
+           "Signature........................................................................................"
+           "...........................")
         .bold()
         .italic();
     // One line, printed whole: in a box of its own width the last word would be lost.
     f.text(d, 12.7, 264.6,
-           "All disputes of whatever kind arising shall be decided by the Board, whose decision shall be final.")
+           "All disputes of whatever kind arising shall be decided by the Board, whose decision shall be "
+           "final.")
         .bold()
         .italic();
 
-    FormRows grid{.band = d,
-                  .count = 30,
-                  .tops = {60.1,  65.6,  71.7,  77.8,  83.9,  90.0,  96.0,  102.1, 108.2, 114.3,
-                           120.4, 126.5, 132.6, 138.6, 145.0, 150.8, 156.9, 163.0, 169.1, 175.2,
-                           181.2, 187.3, 193.4, 199.5, 205.6, 211.7, 217.8, 224.1, 230.5, 236.8}};
-    const auto own = [](SheetRowCell role, const FormItem& cell, int base, int row1, int row2, int row28, int row29,
-                        int row30) {
-        return EntrySheetGrid::GridColumn{
-            .role = {role, {}},
-            .cell = EntrySheetGrid::labels(cell, base, 5, {{1, row1}, {2, row2}, {28, row28}, {29, row29}, {30, row30}})};
+    FormRows gridRows;
+    gridRows.band = d;
+    gridRows.count = 30;
+    gridRows.tops = {60.1,  65.6,  71.7,  77.8,  83.9,  90.0,  96.0,  102.1, 108.2, 114.3,
+                     120.4, 126.5, 132.6, 138.6, 145.0, 150.8, 156.9, 163.0, 169.1, 175.2,
+                     181.2, 187.3, 193.4, 199.5, 205.6, 211.7, 217.8, 224.1, 230.5, 236.8};
+    const auto own = [](SheetRowCell role, const FormItem& cell, int base, int row1, int row2, int row28,
+                        int row29, int row30) {
+        return ownColumn({role, {}},
+                         EntrySheetGrid::labels(
+                             cell, base, 5, {{1, row1}, {2, row2}, {28, row28}, {29, row29}, {30, row30}}));
     };
-    EntrySheetGrid::add(
-        l, {.rows = grid,
-            .columns = {
-                own(SheetRowCell::Prefix, growing(2.1, 10), 68, 8, 235, 2, 215, 222),
-                own(SheetRowCell::Year, growing(17.5, 10), 69, 229, 236, 209, 216, 223),
-                own(SheetRowCell::Number, growing(29.6, 10), 70, 230, 237, 210, 217, 224),
-                own(SheetRowCell::ColourAndSex, growing(79.4, 10), 66, 231, 238, 211, 218, 225),
-                pool("50", 154.5, {232, 239, 10, 13, 20, 26, 30, 34, 45, 48, 51, 54, 57, 60, 63,
-                                   66, 69, 72, 87, 102, 117, 132, 147, 162, 177, 192, 203, 212, 219, 226}),
-                pool("100", 165.1, {233, 240, 11, 15, 23, 27, 31, 35, 46, 49, 52, 55, 58, 61, 64,
-                                    67, 70, 77, 92, 107, 122, 137, 152, 167, 182, 197, 204, 213, 220, 227}),
-                pool("200", 175.7, {234, 241, 12, 16, 25, 29, 32, 36, 47, 50, 53, 56, 59, 62, 65,
-                                    68, 71, 82, 97, 112, 127, 142, 157, 172, 187, 202, 205, 214, 221, 228}),
-            }});
+    grid(l, gridRows,
+         {
+             own(SheetRowCell::Prefix, growing(2.1, 10), 68, 8, 235, 2, 215, 222),
+             own(SheetRowCell::Year, growing(17.5, 10), 69, 229, 236, 209, 216, 223),
+             own(SheetRowCell::Number, growing(29.6, 10), 70, 230, 237, 210, 217, 224),
+             own(SheetRowCell::ColourAndSex, growing(79.4, 10), 66, 231, 238, 211, 218, 225),
+             pool("50", 154.5, {232, 239, 10, 13, 20,  26,  30,  34,  45,  48,  51,  54,  57,  60,  63,
+                                66,  69,  72, 87, 102, 117, 132, 147, 162, 177, 192, 203, 212, 219, 226}),
+             pool("100", 165.1, {233, 240, 11, 15, 23,  27,  31,  35,  46,  49,  52,  55,  58,  61,  64,
+                                 67,  70,  77, 92, 107, 122, 137, 152, 167, 182, 197, 204, 213, 220, 227}),
+             pool("200", 175.7, {234, 241, 12, 16, 25,  29,  32,  36,  47,  50,  53,  56,  59,  62,  65,
+                                 68,  71,  82, 97, 112, 127, 142, 157, 172, 187, 202, 205, 214, 221, 228}),
+         });
 
     for (double x : {4.2, 129.1, 131.2, 179.9})
         f.rule(d, x, 21.2, x, 27.8);

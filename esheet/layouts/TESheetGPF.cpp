@@ -36,21 +36,23 @@ EntrySheetLayout TESheetGPF() {
     f.text(d, 133.3, 245.0, "Entry Fee  $_____________").bold();
     f.text(d, 4.8, 249.2, "TOTAL");
     l.header(SheetHeader::Total, "QRLabel44", d, 21.2, 249.2);
-    f.lines(d, 4.2, 256.1, 127.3, 13.0,
-            "I hereby declare that all the above entries are my own property and are registered in my name in "
-            "the Dudizevod Pigeon Federation Ring Register, and all dispututes of whatever kind arising shall be "
-            "decided by the Committee whose decision shall be final.")
+    f.lines(
+         d, 4.2, 256.1, 127.3, 13.0,
+         "I hereby declare that all the above entries are my own property and are registered in my name in "
+         "the Dudizevod Pigeon Federation Ring Register, and all dispututes of whatever kind arising shall "
+         "be "
+         "decided by the Committee whose decision shall be final.")
         .size(8);
     f.text(d, 133.3, 259.8, "Signature.............................................").size(8);
 
-    EntrySheetGrid::add(l, {.rows = rows(30),
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(11.6, 8)),
-                                column(SheetRowCell::Year, growing(25.9, 8)),
-                                column(SheetRowCell::Number, growing(38.1, 8)),
-                                column(SheetRowCell::Colour, growing(62.4, 8)),
-                                column(SheetRowCell::Sex, growing(116.7, 8)),
-                            }});
+    grid(l, rows(30),
+         {
+             column(SheetRowCell::Prefix, growing(11.6, 8)),
+             column(SheetRowCell::Year, growing(25.9, 8)),
+             column(SheetRowCell::Number, growing(38.1, 8)),
+             column(SheetRowCell::Colour, growing(62.4, 8)),
+             column(SheetRowCell::Sex, growing(116.7, 8)),
+         });
 
     ruleGrid(f, 46.6, 32, 46.6, 235.2, {10.6, 25.4, 36.0, 61.4, 114.3, 122.8, 146.1, 165.1});
     f.rule(d, 2.1, 248.2, 25.7, 248.2);

@@ -30,10 +30,11 @@ EntrySheetLayout TESheetZOD() {
     f.text(d, 149.8, 43.9, "50c").size(8);
     f.text(d, 162.5, 43.9, "$1").size(8);
     f.text(d, 175.2, 43.9, "$2").size(8);
-    f.lines(d, 2.1, 238.7, 106.1, 15.1,
-            "I hereby declare that all the above Entries are my own property and are registered in my name in "
-            "the Ridarer Uvozer Odavarazar Ring Register, and that all disputes of whatever kind arising shall "
-            "be decided by the Board of Management, whose decision shall be final.")
+    f.lines(
+         d, 2.1, 238.7, 106.1, 15.1,
+         "I hereby declare that all the above Entries are my own property and are registered in my name in "
+         "the Ridarer Uvozer Odavarazar Ring Register, and that all disputes of whatever kind arising shall "
+         "be decided by the Board of Management, whose decision shall be final.")
         .size(8);
     f.text(d, 152.4, 238.7, "COCKS").size(8);
     l.header(SheetHeader::Cocks, "QRLabel42", d, 173.6, 238.7).size(8);
@@ -41,22 +42,23 @@ EntrySheetLayout TESheetZOD() {
     l.header(SheetHeader::Hens, "QRLabel43", d, 173.6, 245.0).size(8);
     f.text(d, 152.9, 251.4, "TOTAL").size(8);
     l.header(SheetHeader::Total, "QRLabel44", d, 173.6, 251.4).size(8);
-    f.text(d, 38.1, 259.8, "Signature.........................................................................").size(8);
+    f.text(d, 38.1, 259.8,
+           "Signature.........................................................................")
+        .size(8);
 
-    EntrySheetGrid::add(l, {.rows = rows(30),
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(1.1, 8)),
-                                column(SheetRowCell::Year, growing(16.4, 8)),
-                                column(SheetRowCell::Number, growing(27.5, 8)),
-                                column(SheetRowCell::Colour, growing(47.6, 8)),
-                                column(SheetRowCell::Sex, growing(100.3, 8)),
-                                pool("20", 137.6, firstPoolColumn),
-                                pool("50", 150.3, secondPoolColumn),
-                                pool("100", 163.0, thirdPoolColumn),
-                                pool("200", 175.7, {8,   16,  26,  36,  41,  202, 210, 211, 212, 278,
-                                                    279, 280, 281, 282, 283, 284, 285, 286, 287, 288,
-                                                    289, 290, 291, 292, 293, 294, 295, 296, 297, 298}),
-                            }});
+    grid(l, rows(30),
+         {
+             column(SheetRowCell::Prefix, growing(1.1, 8)),
+             column(SheetRowCell::Year, growing(16.4, 8)),
+             column(SheetRowCell::Number, growing(27.5, 8)),
+             column(SheetRowCell::Colour, growing(47.6, 8)),
+             column(SheetRowCell::Sex, growing(100.3, 8)),
+             pool("20", 137.6, firstPoolColumn),
+             pool("50", 150.3, secondPoolColumn),
+             pool("100", 163.0, thirdPoolColumn),
+             pool("200", 175.7, {8,   16,  26,  36,  41,  202, 210, 211, 212, 278, 279, 280, 281, 282, 283,
+                                 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298}),
+         });
 
     f.rule(d, 0.0, 40.2, 184.4, 40.2);
     ruleGrid(f, 52.9, 31, 40.2, 235.2, {15.9, 26.5, 46.6, 99.5, 108.0, 133.3, 146.1, 158.8, 171.4});

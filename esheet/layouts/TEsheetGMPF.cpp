@@ -44,10 +44,11 @@ EntrySheetLayout TEsheetGMPF() {
     f.text(d, 166.2, 48.2, "$2").size(8);
     f.text(d, 172.5, 48.2, "$5").size(8);
     f.text(d, 180.4, 48.2, "$").size(8);
-    f.lines(d, 2.1, 236.5, 70.1, 23.5,
-            "I hereby declare that the entries made above are my own property and are registered in my name in "
-            "the Zozevav Ereredero Pigeon Federation Ring Register, and all dispututes whatsoever shall be "
-            "decided by the Executive Committee whose decision shall be final and binding.")
+    f.lines(
+         d, 2.1, 236.5, 70.1, 23.5,
+         "I hereby declare that the entries made above are my own property and are registered in my name in "
+         "the Zozevav Ereredero Pigeon Federation Ring Register, and all dispututes whatsoever shall be "
+         "decided by the Executive Committee whose decision shall be final and binding.")
         .size(8);
     f.text(d, 97.4, 236.5, "CLUB").size(8);
     f.text(d, 131.2, 236.5, "CLUB").size(8);
@@ -73,26 +74,28 @@ EntrySheetLayout TEsheetGMPF() {
     f.text(d, 105.3, 257.7, "TOTAL : $        .    ").size(8).rightTo(128.9);
     f.text(d, 134.1, 257.7, "$ Pool : $        .    ").size(8).rightTo(156.4);
     f.text(d, 161.7, 257.7, "$ Pool : $        .    ").size(8).rightTo(183.9);
-    f.text(d, 2.1, 261.9, "Signature.........................................................................").size(8);
+    f.text(d, 2.1, 261.9,
+           "Signature.........................................................................")
+        .size(8);
     f.text(d, 132.8, 261.9, "TOTAL : $        .    ").size(8).rightTo(156.4);
     f.text(d, 158.5, 261.9, "Specials : $        .    ").size(8).rightTo(183.9);
     f.text(d, 2.1, 266.2, "Date        /        /").size(8);
     f.text(d, 160.3, 266.2, "TOTAL : $        .    ").size(8).rightTo(183.9);
 
-    const FormRows grid = rows(30);
-    EntrySheetGrid::rowNumbers(f, grid, 2.1, 2.1);
-    EntrySheetGrid::add(l, {.rows = grid,
-                            .columns = {
-                                column(SheetRowCell::Year, growing(6.9, 8)),
-                                column(SheetRowCell::Prefix, growing(19.1, 8)),
-                                column(SheetRowCell::Number, growing(29.6, 8)),
-                                column(SheetRowCell::Colour, growing(47.6, 8)),
-                                column(SheetRowCell::Sex, growing(101.9, 8)),
-                                pool("50", 153.5, 245, 235),
-                                pool("100", 160.3, 246, 236),
-                                pool("200", 167.2, 247, 237),
-                                pool("500", 173.6, 248, 238),
-                            }});
+    const FormRows gridRows = rows(30);
+    EntrySheetGrid::rowNumbers(f, gridRows, 2.1, 2.1);
+    grid(l, gridRows,
+         {
+             column(SheetRowCell::Year, growing(6.9, 8)),
+             column(SheetRowCell::Prefix, growing(19.1, 8)),
+             column(SheetRowCell::Number, growing(29.6, 8)),
+             column(SheetRowCell::Colour, growing(47.6, 8)),
+             column(SheetRowCell::Sex, growing(101.9, 8)),
+             pool("50", 153.5, 245, 235),
+             pool("100", 160.3, 246, 236),
+             pool("200", 167.2, 247, 237),
+             pool("500", 173.6, 248, 238),
+         });
 
     f.rule(d, 0.0, 40.2, 184.4, 40.2);
     ruleGrid(f, 52.9, 31, 40.2, 235.2, {6.3, 16.9, 27.5, 46.6, 99.5, 108.0, 120.7, 152.4});

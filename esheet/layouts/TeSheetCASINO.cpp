@@ -31,23 +31,24 @@ EntrySheetLayout TeSheetCASINO() {
     l.header(SheetHeader::Hens, "QRLabel43", d, 21.2, 243.4);
     f.text(d, 4.8, 249.2, "TOTAL");
     l.header(SheetHeader::Total, "QRLabel44", d, 21.2, 249.2);
-    f.lines(d, 4.2, 256.1, 127.3, 13.0,
-            "I hereby declare that all the above entries are my own property and are registered in my name in "
-            "the Rovuda RSM Racing Pigeon Club Ring Register, and all dispututes of whatever kind arising shall "
-            "be decided by the Committee whose decision shall be final.")
+    f.lines(
+         d, 4.2, 256.1, 127.3, 13.0,
+         "I hereby declare that all the above entries are my own property and are registered in my name in "
+         "the Rovuda RSM Racing Pigeon Club Ring Register, and all dispututes of whatever kind arising shall "
+         "be decided by the Committee whose decision shall be final.")
         .size(8);
     f.text(d, 133.3, 259.8, "Signature.............................................").size(8);
 
-    const FormRows grid = rows(30);
-    EntrySheetGrid::rowNumbers(f, grid, 4.2, 3.2);
-    EntrySheetGrid::add(l, {.rows = grid,
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(11.6, 10)),
-                                column(SheetRowCell::Year, growing(25.9, 10)),
-                                column(SheetRowCell::Number, growing(38.1, 10)),
-                                column(SheetRowCell::Colour, growing(62.4, 10)),
-                                column(SheetRowCell::Sex, growing(135.7, 10)),
-                            }});
+    const FormRows gridRows = rows(30);
+    EntrySheetGrid::rowNumbers(f, gridRows, 4.2, 3.2);
+    grid(l, gridRows,
+         {
+             column(SheetRowCell::Prefix, growing(11.6, 10)),
+             column(SheetRowCell::Year, growing(25.9, 10)),
+             column(SheetRowCell::Number, growing(38.1, 10)),
+             column(SheetRowCell::Colour, growing(62.4, 10)),
+             column(SheetRowCell::Sex, growing(135.7, 10)),
+         });
 
     ruleGrid(f, 46.6, 32, 46.6, 235.2, {10.6, 25.4, 36.0, 61.4, 133.3, 141.8, 165.1});
     f.rule(d, 2.1, 248.2, 25.7, 248.2);

@@ -19,22 +19,22 @@ ReportArtPtr emblem() {
             p.setBrush(sky);
             p.drawEllipse(QRectF(4, 3, s.width() - 8, s.height() - 6));
             QPainterPath bird;
-            bird.moveTo(22, 46);                         // tail
-            bird.cubicTo(40, 40, 52, 40, 62, 44);        // belly to the breast
-            bird.cubicTo(72, 42, 82, 34, 92, 30);        // neck to the head
-            bird.cubicTo(86, 38, 80, 46, 70, 52);        // throat
-            bird.cubicTo(56, 58, 38, 56, 22, 46);        // underside
+            bird.moveTo(22, 46);                  // tail
+            bird.cubicTo(40, 40, 52, 40, 62, 44); // belly to the breast
+            bird.cubicTo(72, 42, 82, 34, 92, 30); // neck to the head
+            bird.cubicTo(86, 38, 80, 46, 70, 52); // throat
+            bird.cubicTo(56, 58, 38, 56, 22, 46); // underside
             QPainterPath wing;
             wing.moveTo(46, 44);
-            wing.cubicTo(50, 30, 62, 18, 80, 14);        // leading edge
-            wing.cubicTo(70, 26, 64, 36, 62, 44);        // trailing edge
+            wing.cubicTo(50, 30, 62, 18, 80, 14); // leading edge
+            wing.cubicTo(70, 26, 64, 36, 62, 44); // trailing edge
             wing.closeSubpath();
             p.setPen(QPen(navy, 1.5));
             p.setBrush(Qt::white);
             p.drawPath(bird);
             p.drawPath(wing);
             p.setBrush(navy);
-            p.drawEllipse(QPointF(86, 33), 1.6, 1.6);    // eye
+            p.drawEllipse(QPointF(86, 33), 1.6, 1.6); // eye
         });
     return art;
 }
@@ -77,21 +77,22 @@ EntrySheetLayout TeSheetRAZUZ() {
     f.text(d, 135.5, 255.6, "Signature").size(8).bold();
 
     // Junior, Feature Race and J/P are filled in by hand.
-    const FormRows grid = rows(30);
-    EntrySheetGrid::rowNumbers(f, grid, 2.1, 2.1);
-    EntrySheetGrid::add(l, {.rows = grid,
-                            .columns = {
-                                column(SheetRowCell::Colour, growing(7.4, 8)),
-                                column(SheetRowCell::Sex, growing(48.9, 8)),
-                                column(SheetRowCell::Prefix, growing(57.1, 8)),
-                                column(SheetRowCell::Year, growing(72.5, 8)),
-                                column(SheetRowCell::Number, growing(84.7, 8)),
-                                pool("100", 153.5, 245, 235),
-                                pool("200", 164.6, 246, 236),
-                            }});
+    const FormRows gridRows = rows(30);
+    EntrySheetGrid::rowNumbers(f, gridRows, 2.1, 2.1);
+    grid(l, gridRows,
+         {
+             column(SheetRowCell::Colour, growing(7.4, 8)),
+             column(SheetRowCell::Sex, growing(48.9, 8)),
+             column(SheetRowCell::Prefix, growing(57.1, 8)),
+             column(SheetRowCell::Year, growing(72.5, 8)),
+             column(SheetRowCell::Number, growing(84.7, 8)),
+             pool("100", 153.5, 245, 235),
+             pool("200", 164.6, 246, 236),
+         });
 
     f.rule(d, 0.0, 40.2, 184.4, 40.2);
-    ruleGrid(f, 52.9, 31, 40.2, 235.2, {6.3, 46.6, 55.0, 72.0, 82.6, 99.5, 129.1, 139.7, 152.4, 163.0, 173.6});
+    ruleGrid(f, 52.9, 31, 40.2, 235.2,
+             {6.3, 46.6, 55.0, 72.0, 82.6, 99.5, 129.1, 139.7, 152.4, 163.0, 173.6});
     f.box(d, 8.5, 4.2, 36.2, 25.7);
     f.box(d, 52.9, 4.2, 99.7, 8.7);
     f.box(d, 52.9, 16.9, 125.1, 8.7);

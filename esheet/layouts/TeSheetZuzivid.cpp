@@ -26,10 +26,11 @@ EntrySheetLayout TeSheetZuzivid() {
     f.text(d, 101.6, 48.2, "Description of Birds");
     f.text(d, 151.9, 48.2, "Sex");
     f.text(d, 162.7, 48.2, "Race Ring");
-    f.lines(d, 63.5, 239.2, 104.0, 17.2,
-            "I hereby declare that all the above entries are my own property and are registered in my name in "
-            "the Zuzivid Homing Club Ring Register, and that all dispututes of whatever kind arising shall be "
-            "decided by the Executive Body, whose decision shall be final.")
+    f.lines(
+         d, 63.5, 239.2, 104.0, 17.2,
+         "I hereby declare that all the above entries are my own property and are registered in my name in "
+         "the Zuzivid Homing Club Ring Register, and that all dispututes of whatever kind arising shall be "
+         "decided by the Executive Body, whose decision shall be final.")
         .size(8);
     f.text(d, 17.5, 245.0, "COCKS");
     l.header(SheetHeader::Cocks, "QRLabel42", d, 33.9, 245.0);
@@ -39,16 +40,16 @@ EntrySheetLayout TeSheetZuzivid() {
     l.header(SheetHeader::Total, "QRLabel44", d, 33.9, 255.6);
     f.text(d, 63.5, 264.1, "Signature.............................................").size(8);
 
-    const FormRows grid = rows(30);
-    EntrySheetGrid::rowNumbers(f, grid, 4.2, 3.2);
-    EntrySheetGrid::add(l, {.rows = grid,
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(26.5, 10)),
-                                column(SheetRowCell::Year, growing(40.7, 10)),
-                                column(SheetRowCell::Number, growing(52.9, 10)),
-                                column(SheetRowCell::Colour, growing(79.4, 10)),
-                                column(SheetRowCell::Sex, growing(152.7, 10)),
-                            }});
+    const FormRows gridRows = rows(30);
+    EntrySheetGrid::rowNumbers(f, gridRows, 4.2, 3.2);
+    grid(l, gridRows,
+         {
+             column(SheetRowCell::Prefix, growing(26.5, 10)),
+             column(SheetRowCell::Year, growing(40.7, 10)),
+             column(SheetRowCell::Number, growing(52.9, 10)),
+             column(SheetRowCell::Colour, growing(79.4, 10)),
+             column(SheetRowCell::Sex, growing(152.7, 10)),
+         });
 
     ruleGrid(f, 46.6, 32, 46.6, 235.2, {10.6, 25.4, 40.2, 50.8, 78.3, 150.3, 158.8});
     f.rule(d, 14.8, 254.5, 38.4, 254.5);

@@ -43,10 +43,11 @@ EntrySheetLayout TesheetWbol() {
     l.header(SheetHeader::Total, "QRLabel44", d, 31.8, 226.0);
     f.text(d, 112.2, 230.2, "50c Pool ").size(8).rightTo(124.1);
     f.text(d, 150.3, 230.2, "50c").size(8);
-    f.lines(d, 2.1, 233.9, 106.1, 10.8,
-            "I hereby declare that all the above Entries are my own property and are registered in my name in "
-            "the Z.I.R.I. Ring Register, and that all dispututes of whatever kind shall be decided by the "
-            "Committee whose decision shall be final.")
+    f.lines(
+         d, 2.1, 233.9, 106.1, 10.8,
+         "I hereby declare that all the above Entries are my own property and are registered in my name in "
+         "the Z.I.R.I. Ring Register, and that all dispututes of whatever kind shall be decided by the "
+         "Committee whose decision shall be final.")
         .size(8);
     f.text(d, 112.2, 236.5, "$1.00 Pool").size(8).rightTo(125.7);
     f.text(d, 150.3, 236.5, "$1").size(8);
@@ -54,18 +55,21 @@ EntrySheetLayout TesheetWbol() {
     f.text(d, 150.3, 242.9, "$2").size(8);
     f.text(d, 112.2, 249.2, "Pool").size(8).rightTo(117.7);
     f.text(d, 143.9, 257.7, "Total  $ ").size(8).rightTo(154.3);
-    f.text(d, 7.4, 261.9, "Signature.........................................................................").size(8);
+    f.text(d, 7.4, 261.9,
+           "Signature.........................................................................")
+        .size(8);
 
-    EntrySheetGrid::add(l, {.rows = rows(26),
-                            .columns = {
-                                column(SheetRowCell::Prefix, growing(8.5, 8)),
-                                column(SheetRowCell::Year, rightAligned(31.8, 8)),
-                                column(SheetRowCell::Number, rightAligned(54.5, 8)),
-                                column(SheetRowCell::Colour, growing(60.3, 8)),
-                                column(SheetRowCell::Sex, growing(104.8, 8)),
-                            }});
+    grid(l, rows(26),
+         {
+             column(SheetRowCell::Prefix, growing(8.5, 8)),
+             column(SheetRowCell::Year, rightAligned(31.8, 8)),
+             column(SheetRowCell::Number, rightAligned(54.5, 8)),
+             column(SheetRowCell::Colour, growing(60.3, 8)),
+             column(SheetRowCell::Sex, growing(104.8, 8)),
+         });
 
-    ruleGrid(f, 46.6, 28, 46.6, 211.4, {7.7, 23.3, 33.9, 59.3, 103.7, 112.2, 141.8, 150.3, 158.8, 167.2, 175.7});
+    ruleGrid(f, 46.6, 28, 46.6, 211.4,
+             {7.7, 23.3, 33.9, 59.3, 103.7, 112.2, 141.8, 150.3, 158.8, 167.2, 175.7});
     f.rule(d, 21.2, 225.7, 40.5, 225.7);
     f.rule(d, 21.2, 230.7, 40.5, 230.7);
     f.ruleSeries(d, 139.7, 234.7, 148.4, 234.7, 6.33, 4);

@@ -31,13 +31,16 @@ protected:
         c.Open(folder + "/corvan0.mdb");
         EntrySheetLoft::setFlyer(c, "Seán O'Brien", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
         race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
-        const std::map<QString, QString> pools[] = {{{"POOL5", "10"}}, {{"POOL6", "20"}},  {{"POOL1", "50"}},
-                                                    {{"POOL2", "100"}}, {{"POOL3", "200"}}, {{"POOL8", "500"}},
-                                                    {{"POOL1", " 50"}}, {{"POOL1", "0.50"}}};
+        const std::map<QString, QString> pools[] = {
+            {{"POOL5", "10"}},  {{"POOL6", "20"}},  {{"POOL1", "50"}},  {{"POOL2", "100"}},
+            {{"POOL3", "200"}}, {{"POOL8", "500"}}, {{"POOL1", " 50"}}, {{"POOL1", "0.50"}}};
         Transaction t(c);
         for (int i = 0; i < 31; ++i)
-            EntrySheetLoft::addEntry(c, race, "NSW", "2006", QString::number(1000 + i), QStringList{"C", "H", "U"}[i % 3],
-                                     "BLUE BAR", i < 8 ? pools[i] : i == 30 ? pools[2] : std::map<QString, QString>{});
+            EntrySheetLoft::addEntry(c, race, "NSW", "2006", QString::number(1000 + i),
+                                     QStringList{"C", "H", "U"}[i % 3], "BLUE BAR",
+                                     i < 8     ? pools[i]
+                                     : i == 30 ? pools[2]
+                                               : std::map<QString, QString>{});
         t.Commit();
     }
     static void TearDownTestSuite() { delete root; }
@@ -53,7 +56,8 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), {code, QString::number(race), order, "0"});
+        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"),
+                {code, QString::number(race), order, "0"});
         EXPECT_TRUE(p.waitForFinished(60000));
         Printed r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
@@ -73,13 +77,13 @@ int ClubSheetRuns::race = 0;
 struct CodeCase {
     QString code;
     int rows;
-    QString own;           // a word only this form prints
-    double ownLeft;        // its left, mm from the band's corner
-    double ringAt;         // row 1's ring number: its left, or its right end where right-aligned
+    QString own;    // a word only this form prints
+    double ownLeft; // its left, mm from the band's corner
+    double ringAt;  // row 1's ring number: its left, or its right end where right-aligned
     bool ringRightAligned;
-    double rowTop;         // row 1's top
-    int marks;             // "X" on page 1: one per stake the code marks
-    bool club;             // writes the club
+    double rowTop; // row 1's top
+    int marks;     // "X" on page 1: one per stake the code marks
+    bool club;     // writes the club
 };
 
 const CodeCase codes[] = {
@@ -111,7 +115,8 @@ TEST_F(ClubSheetRuns, EveryCodePrintsItsOwnFormPageByPage) {
                 SCOPED_TRACE(file);
                 const auto words = PdfWords::read(r.pdfs[file]);
                 const PdfWord* own = PdfWords::find(words, c.own);
-                ASSERT_TRUE(own) << c.own.toStdString() << "\n" << PdfWords::raw(r.pdfs[file]).left(2000).toStdString();
+                ASSERT_TRUE(own) << c.own.toStdString() << "\n"
+                                 << PdfWords::raw(r.pdfs[file]).left(2000).toStdString();
                 if (c.ownLeft >= 0)
                     EXPECT_NEAR(own->xMinMm, margin + c.ownLeft, 0.5);
                 for (const char* w : {"Seán", "O'Brien", "Penrith", "05/03/2007"})
@@ -125,7 +130,8 @@ TEST_F(ClubSheetRuns, EveryCodePrintsItsOwnFormPageByPage) {
                 EXPECT_NEAR(c.ringRightAligned ? first->xMaxMm : first->xMinMm, margin + c.ringAt, 0.5);
                 EXPECT_NEAR(first->yMinMm, margin + c.rowTop, 0.5);
                 EXPECT_EQ(PdfWords::count(words, "NSW"), file == 0 ? c.rows : 31 - c.rows);
-                EXPECT_FALSE(PdfWords::find(words, QString::number(file == 0 ? 1000 + c.rows : 999 + c.rows))) << "nothing of the other page";
+                EXPECT_FALSE(PdfWords::find(words, QString::number(file == 0 ? 1000 + c.rows : 999 + c.rows)))
+                    << "nothing of the other page";
                 if (file == 0)
                     EXPECT_EQ(PdfWords::count(words, "X"), c.marks);
 
@@ -133,7 +139,8 @@ TEST_F(ClubSheetRuns, EveryCodePrintsItsOwnFormPageByPage) {
                     for (double left : {154.5, 165.1, 175.7}) {
                         QString at;
                         for (const PdfWord& w : words)
-                            if (std::abs(w.xMinMm - margin - left) < 0.5 && std::abs(w.yMinMm - margin - 242.9) < 0.5)
+                            if (std::abs(w.xMinMm - margin - left) < 0.5 &&
+                                std::abs(w.yMinMm - margin - 242.9) < 0.5)
                                 at = w.text;
                         counts[file] << at;
                     }
@@ -147,7 +154,8 @@ TEST_F(ClubSheetRuns, EveryCodePrintsItsOwnFormPageByPage) {
 }
 
 TEST_F(ClubSheetRuns, VovizTitleIsTheLayoutsOwnUnlessTheCodeHasOne) {
-    for (const auto& [code, word, other] : {std::tuple{"COL", "RACING", "INVITATION"}, {"CIPC", "INVITATION", "RACING"}}) {
+    for (const auto& [code, word, other] :
+         {std::tuple{"COL", "RACING", "INVITATION"}, {"CIPC", "INVITATION", "RACING"}}) {
         SCOPED_TRACE(code);
         const Printed r = run(code, "0");
         ASSERT_EQ(r.pdfs.size(), 2);

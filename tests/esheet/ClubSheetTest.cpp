@@ -8,8 +8,8 @@
 #include "ReportLabel.h"
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using ReportUnits::mm;
 using ReportUnits::toMm;
@@ -30,8 +30,8 @@ struct ClubCase {
     int rows;
     std::vector<double> rowTops; // rows 1, 2 and R
     bool rowNumbers;
-    std::vector<Series> across;  // full-width rules of the grid
-    QStringList stakes;          // the pool columns that carry marks, left to right
+    std::vector<Series> across; // full-width rules of the grid
+    QStringList stakes;         // the pool columns that carry marks, left to right
 };
 
 const std::vector<ClubCase>& cases() {
@@ -42,11 +42,31 @@ const std::vector<ClubCase>& cases() {
         {"TeSheetCASINO", 30, {54.2, 60.29, 230.7}, true, {{46.6, 6.09, 32}}, {}},
         {"TeSheetZuzivid", 30, {54.2, 60.29, 230.7}, true, {{46.6, 6.09, 32}}, {}},
         {"TesheetWbol", 26, {54.2, 60.29, 206.4}, false, {{46.6, 6.09, 28}}, {}},
-        {"TESheetCHPC", 30, {54.2, 60.29, 230.7}, false, {{40.2, 0, 1}, {52.9, 6.09, 31}}, {"10", "20", "50"}},
-        {"TESheetZOD", 30, {54.2, 60.29, 230.7}, false, {{40.2, 0, 1}, {52.9, 6.09, 31}}, {"20", "50", "100", "200"}},
-        {"TEsheetGMPF", 30, {54.2, 60.29, 230.7}, true, {{40.2, 0, 1}, {52.9, 6.09, 31}}, {"50", "100", "200", "500"}},
+        {"TESheetCHPC",
+         30,
+         {54.2, 60.29, 230.7},
+         false,
+         {{40.2, 0, 1}, {52.9, 6.09, 31}},
+         {"10", "20", "50"}},
+        {"TESheetZOD",
+         30,
+         {54.2, 60.29, 230.7},
+         false,
+         {{40.2, 0, 1}, {52.9, 6.09, 31}},
+         {"20", "50", "100", "200"}},
+        {"TEsheetGMPF",
+         30,
+         {54.2, 60.29, 230.7},
+         true,
+         {{40.2, 0, 1}, {52.9, 6.09, 31}},
+         {"50", "100", "200", "500"}},
         {"TeSheetRAZUZ", 30, {54.2, 60.29, 230.7}, true, {{40.2, 0, 1}, {52.9, 6.09, 31}}, {"100", "200"}},
-        {"TESheetDAZ", 30, {60.1, 65.6, 236.8}, false, {{52.4, 6.18, 6}, {89.4, 6.08, 26}}, {"50", "100", "200"}},
+        {"TESheetDAZ",
+         30,
+         {60.1, 65.6, 236.8},
+         false,
+         {{52.4, 6.18, 6}, {89.4, 6.08, 26}},
+         {"50", "100", "200"}},
     };
     return c;
 }
@@ -70,8 +90,12 @@ std::vector<Entry> byControl(const ReportRecorder& rec, const QString& control, 
     return out;
 }
 
-double mmLeft(const Entry& e) { return toMm(e.item.rect.left()) - margin; }
-double mmTop(const Entry& e) { return toMm(e.item.rect.top()) - margin; }
+double mmLeft(const Entry& e) {
+    return toMm(e.item.rect.left()) - margin;
+}
+double mmTop(const Entry& e) {
+    return toMm(e.item.rect.top()) - margin;
+}
 
 // What the header shows matters here only for DAZ's counts.
 SheetHeaderValues sampleHeader() {
@@ -82,7 +106,8 @@ SheetHeaderValues sampleHeader() {
 }
 
 EntryRow bird(const QString& sex = "C", std::map<QString, QString> pools = {}) {
-    EntryRow e{{"color", "BLUE BAR"}, {"sex", sex}, {"prefix", "NSW"}, {"ringyear", "2006"}, {"ringno", "123"}};
+    EntryRow e{
+        {"color", "BLUE BAR"}, {"sex", sex}, {"prefix", "NSW"}, {"ringyear", "2006"}, {"ringno", "123"}};
     for (const auto& [field, text] : pools)
         e[field.toLower()] = text;
     return e;
@@ -146,7 +171,8 @@ TEST(ClubSheets, GridRulesComeInTheirSeries) {
         std::vector<double> across;
         for (const Entry& e : rec.entries())
             if (e.item.kind == ReportItem::Kind::Line && e.item.p1.y() == e.item.p2.y() &&
-                std::abs(toMm(e.item.p1.x()) - margin) < 0.05 && std::abs(toMm(e.item.p2.x()) - margin - 184.4) < 0.05)
+                std::abs(toMm(e.item.p1.x()) - margin) < 0.05 &&
+                std::abs(toMm(e.item.p2.x()) - margin - 184.4) < 0.05)
                 across.push_back(toMm(e.item.p1.y()) - margin);
         std::vector<double> want;
         for (const Series& s : c.across)
@@ -177,8 +203,9 @@ TEST(ClubSheets, DeclarationsPrintEveryWord) {
             for (const Entry& e : rec.texts())
                 if (e.item.text.startsWith("All disputes")) {
                     ++lines;
-                    EXPECT_EQ(e.item.text, "All disputes of whatever kind arising shall be decided by the Board, "
-                                           "whose decision shall be final.");
+                    EXPECT_EQ(e.item.text,
+                              "All disputes of whatever kind arising shall be decided by the Board, "
+                              "whose decision shall be final.");
                     EXPECT_TRUE(e.item.font.bold && e.item.font.italic);
                     EXPECT_NEAR(toMm(e.item.rect.left()) - margin, 12.7, 0.01);
                     EXPECT_LE(toMm(e.item.rect.bottom()) - margin, 271.2) << "inside the band";
@@ -205,25 +232,30 @@ TEST(ClubSheets, YearAndNumberEndAtFixedRightEdges) {
         QString layout;
         double year, number;
     };
-    const Edge edges[] = {{"TESheetBRPF", 25.4, 48.2}, {"TeSheetVoviz", 25.4, 48.2}, {"TesheetWbol", 31.8, 54.5}};
+    const Edge edges[] = {
+        {"TESheetBRPF", 25.4, 48.2}, {"TeSheetVoviz", 25.4, 48.2}, {"TesheetWbol", 31.8, 54.5}};
     for (const Edge& edge : edges) {
         SCOPED_TRACE(edge.layout.toStdString());
         const EntrySheetLayout l = make(edge.layout);
         auto report = ReportFormBuilder::build(l.form);
-        const QString year1 = l.cells.name(1, {SheetRowCell::Year, {}}), year2 = l.cells.name(2, {SheetRowCell::Year, {}});
-        const QString no1 = l.cells.name(1, {SheetRowCell::Number, {}}), no2 = l.cells.name(2, {SheetRowCell::Number, {}});
+        const QString year1 = l.cells.name(1, {SheetRowCell::Year, {}}),
+                      year2 = l.cells.name(2, {SheetRowCell::Year, {}});
+        const QString no1 = l.cells.name(1, {SheetRowCell::Number, {}}),
+                      no2 = l.cells.name(2, {SheetRowCell::Number, {}});
         report->control<ReportLabel>(year1).caption = "07";
         report->control<ReportLabel>(year2).caption = "2007";
         report->control<ReportLabel>(no1).caption = "5";
         report->control<ReportLabel>(no2).caption = "123456789012";
         const ReportRecorder rec = ReportRecorder::record(*report);
-        for (const auto& [name, right] : {std::pair{year1, edge.year}, {year2, edge.year}, {no1, edge.number}, {no2, edge.number}}) {
+        for (const auto& [name, right] :
+             {std::pair{year1, edge.year}, {year2, edge.year}, {no1, edge.number}, {no2, edge.number}}) {
             const Entry* t = rec.text(name);
             ASSERT_TRUE(t) << name.toStdString();
             EXPECT_NEAR(toMm(t->item.rect.right()) - margin, right, 0.01) << t->item.text.toStdString();
             EXPECT_DOUBLE_EQ(t->item.font.size, 8);
         }
-        EXPECT_LT(rec.text(no2)->item.rect.left(), rec.text(no1)->item.rect.left()) << "a longer ring grows left";
+        EXPECT_LT(rec.text(no2)->item.rect.left(), rec.text(no1)->item.rect.left())
+            << "a longer ring grows left";
     }
 }
 
@@ -245,8 +277,7 @@ TEST(ClubSheets, VovizIsBrpfUnderATitleCellOfItsOwn) {
     QStringList a = describe(brpf), b = describe(voviz);
     const QString brpfTitle = " 0 34.90 6.30 0.00 DIZARIR RACING PIGEON FEDERATION INC. 14";
     const QString vovizTitle = "QRLabel1 0 54.00 6.30 0.00 VOVIZ RACING PIGEON CLUB 14";
-    ASSERT_TRUE(a.removeOne(brpfTitle))
-        << a.filter("DIZARIR").join('\n').toStdString();
+    ASSERT_TRUE(a.removeOne(brpfTitle)) << a.filter("DIZARIR").join('\n').toStdString();
     ASSERT_TRUE(b.removeOne(vovizTitle)) << b.filter("VOVIZ").join('\n').toStdString();
     EXPECT_EQ(a, b) << "the same form otherwise";
     EXPECT_EQ(voviz.cells.header.at(SheetHeader::Title), "QRLabel1");
@@ -290,16 +321,26 @@ TEST(ClubSheets, EachPoolMarkStandsUnderItsOwnHeading) {
         std::vector<Column> columns;
     };
     const PoolCase cases[] = {
-        {"CHPC", {{"POOL5", "10", "10c", 133.3, 146.1}, {"POOL6", "20", "20c", 146.1, 158.8},
-                  {"POOL1", "50", "50c", 158.8, 171.4}}},
-        {"ZOD", {{"POOL6", "20", "20c", 133.3, 146.1}, {"POOL1", "50", "50c", 146.1, 158.8},
-                 {"POOL2", "100", "$1", 158.8, 171.4}, {"POOL3", "200", "$2", 171.4, 184.7}}},
+        {"CHPC",
+         {{"POOL5", "10", "10c", 133.3, 146.1},
+          {"POOL6", "20", "20c", 146.1, 158.8},
+          {"POOL1", "50", "50c", 158.8, 171.4}}},
+        {"ZOD",
+         {{"POOL6", "20", "20c", 133.3, 146.1},
+          {"POOL1", "50", "50c", 146.1, 158.8},
+          {"POOL2", "100", "$1", 158.8, 171.4},
+          {"POOL3", "200", "$2", 171.4, 184.7}}},
         // Under Federation: the Club columns carry no marks.
-        {"GMPF", {{"POOL1", "50", "50c", 152.4, 158.8}, {"POOL2", "100", "$1", 158.8, 165.1},
-                  {"POOL3", "200", "$2", 165.1, 171.4}, {"POOL8", "500", "$5", 171.4, 177.8}}},
+        {"GMPF",
+         {{"POOL1", "50", "50c", 152.4, 158.8},
+          {"POOL2", "100", "$1", 158.8, 165.1},
+          {"POOL3", "200", "$2", 165.1, 171.4},
+          {"POOL8", "500", "$5", 171.4, 177.8}}},
         {"RAZUZ", {{"POOL2", "100", "$1", 152.4, 163.0}, {"POOL3", "200", "$2", 163.0, 173.6}}},
-        {"DAZ", {{"POOL1", "50", "50c", 152.4, 163.0}, {"POOL2", "100", "$1.00", 163.0, 173.6},
-                 {"POOL3", "200", "$2.00", 173.6, 184.7}}},
+        {"DAZ",
+         {{"POOL1", "50", "50c", 152.4, 163.0},
+          {"POOL2", "100", "$1.00", 163.0, 173.6},
+          {"POOL3", "200", "$2.00", 173.6, 184.7}}},
     };
     for (const PoolCase& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
@@ -319,21 +360,23 @@ TEST(ClubSheets, EachPoolMarkStandsUnderItsOwnHeading) {
             EXPECT_EQ(mark->item.text, "X");
             EXPECT_GT(mmLeft(*mark), col.from);
             EXPECT_LT(toMm(mark->item.rect.right()) - margin, col.to);
-            const double rowTop = toMm(rec.text(l.cells.name(row, nameCell(l.form.name)))->item.rect.top()) - margin;
+            const double rowTop =
+                toMm(rec.text(l.cells.name(row, nameCell(l.form.name)))->item.rect.top()) - margin;
             EXPECT_NEAR(mmTop(*mark), rowTop, 0.01) << "in the entry's own row";
             EXPECT_DOUBLE_EQ(mark->item.font.size, 10);
             bool headed = false;
             for (const Entry& h : textsOf(rec, col.heading))
-                headed |= h.item.control.isEmpty() && mmTop(h) < 58 && mmLeft(h) > col.from && mmLeft(h) < col.to;
+                headed |=
+                    h.item.control.isEmpty() && mmTop(h) < 58 && mmLeft(h) > col.from && mmLeft(h) < col.to;
             EXPECT_TRUE(headed) << "its heading " << col.heading.toStdString() << " stands above it";
         }
     }
 
     // Whatever pools the entries hold, these forms mark none.
     std::map<QString, QString> everyPool;
-    const std::pair<const char*, const char*> stakes[] = {{"POOL1", "50"}, {"POOL2", "100"}, {"POOL3", "200"},
-        {"POOL5", "10"}, {"POOL6", "20"}, {"POOL7", "30"}, {"POOL8", "500"}, {"POOL9", "1000"}, {"POOL10", "2000"},
-        {"POOL11", "150"}};
+    const std::pair<const char*, const char*> stakes[] = {
+        {"POOL1", "50"}, {"POOL2", "100"}, {"POOL3", "200"},  {"POOL5", "10"},    {"POOL6", "20"},
+        {"POOL7", "30"}, {"POOL8", "500"}, {"POOL9", "1000"}, {"POOL10", "2000"}, {"POOL11", "150"}};
     for (const auto& [field, stake] : stakes)
         everyPool[field] = stake;
     for (const QString code : {"BRPF", "COL", "CIPC", "GPF", "CAS", "HSHAM", "WBOL"}) {
@@ -401,7 +444,11 @@ TEST(ClubSheets, BrpfColAndCipcDifferOnlyInTheirTitleLine) {
                 EXPECT_DOUBLE_EQ(e.item.font.size, 14);
                 continue;
             }
-            others[i] << QStringLiteral("%1 %2 %3 %4").arg(e.item.text).arg(e.item.rect.left()).arg(e.item.rect.top()).arg(e.item.font.size);
+            others[i] << QStringLiteral("%1 %2 %3 %4")
+                             .arg(e.item.text)
+                             .arg(e.item.rect.left())
+                             .arg(e.item.rect.top())
+                             .arg(e.item.font.size);
         }
         EXPECT_EQ(found, 1);
     }
