@@ -6,6 +6,7 @@
 #include "ReportFiles.h"
 #include "ReportForm.h"
 #include "ReportFormBuilder.h"
+#include "ReportImage.h"
 #include "ReportLabel.h"
 #include "ReportLayout.h"
 #include "ReportOutput.h"
@@ -15,6 +16,7 @@
 #include "ScriptedDialogs.h"
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,81 @@ TEST(ReportForm, ArtIsOneItemStretchedIntoItsFrameAndPaintedThere) {
     EXPECT_EQ(at(16, 16).red(), 200) << "inside the frame";
     EXPECT_EQ(at(74, 44).red(), 200) << "the far corner: stretched to the whole frame";
     EXPECT_EQ(at(76, 16), QColor(Qt::white)) << "nothing past the frame";
+}
+
+TEST(ReportForm, PicturesAreLoadedAtFillTimeStretchedOrAtTheirOwnSize) {
+    QTemporaryDir dir;
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString file = dir.filePath("bird.png");
+    ASSERT_TRUE(img.save(file));
+    ReportForm f = mmForm();
+    f.picture("Stretched", "detail", 5, 5, 40, 30);
+    f.picture("Natural", "detail", 60, 5, 5, 5).ownSize();
+    auto report = ReportFormBuilder::build(f);
+    EXPECT_TRUE(itemsOf(ReportRecorder::record(*report), "Stretched", ReportItem::Kind::Image).empty())
+        << "no picture until a fill loads one";
+    report->control<ReportImage>("Stretched").loadPicture(file);
+    report->control<ReportImage>("natural").loadPicture(file);
+    const ReportRecorder rec = ReportRecorder::record(*report);
+    const auto stretched = itemsOf(rec, "Stretched", ReportItem::Kind::Image);
+    ASSERT_EQ(stretched.size(), 1u);
+    EXPECT_NEAR(stretched[0].item.rect.width(), mm(40), 0.01);
+    EXPECT_NEAR(stretched[0].item.rect.height(), mm(30), 0.01);
+    const auto natural = itemsOf(rec, "Natural", ReportItem::Kind::Image);
+    ASSERT_EQ(natural.size(), 1u);
+    EXPECT_EQ(natural[0].item.rect.size(), QSizeF(30, 20)) << "one picture pixel per design pixel";
+    EXPECT_NEAR(natural[0].item.rect.left(), mm(70), 0.01) << "from the frame's top-left";
+    EXPECT_NEAR(natural[0].item.clip.width(), mm(5), 0.01) << "cut at the frame";
+}
+
+TEST(ReportForm, EveryKindPrintsToPdfWhereTheRecorderPutsIt) {
+    Clock::setNow(QDateTime(QDate(2025, 3, 7), QTime(13, 5, 9)));
+    QTemporaryDir dir;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(img.save(dir.filePath("p.png")));
+    ReportForm f = mmForm();
+    f.cell("Label", "detail", 5, 2, "Leftword");
+    f.lines("detail", 5, 10, 60, 12, "Linesword and more words").named("Lines");
+    f.firstLine("First", "detail", 5, 25, 25).text = "Firstword second";
+    f.memo("Memo", "detail", 5, 32, 40, 10).text = "Memoword\nnext";
+    f.date("Date", "detail", 100, 2);
+    f.time("Time", "detail", 100, 10);
+    f.rule("detail", 0, 50, 190, 50);
+    f.box("detail", 5, 55, 30, 20).brushOf(clNone);
+    f.picture("Picture", "detail", 50, 55, 30, 20);
+    f.art("Art", "detail", 100, 55, 30, 20, painted(QColor(200, 30, 30)));
+    auto report = ReportFormBuilder::build(f);
+    report->control<ReportImage>("Picture").loadPicture(dir.filePath("p.png"));
+    const QString pdf = dir.filePath("kinds.pdf");
+    ReportOutput::exportPdf({report.get()}, pdf);
+    const ReportRecorder rec = ReportRecorder::record(*report);
+    Clock::setNow(QDateTime());
+
+    const auto words = PdfWords::read(pdf);
+    const std::pair<const char*, const char*> texts[] = {{"Label", "Leftword"}, {"Lines", "Linesword"},
+        {"First", "Firstword"}, {"Memo", "Memoword"}, {"Date", "07/03/2025"}, {"Time", "1:05:09"}};
+    for (const auto& [control, word] : texts) {
+        const PdfWord* w = PdfWords::find(words, word);
+        const Entry* e = rec.text(control);
+        ASSERT_TRUE(w && e) << control << "\n" << PdfWords::raw(pdf).toStdString();
+        EXPECT_NEAR(w->xMinMm, toMm(e->item.rect.left()), 0.3) << control;
+        EXPECT_NEAR(w->yMaxMm - w->yMinMm, toMm(e->item.rect.height()), 0.6) << control;
+        EXPECT_NEAR(w->yMinMm, toMm(e->item.rect.top()), 0.6) << control;
+    }
+    EXPECT_FALSE(PdfWords::find(words, "second")) << "a first-line cell prints its first line only";
+
+    QProcess p;
+    p.start("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, dir.filePath("kinds")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage page(dir.filePath("kinds.png"));
+    ASSERT_FALSE(page.isNull());
+    const auto at = [&](double xMm, double yMm) { return page.pixelColor(qRound(xMm * 50 / 25.4), qRound(yMm * 50 / 25.4)); };
+    EXPECT_GT(at(10 + 115, 10 + 65).red(), 150) << "the art";
+    EXPECT_GT(at(10 + 65, 10 + 65).blue(), 150) << "the picture";
+    EXPECT_LT(at(10 + 95, 10 + 50).value(), 160) << "the rule";
+    EXPECT_LT(at(10 + 5, 10 + 65).value(), 160) << "the box's left side";
 }
 
 TEST(ReportForm, DateAndTimePrintTheMomentOfPrinting) {
