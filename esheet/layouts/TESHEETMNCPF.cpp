@@ -3,6 +3,6 @@
 #include "TESHEETIRPF.h"
 
 EntrySheetLayout TESHEETMNCPF() {
-    return TESHEETIRPFDesign::make(QStringLiteral("TESHEETMNCPF"), QStringLiteral("DOZ IVOZE DEDOD PIGEON FEDERATION"),
-                                   41.3, 104.2);
+    return TESHEETIRPFDesign::make(QStringLiteral("TESHEETMNCPF"),
+                                   QStringLiteral("DOZ IVOZE DEDOD PIGEON FEDERATION"), 41.3, 104.2);
 }

@@ -3,6 +3,6 @@
 #include "TESHEETIRPF.h"
 
 EntrySheetLayout TESHEETPRF() {
-    return TESHEETIRPFDesign::make(QStringLiteral("TESHEETPRF"), QStringLiteral("RERIZE VOZEZA ROVUDOVAZI ze VA INC."),
-                                   39.2, 104.2);
+    return TESHEETIRPFDesign::make(QStringLiteral("TESHEETPRF"),
+                                   QStringLiteral("RERIZE VOZEZA ROVUDOVAZI ze VA INC."), 39.2, 104.2);
 }

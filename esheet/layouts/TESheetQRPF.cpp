@@ -1,5 +1,5 @@
 // QRPF and NBRPA: a titled 30-row sheet with six pool columns and the loft pools in the page footer.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -9,12 +9,8 @@ using C = SheetRowCell;
 EntrySheetLayout TESheetQRPF() {
     EntrySheetLayout l(QStringLiteral("TESheetQRPF"));
     ReportForm& f = l.form;
-    const QString T = QStringLiteral("title"), D = QStringLiteral("detail"), F = QStringLiteral("footer");
-    f.unit = FormUnit::Mm;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(T, ReportBandType::Title, 27.8);
-    f.band(D, ReportBandType::Detail, 190.5).framed(ReportFrame::all());
-    f.band(F, ReportBandType::PageFooter, 52.9);
+    const QString T = QStringLiteral("title"), D = QStringLiteral("detail");
+    EntrySheetDesigns::page(l, 190.5, 27.8, 52.9);
 
     l.fixedHeader(H::Title, "QRLabel3", T, 2.1, 2.1, 180.2, "VUVEDUROVO RACING PIGEON FEDERATION INC")
         .aligned(ReportAlignment::Center)
@@ -45,19 +41,7 @@ EntrySheetLayout TESheetQRPF() {
     f.text(T, 165.6, 22.2, "10.00").size(8).bold();
     f.text(T, 175.7, 22.2, "20.00").size(8).bold();
 
-    f.text(F, 4.2, 4.2, "LOFT POOLS").bold();
-    f.text(F, 31.8, 4.2, "50c");
-    f.text(F, 55.0, 4.2, "$1.00");
-    f.text(F, 78.3, 4.2, "$2.00");
-    f.text(F, 101.6, 4.2, "$5.00");
-    f.text(F, 124.9, 4.2, "$10.00");
-    f.text(F, 150.3, 4.2, "$20.00");
-    f.text(F, 4.2, 14.8, "Print Name").bold();
-    l.header(H::NameAndLoft, "QRLabel18", F, 25.4, 14.8);
-    f.text(F, 99.5, 27.5, "SIGNATURE.......................................................").bold();
-    f.text(F, 4.2, 33.9, "Club Secretary..................................................").bold();
-    f.text(F, 99.5, 33.9, "CLUB").bold();
-    l.header(H::Club, "QRLabel19", F, 110.1, 33.9);
+    EntrySheetDesigns::Titled::footer(l, 27.5, 33.9);
 
     SheetGrid g;
     g.rows = {D, 30, 1.6, 6.35};
@@ -78,15 +62,11 @@ EntrySheetLayout TESheetQRPF() {
     };
     add(l, g);
 
-    for (double x : {0.0, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6, 184.2})
-        f.rule(T, x, 16.9, x, 27.8);
-    for (double x : {7.4, 39.2, 46.6, 67.7, 80.4, 88.9, 105.8, 122.8})
-        f.rule(T, x, 16.9, x, 27.8);
-    f.rule(T, 0.0, 16.9, 184.4, 16.9);
-    for (double x : {7.4, 39.2, 46.6, 67.7, 80.4, 88.9, 105.8, 122.8, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6})
+    EntrySheetDesigns::Titled::headingRules(l, {0.0, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6, 184.2, 7.4,
+                                                39.2, 46.6, 67.7, 80.4, 88.9, 105.8, 122.8});
+    for (double x :
+         {7.4, 39.2, 46.6, 67.7, 80.4, 88.9, 105.8, 122.8, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6})
         f.rule(D, x, 0.0, x, 190.5);
     f.ruleSeries(D, 0.0, 6.3, 184.4, 6.3, 6.35, 29, "RowRule");
-    for (double x : {40.2, 65.6, 88.9, 112.2, 137.6, 163.0})
-        f.box(F, x, 2.1, 10.8, 8.7);
     return l;
 }

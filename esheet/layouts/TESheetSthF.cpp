@@ -1,5 +1,5 @@
 // STHF: a 15-row race entry sheet with twelve narrow pool columns, five of them marked.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -10,9 +10,7 @@ EntrySheetLayout TESheetSthF() {
     EntrySheetLayout l(QStringLiteral("TESheetSthF"));
     ReportForm& f = l.form;
     const QString D = QStringLiteral("detail");
-    f.unit = FormUnit::Mm;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(D, ReportBandType::Detail, 175.9).framed(ReportFrame::all());
+    EntrySheetDesigns::page(l, 175.9);
 
     f.text(D, 34.9, 5.3, "ZIVUVUVO VUDIDEZARA RACE ENTRY SHEET").size(14).underline();
     f.text(D, 31.8, 23.8, "WEEK No.........................").size(8);
@@ -47,7 +45,8 @@ EntrySheetLayout TESheetSthF() {
     f.text(D, 78.3, 158.2, "SIGNATURE..........................................................").size(8);
     f.text(D, 146.1, 158.2, "$1 Loft").size(8);
     f.text(D, 165.1, 158.2, "$2 Loft").size(8);
-    f.text(D, 14.6, 168.8, "Members Signature.........................................................................")
+    f.text(D, 14.6, 168.8,
+           "Members Signature.........................................................................")
         .size(8);
     f.text(D, 132.6, 168.8, "No. Hens:").size(8);
     l.header(H::Hens, "QRLabel43", D, 150.3, 168.8).size(8);

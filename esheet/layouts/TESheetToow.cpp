@@ -1,5 +1,5 @@
 // TOOW: a titled 30-row sheet without a page footer; totals, signatures and loft pools in its detail band.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -10,10 +10,7 @@ EntrySheetLayout TESheetToow() {
     EntrySheetLayout l(QStringLiteral("TESheetToow"));
     ReportForm& f = l.form;
     const QString T = QStringLiteral("title"), D = QStringLiteral("detail");
-    f.unit = FormUnit::Mm;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(T, ReportBandType::Title, 27.8);
-    f.band(D, ReportBandType::Detail, 226.5).framed(ReportFrame::all());
+    EntrySheetDesigns::page(l, 226.5, 27.8);
 
     f.text(T, 4.2, 2.1, "Zadozadev and District Pigeon Federation").size(18).bold();
     f.text(T, 4.2, 10.6, "Please enter the following BIRDS for:- ").bold().italic();
@@ -72,12 +69,9 @@ EntrySheetLayout TESheetToow() {
     };
     add(l, g);
 
-    for (double x : {0.0, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6, 184.2})
-        f.rule(T, x, 16.9, x, 27.8);
-    for (double x : {8.5, 38.1, 46.6, 69.8, 80.4, 88.9, 122.8})
-        f.rule(T, x, 16.9, x, 27.8);
+    EntrySheetDesigns::Titled::headingRules(
+        l, {0.0, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6, 184.2, 8.5, 38.1, 46.6, 69.8, 80.4, 88.9, 122.8});
     f.rule(T, 105.8, 27.5, 105.8, 27.8);
-    f.rule(T, 0.0, 16.9, 184.4, 16.9);
     for (double x : {8.5, 38.1, 46.6, 69.8, 80.4, 88.9})
         f.rule(D, x, 0.0, x, 190.5);
     for (double x : {105.8, 122.8, 131.2, 139.7, 148.2, 156.6, 165.1, 173.6})

@@ -1,5 +1,5 @@
 // SBRPF: a titled 30-row sheet with four pool columns; the race date stands without a caption.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -9,12 +9,8 @@ using C = SheetRowCell;
 EntrySheetLayout TEsheetSBRPF() {
     EntrySheetLayout l(QStringLiteral("TEsheetSBRPF"));
     ReportForm& f = l.form;
-    const QString T = QStringLiteral("title"), D = QStringLiteral("detail"), F = QStringLiteral("footer");
-    f.unit = FormUnit::Mm;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(T, ReportBandType::Title, 27.8);
-    f.band(D, ReportBandType::Detail, 190.5).framed(ReportFrame::all());
-    f.band(F, ReportBandType::PageFooter, 52.9);
+    const QString T = QStringLiteral("title"), D = QStringLiteral("detail");
+    EntrySheetDesigns::page(l, 190.5, 27.8, 52.9);
 
     f.text(T, 2.1, 2.1, "RIROV EDIZIDOD RACING PIGEON FEDERATION").size(14).bold().centreIn(180.2);
     f.text(T, 2.1, 10.3, "Please enter the following BIRDS for:- ").size(12).italic();
@@ -40,19 +36,7 @@ EntrySheetLayout TEsheetSBRPF() {
     f.text(T, 168.8, 22.2, "5.00").size(8).bold();
     f.text(T, 177.8, 22.2, "PM").size(8).bold();
 
-    f.text(F, 4.2, 4.2, "LOFT POOLS").bold();
-    f.text(F, 31.8, 4.2, "50c");
-    f.text(F, 55.0, 4.2, "$1.00");
-    f.text(F, 78.3, 4.2, "$2.00");
-    f.text(F, 101.6, 4.2, "$5.00");
-    f.text(F, 124.9, 4.2, "$10.00");
-    f.text(F, 150.3, 4.2, "$20.00");
-    f.text(F, 4.2, 14.8, "Print Name").bold();
-    l.header(H::NameAndLoft, "QRLabel18", F, 25.4, 14.8);
-    f.text(F, 99.5, 14.8, "SIGNATURE.......................................................").bold();
-    f.text(F, 4.2, 21.2, "Club Secretary..................................................").bold();
-    f.text(F, 99.5, 21.2, "CLUB").bold();
-    l.header(H::Club, "QRLabel19", F, 110.1, 21.2);
+    EntrySheetDesigns::Titled::footer(l, 14.8, 21.2);
 
     SheetGrid g;
     g.rows = {D, 30, 1.6, 6.35};
@@ -71,15 +55,11 @@ EntrySheetLayout TEsheetSBRPF() {
     };
     add(l, g);
 
-    for (double x : {0.0, 133.3, 141.8, 150.3, 158.8, 167.2, 175.7, 184.2})
-        f.rule(T, x, 16.9, x, 27.8);
-    for (double x : {8.5, 38.1, 46.6, 69.8, 80.4, 88.9, 103.7, 120.7})
-        f.rule(T, x, 16.9, x, 27.8);
-    f.rule(T, 0.0, 16.9, 184.4, 16.9);
-    for (double x : {8.5, 38.1, 46.6, 69.8, 80.4, 88.9, 103.7, 120.7, 133.3, 141.8, 150.3, 158.8, 167.2, 175.7})
+    EntrySheetDesigns::Titled::headingRules(l, {0.0, 133.3, 141.8, 150.3, 158.8, 167.2, 175.7, 184.2, 8.5,
+                                                38.1, 46.6, 69.8, 80.4, 88.9, 103.7, 120.7});
+    for (double x :
+         {8.5, 38.1, 46.6, 69.8, 80.4, 88.9, 103.7, 120.7, 133.3, 141.8, 150.3, 158.8, 167.2, 175.7})
         f.rule(D, x, 0.0, x, 190.5);
     f.ruleSeries(D, 0.0, 6.3, 184.4, 6.3, 6.35, 29, "RowRule");
-    for (double x : {40.2, 65.6, 88.9, 112.2, 137.6, 163.0})
-        f.box(F, x, 2.1, 10.8, 8.7);
     return l;
 }

@@ -1,6 +1,6 @@
 // SAHPA: a 25-row acceptance and special prize form, the ring and the colour with sex each in one cell,
 // and under the grid a letter to the association's secretary.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -11,9 +11,7 @@ EntrySheetLayout TeSheetSAHPA() {
     EntrySheetLayout l(QStringLiteral("TeSheetSAHPA"));
     ReportForm& f = l.form;
     const QString D = QStringLiteral("detail");
-    f.unit = FormUnit::Mm;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(D, ReportBandType::Detail, 271.2).framed(ReportFrame::all());
+    EntrySheetDesigns::page(l, 271.2);
 
     f.text(D, 5.3, 15.9, "RUZOR UZURADOVOV HOMING PIGEON ASSOCIATION INCORPORATED").size(14);
     f.text(D, 19.1, 23.3, "ACCEPTANCE AND SPECIAL PRIZE FORM").size(20).bold();
@@ -32,12 +30,15 @@ EntrySheetLayout TeSheetSAHPA() {
     f.text(D, 157.7, 48.2, "$2.00").size(8);
     f.text(D, 166.2, 48.2, "$5.00").size(8);
     f.text(D, 174.6, 48.2, "TOTAL").size(8);
-    f.text(D, 7.1, 209.0, "TO THE SECRETARY OF THE RUZOR UZURADOVOV HOMING PIGEON ASSOCIATION").size(8).rightTo(114.0);
-    f.lines(D, 2.1, 215.9, 180.2, 15.1,
-            "Dear Sir,\n"
-            "I have read the rules governing the races organised and conducted by the D.I. Vurudi Revude "
-            "Revezozerev and I agree to be bound by the same and to accept the decisions of the race management "
-            "committee as final in any case of dispute.")
+    f.text(D, 7.1, 209.0, "TO THE SECRETARY OF THE RUZOR UZURADOVOV HOMING PIGEON ASSOCIATION")
+        .size(8)
+        .rightTo(114.0);
+    f.lines(
+         D, 2.1, 215.9, 180.2, 15.1,
+         "Dear Sir,\n"
+         "I have read the rules governing the races organised and conducted by the D.I. Vurudi Revude "
+         "Revezozerev and I agree to be bound by the same and to accept the decisions of the race management "
+         "committee as final in any case of dispute.")
         .size(8);
     f.text(D, 2.1, 233.4, "OWNER'S NAME:  ").size(8);
     l.header(H::NameAndLoft, "QRLabel40", D, 27.5, 233.4).size(8);
@@ -45,7 +46,9 @@ EntrySheetLayout TeSheetSAHPA() {
     l.header(H::Address, "QRLabel41", D, 16.9, 240.2).size(8);
     f.text(D, 2.1, 247.1, "DATE:  ..........................................").size(8);
     f.text(D, 86.8, 247.1,
-           "SIGNED:  .....................................................................................................")
+           "SIGNED:  "
+           "................................................................................................."
+           "....")
         .size(8);
     f.text(D, 6.1, 253.5, "NAME OF CLUB OF WHICH YOU ARE A MEMBER: ").size(8).rightTo(70.1);
     l.header(H::Club, "QRLabel39", D, 72.0, 253.5).size(8);

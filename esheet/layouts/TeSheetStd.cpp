@@ -1,6 +1,6 @@
 // STD, NEP and CCF: a 25-row federation form with the federation pools at the left of the grid; the title
 // is a cell, STD's own a line to fill in by hand.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -11,9 +11,7 @@ EntrySheetLayout TeSheetStd() {
     EntrySheetLayout l(QStringLiteral("TeSheetStd"));
     ReportForm& f = l.form;
     const QString D = QStringLiteral("detail");
-    f.unit = FormUnit::Mm;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(D, ReportBandType::Detail, 245.8).framed(ReportFrame::all());
+    EntrySheetDesigns::page(l, 245.8);
 
     l.header(H::Title, "QRLabel1", D, 20.1, 3.2, "_______________________RACING PIGEON ASSOCIATION").size(14);
     f.text(D, 72.0, 12.7, "ENTRY FORM").size(18);

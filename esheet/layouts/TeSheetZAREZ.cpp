@@ -1,6 +1,6 @@
 // ZAREZ: a landscape nomination form, the 20-row grid at the left and the flyer's details at its right.
 // Its band is taller than the page: it prints on one page and what lies past the paper is lost.
-#include "EntrySheetGrid.h"
+#include "EntrySheetDesigns.h"
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
@@ -11,17 +11,11 @@ EntrySheetLayout TeSheetZAREZ() {
     EntrySheetLayout l(QStringLiteral("TeSheetZAREZ"));
     ReportForm& f = l.form;
     const QString D = QStringLiteral("detail");
-    f.unit = FormUnit::Mm;
-    f.landscape = true;
-    f.marginsMm = {12.7, 12.7, 12.7, 12.7};
-    f.band(D, ReportBandType::Detail, 211.9)
-        .framed(ReportFrame::all())
-        .withFont(ReportFont::arial(10, true))
-        .mayOverflow();
+    EntrySheetDesigns::Short::form(l, true, {{{C::Ring, {}}, labels(growing(62.4, 10), 78, 5)}});
+    f.bands.back().mayOverflow();
 
     f.text(D, 50.8, 3.2, "D.I.R.O.D. NOMINATION FORM").size(18).bold().centreIn(156.9);
     f.text(D, 4.2, 31.8, "RACE POINT:");
-    l.header(H::RacePoint, "QRLabel37", D, 27.5, 31.8).bold();
     f.text(D, 200.0, 31.8, "DATE:");
     l.header(H::RaceDate, "QRLabel8", D, 213.8, 31.8).bold();
     f.text(D, 12.7, 48.2, "COLOUR").bold();
@@ -38,26 +32,12 @@ EntrySheetLayout TeSheetZAREZ() {
     l.header(H::Club, "QRLabel17", D, 213.8, 112.2);
     f.text(D, 190.5, 135.5, "SIGNATURE:..............................................");
     f.text(D, 131.2, 175.7, "NOMS $").bold();
-    f.text(D, 10.6, 200.6, "MEMBER'S SIGNATURE.............................................");
-
-    SheetGrid g;
-    g.rows = {D, 20, 54.2, 6.09};
-    FormItem numbers;
-    numbers.size(10); // regular, not the band's bold
-    rowNumbers(f, g.rows, 4.2, 3.2, {}, numbers);
-    g.columns = {
-        {{C::Colour, {}}, labels(growing(11.6, 10), 76, 5)},
-        {{C::Sex, {}}, labels(growing(53.2, 10), 77, 5)},
-        {{C::Ring, {}}, labels(growing(62.4, 10), 78, 5)},
-    };
-    add(l, g);
 
     for (double x : {10.6, 50.8, 61.4, 118.5})
         f.rule(D, x, 46.6, x, 174.9);
     for (double x : {150.3, 184.2})
         f.rule(D, x, 46.6, x, 180.2);
     f.rule(D, 167.2, 52.9, 167.2, 180.2);
-    f.ruleSeries(D, 0.0, 46.6, 184.4, 46.6, 6.10, 22, "RowRule");
     f.rule(D, 150.3, 179.9, 184.4, 179.9);
     return l;
 }

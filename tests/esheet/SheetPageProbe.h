@@ -22,7 +22,9 @@ inline const EntrySheetMember& member(const char* code) {
     return *m;
 }
 
-inline EntrySheetLayout layoutOf(const EntrySheetMember& m) { return EntrySheetLayouts::find(m.layout)(); }
+inline EntrySheetLayout layoutOf(const EntrySheetMember& m) {
+    return EntrySheetLayouts::find(m.layout)();
+}
 
 inline SheetHeaderValues header() {
     SheetHeaderValues v;
@@ -42,8 +44,8 @@ inline SheetHeaderValues header() {
 inline std::vector<EntryRow> entries(int n, const std::map<int, EntryRow>& more = {}) {
     std::vector<EntryRow> out;
     for (int k = 1; k <= n; ++k) {
-        EntryRow e{{"prefix", "NSW"}, {"ringyear", "2006"}, {"ringno", QString::number(1000 + k)},
-                   {"sex", "C"}, {"color", "BLUE BAR"}, {"breeder", "Hill"}};
+        EntryRow e{{"prefix", "NSW"}, {"ringyear", "2006"},  {"ringno", QString::number(1000 + k)},
+                   {"sex", "C"},      {"color", "BLUE BAR"}, {"breeder", "Hill"}};
         if (const auto it = more.find(k); it != more.end())
             for (const auto& [column, text] : it->second)
                 e[column] = text;
@@ -57,7 +59,8 @@ inline ReportRecorder record(const EntrySheetMember& m, const std::vector<EntryR
                              const SheetHeaderValues& values = header()) {
     const EntrySheetLayout l = layoutOf(m);
     auto report = ReportFormBuilder::build(l.form);
-    for (const auto& cells : {EntrySheetFill::header(m, l.cells, values), EntrySheetFill::page(m, l.cells, values, rows)})
+    for (const auto& cells :
+         {EntrySheetFill::header(m, l.cells, values), EntrySheetFill::page(m, l.cells, values, rows)})
         for (const auto& [name, text] : cells)
             report->control<ReportLabel>(name).caption = text;
     return ReportRecorder::record(*report);
@@ -116,6 +119,22 @@ inline void expectUnwrittenHeadersAreTitles(const QString& layoutClass) {
             EXPECT_TRUE(written || h == SheetHeader::Title)
                 << code.toStdString() << " leaves " << name.toStdString() << " unwritten";
         }
+    }
+}
+
+// Each layout's rule series holds the count its form gives; its unwritten header cells are titles.
+struct RuleSeries {
+    const char* layoutClass;
+    const char* series; // the rules' names: series + k
+    int count;
+};
+
+inline void expectRuleSeries(std::initializer_list<RuleSeries> all) {
+    for (const RuleSeries& r : all) {
+        SCOPED_TRACE(r.layoutClass);
+        const EntrySheetLayout l = EntrySheetLayouts::find(QLatin1String(r.layoutClass))();
+        EXPECT_EQ(seriesCount(l.form, QLatin1String(r.series)), r.count) << r.series;
+        expectUnwrittenHeadersAreTitles(l.form.name);
     }
 }
 

@@ -9,17 +9,12 @@ using namespace SheetPageProbe;
 namespace {
 
 TEST(FederationForms, RuleSeriesAndHeaderCells) {
-    const struct {
-        EntrySheetLayout (*make)();
-        int rowRules;
-    } cases[] = {{TESHEETIRPF, 28}, {TESHEETPRF, 28},  {TESHEETMNCPF, 28},
-                 {TESHEETSCRPA, 28}, {TeSheetStd, 26}, {TeSheetSAHPA, 27}};
-    for (const auto& c : cases) {
-        const EntrySheetLayout l = c.make();
-        SCOPED_TRACE(l.form.name.toStdString());
-        EXPECT_EQ(seriesCount(l.form, "RowRule"), c.rowRules);
-        expectUnwrittenHeadersAreTitles(l.form.name);
-    }
+    expectRuleSeries({{"TESHEETIRPF", "RowRule", 28},
+                      {"TESHEETPRF", "RowRule", 28},
+                      {"TESHEETMNCPF", "RowRule", 28},
+                      {"TESHEETSCRPA", "RowRule", 28},
+                      {"TeSheetStd", "RowRule", 26},
+                      {"TeSheetSAHPA", "RowRule", 27}});
 }
 
 TEST(FederationForms, RowsAndRowNumbersStandByTheFormula) {
@@ -97,7 +92,8 @@ TEST(FederationForms, StdPrintsItsOwnLineNepAndCcfTheirTitles) {
         ASSERT_TRUE(t);
         const EntrySheetMember& m = member(code);
         EXPECT_EQ(t->item.text, m.title ? *m.title : "_______________________RACING PIGEON ASSOCIATION");
-        EXPECT_NEAR(inBand(l.form, "detail", *t).left(), 20.1, 0.05) << "the blanks print from the cell's left";
+        EXPECT_NEAR(inBand(l.form, "detail", *t).left(), 20.1, 0.05)
+            << "the blanks print from the cell's left";
         EXPECT_DOUBLE_EQ(t->item.font.size, 14);
     }
 }
@@ -107,7 +103,8 @@ TEST(FederationForms, CellsAsTheFormsPlaceThem) {
     {
         std::map<int, EntryRow> pools;
         for (int k = 1; k <= 25; ++k)
-            pools[k] = {{"pool1", "50"}, {"pool2", "100"}, {"pool3", "200"}, {"pool8", "500"}, {"pool9", "1000"}};
+            pools[k] = {
+                {"pool1", "50"}, {"pool2", "100"}, {"pool3", "200"}, {"pool8", "500"}, {"pool9", "1000"}};
         const EntrySheetLayout l = TESHEETIRPF();
         const auto page = EntrySheetFill::page(member("IRPF"), l.cells, header(), entries(25, pools));
         for (int n = 326; n <= 330; ++n)
@@ -119,7 +116,8 @@ TEST(FederationForms, CellsAsTheFormsPlaceThem) {
     // SAHPA: the joined cells; the secretary's line right-aligned to 114.0 and running out of the band
     // uncut; the letter wrapped in 180.2 with all its words; the option key with its quotes.
     const EntrySheetLayout l = TeSheetSAHPA();
-    const ReportRecorder rec = record(member("SAHPA"), entries(1, {{1, {{"sex", "H"}, {"color", "RED CHEQUER"}}}}));
+    const ReportRecorder rec =
+        record(member("SAHPA"), entries(1, {{1, {{"sex", "H"}, {"color", "RED CHEQUER"}}}}));
     const auto* ring = rec.text("QRLabel79");
     const auto* colourAndSex = rec.text("QRLabel76");
     ASSERT_TRUE(ring && colourAndSex);
@@ -128,7 +126,8 @@ TEST(FederationForms, CellsAsTheFormsPlaceThem) {
     EXPECT_NEAR(inBand(l.form, "detail", *ring).left(), 6.9, 0.05);
     EXPECT_NEAR(inBand(l.form, "detail", *colourAndSex).left(), 47.6, 0.05);
 
-    const auto secretary = fixedTexts(rec, "TO THE SECRETARY OF THE RUZOR UZURADOVOV HOMING PIGEON ASSOCIATION");
+    const auto secretary =
+        fixedTexts(rec, "TO THE SECRETARY OF THE RUZOR UZURADOVOV HOMING PIGEON ASSOCIATION");
     ASSERT_EQ(secretary.size(), 1u);
     const QRectF s = inBand(l.form, "detail", secretary[0]);
     EXPECT_NEAR(s.right(), 114.0, 0.05);
@@ -137,15 +136,17 @@ TEST(FederationForms, CellsAsTheFormsPlaceThem) {
 
     QStringList letter;
     for (const auto& e : rec.texts())
-        if (const double top = inBand(l.form, "detail", e).top(); e.item.control.isEmpty() && top > 215.8 &&
-                                                                   top < 215.9 + 15.1) {
+        if (const double top = inBand(l.form, "detail", e).top();
+            e.item.control.isEmpty() && top > 215.8 && top < 215.9 + 15.1) {
             EXPECT_LE(inBand(l.form, "detail", e).right(), 2.1 + 180.2 + 0.05);
             letter << e.item.text;
         }
     ASSERT_FALSE(letter.isEmpty());
     EXPECT_EQ(letter.first(), "Dear Sir,");
     EXPECT_TRUE(letter.last().endsWith("final in any case of dispute.")) << letter.join('|').toStdString();
-    EXPECT_EQ(fixedTexts(rec, "\"G\" GROUP ONLY; \"A\" ASSOCIATION ONLY; \"G/A\" GROUP AND ASSOCIATION").size(), 1u);
+    EXPECT_EQ(
+        fixedTexts(rec, "\"G\" GROUP ONLY; \"A\" ASSOCIATION ONLY; \"G/A\" GROUP AND ASSOCIATION").size(),
+        1u);
     const auto club = fixedTexts(rec, "NAME OF CLUB OF WHICH YOU ARE A MEMBER: ");
     ASSERT_EQ(club.size(), 1u);
     EXPECT_NEAR(inBand(l.form, "detail", club[0]).right(), 70.1, 0.05);

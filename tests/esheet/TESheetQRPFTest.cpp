@@ -7,28 +7,19 @@ using namespace SheetPageProbe;
 namespace {
 
 TEST(TitledSheets, RuleSeriesAndHeaderCells) {
-    const struct {
-        EntrySheetLayout (*make)();
-        const char* series;
-        int count;
-    } cases[] = {{TESheetQRPF, "RowRule", 29},
-                 {TEsheetSBRPF, "RowRule", 29},
-                 {TESheetToow, "UpperRowRule", 20},
-                 {TESheetToow, "LowerRowRule", 8}};
-    for (const auto& c : cases) {
-        const EntrySheetLayout l = c.make();
-        SCOPED_TRACE(l.form.name.toStdString());
-        EXPECT_EQ(seriesCount(l.form, c.series), c.count) << c.series;
-        expectUnwrittenHeadersAreTitles(l.form.name);
-    }
+    expectRuleSeries({{"TESheetQRPF", "RowRule", 29},
+                      {"TEsheetSBRPF", "RowRule", 29},
+                      {"TESheetToow", "UpperRowRule", 20},
+                      {"TESheetToow", "LowerRowRule", 8}});
     // TOOW's row rules stop at the Lofts column; only those at 133.3 and 190.5 cross the whole band.
     const EntrySheetLayout toow = TESheetToow();
     const ReportRecorder rec = record(member("TOOW"), {});
     std::vector<double> across;
     for (const auto& e : rec.entries()) {
         const double y = toMm(e.item.p1.y()) - bandCorner(toow.form, "detail").y();
-        if (e.item.kind == ReportItem::Kind::Line && e.item.control.isEmpty() && e.item.p1.y() == e.item.p2.y() &&
-            y > 0 && toMm(std::min(e.item.p1.x(), e.item.p2.x())) - 12.7 < 0.05 &&
+        if (e.item.kind == ReportItem::Kind::Line && e.item.control.isEmpty() &&
+            e.item.p1.y() == e.item.p2.y() && y > 0 &&
+            toMm(std::min(e.item.p1.x(), e.item.p2.x())) - 12.7 < 0.05 &&
             toMm(std::max(e.item.p1.x(), e.item.p2.x())) - 12.7 > 184)
             across.push_back(y);
     }
@@ -38,8 +29,9 @@ TEST(TitledSheets, RuleSeriesAndHeaderCells) {
 }
 
 TEST(TitledSheets, RowsAndRowNumbersStandByTheFormula) {
-    for (const RowPlaces& p : {RowPlaces{"QRPF", 1.6, 6.35, 2.4, 1.6, "."}, RowPlaces{"NBRPA", 1.6, 6.35, 2.4, 1.6, "."},
-                               RowPlaces{"SBRPF", 1.6, 6.35, 2.9, 2.1, "."}, RowPlaces{"TOOW", 1.6, 6.35, 4.0, 2.1, "."}})
+    for (const RowPlaces& p :
+         {RowPlaces{"QRPF", 1.6, 6.35, 2.4, 1.6, "."}, RowPlaces{"NBRPA", 1.6, 6.35, 2.4, 1.6, "."},
+          RowPlaces{"SBRPF", 1.6, 6.35, 2.9, 2.1, "."}, RowPlaces{"TOOW", 1.6, 6.35, 4.0, 2.1, "."}})
         expectRowPlaces(p);
 }
 

@@ -8,16 +8,9 @@ using namespace SheetPageProbe;
 namespace {
 
 TEST(ShortForms, RuleSeriesAndHeaderCells) {
-    const struct {
-        EntrySheetLayout (*make)();
-        int rowRules;
-    } cases[] = {{TESheetSthF, 16}, {TeSheetZUVIDIVIROR, 22}, {TeSheetZAREZ, 22}};
-    for (const auto& c : cases) {
-        const EntrySheetLayout l = c.make();
-        SCOPED_TRACE(l.form.name.toStdString());
-        EXPECT_EQ(seriesCount(l.form, "RowRule"), c.rowRules);
-        expectUnwrittenHeadersAreTitles(l.form.name);
-    }
+    expectRuleSeries({{"TESheetSthF", "RowRule", 16},
+                      {"TeSheetZUVIDIVIROR", "RowRule", 22},
+                      {"TeSheetZAREZ", "RowRule", 22}});
 }
 
 TEST(ShortForms, RowsAndRowNumbersStandByTheFormula) {
@@ -59,7 +52,8 @@ TEST(ShortForms, PaugAndFlhcTitlesCentredAndTheBandFont) {
     ASSERT_EQ(entryForm.size(), 1u);
     EXPECT_FALSE(entryForm[0].item.font.bold);
     EXPECT_DOUBLE_EQ(entryForm[0].item.font.size, 14);
-    for (const char* bold : {"RACE FROM:", "MEMBER'S SIGNATURE.............................................", "Rubber"}) {
+    for (const char* bold :
+         {"RACE FROM:", "MEMBER'S SIGNATURE.............................................", "Rubber"}) {
         const auto t = fixedTexts(paug, bold);
         ASSERT_EQ(t.size(), 1u) << bold;
         EXPECT_TRUE(t[0].item.font.bold) << bold;
@@ -100,12 +94,14 @@ TEST(ShortForms, FixedWidthCellsPrintTheirFirstLine) {
 
     // STHF: sex, prefix and year cells of fixed width; a long prefix breaks between letters.
     const EntrySheetLayout sthf = TESheetSthF();
-    const ReportRecorder s = record(member("STHF"), entries(1, {{1, {{"prefix", "ABCDEFGHIJKLMNOP"}, {"sex", "CCCCCC"}}}}));
+    const ReportRecorder s =
+        record(member("STHF"), entries(1, {{1, {{"prefix", "ABCDEFGHIJKLMNOP"}, {"sex", "CCCCCC"}}}}));
     const struct {
         const char* cell;
         double left, width;
         const char* text;
-    } fixed[] = {{"QRLabel77", 41.3, 5.8, "CCCCCC"}, {"QRLabel78", 48.7, 11.1, "ABCDEFGHIJKLMNOP"},
+    } fixed[] = {{"QRLabel77", 41.3, 5.8, "CCCCCC"},
+                 {"QRLabel78", 48.7, 11.1, "ABCDEFGHIJKLMNOP"},
                  {"QRLabel79", 60.9, 8.2, "2006"}};
     for (const auto& f : fixed) {
         SCOPED_TRACE(f.cell);
@@ -133,7 +129,8 @@ TEST(ShortForms, ZarezPrintsOnOnePageAsPlaced) {
             past << e.kind() + ":" + (e.item.text.isEmpty() ? e.item.control : e.item.text);
     }
     past.sort();
-    EXPECT_EQ(past, (QStringList{"line:detail", "text:MEMBER'S SIGNATURE............................................."}))
+    EXPECT_EQ(past, (QStringList{"line:detail",
+                                 "text:MEMBER'S SIGNATURE............................................."}))
         << past.join('|').toStdString();
 }
 

@@ -25,15 +25,16 @@ protected:
         EntrySheetLoft::setFlyer(c, "Seán O'Brien", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
         race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
         const std::pair<const char*, const char*> stakes[] = {
-            {"POOL5", "10"},   {"POOL6", "20"}, {"POOL7", "30"}, {"POOL1", "50"},   {"POOL2", "100"},  {"POOL11", "150"},
-            {"POOL3", "200"}, {"POOL8", "500"}, {"POOL9", "1000"}, {"POOL10", "2000"}, {"POOL1", " 50"}, {"POOL1", "0.50"}};
+            {"POOL5", "10"},   {"POOL6", "20"},    {"POOL7", "30"},  {"POOL1", "50"},
+            {"POOL2", "100"},  {"POOL11", "150"},  {"POOL3", "200"}, {"POOL8", "500"},
+            {"POOL9", "1000"}, {"POOL10", "2000"}, {"POOL1", " 50"}, {"POOL1", "0.50"}};
         const char* sexes[] = {"C", "H", "U"};
         for (int i = 1; i <= 31; ++i) {
             std::map<QString, QString> pools;
             if (i <= 12)
                 pools[stakes[i - 1].first] = stakes[i - 1].second;
-            EntrySheetLoft::addEntry(c, race, "NSW", "2006", QString::number(1000 + i), sexes[(i - 1) % 3], "BLUE BAR",
-                                     pools, "Hill");
+            EntrySheetLoft::addEntry(c, race, "NSW", "2006", QString::number(1000 + i), sexes[(i - 1) % 3],
+                                     "BLUE BAR", pools, "Hill");
         }
     }
     static void TearDownTestSuite() { delete root; }
@@ -50,7 +51,8 @@ protected:
         env.insert("CORVANE_PRINT_TO", out);
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), {code, QString::number(race), order, "0"});
+        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"),
+                {code, QString::number(race), order, "0"});
         EXPECT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << code.toStdString();
         QStringList pdfs;
@@ -65,13 +67,13 @@ protected:
 
 struct Printed {
     const char* code;
-    int rows;             // R
-    int marks;            // "X" on page 1
-    const char* own;      // a word only this code's form prints
-    const char* absent;   // the title of the other code of its layout, or a word it must not print
-    const char* word;     // a fixed word and its place on the page (mm)
+    int rows;           // R
+    int marks;          // "X" on page 1
+    const char* own;    // a word only this code's form prints
+    const char* absent; // the title of the other code of its layout, or a word it must not print
+    const char* word;   // a fixed word and its place on the page (mm)
     double x, y;
-    double ringX, row1Y;  // row 1's number (or ring) cell on the page
+    double ringX, row1Y;     // row 1's number (or ring) cell on the page
     bool joinedRing = false; // the ring printed as one word
     bool hasName = true;
 };
@@ -88,12 +90,14 @@ const Printed sheets[] = {
     {"QRPF", 30, 6, "VUVEDUROVO", "ODODUVAZ", "RACEPOINT", 82.5, 23.3, 61.4, 42.1},
     {"NBRPA", 30, 6, "ODODUVAZ", "VUVEDUROVO", "RACEPOINT", 82.5, 23.3, 61.4, 42.1},
     {"SBRPF", 30, 4, "EDIZIDOD", "DATE", "RACEPOINT", 86.8, 23.0, 61.4, 42.1},
-    {"TOOW", 30, 4, "Zadozadev", "Secretary..................................................", "Zadozadev", 16.9, 14.8, 61.4, 42.1},
+    {"TOOW", 30, 4, "Zadozadev", "Secretary..................................................", "Zadozadev",
+     16.9, 14.8, 61.4, 42.1},
     {"IRPF", 25, 5, "ZAVIDORAVED", "ROVUDOVAZI", "ZAVIDORAVED", 43.4, 15.9, 81.0, 71.4},
     {"PRF", 25, 5, "ROVUDOVAZI", "ZAVIDORAVED", "RERIZE", 51.9, 15.9, 81.0, 71.4},
     {"MNCPF", 25, 5, "IVOZE", "ZAVIDORAVED", "DOZ", 54.0, 15.9, 81.0, 71.4},
     {"SCRPA", 25, 5, "RARUDARI", "NORTHING", "RARUDARI", 34.9, 15.9, 81.0, 71.4},
-    {"STD", 25, 7, "_______________________RACING", "DUVEZO", "_______________________RACING", 32.8, 15.9, 161.4, 71.4},
+    {"STD", 25, 7, "_______________________RACING", "DUVEZO", "_______________________RACING", 32.8, 15.9,
+     161.4, 71.4},
     {"NEP", 25, 7, "DUVEZO", "_______________________RACING", "ENTRY", 84.7, 25.4, 161.4, 71.4},
     {"CCF", 25, 7, "IRUVUREROR", "DUVEZO", "ENTRY", 84.7, 25.4, 161.4, 71.4},
     {"SAHPA", 25, 5, "UZURADOVOV", "ENTRY", "ACCEPTANCE", 31.8, 36.0, 19.6, 66.9, true},
@@ -137,7 +141,8 @@ TEST_F(SheetForms, LeadingBlanksMoveNepAndCcfTitlesRight) {
     for (const auto& [code, word, blanks] : {std::tuple{"NEP", "DUVEZO", 11}, {"CCF", "DIZEDUD", 8}}) {
         SCOPED_TRACE(code);
         const auto words = PdfWords::read(corvanes(code, "0").value(0));
-        const double shift = ReportUnits::toMm(ReportTextMetrics::width(ReportFont::arial(14), QString(blanks, ' ')));
+        const double shift =
+            ReportUnits::toMm(ReportTextMetrics::width(ReportFont::arial(14), QString(blanks, ' ')));
         EXPECT_GT(shift, 5);
         expectNear(words, word, 12.7 + 20.1 + shift, 15.9);
     }
