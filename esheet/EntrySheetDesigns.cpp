@@ -12,6 +12,22 @@ const QString detail = QStringLiteral("detail");
 const QString footerBand = QStringLiteral("footer");
 } // namespace
 
+FormRows rows(const QString& band, int count, double first, double pitch) {
+    FormRows r;
+    r.band = band;
+    r.count = count;
+    r.first = first;
+    r.pitch = pitch;
+    return r;
+}
+
+GridColumn column(const RowCellKey& role, const FormRowCell& cell) {
+    GridColumn c;
+    c.role = role;
+    c.cell = cell;
+    return c;
+}
+
 void page(EntrySheetLayout& l, double detailHeight, double titleHeight, double footerHeight) {
     ReportForm& f = l.form;
     f.unit = FormUnit::Mm;
@@ -66,16 +82,19 @@ void grid(EntrySheetLayout& l, const std::array<double, 5>& poolLefts) {
     f.text(D, 58.7, 52.4, "YEAR").size(8);
     f.text(D, 68.8, 52.4, "NUMBER").size(8);
     SheetGrid g;
-    g.rows = {D, 25, 58.7, 6.35};
+    g.rows = EntrySheetDesigns::rows(D, 25, 58.7, 6.35);
     rowNumbers(f, g.rows, 2.1, 2.1);
     g.columns = {
-        {{C::Colour, {}}, labels(growing(7.4, 8), 76, 5)},  {{C::Sex, {}}, labels(growing(38.4, 8), 77, 5)},
-        {{C::Prefix, {}}, labels(growing(45.0, 8), 78, 5)}, {{C::Year, {}}, labels(growing(57.7, 8), 79, 5)},
-        {{C::Number, {}}, labels(growing(68.3, 8), 80, 5)},
+        column({C::Colour, {}}, labels(growing(7.4, 8), 76, 5)),
+        column({C::Sex, {}}, labels(growing(38.4, 8), 77, 5)),
+        column({C::Prefix, {}}, labels(growing(45.0, 8), 78, 5)),
+        column({C::Year, {}}, labels(growing(57.7, 8), 79, 5)),
+        column({C::Number, {}}, labels(growing(68.3, 8), 80, 5)),
     };
     const char* stakes[] = {"1000", "500", "200", "100", "50"};
     for (int p = 0; p < 5; ++p)
-        g.columns.push_back({poolCell(stakes[p]), labels(growing(poolLefts[size_t(p)], 10), 201 + p, 5)});
+        g.columns.push_back(
+            column(poolCell(stakes[p]), labels(growing(poolLefts[size_t(p)], 10), 201 + p, 5)));
     add(l, g);
 }
 
@@ -137,12 +156,12 @@ void form(EntrySheetLayout& l, bool landscape, std::vector<GridColumn> more) {
     f.bands.back().withFont(ReportFont::arial(10, true));
     l.header(H::RacePoint, "QRLabel37", D, 27.5, 31.8).bold();
     SheetGrid g;
-    g.rows = {D, 20, 54.2, 6.09};
+    g.rows = EntrySheetDesigns::rows(D, 20, 54.2, 6.09);
     FormItem numbers;
     numbers.size(10); // regular, not the band's bold
     rowNumbers(f, g.rows, 4.2, 3.2, {}, numbers);
-    g.columns = {{{C::Colour, {}}, labels(growing(11.6, 10), 76, 5)},
-                 {{C::Sex, {}}, labels(growing(53.2, 10), 77, 5)}};
+    g.columns = {column({C::Colour, {}}, labels(growing(11.6, 10), 76, 5)),
+                 column({C::Sex, {}}, labels(growing(53.2, 10), 77, 5))};
     g.columns.insert(g.columns.end(), more.begin(), more.end());
     add(l, g);
     f.ruleSeries(D, 0.0, 46.6, 184.4, 46.6, 6.10, 22, "RowRule");

@@ -8,6 +8,11 @@
 // parts their designs repeat. Their tables (layouts/) give the rest.
 namespace EntrySheetDesigns {
 
+// Rows of a grid: count rows from first every pitch on that band.
+FormRows rows(const QString& band, int count, double first, double pitch);
+// A column of a grid of one half: what its cell holds, and its cell.
+EntrySheetGrid::GridColumn column(const RowCellKey& role, const FormRowCell& cell);
+
 // A4 with 12.7 mm margins, millimetres: a title band "title" when titleHeight > 0, the detail band
 // "detail" framed on all sides, a page footer band "footer" when footerHeight > 0.
 void page(EntrySheetLayout& layout, double detailHeight, double titleHeight = 0, double footerHeight = 0);

@@ -3,6 +3,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -44,21 +45,21 @@ EntrySheetLayout TESheetQRPF() {
     EntrySheetDesigns::Titled::footer(l, 27.5, 33.9);
 
     SheetGrid g;
-    g.rows = {D, 30, 1.6, 6.35};
+    g.rows = EntrySheetDesigns::rows(D, 30, 1.6, 6.35);
     rowNumbers(f, g.rows, 2.4, 1.6, ".");
     g.columns = {
-        {{C::Colour, {}}, labels(growing(9.0, 8), 71, 5)},
-        {{C::Sex, {}}, labels(growing(40.2, 8), 72, 5)},
-        {{C::Number, {}}, labels(growing(48.7, 8), 73, 5)},
-        {{C::Prefix, {}}, labels(growing(69.3, 8), 74, 5)},
-        {{C::Year, {}}, labels(growing(81.5, 8), 75, 5)},
-        {{C::Breeder, {}}, labels(growing(106.9, 6), 402, 1)},
-        {poolCell("50"), labels(growing(124.9, 10), 222, 6)},
-        {poolCell("100"), labels(growing(141.8, 10), 223, 6)},
-        {poolCell("200"), labels(growing(150.3, 10), 224, 6)},
-        {poolCell("500"), labels(growing(158.8, 10), 225, 6)},
-        {poolCell("1000"), labels(growing(167.2, 10), 226, 6)},
-        {poolCell("2000"), labels(growing(175.7, 10), 227, 6)},
+        column({C::Colour, {}}, labels(growing(9.0, 8), 71, 5)),
+        column({C::Sex, {}}, labels(growing(40.2, 8), 72, 5)),
+        column({C::Number, {}}, labels(growing(48.7, 8), 73, 5)),
+        column({C::Prefix, {}}, labels(growing(69.3, 8), 74, 5)),
+        column({C::Year, {}}, labels(growing(81.5, 8), 75, 5)),
+        column({C::Breeder, {}}, labels(growing(106.9, 6), 402, 1)),
+        column(poolCell("50"), labels(growing(124.9, 10), 222, 6)),
+        column(poolCell("100"), labels(growing(141.8, 10), 223, 6)),
+        column(poolCell("200"), labels(growing(150.3, 10), 224, 6)),
+        column(poolCell("500"), labels(growing(158.8, 10), 225, 6)),
+        column(poolCell("1000"), labels(growing(167.2, 10), 226, 6)),
+        column(poolCell("2000"), labels(growing(175.7, 10), 227, 6)),
     };
     add(l, g);
 

@@ -3,6 +3,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -54,19 +55,19 @@ EntrySheetLayout TESheetSthF() {
     l.header(H::Cocks, "QRLabel42", D, 177.8, 168.8).size(8);
 
     SheetGrid g;
-    g.rows = {D, 15, 54.2, 6.09};
+    g.rows = EntrySheetDesigns::rows(D, 15, 54.2, 6.09);
     rowNumbers(f, g.rows, 2.1, 2.1);
     g.columns = {
-        {{C::Colour, {}}, labels(growing(7.4, 8), 76, 5)},
-        {{C::Sex, {}}, labels(fixedWidth(41.3, 5.8, 8), 77, 5)},
-        {{C::Prefix, {}}, labels(fixedWidth(48.7, 11.1, 8), 78, 5)},
-        {{C::Year, {}}, labels(fixedWidth(60.9, 8.2, 8), 79, 5)},
-        {{C::Number, {}}, labels(growing(70.9, 8), 80, 5)},
-        {poolCell("50"), labels(growing(121.2, 10), 245, 5, {{1, 235}})},
-        {poolCell("100"), labels(growing(127.5, 10), 246, 5, {{1, 236}})},
-        {poolCell("200"), labels(growing(133.6, 10), 247, 5, {{1, 237}})},
-        {poolCell("500"), labels(growing(139.7, 10), 248, 5, {{1, 238}})},
-        {poolCell("1000"), labels(growing(145.5, 10), 249, 5, {{1, 239}})},
+        column({C::Colour, {}}, labels(growing(7.4, 8), 76, 5)),
+        column({C::Sex, {}}, labels(fixedWidth(41.3, 5.8, 8), 77, 5)),
+        column({C::Prefix, {}}, labels(fixedWidth(48.7, 11.1, 8), 78, 5)),
+        column({C::Year, {}}, labels(fixedWidth(60.9, 8.2, 8), 79, 5)),
+        column({C::Number, {}}, labels(growing(70.9, 8), 80, 5)),
+        column(poolCell("50"), labels(growing(121.2, 10), 245, 5, {{1, 235}})),
+        column(poolCell("100"), labels(growing(127.5, 10), 246, 5, {{1, 236}})),
+        column(poolCell("200"), labels(growing(133.6, 10), 247, 5, {{1, 237}})),
+        column(poolCell("500"), labels(growing(139.7, 10), 248, 5, {{1, 238}})),
+        column(poolCell("1000"), labels(growing(145.5, 10), 249, 5, {{1, 239}})),
     };
     add(l, g);
 

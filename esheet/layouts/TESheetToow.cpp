@@ -3,6 +3,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -51,21 +52,21 @@ EntrySheetLayout TESheetToow() {
     l.header(H::Club, "QRLabel19", D, 110.1, 215.9);
 
     SheetGrid g;
-    g.rows = {D, 30, 1.6, 6.35};
+    g.rows = EntrySheetDesigns::rows(D, 30, 1.6, 6.35);
     rowNumbers(f, g.rows, 4.0, 2.1, ".");
     FormRowCell year = labels(growing(81.5, 8), 75, 5);
     for (int k = 20; k <= 30; ++k)
         year.left[k] = 82.5;
     g.columns = {
-        {{C::Colour, {}}, labels(growing(10.1, 8), 71, 5)},
-        {{C::Sex, {}}, labels(growing(40.2, 8), 72, 5)},
-        {{C::Number, {}}, labels(growing(48.7, 8), 73, 5)},
-        {{C::Prefix, {}}, labels(growing(72.0, 8), 74, 5)},
-        {{C::Year, {}}, year},
-        {poolCell("50"), labels(growing(124.9, 10), 218, 4, {{1, 12}, {2, 39}})},
-        {poolCell("100"), labels(growing(141.8, 10), 219, 4, {{1, 13}})},
-        {poolCell("200"), labels(growing(150.3, 10), 220, 4, {{1, 32}})},
-        {poolCell("500"), labels(growing(158.8, 10), 221, 4, {{1, 38}})},
+        column({C::Colour, {}}, labels(growing(10.1, 8), 71, 5)),
+        column({C::Sex, {}}, labels(growing(40.2, 8), 72, 5)),
+        column({C::Number, {}}, labels(growing(48.7, 8), 73, 5)),
+        column({C::Prefix, {}}, labels(growing(72.0, 8), 74, 5)),
+        column({C::Year, {}}, year),
+        column(poolCell("50"), labels(growing(124.9, 10), 218, 4, {{1, 12}, {2, 39}})),
+        column(poolCell("100"), labels(growing(141.8, 10), 219, 4, {{1, 13}})),
+        column(poolCell("200"), labels(growing(150.3, 10), 220, 4, {{1, 32}})),
+        column(poolCell("500"), labels(growing(158.8, 10), 221, 4, {{1, 38}})),
     };
     add(l, g);
 

@@ -3,6 +3,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -39,19 +40,19 @@ EntrySheetLayout TEsheetSBRPF() {
     EntrySheetDesigns::Titled::footer(l, 14.8, 21.2);
 
     SheetGrid g;
-    g.rows = {D, 30, 1.6, 6.35};
+    g.rows = EntrySheetDesigns::rows(D, 30, 1.6, 6.35);
     rowNumbers(f, g.rows, 2.9, 2.1, ".");
     g.columns = {
-        {{C::Colour, {}}, labels(growing(10.1, 8), 71, 5)},
-        {{C::Sex, {}}, labels(growing(40.2, 8), 72, 5)},
-        {{C::Number, {}}, labels(growing(48.7, 8), 73, 5)},
-        {{C::Prefix, {}}, labels(growing(71.4, 8), 74, 5)},
-        {{C::Year, {}}, labels(growing(81.5, 8), 75, 5)},
-        {{C::Breeder, {}}, labels(growing(105.8, 10), 227, 6)},
-        {poolCell("50"), labels(growing(135.5, 10), 222, 6)},
-        {poolCell("100"), labels(growing(152.4, 10), 223, 6)},
-        {poolCell("200"), labels(growing(160.9, 10), 224, 6)},
-        {poolCell("500"), labels(growing(169.3, 10), 225, 6)},
+        column({C::Colour, {}}, labels(growing(10.1, 8), 71, 5)),
+        column({C::Sex, {}}, labels(growing(40.2, 8), 72, 5)),
+        column({C::Number, {}}, labels(growing(48.7, 8), 73, 5)),
+        column({C::Prefix, {}}, labels(growing(71.4, 8), 74, 5)),
+        column({C::Year, {}}, labels(growing(81.5, 8), 75, 5)),
+        column({C::Breeder, {}}, labels(growing(105.8, 10), 227, 6)),
+        column(poolCell("50"), labels(growing(135.5, 10), 222, 6)),
+        column(poolCell("100"), labels(growing(152.4, 10), 223, 6)),
+        column(poolCell("200"), labels(growing(160.9, 10), 224, 6)),
+        column(poolCell("500"), labels(growing(169.3, 10), 225, 6)),
     };
     add(l, g);
 

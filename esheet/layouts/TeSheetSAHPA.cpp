@@ -4,6 +4,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -56,16 +57,16 @@ EntrySheetLayout TeSheetSAHPA() {
     f.text(D, 2.1, 264.6, "\"G\" GROUP ONLY; \"A\" ASSOCIATION ONLY; \"G/A\" GROUP AND ASSOCIATION").size(8);
 
     SheetGrid g;
-    g.rows = {D, 25, 54.2, 6.09};
+    g.rows = EntrySheetDesigns::rows(D, 25, 54.2, 6.09);
     rowNumbers(f, g.rows, 2.1, 1.3);
     g.columns = {
-        {{C::Ring, {}}, labels(growing(6.9, 10), 79, 5)},
-        {{C::ColourAndSex, {}}, labels(growing(47.6, 10), 76, 5)},
-        {poolCell("50"), labels(growing(134.4, 10), 245, 5, {{1, 235}})},
-        {poolCell("100"), labels(growing(141.3, 10), 246, 5, {{1, 236}})},
-        {poolCell("150"), labels(growing(150.3, 10), 247, 5, {{1, 237}})},
-        {poolCell("200"), labels(growing(158.8, 10), 248, 5, {{1, 238}})},
-        {poolCell("500"), labels(growing(167.2, 10), 249, 5, {{1, 239}})},
+        column({C::Ring, {}}, labels(growing(6.9, 10), 79, 5)),
+        column({C::ColourAndSex, {}}, labels(growing(47.6, 10), 76, 5)),
+        column(poolCell("50"), labels(growing(134.4, 10), 245, 5, {{1, 235}})),
+        column(poolCell("100"), labels(growing(141.3, 10), 246, 5, {{1, 236}})),
+        column(poolCell("150"), labels(growing(150.3, 10), 247, 5, {{1, 237}})),
+        column(poolCell("200"), labels(growing(158.8, 10), 248, 5, {{1, 238}})),
+        column(poolCell("500"), labels(growing(167.2, 10), 249, 5, {{1, 239}})),
     };
     add(l, g);
 

@@ -4,6 +4,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -58,21 +59,21 @@ EntrySheetLayout TeSheetStd() {
     f.text(D, 46.6, 237.1, "Signed.......................................................");
 
     SheetGrid g;
-    g.rows = {D, 25, 58.7, 6.35};
+    g.rows = EntrySheetDesigns::rows(D, 25, 58.7, 6.35);
     rowNumbers(f, g.rows, 2.1, 2.1);
     g.columns = {
-        {poolCell("30"), labels(growing(19.1, 10), 191, 7, {{1, 28}, {2, 35}})},
-        {poolCell("50"), labels(growing(25.4, 10), 192, 7, {{1, 29}, {2, 36}})},
-        {poolCell("100"), labels(growing(31.8, 10), 193, 7, {{1, 30}, {2, 38}})},
-        {poolCell("200"), labels(growing(38.1, 10), 194, 7, {{1, 31}})},
-        {poolCell("500"), labels(growing(44.5, 10), 195, 7, {{1, 32}})},
-        {poolCell("1000"), labels(growing(50.8, 10), 196, 7, {{1, 33}})},
-        {poolCell("2000"), labels(growing(57.1, 10), 197, 7, {{1, 34}})},
-        {{C::Colour, {}}, labels(growing(81.5, 10), 76, 5)},
-        {{C::Sex, {}}, labels(growing(119.1, 10), 77, 5)},
-        {{C::Prefix, {}}, labels(growing(125.4, 10), 78, 5)},
-        {{C::Year, {}}, labels(growing(138.1, 10), 79, 5)},
-        {{C::Number, {}}, labels(growing(148.7, 10), 80, 5)},
+        column(poolCell("30"), labels(growing(19.1, 10), 191, 7, {{1, 28}, {2, 35}})),
+        column(poolCell("50"), labels(growing(25.4, 10), 192, 7, {{1, 29}, {2, 36}})),
+        column(poolCell("100"), labels(growing(31.8, 10), 193, 7, {{1, 30}, {2, 38}})),
+        column(poolCell("200"), labels(growing(38.1, 10), 194, 7, {{1, 31}})),
+        column(poolCell("500"), labels(growing(44.5, 10), 195, 7, {{1, 32}})),
+        column(poolCell("1000"), labels(growing(50.8, 10), 196, 7, {{1, 33}})),
+        column(poolCell("2000"), labels(growing(57.1, 10), 197, 7, {{1, 34}})),
+        column({C::Colour, {}}, labels(growing(81.5, 10), 76, 5)),
+        column({C::Sex, {}}, labels(growing(119.1, 10), 77, 5)),
+        column({C::Prefix, {}}, labels(growing(125.4, 10), 78, 5)),
+        column({C::Year, {}}, labels(growing(138.1, 10), 79, 5)),
+        column({C::Number, {}}, labels(growing(148.7, 10), 80, 5)),
     };
     add(l, g);
 

@@ -4,6 +4,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -11,7 +12,7 @@ EntrySheetLayout TeSheetZAREZ() {
     EntrySheetLayout l(QStringLiteral("TeSheetZAREZ"));
     ReportForm& f = l.form;
     const QString D = QStringLiteral("detail");
-    EntrySheetDesigns::Short::form(l, true, {{{C::Ring, {}}, labels(growing(62.4, 10), 78, 5)}});
+    EntrySheetDesigns::Short::form(l, true, {column({C::Ring, {}}, labels(growing(62.4, 10), 78, 5))});
     f.bands.back().mayOverflow();
 
     f.text(D, 50.8, 3.2, "D.I.R.O.D. NOMINATION FORM").size(18).bold().centreIn(156.9);

@@ -3,6 +3,7 @@
 #include "EntrySheetLayoutTables.h"
 
 using namespace EntrySheetGrid;
+using EntrySheetDesigns::column;
 using H = SheetHeader;
 using C = SheetRowCell;
 
@@ -11,9 +12,9 @@ EntrySheetLayout TeSheetZUVIDIVIROR() {
     ReportForm& f = l.form;
     const QString D = QStringLiteral("detail");
     EntrySheetDesigns::Short::form(l, false,
-                                   {{{C::Prefix, {}}, labels(growing(62.4, 10), 78, 5)},
-                                    {{C::Year, {}}, labels(growing(76.7, 10), 79, 5)},
-                                    {{C::Number, {}}, labels(growing(88.4, 10), 80, 5)}});
+                                   {column({C::Prefix, {}}, labels(growing(62.4, 10), 78, 5)),
+                                    column({C::Year, {}}, labels(growing(76.7, 10), 79, 5)),
+                                    column({C::Number, {}}, labels(growing(88.4, 10), 80, 5))});
 
     l.fixedHeader(H::Title, "QRLabel1", D, 12.7, 3.2, 156.9, "DODI ROVARAZ HOMING CLUB")
         .aligned(ReportAlignment::Center)
