@@ -1,6 +1,7 @@
 // CORVANES from start to PDF: one run of the program for a race of 200 entries in ring-number order
 // (raceorder rebuilt), printing to a PDF folder, as the plain list and as VHA's sheet (four pages).
-// Reports the wall time of a whole run, and for the sheet one page's fill and layout alone.
+// Reports the wall time of a whole run, and for the sheet one page's fill and layout alone. The titled,
+// federation and short sheets: each code on a race of 100 entries in entry order.
 #include "../tests/support/EntrySheetLoft.h"
 #include "EntrySheetFill.h"
 #include "EntrySheetForm.h"
@@ -118,6 +119,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    for (const char* code : {"QRPF", "NBRPA", "SBRPF", "TOOW", "IRPF", "PRF", "MNCPF", "SCRPA", "STD", "NEP", "CCF",
+                             "SAHPA", "STHF", "PAUG", "FLHC", "ZAREZ"})
+        benchmark::RegisterBenchmark((std::string("BM_Corvanes100/") + code).c_str(),
+                                     [code](benchmark::State& state) { runCorvanes(state, code, 100, "0"); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
