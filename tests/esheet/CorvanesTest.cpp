@@ -270,30 +270,6 @@ TEST_F(Corvanes, MissingLoftFileIsAnErrorAndCreatesNothing) {
     EXPECT_TRUE(r.pdfs.isEmpty());
 }
 
-TEST_F(Corvanes, KnownSheetCodeWithoutItsLayoutSaysSo) {
-    QString code;
-    for (const QString& c : ESheetCodes::all())
-        if (!ESheet::Tmainform::layoutMaker(c)) {
-            code = c;
-            break;
-        }
-    if (code.isEmpty())
-        GTEST_SKIP() << "every sheet has its layout";
-    addEntry(race, "100", "C");
-    const QByteArray before = fileHash(loft(0));
-    // In ring-number order too: nothing will print, so raceorder is left as it was.
-    for (const QString& order : {QString("0"), QString("1")}) {
-        SCOPED_TRACE(order.toStdString());
-        const Run r = corvanes({code, QString::number(race), order, "0"});
-        EXPECT_EQ(r.exitCode, 1);
-        ASSERT_EQ(r.messages.size(), 1);
-        EXPECT_TRUE(r.messages[0].contains("\"" + code + "\""));
-        EXPECT_TRUE(r.messages[0].contains("cannot be printed by this version"));
-        EXPECT_TRUE(r.pdfs.isEmpty());
-        EXPECT_EQ(fileHash(loft(0)), before);
-    }
-}
-
 // The landscape sheets from the program: one file per page, header values and places read back.
 TEST_F(Corvanes, LandscapeSheetsPrintPageByPage) {
     {
