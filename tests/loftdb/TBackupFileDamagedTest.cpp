@@ -137,8 +137,10 @@ std::vector<Damage> damages() {
          "error 6"},
         {"dot-dot name with full path", good("c:\\..\\..\\etc\\evil"), "error 1", true},
         {"dot-dot file-name part", good("c:\\lofts\\.."), "error 1"},
-        {"host path name", good("/etc/evil"), "error 1"},
-        {"host path name with full path", good("/tmp/evil"), "error 1", true},
+        // A host name (from a host mask) lands inside the folder, whatever it names.
+        {"host path name", good("/etc/evil"), "ok"},
+        {"host path name with full path", good("/tmp/evil"), "ok", true},
+        {"host path name that climbs", good("/tmp/../../evil"), "error 1", true},
         {"slash inside the file-name part", good("c:\\lofts\\a/../../evil"), "error 1"},
         {"rooted after the drive", good("c:\\\\evil"), "error 1", true},
         {"volume link with bad digits", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK/.."),
@@ -146,7 +148,7 @@ std::vector<Damage> damages() {
         {"volume link in a stream", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK002"),
          "raised Cannot read archive"},
         {"entry after a good one is damaged",
-         header() + entry("c:\\lofts\\z.mdb", block(z)) + entry("c:\\lofts\\a.mdb", block(flipped)) + le32(0),
+         header(700, 2) + entry("c:\\lofts\\z.mdb", block(z)) + entry("c:\\lofts\\a.mdb", block(flipped)) + le32(0),
          "error 6"},
     };
 }
