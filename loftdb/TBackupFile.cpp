@@ -87,7 +87,7 @@ QString fullFolder(const QString& folder) {
     const bool drive = folder.size() >= 2 && folder[1] == u':';
     if (drive || folder.startsWith(u'/') || folder.startsWith(u'\\'))
         return folder;
-    const QString host = cleanHost(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QString host = QDir::cleanPath(QDir::current().absoluteFilePath(Paths::host(folder)));
     return host.endsWith(u'/') ? host : host + u'/';
 }
 
