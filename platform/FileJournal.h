@@ -22,6 +22,7 @@ public:
     bool makeFolders(const QString& base, const QString& rel);
     // Puts a written file in its target's place (ReplacingFile::commit), keeping the file it replaces.
     // False, and the target unchanged, when a link or a folder stands at the target or the commit fails.
+    // Only the target itself is checked: its folder is one makeFolders made or went through.
     bool commit(ReplacingFile& file);
 
     // The run succeeded: what it wrote stays and the kept old contents go.
