@@ -379,4 +379,24 @@ TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
     EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
 }
 
+// The words are the program's own: one that looks like a toolkit option is read as a word in its
+// place, and does nothing to the toolkit (no right-to-left layout, no other platform or style).
+TEST_F(Corvanes, WordsThatLookLikeToolkitOptionsAreWords) {
+    addEntry(race, "100", "C");
+    const QString key = QString::number(race);
+    for (const QString& option : {QString("-reverse"), QString("-style"), QString("-platform")}) {
+        SCOPED_TRACE(option.toStdString());
+        const Run asCode = corvanes({option, key, "0", "0"});
+        EXPECT_EQ(asCode.exitCode, 1);
+        ASSERT_EQ(asCode.messages.size(), 1);
+        EXPECT_TRUE(asCode.messages[0].contains("\"" + option + "\"")) << asCode.messages[0].toStdString();
+        EXPECT_TRUE(asCode.pdfs.isEmpty());
+
+        // As the sheet order: any text but "0" is ring-number order, and the sheet prints.
+        const Run asOrder = corvanes({"", key, option, "0"});
+        EXPECT_EQ(asOrder.exitCode, 0) << asOrder.messages.join('\n').toStdString();
+        EXPECT_EQ(asOrder.pdfs.size(), 1);
+    }
+}
+
 } // namespace
