@@ -27,14 +27,6 @@ int wholeNumber(const QString& text) {
     return value;
 }
 
-// A code whose layout table is not part of this program yet.
-[[noreturn]] void sheetNotPrintable(const QString& code) {
-    throw CorvaneError(
-        QStringLiteral(
-            "The entry sheet \"%1\" cannot be printed by this version. Unable to print entry sheet.")
-            .arg(code));
-}
-
 } // namespace
 
 namespace ESheet {
@@ -101,11 +93,6 @@ void Tmainform::runJob() {
         throw CorvaneError(
             QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.")
                 .arg(words.SheetCode));
-    // A sheet this version cannot print is refused before the loft is opened, so raceorder is not
-    // rebuilt for nothing.
-    if (!words.SheetCode.isEmpty() && !layoutMaker(words.SheetCode))
-        sheetNotPrintable(words.SheetCode);
-
     database1.Open(words.loftFile());
     m_cocks = m_hens = 0;
     if (words.ringNumberOrder())
@@ -204,10 +191,11 @@ void Tmainform::printSheet(const EntrySheetCommandLine& words) {
         printPlainList(words.raceKey());
         return;
     }
+    // Every known code has its member and its layout (the directory's test holds them together).
     const EntrySheetMember* member = EntrySheetMembers::find(words.SheetCode);
     const EntrySheetLayouts::Maker make = layoutMaker(words.SheetCode);
     if (!member || !make)
-        sheetNotPrintable(words.SheetCode);
+        throw CorvaneError(QStringLiteral("The entry sheet \"%1\" has no layout.").arg(words.SheetCode));
     // A race key without its races row, or params without a row, leaves those cells empty.
     auto settings = [this](const char* c) {
         return adoQuery11.IsEmpty() ? QString() : adoQuery11.FieldByName(QLatin1String(c)).AsString();

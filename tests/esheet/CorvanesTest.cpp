@@ -270,30 +270,6 @@ TEST_F(Corvanes, MissingLoftFileIsAnErrorAndCreatesNothing) {
     EXPECT_TRUE(r.pdfs.isEmpty());
 }
 
-TEST_F(Corvanes, KnownSheetCodeWithoutItsLayoutSaysSo) {
-    QString code;
-    for (const QString& c : ESheetCodes::all())
-        if (!ESheet::Tmainform::layoutMaker(c)) {
-            code = c;
-            break;
-        }
-    if (code.isEmpty())
-        GTEST_SKIP() << "every sheet has its layout";
-    addEntry(race, "100", "C");
-    const QByteArray before = fileHash(loft(0));
-    // In ring-number order too: nothing will print, so raceorder is left as it was.
-    for (const QString& order : {QString("0"), QString("1")}) {
-        SCOPED_TRACE(order.toStdString());
-        const Run r = corvanes({code, QString::number(race), order, "0"});
-        EXPECT_EQ(r.exitCode, 1);
-        ASSERT_EQ(r.messages.size(), 1);
-        EXPECT_TRUE(r.messages[0].contains("\"" + code + "\""));
-        EXPECT_TRUE(r.messages[0].contains("cannot be printed by this version"));
-        EXPECT_TRUE(r.pdfs.isEmpty());
-        EXPECT_EQ(fileHash(loft(0)), before);
-    }
-}
-
 // The landscape sheets from the program: one file per page, header values and places read back.
 TEST_F(Corvanes, LandscapeSheetsPrintPageByPage) {
     {
@@ -401,6 +377,26 @@ TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
     EXPECT_EQ(r.exitCode, 1);
     ASSERT_EQ(r.messages.size(), 1);
     EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
+}
+
+// The words are the program's own: one that looks like a toolkit option is read as a word in its
+// place, and does nothing to the toolkit (no right-to-left layout, no other platform or style).
+TEST_F(Corvanes, WordsThatLookLikeToolkitOptionsAreWords) {
+    addEntry(race, "100", "C");
+    const QString key = QString::number(race);
+    for (const QString& option : {QString("-reverse"), QString("-style"), QString("-platform")}) {
+        SCOPED_TRACE(option.toStdString());
+        const Run asCode = corvanes({option, key, "0", "0"});
+        EXPECT_EQ(asCode.exitCode, 1);
+        ASSERT_EQ(asCode.messages.size(), 1);
+        EXPECT_TRUE(asCode.messages[0].contains("\"" + option + "\"")) << asCode.messages[0].toStdString();
+        EXPECT_TRUE(asCode.pdfs.isEmpty());
+
+        // As the sheet order: any text but "0" is ring-number order, and the sheet prints.
+        const Run asOrder = corvanes({"", key, option, "0"});
+        EXPECT_EQ(asOrder.exitCode, 0) << asOrder.messages.join('\n').toStdString();
+        EXPECT_EQ(asOrder.pdfs.size(), 1);
+    }
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(EntrySheetLayouts, EveryLandedTableHoldsWhatItsMembersWrite) {
             }
         }
     }
-    EXPECT_GE(landed, 2);
+    EXPECT_EQ(landed, 25) << "every layout of the directory has its table";
 }
 
 } // namespace
