@@ -44,9 +44,10 @@ int advance(const QFont& font, const QString& text) {
     return int(std::ceil(w));
 }
 
-int textHeight(const QFont& font, const QString& text) {
+// A text's advance and height, line by line.
+QSize textSize(const QFont& font, const QString& text) {
     const QFontMetrics fm(font);
-    return fm.height() + int(text.count(QLatin1Char('\n'))) * fm.lineSpacing();
+    return QSize(advance(font, text), fm.height() + int(text.count(QLatin1Char('\n'))) * fm.lineSpacing());
 }
 
 class Findings {
@@ -117,12 +118,13 @@ void checkLabel(QLabel* l, Findings& out) {
                                                       int(Qt::TextWordWrap | l->alignment()), text);
         out.fit(l, text, br.size(), room.size());
     } else {
-        out.fit(l, text, QSize(advance(f, text), textHeight(f, text)), room.size());
+        out.fit(l, text, textSize(f, text), room.size());
     }
     checkInsideParents(l, text, out);
 }
 
-void checkPushButton(QPushButton* b, Findings& out) {
+// Push buttons, check boxes and radio buttons: the text in the room the style gives their contents.
+void checkButton(QAbstractButton* b, QStyle::SubElement contents, Findings& out) {
     const QString text = shownText(b->text());
     if (text.isEmpty())
         return;
@@ -131,18 +133,18 @@ void checkPushButton(QPushButton* b, Findings& out) {
     opt.text = b->text();
     opt.icon = b->icon();
     opt.iconSize = b->iconSize();
-    if (b->isFlat())
+    if (auto* push = qobject_cast<QPushButton*>(b); push && push->isFlat())
         opt.features |= QStyleOptionButton::Flat;
-    QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-    if (!b->icon().isNull())
+    QRect room = b->style()->subElementRect(contents, &opt, b);
+    if (contents == QStyle::SE_PushButtonContents && !b->icon().isNull())
         room.setWidth(room.width() - b->iconSize().width() - 4);
-    out.fit(b, text, QSize(advance(b->font(), text), textHeight(b->font(), text)), room.size());
+    out.fit(b, text, textSize(b->font(), text), room.size());
     checkInsideParents(b, text, out);
 }
 
 void checkPdjButton(TPDJButton* b, Findings& out) {
     if (b->marginColor() == clNone) {
-        checkPushButton(b, out);
+        checkButton(b, QStyle::SE_PushButtonContents, out);
         return;
     }
     const QString text = b->text();
@@ -156,18 +158,6 @@ void checkPdjButton(TPDJButton* b, Findings& out) {
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widestWord = std::max(widestWord, fm.horizontalAdvance(word));
     out.fit(b, text, QSize(std::max(br.width(), widestWord), br.height()), room.size());
-    checkInsideParents(b, text, out);
-}
-
-void checkCheckOrRadio(QAbstractButton* b, QStyle::SubElement contents, Findings& out) {
-    const QString text = shownText(b->text());
-    if (text.isEmpty())
-        return;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    const QRect room = b->style()->subElementRect(contents, &opt, b);
-    out.fit(b, text, QSize(advance(b->font(), text), textHeight(b->font(), text)), room.size());
     checkInsideParents(b, text, out);
 }
 
@@ -202,7 +192,7 @@ void checkTabBar(QTabBar* bar, Findings& out) {
         opt.icon = bar->tabIcon(i);
         opt.iconSize = bar->iconSize();
         const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
-        out.fit(bar, text, QSize(advance(bar->font(), text), QFontMetrics(bar->font()).height()), room.size());
+        out.fit(bar, text, textSize(bar->font(), text), room.size());
         if (!bar->rect().contains(bar->tabRect(i)))
             out.add(bar, text, QStringLiteral("the tab reaches past its bar (%1 wide)").arg(bar->width()));
     }
@@ -255,7 +245,7 @@ void checkHeader(QHeaderView* h, Findings& out) {
         opt.fontMetrics = QFontMetrics(font);
         const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
         if (!text.isEmpty())
-            out.fit(h, text, QSize(advance(font, text), QFontMetrics(font).height()), room.size());
+            out.fit(h, text, textSize(font, text), room.size());
         // A column the grid cannot scroll to is cut where its viewport ends.
         if (!scrolls && left < h->viewport()->width() && left + h->sectionSize(s) > h->viewport()->width())
             out.add(h, text,
@@ -321,11 +311,11 @@ QStringList cutTexts(QWidget* window) {
         else if (auto* p = qobject_cast<TPDJButton*>(w))
             checkPdjButton(p, out);
         else if (auto* b = qobject_cast<QPushButton*>(w))
-            checkPushButton(b, out);
+            checkButton(b, QStyle::SE_PushButtonContents, out);
         else if (auto* c = qobject_cast<QCheckBox*>(w))
-            checkCheckOrRadio(c, QStyle::SE_CheckBoxContents, out);
+            checkButton(c, QStyle::SE_CheckBoxContents, out);
         else if (auto* r = qobject_cast<QRadioButton*>(w))
-            checkCheckOrRadio(r, QStyle::SE_RadioButtonContents, out);
+            checkButton(r, QStyle::SE_RadioButtonContents, out);
         else if (auto* t = qobject_cast<QTabBar*>(w))
             checkTabBar(t, out);
         else if (auto* g = qobject_cast<QGroupBox*>(w))
