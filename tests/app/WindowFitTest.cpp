@@ -51,7 +51,7 @@ public:
     bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
     bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
     bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return false; }
+    bool printerSetup(const QString&) override { return false; }
 };
 
 class WindowFitTest : public UiTest, public ::testing::WithParamInterface<Case> {
