@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "Application.h"
 #include "FirstRunMigration.h"
+#include "PaintPace.h"
 #include "TAboutBox.h"
 #include "TSelectLoft.h"
 #include "WindowOrder.h"
@@ -10,6 +11,7 @@ namespace Startup {
 
 void createWindows(const RowObserver& observer) {
     TAboutBox* splash = nullptr;
+    PaintPace pace(20); // the bar moves at every step and is drawn a few times: drawing costs more
     for (const WindowOrder::Row& row : WindowOrder::rows()) {
         if (row.splash) {
             splash = qobject_cast<TAboutBox*>(app().findForm(QStringLiteral("AboutBox")));
@@ -19,11 +21,12 @@ void createWindows(const RowObserver& observer) {
             row.make(row.formVariable);
         }
         if (splash) {
-            for (int i = 0; i < row.progressSteps; ++i) {
-                // Past the end of its range the bar stays full.
-                splash->ProgressBar1->setValue(splash->ProgressBar1->value() + 1);
-                splash->ProgressBar1->repaint();
-            }
+            QProgressBar* bar = splash->ProgressBar1;
+            bar->setUpdatesEnabled(false); // a progress bar repaints itself at every new value
+            for (int i = 0; i < row.progressSteps; ++i) // past the end of its range the bar stays full
+                bar->setValue(bar->value() + 1);
+            bar->setUpdatesEnabled(true);
+            pace.repaint(bar);
         }
         if (observer)
             observer(row, splash);

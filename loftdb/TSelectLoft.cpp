@@ -15,7 +15,6 @@
 #include "TPDJButton.h"
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QProgressBar>
 #include <QtGlobal>
 
@@ -260,7 +259,8 @@ void TSelectLoft::abshow() {
     Dialogs::instance().showMessage(
         QStringLiteral("Your data is about to be converted to the new format. This may take some time."));
     m_progress = app().CreateForm<TAboutBox>(QStringLiteral("AboutBox"));
-    m_progress->ShowNow();
+    m_progress->show();
+    m_progress->repaint();
     m_progress->ProgressBar1->setValue(0);
     m_progress->ProgressBar2->setValue(0);
     m_progress->ProgressBar1->setValue(1);
@@ -310,9 +310,5 @@ void TSelectLoft::advanceRow(int wrapAt) {
 // The upgrade runs without returning to the event loop: the counters are drawn as they move, the
 // row counter at most every 50 ms so that long passes are not slowed by drawing.
 void TSelectLoft::repaintProgress(bool force) {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!force && now - m_lastRepaint < 50)
-        return;
-    m_lastRepaint = now;
-    m_progress->repaint();
+    m_pace.repaint(m_progress, force);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "PaintPace.h"
 #include "TForm.h"
 #include "UpgradeProgress.h"
 #include <QPointer>
@@ -75,5 +76,5 @@ private:
 
     Connection& m_db;
     QPointer<TAboutBox> m_progress;
-    qint64 m_lastRepaint = 0;
+    PaintPace m_pace{50};
 };
