@@ -7,6 +7,7 @@
 #include "Query.h"
 #include "Regional.h"
 #include "SchemaVersion.h"
+#include "UpgradeColumns.h"
 #include "UpgradeProgress.h"
 #include "UpgradeTo300.h"
 #include <QHash>
@@ -129,6 +130,12 @@ void LoftUpgrade::preStep() {
         // descendants tree: without these a large loft is read through once per bird.
         db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_sire ON birds (sire)"));
         db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_dam ON birds (dam)"));
+        // A race's entries are read by its key; the entries of the oldest layouts get the index
+        // when step 3.00 has rebuilt them (with their key).
+        const QStringList entries = JetSchema::columnNames(db, QStringLiteral("raceentry"));
+        if (entries.contains(QStringLiteral("xkey"), Qt::CaseInsensitive) &&
+            entries.contains(QStringLiteral("raceno"), Qt::CaseInsensitive))
+            db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_raceno ON raceentry (raceno)"));
         db.ExecSQL(QStringLiteral("DELETE FROM DuplicateNo"));
         if (collectDuplicateRings() > 0)
             removeDuplicateRings();
@@ -180,8 +187,7 @@ void LoftUpgrade::removeDuplicateRings() {
 void LoftUpgrade::step300011() {
     m_ctx.atomically(QStringLiteral("3.00011"), [&] {
         if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes")))
-            m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes"),
-                            QStringLiteral("text(80)"));
+            m_ctx.addColumns(QStringLiteral("birds"), UpgradeColumns::shortNotes());
         m_ctx.progress.advanceStep();
         m_ctx.writeVersion(QStringLiteral("3.00011"));
         m_ctx.progress.advanceStep();
@@ -192,10 +198,8 @@ void LoftUpgrade::step300012() {
     m_ctx.atomically(QStringLiteral("3.00012"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"))) {
-                m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"),
-                                QStringLiteral("text(50)"));
-                m_ctx.addColumn(QStringLiteral("raceorder"), QStringLiteral("breeder"),
-                                QStringLiteral("text(50)"));
+                m_ctx.addColumns(QStringLiteral("raceentry"), UpgradeColumns::entryBreeder());
+                m_ctx.addColumns(QStringLiteral("raceorder"), UpgradeColumns::entryBreeder());
             }
             m_ctx.progress.advanceStep();
         });
@@ -210,17 +214,10 @@ void LoftUpgrade::step300013() {
     m_ctx.atomically(QStringLiteral("3.00013"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("sire"))) {
-                m_ctx.addColumns(QStringLiteral("pairs"),
-                                 {{QStringLiteral("layed"), QStringLiteral("text(12)")},
-                                  {QStringLiteral("hatched"), QStringLiteral("text(12)")}});
-                m_ctx.addColumns(QStringLiteral("racessheet"),
-                                 {{QStringLiteral("sire"), QStringLiteral("text(50)")},
-                                  {QStringLiteral("dam"), QStringLiteral("text(50)")}});
-                m_ctx.addColumns(QStringLiteral("rssheet2"),
-                                 {{QStringLiteral("color"), QStringLiteral("text(20)")},
-                                  {QStringLiteral("sex"), QStringLiteral("text(1)")},
-                                  {QStringLiteral("sire"), QStringLiteral("text(50)")},
-                                  {QStringLiteral("dam"), QStringLiteral("text(50)")}});
+                using namespace UpgradeColumns;
+                m_ctx.addColumns(QStringLiteral("pairs"), pairDates());
+                m_ctx.addColumns(QStringLiteral("racessheet"), sheetParents());
+                m_ctx.addColumns(QStringLiteral("rssheet2"), sheetColourAndSex() + sheetParents());
                 m_ctx.progress.resetRows();
             }
         });
@@ -362,9 +359,7 @@ void LoftUpgrade::step300027() {
         UpgradeContext::guarded([&] {
             if (m_ctx.hasColumn(QStringLiteral("RaceSSheet"), QStringLiteral("race51")))
                 return;
-            TableRebuild::Columns races;
-            for (int n = 51; n <= 60; ++n)
-                races << qMakePair(QStringLiteral("race%1").arg(n), QStringLiteral("text(3)"));
+            const TableRebuild::Columns races = UpgradeColumns::sheetRaces51To60();
             m_ctx.addColumns(QStringLiteral("RaceSSheet"), races);
             m_ctx.addColumns(QStringLiteral("RSSheet2"), races);
         });

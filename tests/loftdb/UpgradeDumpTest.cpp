@@ -1,7 +1,11 @@
+#include "Paths.h"
 #include "UpgradeFixture.h"
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The upgrade leaves the same loft, table for table and row for row, whichever way it takes. Lofts
 // that take every path (packed entries, duplicate rings, entries with and without an old race
@@ -10,6 +14,9 @@
 // (tests/data/upgrade). The lofts entering at a later version start from the files that release
 // left there (*.sql). With CORVANE_WRITE_UPGRADE_DUMPS set the test writes those files instead; do
 // that only for a change of what an upgrade leaves.
+//
+// A loft of the oldest layout has its tables made once with their final columns; the same loft
+// taken through each sub-step's own table change (as a loft met part-way is) must end the same.
 
 namespace {
 
@@ -56,7 +63,7 @@ protected:
             Query rows(db);
             rows.setSQL(QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2")
                             .arg(table, table == QLatin1String("sqlite_sequence") ? QStringLiteral("name")
-                                                                                 : QStringLiteral("rowid")));
+                                                                                  : QStringLiteral("rowid")));
             rows.Open();
             for (; !rows.Eof(); rows.Next()) {
                 QStringList fields;
@@ -69,6 +76,23 @@ protected:
             }
         }
         return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+
+    // Fails with the lines that differ (in a dump of thousands of rows).
+    static void expectSameLoft(const QString& actual, const QString& expected) {
+        if (actual == expected)
+            return;
+        const QStringList a = actual.split(QLatin1Char('\n')), e = expected.split(QLatin1Char('\n'));
+        const QSet<QString> inA(a.begin(), a.end()), inE(e.begin(), e.end());
+        QStringList diff;
+        for (const QString& line : a)
+            if (!inE.contains(line) && diff.size() < 40)
+                diff << "+ " + line;
+        for (const QString& line : e)
+            if (!inA.contains(line) && diff.size() < 80)
+                diff << "- " + line;
+        ADD_FAILURE() << "the lofts differ (" << a.size() << " and " << e.size() << " lines):\n"
+                      << diff.join(QLatin1Char('\n')).toStdString();
     }
 
     // The loft as a script that makes it again: tables, rows with their rowids, indexes, the
@@ -150,10 +174,12 @@ protected:
             ++n;
             exec("INSERT INTO BIRDS (prefix, ringyear, number, color, sex, status, notes, sire, dam, strain, "
                  "Eyenotes, Layed, Hatched, picture, eyepicture1, eyepicture2) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Janssen', 'violet', '2005-03-01', '2005-03-19', ?, ?, ?)",
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Janssen', 'violet', '2005-03-01', '2005-03-19', ?, ?, "
+                 "?)",
                  {b.prefix, b.year, b.number, b.colour, b.sex, b.status,
                   b.notes ? QVariant(QString(b.notes)) : QVariant(), n % 3 ? "ABC-2001-1" : "--",
-                  n % 3 ? "ABC-2001-2" : "--", n % 2 ? QVariant("c:\\") : QVariant(QString("c:\\b%1.jpg").arg(n)),
+                  n % 3 ? "ABC-2001-2" : "--",
+                  n % 2 ? QVariant("c:\\") : QVariant(QString("c:\\b%1.jpg").arg(n)),
                   QString("c:\\e%1.jpg").arg(n), n % 4 ? QVariant() : QVariant("c:\\e.jpg")});
         }
         struct Entry {
@@ -178,14 +204,17 @@ protected:
             {"onlythree-C-X", "2006", "Tamworth", nullptr, "Home", "100"},
         };
         for (const Entry& e : entries)
-            exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, distance) "
+            exec("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, "
+                 "distance) "
                  "VALUES (?, ?, ?, ?, ?, '3', '1st', ?)",
                  {e.entry, e.season, e.point, e.date ? QVariant(QString(e.date)) : QVariant(), e.status,
                   e.distance ? QVariant(QString(e.distance)) : QVariant()});
         exec("INSERT INTO PAIRS (season, boxno, COCK, HEN, NOTES) VALUES "
-             "('2006', '1', 'ABC-2005-123', 'ABC-2005-124', 'first'), ('2006', '2', 'O''Neill-2005-7', 'NSW-2006-1', NULL)");
-        exec("INSERT INTO medication (season, medication, meddate, notes) VALUES "
-             "('2005', 'Canker tablets', '2005-03-01', 'all birds'), ('2005', 'Worming', '2005-06-10', NULL)");
+             "('2006', '1', 'ABC-2005-123', 'ABC-2005-124', 'first'), ('2006', '2', 'O''Neill-2005-7', "
+             "'NSW-2006-1', NULL)");
+        exec(
+            "INSERT INTO medication (season, medication, meddate, notes) VALUES "
+            "('2005', 'Canker tablets', '2005-03-01', 'all birds'), ('2005', 'Worming', '2005-06-10', NULL)");
         exec("INSERT INTO TRAINING (TRAINDATE, season, point, distance, number, lost, notes) VALUES "
              "('2005-03-20', '2005', 'Goulburn', 80, 12, 1, 'windy')");
         exec("INSERT INTO CONTACTDB (NAME, PHONE) VALUES ('Club \"West\"', '555')");
@@ -199,10 +228,11 @@ protected:
         fillPackedLoft();
         Transaction t(db);
         exec("DROP TABLE RACEENTRY");
-        JetSchema::createTable(db, "RACEENTRY",
-                               "KEY integer, season text(4), racepoint text(35), status text(20), points text(2), "
-                               "result text(50), distance text(4), ringno text(50), prefix text(50), "
-                               "ringyear text(4), color text(50), sex text(4), racedate date, raceno integer");
+        JetSchema::createTable(
+            db, "RACEENTRY",
+            "KEY integer, season text(4), racepoint text(35), status text(20), points text(2), "
+            "result text(50), distance text(4), ringno text(50), prefix text(50), "
+            "ringyear text(4), color text(50), sex text(4), racedate date, raceno integer");
         struct Entry {
             const char *season, *point, *date, *raceno, *prefix, *number, *status, *distance;
         };
@@ -218,25 +248,76 @@ protected:
         };
         int key = 100;
         for (const Entry& e : entries)
-            exec("INSERT INTO RACEENTRY (KEY, season, racepoint, racedate, raceno, prefix, ringyear, ringno, color, "
-                 "sex, status, points, result, distance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'BB', 'C', ?, '', '', ?)",
-                 {key--, e.season, e.point, e.date, e.raceno ? QVariant(QString(e.raceno)) : QVariant(), e.prefix,
-                  QString(e.prefix) == "NSW" ? "2006" : "2005", e.number, e.status, e.distance});
+            exec("INSERT INTO RACEENTRY (KEY, season, racepoint, racedate, raceno, prefix, ringyear, ringno, "
+                 "color, "
+                 "sex, status, points, result, distance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'BB', 'C', ?, '', "
+                 "'', ?)",
+                 {key--, e.season, e.point, e.date, e.raceno ? QVariant(QString(e.raceno)) : QVariant(),
+                  e.prefix, QString(e.prefix) == "NSW" ? "2006" : "2005", e.number, e.status, e.distance});
         // A key sequence left by an earlier table of the name: the first race is not number 1.
         exec("INSERT INTO sqlite_sequence (name, seq) VALUES ('races', 40)");
         t.Commit();
     }
 
+    // Birds and packed entries in bulk, above the size from which added columns are copied rather
+    // than altered in: birds NSW-2010-1 to NSW-2010-<birds>, ten entries each over two seasons.
+    void addBulk(int birds) {
+        Transaction t(db);
+        exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+             "INSERT INTO BIRDS (prefix, ringyear, number, color, sex, status, sire, dam, notes) "
+             "SELECT 'NSW', '2010', i, CASE i % 3 WHEN 0 THEN 'BLUE BAR' WHEN 1 THEN 'MEALY' ELSE 'RC' END, "
+             "  CASE i % 2 WHEN 0 THEN 'H' ELSE 'C' END, CASE i % 4 WHEN 0 THEN '1' WHEN 1 THEN '2' "
+             "  WHEN 2 THEN '0' ELSE '6' END, 'NSW-2009-1', 'NSW-2009-2', CASE WHEN i % 5 = 0 THEN 'n' END "
+             "FROM n",
+             {birds});
+        exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? * 10 - 1) "
+             "INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, distance) "
+             "SELECT 'BB-C-NSW-2010-' || (i / 10 + 1), 2010 + (i % 10) / 6, "
+             "  CASE (i / 10 + i) % 4 WHEN 0 THEN 'Hay' WHEN 1 THEN 'Dubbo' WHEN 2 THEN 'Albury' ELSE "
+             "'O''Neill' END, "
+             "  (2010 + (i % 10) / 6) || '-05-0' || ((i / 10 + i) % 4 + 1), "
+             "  CASE WHEN i % 10 = 9 AND (i / 10) % 4 = 2 THEN 'Lost' ELSE 'Home' END, '', '', "
+             "  100 * ((i / 10 + i) % 4 + 1) FROM n",
+             {birds});
+        t.Commit();
+    }
+
+    // Takes the loft on db to the current layout both ways, from copies of the same file: first
+    // making its tables at once, then through each sub-step. Both must end alike; returns the dump.
+    QString upgradeBothWays(const QString& message = {}) {
+        db.Close();
+        const QString copy = QStringLiteral("C:\\Halvik\\Corvane\\corvan1.mdb");
+        EXPECT_TRUE(QFile::copy(Paths::host(loft), Paths::host(copy)));
+        QString dumps[2];
+        LoftUpgrade::Outcome outcomes[2];
+        for (int way = 0; way < 2; ++way) {
+            db.Open(way == 0 ? loft : copy);
+            finalLayoutsAtOnce = way == 0;
+            if (!message.isEmpty())
+                dialogs->expectMessage(message, MsgType::Confirmation, mbOK, mrOk);
+            outcomes[way] = upgrade();
+            dumps[way] = loftDump();
+            db.Close();
+        }
+        db.Open(loft);
+        finalLayoutsAtOnce = true;
+        EXPECT_EQ(outcomes[0].finished, outcomes[1].finished);
+        EXPECT_EQ(outcomes[0].error, outcomes[1].error);
+        expectSameLoft(dumps[0], dumps[1]);
+        return dumps[0];
+    }
+
     // Upgrades the loft on db and compares (or writes) its dump.
     void upgradeAndCompare(const QString& expectedName) {
         const LoftUpgrade::Outcome outcome = upgrade();
-        ASSERT_TRUE(outcome.finished) << outcome.error.toStdString() << " in " << outcome.statement.toStdString();
+        ASSERT_TRUE(outcome.finished)
+            << outcome.error.toStdString() << " in " << outcome.statement.toStdString();
         EXPECT_EQ(version(), "4.05");
         if (writing()) {
             writeData(expectedName, loftDump());
             return;
         }
-        expectSameDump(loftDump(), readData(expectedName));
+        expectSameLoft(loftDump(), readData(expectedName));
     }
 
     // The packed loft left at version by an upgrade that stopped before the step after it.
@@ -250,16 +331,147 @@ protected:
     }
 };
 
-TEST_F(UpgradeDumpTest, PackedEntries) {
+// The entries of a race are found by its key through an index, which the upgrade adds to a loft
+// that lacks it, once.
+TEST_F(UpgradeDumpTest, RaceKeyIndexIsMadeOnce) {
+    const QString index = "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name='raceentry' "
+                          "COLLATE NOCASE AND sql LIKE '%(raceno)'";
+    upgradeFully();
+    EXPECT_EQ(values(index), QStringList({"CREATE INDEX RACEENTRY_raceno ON raceentry (raceno)"}));
+    exec("DROP INDEX RACEENTRY_raceno");
+    ASSERT_TRUE(upgrade().finished);
+    ASSERT_TRUE(upgrade().finished);
+    EXPECT_EQ(values(index), QStringList({"CREATE INDEX RACEENTRY_raceno ON raceentry (raceno)"}));
+    Query plan(db);
+    plan.setSQL("EXPLAIN QUERY PLAN SELECT * FROM raceentry WHERE raceno=?");
+    plan.setParams({7});
+    plan.Open();
+    EXPECT_TRUE(plan.FieldByName("detail").AsString().contains("RACEENTRY_raceno"));
+}
+
+class EitherWayTest : public UpgradeDumpTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        UpgradeDumpTest::SetUp();
+        finalLayoutsAtOnce = GetParam();
+    }
+};
+
+TEST_P(EitherWayTest, PackedEntries) {
     fillPackedLoft();
     dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
     upgradeAndCompare("packed.dump");
 }
 
-TEST_F(UpgradeDumpTest, UnpackedEntriesWithOldRaceNumbers) {
+TEST_P(EitherWayTest, UnpackedEntriesWithOldRaceNumbers) {
     fillUnpackedLoft();
     upgradeAndCompare("unpacked.dump");
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, EitherWayTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "TablesMadeAtOnce" : "EachSubStepsChange";
+});
+
+// Above the size from which columns are added by copying the table.
+TEST_F(UpgradeDumpTest, LargeLoftEndsAlikeEitherWay) {
+    fillPackedLoft();
+    addBulk(2050);
+    const QString dump = upgradeBothWays("NSW 2006 2");
+    EXPECT_TRUE(dump.contains("raceentry | qlonglong:20516 |"));
+}
+
+// The first way does make the tables at once: the racing sheet is made with every column.
+TEST_F(UpgradeDumpTest, OldestLayoutGetsItsTablesAtOnce) {
+    fillPackedLoft();
+    QStringList sheetColumns, entryColumns;
+    dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
+    const LoftUpgrade::Outcome outcome = upgrade([&](const QString& where) {
+        if (where == "3.00/5") {
+            sheetColumns = JetSchema::columnNames(db, "racessheet");
+            entryColumns = JetSchema::columnNames(db, "raceentry");
+        }
+    });
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(sheetColumns, JetSchema::columnNames(db, "racessheet"));
+    EXPECT_EQ(entryColumns, JetSchema::columnNames(db, "raceentry"));
+    EXPECT_EQ(sheetColumns.last(), "race60");
+    EXPECT_EQ(entryColumns.last(), "breeder");
+}
+
+// A failure while the tables are made at once undoes them; the loft then goes through each
+// sub-step, which stops where it always has (here a picture path too long for its new column).
+TEST_F(UpgradeDumpTest, FailureWhileMakingTheTablesAtOnceStopsWhereItAlwaysHas) {
+    fillPackedLoft();
+    exec("UPDATE BIRDS SET picture=? WHERE number='126'", {QString(251, QLatin1Char('p'))});
+    upgradeBothWays();
+    EXPECT_EQ(version(), "2");
+    EXPECT_TRUE(JetSchema::tableExists(db, "RaceSSheet"));
+    EXPECT_FALSE(JetSchema::columnExists(db, "birds", "picture1"));
+    EXPECT_EQ(JetSchema::columnNames(db, "racessheet").last(), "Lost");
+    // Without it the next open finishes.
+    exec("UPDATE BIRDS SET picture='c:\\' WHERE number='126'");
+    dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
+    ASSERT_TRUE(upgrade().finished);
+    EXPECT_EQ(version(), "4.05");
+}
+
+// The process killed while the tables made at once are filled (nothing of the run kept), after the
+// commit before the backup copies, and in a later step: the next open finishes the upgrade, and the
+// loft ends as one upgraded without a stop (but for the list of duplicate rings, which holds those
+// of the last open: the killed one removed the duplicate).
+class KilledNewPathTest : public UpgradeDumpTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static QString withoutDuplicateList(const QString& dump) {
+        QStringList lines = dump.split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("duplicateNo | ")); });
+        return lines.join(QLatin1Char('\n'));
+    }
+};
+
+TEST_P(KilledNewPathTest, NextOpenEndsAsAnUpgradeWithoutStop) {
+    fillPackedLoft();
+    addBulk(2050);
+    db.Close();
+    // The same loft upgraded without a stop.
+    const QString copy = QStringLiteral("C:\\Halvik\\Corvane\\corvan1.mdb");
+    ASSERT_TRUE(QFile::copy(Paths::host(loft), Paths::host(copy)));
+    db.Open(copy);
+    dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
+    ASSERT_TRUE(upgrade().finished);
+    const QString expected = withoutDuplicateList(loftDump());
+    db.Close();
+
+    const QString killAt = GetParam();
+    const pid_t child = fork();
+    if (child == 0) {
+        Connection c;
+        c.Open(loft);
+        SilentProgress progress;
+        LoftUpgrade up(c, progress);
+        up.setCheckpoint([&](const QString& where) {
+            if (where == killAt)
+                _exit(0);
+        });
+        up.run();
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the run did not reach " << killAt.toStdString();
+    EXPECT_TRUE(QFile::exists(Paths::host(loft) + "-journal"));
+    db.Open(loft);
+    dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
+    const LoftUpgrade::Outcome outcome = upgrade();
+    ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
+    EXPECT_EQ(value("SELECT count(*) FROM raceentry"), "20516");
+    expectSameLoft(withoutDuplicateList(loftDump()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KillPoints, KilledNewPathTest, ::testing::Values("3.00/12", "3.00/28", "3.00020"), [](const auto& info) {
+        return QString(info.param).replace("3.00/", "SubStep").replace(".", "_").toStdString();
+    });
 
 TEST_F(UpgradeDumpTest, LoftEnteringAt300012) {
     if (writing()) {
@@ -291,7 +503,7 @@ TEST_F(UpgradeDumpTest, LoftEnteringAt404) {
     if (writing())
         writeData("at-4.04.dump", loftDump());
     else
-        expectSameDump(loftDump(), readData("at-4.04.dump"));
+        expectSameLoft(loftDump(), readData("at-4.04.dump"));
 }
 
 } // namespace

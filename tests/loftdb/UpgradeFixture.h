@@ -49,6 +49,7 @@ protected:
         steps.clear();
         SilentProgress progress;
         LoftUpgrade up(db, progress);
+        up.setFinalLayoutsAtOnce(finalLayoutsAtOnce);
         up.setCheckpoint([&](const QString& where) {
             if (checkpoint)
                 checkpoint(where);
@@ -153,4 +154,6 @@ protected:
     QString loft = root.templateLoft();
     Connection db;
     QStringList steps;
+    // false: a loft of the oldest layout goes through each sub-step's own table change.
+    bool finalLayoutsAtOnce = true;
 };
