@@ -11,6 +11,7 @@
 #include "UpgradeProgress.h"
 #include "UpgradeTo300.h"
 #include <QHash>
+#include <optional>
 
 LoftUpgrade::LoftUpgrade(Connection& db, UpgradeProgress& progress) : m_ctx(db, progress) {}
 
@@ -264,9 +265,31 @@ const QStringList& birdOfRing(const QHash<QString, QStringList>& birds, const QS
 // season, so each distinct ring text of the sheets is looked up once (into upgrade_sheet_birds) and
 // a sheet's rows take their values in one statement. A value that does not fit a sheet column fails
 // that statement whole; the rows are then written one by one, so that those before the failing row
-// keep their values as they always have.
-void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const QString& sheet) {
+// keep their values as they always have. birds() gives the register by ring, read when first needed.
+void LoftUpgrade::copyBirdData(const std::function<const QHash<QString, QStringList>&()>& birds,
+                               const QString& sheet) {
     Connection& db = m_ctx.db;
+    // Rings of the plain form prefix-year-number (three words, no empty one) are split and looked up
+    // by the database: the first bird of the ring by xkey, as in the register by ring.
+    // (Each step materialized: the split written as nested expressions is several times slower.)
+    db.ExecSQL(
+        QStringLiteral(
+            "WITH rings AS MATERIALIZED (SELECT DISTINCT ifnull(s.bird, '') COLLATE BINARY AS bird "
+            "    FROM \"%1\" s WHERE NOT EXISTS "
+            "      (SELECT 1 FROM temp.upgrade_sheet_birds t WHERE t.bird = ifnull(s.bird, ''))), "
+            "  split AS MATERIALIZED (SELECT bird, instr(bird, '-') AS i1, "
+            "    substr(bird, instr(bird, '-') + 1) AS rest FROM rings), "
+            "  parts AS MATERIALIZED (SELECT bird, substr(bird, 1, i1 - 1) AS prefix, "
+            "    substr(rest, 1, instr(rest, '-') - 1) AS ringyear, substr(rest, instr(rest, '-') + 1) AS "
+            "number "
+            "    FROM split WHERE i1 > 1 AND instr(rest, '-') > 1) "
+            "INSERT INTO temp.upgrade_sheet_birds (bird, color, sex, sire, dam) "
+            "SELECT r.bird, ifnull(b.color, ''), ifnull(b.sex, ''), ifnull(b.sire, ''), ifnull(b.dam, '') "
+            "FROM parts r LEFT JOIN birds b ON b.xkey = (SELECT x.xkey FROM birds x "
+            "  WHERE x.prefix = r.prefix COLLATE NOCASE AND x.ringyear = r.ringyear COLLATE NOCASE "
+            "    AND x.number = r.number COLLATE NOCASE ORDER BY x.xkey LIMIT 1) "
+            "WHERE r.number <> '' AND instr(r.number, '-') = 0")
+            .arg(sheet));
     {
         Query rings(db);
         rings.setSQL(
@@ -277,7 +300,7 @@ void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const Q
         const QString insert = QStringLiteral("INSERT INTO upgrade_sheet_birds VALUES (?, ?, ?, ?, ?)");
         for (; !rings.Eof(); rings.Next()) {
             const QString ring = rings.Fields(0).AsString();
-            const QStringList& bird = birdOfRing(birds, ring);
+            const QStringList& bird = birdOfRing(birds(), ring);
             db.ExecSQL(insert, {ring, bird[0], bird[1], bird[2], bird[3]});
         }
     }
@@ -302,7 +325,7 @@ void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const Q
     const QString update =
         QStringLiteral("UPDATE \"%1\" SET color=?, sex=?, sire=?, dam=? WHERE rowid=?").arg(sheet);
     for (; !rows.Eof(); rows.Next()) {
-        const QStringList& bird = birdOfRing(birds, rows.Fields(1).AsString());
+        const QStringList& bird = birdOfRing(birds(), rows.Fields(1).AsString());
         db.ExecSQL(update, {bird[0], bird[1], bird[2], bird[3], rows.Fields(0).AsVariant()});
         m_ctx.progress.advanceRow(300);
     }
@@ -313,7 +336,12 @@ void LoftUpgrade::step300020() {
     m_ctx.atomically(QStringLiteral("3.00020"), [&] {
         m_ctx.progress.resetRows();
         const bool done = UpgradeContext::guarded([&] {
-            const QHash<QString, QStringList> birds = registerByRing(db);
+            std::optional<QHash<QString, QStringList>> byRing;
+            const auto birds = [&]() -> const QHash<QString, QStringList>& {
+                if (!byRing)
+                    byRing = registerByRing(db);
+                return *byRing;
+            };
             db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_sheet_birds"));
             db.ExecSQL(QStringLiteral(
                 "CREATE TEMP TABLE upgrade_sheet_birds (bird TEXT PRIMARY KEY, color, sex, sire, dam)"));

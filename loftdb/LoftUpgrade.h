@@ -52,7 +52,7 @@ private:
     void step300021();
     void step300027();
     void step405();
-    void copyBirdData(const QHash<QString, QStringList>& birds, const QString& sheet);
+    void copyBirdData(const std::function<const QHash<QString, QStringList>&()>& birds, const QString& sheet);
 
     UpgradeContext m_ctx;
 };
