@@ -1,7 +1,9 @@
 #include "Application.h"
-#include "LoftTemplate.h"
+#include "BenchLoft.h"
+#include "LoftSizes.h"
 #include "Paths.h"
 #include "Startup.h"
+#include "Transaction.h"
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -10,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,7 +22,8 @@
 // Process start to the loft selection on the screen, with every window that exists created, beside a
 // bare Qt Widgets window started and ended the same way: both are this program started again
 // ("--child corvane" / "--child bare"), ending itself at the first paint of the window it waits for.
-// The run reports both wall times and peak memories and their ratios.
+// The run reports both wall times and peak memories and their ratios. The four lofts hold 2,000,
+// 20,000 or 100,000 birds at the current layout (the benchmark's argument).
 
 extern char** environ;
 
@@ -63,6 +68,20 @@ struct ChildRun {
     double peakMB = 0;
 };
 
+// A loft of the current layout with birds of full pedigrees, made once for each size.
+QString loftOf(int birds) {
+    static std::map<int, std::unique_ptr<BenchLoft>> lofts;
+    std::unique_ptr<BenchLoft>& loft = lofts[birds];
+    if (!loft) {
+        loft = std::make_unique<BenchLoft>();
+        Transaction t(loft->db);
+        for (int i = 0; i < birds; ++i)
+            loft->addBirdOfFullPedigrees(i, birds);
+        t.Commit();
+    }
+    return loft->dir.path() + "/c/halvik/corvane/corvan0.mdb";
+}
+
 ChildRun runChild(const char* what) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -83,13 +102,14 @@ ChildRun runChild(const char* what) {
 }
 
 void BM_StartToLoftSelection(benchmark::State& state) {
+    const QString loft = loftOf(int(state.range(0)));
     QTemporaryDir root;
     qputenv("CORVANE_ROOT", QFile::encodeName(root.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QDir().mkpath(Paths::host(Paths::installFolder()));
     for (int i = 0; i < 4; ++i)
-        LoftTemplate::create(Paths::host(Paths::loftFile(QString::number(i))));
+        QFile::copy(loft, Paths::host(Paths::loftFile(QString::number(i))));
 
     double bare = 0, corvane = 0, bareMB = 0, corvaneMB = 0;
     for (auto _ : state) {
@@ -109,15 +129,16 @@ void BM_StartToLoftSelection(benchmark::State& state) {
     state.counters["corvane_peak_MB"] = corvaneMB;
     state.counters["memory_ratio"] = corvaneMB / bareMB;
 }
-BENCHMARK(BM_StartToLoftSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartToLoftSelection)
+    ->Apply(loftSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return childMain(argc, argv, argv[2]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarkMainWithGrowth(argc, argv);
 }

@@ -57,8 +57,8 @@ QString oldLoft(int birds) {
                    "VALUES ('NSW', ?, ?, ?, ?, ?, 'NSW-1999-1', 'NSW-1999-2', 'notes')",
                    {QString::number(2000 + b / perYear), QString::number(1 + b % perYear), colours[b % 6],
                     b % 2 ? "C" : "H", statuses[b % 8]});
-    const char* points[] = {"Albury", "Tamworth", "Dubbo", "Narrandera", "Hay", "Balranald", "Mildura",
-                            "Ivanhoe", "Hillston", "Griffith"};
+    const char* points[] = {"Albury",    "Tamworth", "Dubbo",   "Narrandera", "Hay",
+                            "Balranald", "Mildura",  "Ivanhoe", "Hillston",   "Griffith"};
     for (int b = 0; b < birds; ++b) {
         const int ringYear = 2000 + b / perYear;
         const QString number = QString::number(1 + b % perYear);
@@ -72,12 +72,15 @@ QString oldLoft(int birds) {
             // Lost entries only for birds whose note has no status words, so that every note fits
             // its 30 characters.
             const bool lost = e == 9 && b % 8 < 3 && b % 3 == 0;
-            db.ExecSQL(
-                "INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, distance) "
-                "VALUES (?, ?, ?, ?, ?, '', '', ?)",
-                {entry, QString::number(season), points[race % 10],
-                 QString("%1-%2-%3").arg(season).arg(4 + race / 5, 2, 10, QChar('0')).arg(1 + race, 2, 10, QChar('0')),
-                 lost ? "Lost" : "Home", QString::number(100 + 50 * (race % 10))});
+            db.ExecSQL("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, "
+                       "distance) "
+                       "VALUES (?, ?, ?, ?, ?, '', '', ?)",
+                       {entry, QString::number(season), points[race % 10],
+                        QString("%1-%2-%3")
+                            .arg(season)
+                            .arg(4 + race / 5, 2, 10, QChar('0'))
+                            .arg(1 + race, 2, 10, QChar('0')),
+                        lost ? "Lost" : "Home", QString::number(100 + 50 * (race % 10))});
         }
     }
     t.Commit();
