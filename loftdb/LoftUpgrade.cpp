@@ -360,12 +360,22 @@ void LoftUpgrade::step300020() {
 }
 
 // The ring number as a whole number, for ordering; a number that is not one (12A) keeps its value.
+// Numbers of one to nine plain digits (nearly all) are set by one statement; the others are read as
+// Regional::tryStrToInt reads them (blanks, a sign, hexadecimal), one bird at a time.
 void LoftUpgrade::step300021() {
     m_ctx.atomically(QStringLiteral("3.00021"), [&] {
         UpgradeContext::guarded([&] {
             m_ctx.progress.resetRows();
+            const QString plain =
+                QStringLiteral("length(number) BETWEEN 1 AND 9 AND number NOT GLOB '*[^0-9]*'");
+            UpgradeContext::guarded([&] {
+                m_ctx.db.ExecSQL(
+                    QStringLiteral("UPDATE birds SET ringnoNum=CAST(number AS INTEGER) WHERE %1").arg(plain));
+            });
             Query birds(m_ctx.db);
-            birds.setSQL(QStringLiteral("SELECT xkey, number FROM birds ORDER BY xkey"));
+            birds.setSQL(
+                QStringLiteral("SELECT xkey, number FROM birds WHERE NOT (ifnull(%1, 0)) ORDER BY xkey")
+                    .arg(plain));
             birds.Open();
             for (; !birds.Eof(); birds.Next()) {
                 int value = 0;

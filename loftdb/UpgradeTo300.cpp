@@ -378,29 +378,22 @@ void UpgradeTo300::picturePaths() {
         "UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
 }
 
+// One statement for all the racing birds, as one per bird in xkey order would leave it (each bird
+// seeing the rows seeded before it): the first bird of each ring (rings compared as the sheet
+// compares them), in xkey order, when the sheet has no 2006 row of that ring.
 void UpgradeTo300::seed2006Rows(const QString& sheet, bool withTeam) {
     Connection& db = m_ctx.db;
     indexSheetRows(db, sheet);
-    Query birds(db);
-    birds.setSQL(
-        QStringLiteral("SELECT prefix, ringyear, number, team FROM birds WHERE status='1' ORDER BY xkey"));
-    birds.Open();
-    // One statement per bird, so a bird sees the rows seeded for the birds before it.
-    const QString insert =
-        withTeam ? QStringLiteral("INSERT INTO \"%1\" (bird, season, team) SELECT ?1, '2006', ?2 "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE season='2006' AND bird=?1)")
-                       .arg(sheet)
-                 : QStringLiteral("INSERT INTO \"%1\" (bird, season) SELECT ?1, '2006' "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE bird=?1 AND season='2006')")
-                       .arg(sheet);
-    for (; !birds.Eof(); birds.Next()) {
-        const QString ring =
-            ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
-        if (withTeam)
-            db.ExecSQL(insert, {ring, birds.Fields(3).AsString()});
-        else
-            db.ExecSQL(insert, {ring});
-    }
+    db.ExecSQL(
+        QStringLiteral("INSERT INTO \"%1\" (bird, season%2) "
+                       "SELECT r.ring, '2006'%3 FROM (SELECT ifnull(prefix, '') || '-' || "
+                       "    ifnull(ringyear, '') || '-' || ifnull(number, '') AS ring, %4 AS team, "
+                       "    min(xkey) AS first FROM birds WHERE status='1' GROUP BY ring COLLATE NOCASE) r "
+                       "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" s WHERE s.season='2006' AND s.bird = r.ring) "
+                       "ORDER BY r.first")
+            .arg(sheet, withTeam ? QStringLiteral(", team") : QString(),
+                 withTeam ? QStringLiteral(", r.team") : QString(),
+                 withTeam ? QStringLiteral("ifnull(team, '')") : QStringLiteral("NULL")));
 }
 
 // 10

@@ -140,9 +140,10 @@ protected:
     }
 
     // A loft of the oldest layout that takes every path of the upgrade of packed entries: a ring
-    // twice, rings differing only in case, quotes in rings and race points, a legacy "Lo", lost and
-    // home entries, an entry of a bird not in the register, racing birds with and without a 2006
-    // sheet row, a colour too long for the sheets, a distance that is not a number, breeding pairs,
+    // twice, rings differing only in case (two of them racing), quotes in rings and race points, a
+    // legacy "Lo", lost and home entries, two longest distances of equal value, an entry of a bird
+    // not in the register, racing birds with and without a 2006 sheet row, a colour too long for
+    // the sheets, a distance that is not a number, ring numbers of every form, breeding pairs,
     // medication, training, contacts.
     void fillPackedLoft() {
         Transaction t(db);
@@ -168,6 +169,15 @@ protected:
             {"NSW", "2006", "3", "BLUE BAR", "C", "3", nullptr},
             {"NSW", "2006", "4", "BLUE BAR", "H", "7", nullptr},
             {"NSW", "2006", "8", "", "", "12", nullptr},
+            {"nsw", "2006", "9", "MEALY", "C", "1", nullptr},
+            {"NSW", "2006", "9", "MEALY", "H", "1", nullptr},
+            {"NSW", "2006", " 42", "BB", "C", "2", nullptr},
+            {"NSW", "2006", "+7", "BB", "C", "2", nullptr},
+            {"NSW", "2006", "$1F", "BB", "C", "2", nullptr},
+            {"NSW", "2006", "1234567890", "BB", "C", "2", nullptr},
+            {"NSW", "2006", "99999999999", "BB", "C", "2", nullptr},
+            {"NSW", "2006", "0042", "BB", "C", "2", nullptr},
+            {"NSW", "2006", "", "BB", "C", "2", nullptr},
         };
         int n = 0;
         for (const Bird& b : birds) {
@@ -194,6 +204,7 @@ protected:
             {"BBP-C-GB\"24-2005-1'2", "2005", "O'Neill\"s Farm", "2005-04-09", "Lost", "350"},
             {"CH-H-O'Neill-2005-7", "2005", "O'Neill\"s Farm", "2005-04-09", "Home", "350"},
             {"CH-H-O'Neill-2005-7", "2006", "albury", "2006-04-01", "Home", "0300"},
+            {"CH-H-O'Neill-2005-7", "2006", "Hay", "2006-04-22", "Home", "0350"},
             {"Y-C-NSW-2006-1", "2006", "Albury", "2006-04-01", "Home", "400"},
             {"PGWF-C-NSW-2006-5", "2006", "Albury", "2006-04-01", "Home", "400"},
             {"SP-H-NSW-2006-6", "2006", "Dubbo", "2006-05-01", "Lost", "250"},
@@ -377,7 +388,7 @@ TEST_F(UpgradeDumpTest, LargeLoftEndsAlikeEitherWay) {
     fillPackedLoft();
     addBulk(2050);
     const QString dump = upgradeBothWays("NSW 2006 2");
-    EXPECT_TRUE(dump.contains("raceentry | qlonglong:20516 |"));
+    EXPECT_TRUE(dump.contains("raceentry | qlonglong:20517 |"));
 }
 
 // The first way does make the tables at once: the racing sheet is made with every column.
@@ -464,7 +475,7 @@ TEST_P(KilledNewPathTest, NextOpenEndsAsAnUpgradeWithoutStop) {
     dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
     const LoftUpgrade::Outcome outcome = upgrade();
     ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
-    EXPECT_EQ(value("SELECT count(*) FROM raceentry"), "20516");
+    EXPECT_EQ(value("SELECT count(*) FROM raceentry"), "20517");
     expectSameLoft(withoutDuplicateList(loftDump()), expected);
 }
 
