@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // The upgrade leaves the same loft, table for table and row for row, whichever way it takes. Lofts
 // that take every path (packed entries, duplicate rings, entries with and without an old race
@@ -452,26 +450,7 @@ TEST_P(KilledNewPathTest, NextOpenEndsAsAnUpgradeWithoutStop) {
     const QString expected = withoutDuplicateList(loftDump());
     db.Close();
 
-    const QString killAt = GetParam();
-    const pid_t child = fork();
-    if (child == 0) {
-        Connection c;
-        c.Open(loft);
-        SilentProgress progress;
-        LoftUpgrade up(c, progress);
-        up.setCheckpoint([&](const QString& where) {
-            if (where == killAt)
-                _exit(0);
-        });
-        up.run();
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the run did not reach " << killAt.toStdString();
-    EXPECT_TRUE(QFile::exists(Paths::host(loft) + "-journal"));
-    db.Open(loft);
+    killAndReopen(GetParam());
     dialogs->expectMessage("NSW 2006 2", MsgType::Confirmation, mbOK, mrOk);
     const LoftUpgrade::Outcome outcome = upgrade();
     ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
