@@ -1,6 +1,4 @@
-#include "Paths.h"
 #include "UpgradeFixture.h"
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
