@@ -14,10 +14,12 @@ function(corvane_autogen_on_new_headers target dir)
 endfunction()
 
 # corvane_library(<name> [DEPS <targets>...])
-# One static library per folder, made of every .cpp/.h in that folder (subfolders excluded).
+# One static library per folder, made of every .cpp/.h in that folder and in its layouts/ subfolder
+# (where a folder keeps its form tables, one file per layout); other subfolders are excluded.
 function(corvane_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/layouts/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/layouts/*.h)
   if(NOT _src)
     # An empty folder still gives a library so that the link lines stay fixed.
     set(_stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -29,4 +31,7 @@ function(corvane_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   corvane_autogen_on_new_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/layouts)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/layouts)
+  endif()
 endfunction()

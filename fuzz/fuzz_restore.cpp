@@ -26,7 +26,7 @@ public:
     bool openFileName(const QString&, const QString&, const QString&, QString&) override { std::abort(); }
     bool saveFileName(const QString&, const QString&, const QString&, QString&) override { std::abort(); }
     bool chooseColor(TColor&) override { std::abort(); }
-    bool printerSetup() override { std::abort(); }
+    bool printerSetup(const QString&) override { std::abort(); }
     QSize screenSize() override { return {1024, 768}; }
 };
 

@@ -47,8 +47,9 @@ public:
                               QString& path) = 0;
     // Colour dialog: true with the chosen colour; false on Cancel.
     virtual bool chooseColor(TColor& color) = 0;
-    // Printer set-up dialog: true when the flyer confirmed it; false on Cancel.
-    virtual bool printerSetup() = 0;
+    // Printer set-up dialog for the printer kept under key (PrinterSettings::printer): true when the
+    // flyer confirmed it; false on Cancel.
+    virtual bool printerSetup(const QString& key = {}) = 0;
     // Screen size in pixels, as the system reports it (the primary screen).
     virtual QSize screenSize() = 0;
 

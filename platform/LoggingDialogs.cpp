@@ -54,7 +54,7 @@ bool LoggingDialogs::chooseColor(TColor&) {
     return false;
 }
 
-bool LoggingDialogs::printerSetup() {
+bool LoggingDialogs::printerSetup(const QString&) {
     log(QStringLiteral("Printer set-up"), QString());
     return true;
 }

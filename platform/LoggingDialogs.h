@@ -20,7 +20,7 @@ public:
     bool saveFileName(const QString& caption, const QString& filter, const QString& initialDir,
                       QString& path) override;
     bool chooseColor(TColor& color) override;
-    bool printerSetup() override;
+    bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override { return QSize(1024, 768); }
 
 private:

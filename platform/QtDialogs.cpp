@@ -147,8 +147,8 @@ bool QtDialogs::chooseColor(TColor& color) {
     return true;
 }
 
-bool QtDialogs::printerSetup() {
-    QPrintDialog dlg(&PrinterSettings::printer(), owner());
+bool QtDialogs::printerSetup(const QString& key) {
+    QPrintDialog dlg(&PrinterSettings::printer(key), owner());
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
     Application::ModalScope scope;
     return dlg.exec() == QDialog::Accepted;

@@ -13,6 +13,6 @@ public:
     bool saveFileName(const QString& caption, const QString& filter, const QString& initialDir,
                       QString& path) override;
     bool chooseColor(TColor& color) override;
-    bool printerSetup() override;
+    bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override;
 };

@@ -28,10 +28,38 @@ ReportBand* Report::band(const QString& name) const {
     return nullptr;
 }
 
-ReportControl* Report::find(const QString& name) const {
+size_t Report::controlCount() const {
+    size_t n = m_page.controls().size();
     for (const auto& b : m_bands)
-        if (auto* c = b->find(name))
-            return c;
+        n += b->controls().size();
+    return n;
+}
+
+ReportControl* Report::find(const QString& name) const {
+    const QString key = name.toCaseFolded();
+    const size_t count = controlCount();
+    if (count != m_indexed) {
+        // Later controls of a name do not hide the first one, as a search in print order finds it.
+        m_index.clear();
+        m_index.reserve(qsizetype(count));
+        auto add = [this](const ReportBand& b) {
+            const auto& cs = b.controls();
+            for (auto c = cs.rbegin(); c != cs.rend(); ++c) // insert replaces: walk backwards
+                if (!(*c)->name.isEmpty())
+                    m_index.insert((*c)->name.toCaseFolded(), c->get());
+        };
+        add(m_page);
+        for (auto it = m_bands.rbegin(); it != m_bands.rend(); ++it)
+            add(**it);
+        m_indexed = count;
+    }
+    ReportControl* c = m_index.value(key);
+    if (c && c->name.toCaseFolded() == key)
+        return c;
+    // A control renamed since the index was built.
+    for (const auto& b : m_bands)
+        if (auto* found = b->find(name))
+            return found;
     return m_page.find(name);
 }
 

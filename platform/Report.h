@@ -2,6 +2,7 @@
 #include "CorvaneError.h"
 #include "ReportBand.h"
 #include "ReportFont.h"
+#include <QHash>
 #include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
@@ -26,6 +27,9 @@ public:
     Report& operator=(const Report&) = delete;
 
     QString title; // the print job's name
+    // Which of the kept printer choices the report prints on: a choice made in its set-up dialog stays
+    // with the reports of the same key for the run. Empty: the one shared by all other reports.
+    QString printerKey;
     bool landscape = false;
     QSizeF paperMm{210.0, 297.0}; // the paper, portrait, in millimetres
     QMarginsF margins;            // left, top, right, bottom in design pixels
@@ -49,7 +53,8 @@ public:
     ReportBand& pageControls() { return m_page; }
     const ReportBand& pageControls() const { return m_page; }
 
-    // The control of that name (on a band or the page), or nullptr.
+    // The control of that name (on a band or the page), or nullptr. Names are matched without regard
+    // to case, through an index built at the first look-up after controls were added.
     ReportControl* find(const QString& name) const;
     // The control of that name and kind; throws CorvaneError when there is none.
     template <class T> T& control(const QString& name) const {
@@ -76,4 +81,7 @@ private:
     std::vector<std::unique_ptr<ReportBand>> m_bands;
     ReportBand m_page{ReportBandType::Detail, 0, QStringLiteral("page")};
     std::function<bool()> m_first, m_next;
+    mutable QHash<QString, ReportControl*> m_index;
+    mutable size_t m_indexed = 0; // controls counted when the index was built
+    size_t controlCount() const;
 };

@@ -13,6 +13,7 @@ struct ReportPage {
 
 struct ReportDocument {
     QString title; // the print job's name
+    QString printerKey; // Report::printerKey
     std::vector<ReportPage> pages;
 
     int pageCount() const { return int(pages.size()); }

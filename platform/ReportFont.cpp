@@ -1,4 +1,5 @@
 #include "ReportFont.h"
+#include <QFontDatabase>
 
 QString ReportFont::hostFamily(const QString& family) {
     const QString f = family.trimmed().toLower();
@@ -31,4 +32,13 @@ QFont ReportFont::toQFont() const {
 
 QString ReportFont::key() const {
     return QStringLiteral("%1|%2|%3%4%5").arg(family.toLower()).arg(size).arg(bold).arg(italic).arg(underline);
+}
+
+bool ReportFont::hasFace(const QString& family) {
+    const QString host = hostFamily(family);
+    if (!QFontDatabase::families().contains(host, Qt::CaseInsensitive))
+        return false;
+    if (isHeavy(family)) // a heavy sans needs its own heavy face, not a bold drawn over a regular one
+        return QFontDatabase::styles(host).join('|').contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+    return true;
 }

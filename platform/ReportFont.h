@@ -26,6 +26,9 @@ struct ReportFont {
     // The installed family that stands in for a layout's family: "Arial" is Liberation Sans (same
     // metrics), "Arial Black" a heavy sans, "MS Sans Serif" a plain sans. Unknown names pass through.
     static QString hostFamily(const QString& family);
+    // Whether an installed face draws the layout's family (else text would fall back to another face
+    // with other widths).
+    static bool hasFace(const QString& family);
     // Whether the layout's family is drawn with a heavy (black) weight.
     static bool isHeavy(const QString& family);
 

@@ -7,6 +7,7 @@ const char* ReportItem::kindName(Kind k) {
     case Kind::Line: return "line";
     case Kind::Text: return "text";
     case Kind::Image: return "image";
+    case Kind::Art: return "art";
     }
     return "?";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ReportArt.h"
 #include "ReportFont.h"
 #include "TColor.h"
 #include <QImage>
@@ -15,6 +16,7 @@ struct ReportItem {
         Line,  // from p1 to p2 with pen, centred on that line
         Text,  // one line of text: rect is its box (left, top, advance width, line height)
         Image, // image drawn into rect
+        Art,   // art stretched into rect (text: its name)
     };
     Kind kind = Kind::Fill;
     QString control; // name of the control (or band) that drew it, for tests and diagnostics
@@ -28,6 +30,7 @@ struct ReportItem {
     TColor brush = clNone;  // Fill, Rect
     QRectF clip;            // Text, Image: drawn only inside clip when it is not null
     QImage image;           // Image
+    ReportArtPtr art;       // Art
 
     static const char* kindName(Kind k);
 };

@@ -31,21 +31,27 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
     const ReportFont& f = effectiveFont(ctx);
     const TColor background = transparent ? clNone : color;
     if (autoSize) {
-        const double w = ReportTextMetrics::width(f, t);
-        double x = left;
-        if (alignment == ReportAlignment::Right)
-            x = left + width - w;
-        else if (alignment == ReportAlignment::Center)
-            x = left + (width - w) / 2;
-        const QRectF box(origin.x() + x, origin.y() + top, w, height);
-        ctx.addFill(name, box, background);
-        ctx.addTextLine(name, t, f, box, ReportAlignment::Left, QRectF());
-        ctx.addFrame(name, box, frame);
+        const QStringList parts = lineBreaks ? ReportTextMetrics::splitLines(t) : QStringList{t};
+        const double spacing = ReportTextMetrics::lineSpacing(f);
+        for (int i = 0; i < parts.size(); ++i) {
+            const double w = ReportTextMetrics::width(f, parts[i]);
+            double x = left;
+            if (alignment == ReportAlignment::Right)
+                x = left + width - w;
+            else if (alignment == ReportAlignment::Center)
+                x = left + (width - w) / 2;
+            const QRectF box(origin.x() + x, origin.y() + top + i * spacing, w, height);
+            ctx.addFill(name, box, background);
+            ctx.addTextLine(name, parts[i], f, box, ReportAlignment::Left, QRectF());
+            ctx.addFrame(name, box, frame);
+        }
         return;
     }
     const QRectF box(origin.x() + left, origin.y() + top, width, height);
     ctx.addFill(name, box, background);
-    const QStringList lines = wordWrap ? ReportTextMetrics::wrapLines(f, {t}, width) : QStringList{t};
+    QStringList lines = wordWrap ? ReportTextMetrics::wrapLines(f, {t}, width) : QStringList{t};
+    if (firstLineOnly && lines.size() > 1)
+        lines = lines.mid(0, 1);
     const double spacing = ReportTextMetrics::lineSpacing(f);
     const double lineHeight = ReportTextMetrics::height(f);
     for (int i = 0; i < lines.size(); ++i) {

@@ -22,7 +22,10 @@ enum class ReportSysData {
 //   grows to the left, Center the centre. Never clipped or wrapped.
 // - fixed size: the box left, top, width, height; the text is aligned in the box and clipped to it;
 //   with wordWrap it breaks at blanks into lines no wider than the box and only the lines that fit
-//   the height print (the first line always, clipped).
+//   the height print (the first line always, clipped); with firstLineOnly it breaks the text into lines
+//   no wider than the box (a word wider than the box between letters) and prints the first only.
+// - lineBreaks: an auto-sized label prints each part of its text between line breaks on a line of
+//   its own, each aligned as the label; otherwise the text is one line whatever it holds.
 // Alignment keeps leading and trailing blanks: they count in the text's width.
 class ReportLabel : public ReportControl {
 public:
@@ -35,6 +38,8 @@ public:
     ReportAlignment alignment = ReportAlignment::Left;
     bool autoSize = true;
     bool wordWrap = false;
+    bool firstLineOnly = false;
+    bool lineBreaks = false;
     bool transparent = false; // otherwise the box is filled with color
     TColor color = clWhite;
     ReportFrame frame;
@@ -52,6 +57,12 @@ public:
         height = h;
         autoSize = false;
         wordWrap = wrap;
+        return *this;
+    }
+    // A fixed-width cell printing the first of its lines (one line of its font high).
+    ReportLabel& setFirstLine(double w, double h) {
+        setFixed(w, h, true);
+        firstLineOnly = true;
         return *this;
     }
     ReportLabel& setAlignment(ReportAlignment a) {

@@ -17,6 +17,7 @@ public:
             m_deferred.push_back({int(m_doc.pages.size()) - 1, m_ctx.items->size(), &label, origin});
         };
         m_doc.title = r.title;
+        m_doc.printerKey = r.printerKey;
     }
 
     ReportDocument run() {

@@ -105,16 +105,16 @@ void preview(const ReportDocument& doc) {
 }
 
 bool print(const Report& report) {
-    if (!Dialogs::instance().printerSetup())
+    if (!Dialogs::instance().printerSetup(report.printerKey))
         return false;
-    sendJob(ReportLayout::run(report), &PrinterSettings::printer());
+    sendJob(ReportLayout::run(report), &PrinterSettings::printer(report.printerKey));
     return true;
 }
 
 bool print(const ReportDocument& doc) {
-    if (!Dialogs::instance().printerSetup())
+    if (!Dialogs::instance().printerSetup(doc.printerKey))
         return false;
-    sendJob(doc, &PrinterSettings::printer());
+    sendJob(doc, &PrinterSettings::printer(doc.printerKey));
     return true;
 }
 

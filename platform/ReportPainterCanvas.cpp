@@ -72,6 +72,10 @@ void ReportPainterCanvas::draw(const ReportItem& it) {
             m_p.setClipRect(scaled(it.clip), Qt::IntersectClip);
         m_p.drawImage(scaled(it.rect), it.image);
         break;
+    case ReportItem::Kind::Art:
+        if (it.art)
+            it.art->draw(m_p, scaled(it.rect));
+        break;
     }
     m_p.restore();
 }

@@ -43,6 +43,8 @@ QString ReportRecorder::dump() const {
                        .arg(e.item.font.size)
                        .arg(e.item.font.bold ? " bold" : "", e.item.font.italic ? " italic" : "")
                        .arg(e.item.font.color.value(), 8, 16, QLatin1Char('0'));
+        else if (e.item.kind == ReportItem::Kind::Art)
+            out += QStringLiteral(" '%1'").arg(e.item.text);
         else if (e.item.kind != ReportItem::Kind::Image)
             out += QStringLiteral(" pen #%1 %2 brush #%3")
                        .arg(e.item.pen.value(), 8, 16, QLatin1Char('0'))

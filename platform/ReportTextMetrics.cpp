@@ -3,16 +3,33 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <memory>
+#include <vector>
 
 namespace {
 
+// A form uses a handful of fonts: a short list compared field by field is cheaper than building a
+// key text for every measurement. Colour does not change the metrics.
 const QFontMetricsF& metrics(const ReportFont& font) {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString key = font.key();
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<QFontMetricsF>(font.toQFont()));
-    return *it.value();
+    struct Entry {
+        ReportFont font;
+        std::unique_ptr<QFontMetricsF> metrics;
+    };
+    static std::vector<Entry> cache;
+    static size_t last = 0;
+    const auto same = [&font](const ReportFont& f) {
+        return f.size == font.size && f.bold == font.bold && f.italic == font.italic &&
+               f.underline == font.underline && f.family.compare(font.family, Qt::CaseInsensitive) == 0;
+    };
+    if (last < cache.size() && same(cache[last].font))
+        return *cache[last].metrics;
+    for (size_t i = 0; i < cache.size(); ++i)
+        if (same(cache[i].font)) {
+            last = i;
+            return *cache[i].metrics;
+        }
+    cache.push_back({font, std::make_unique<QFontMetricsF>(font.toQFont())});
+    last = cache.size() - 1;
+    return *cache.back().metrics;
 }
 
 constexpr double S = ReportFont::FontScale;

@@ -2,7 +2,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqlite3-dev zlib1g-dev
-  libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils)
+  libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils)
 
 install_missing() {
   local missing=()

@@ -29,7 +29,7 @@ public:
     bool openFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
     bool saveFileName(const QString&, const QString&, const QString&, QString&) override { return false; }
     bool chooseColor(TColor&) override { return false; }
-    bool printerSetup() override { return m_answers.printerSetupConfirmed; }
+    bool printerSetup(const QString&) override { return m_answers.printerSetupConfirmed; }
     QSize screenSize() override { return {1024, 768}; }
 
 private:

@@ -4,6 +4,7 @@
 #include "ReportLabel.h"
 #include "ReportLayout.h"
 #include "ReportUnits.h"
+#include "PdfWords.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,45 +23,6 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-struct Word {
-    QString text;
-    double xMinMm, yMinMm, xMaxMm, yMaxMm;
-    int page;
-};
-
-// pdftotext -bbox: every word with its box in points, per page.
-std::vector<Word> words(const QString& pdf) {
-    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
-    static const QRegularExpression page(QStringLiteral("<page "));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<Word> out;
-    int pageNo = -1;
-    int pos = 0;
-    const auto pt = [](const QString& s) { return s.toDouble() * 25.4 / 72.0; };
-    while (true) {
-        const auto nextPage = page.match(html, pos);
-        const auto nextWord = word.match(html, pos);
-        if (!nextWord.hasMatch())
-            break;
-        if (nextPage.hasMatch() && nextPage.capturedStart() < nextWord.capturedStart()) {
-            ++pageNo;
-            pos = nextPage.capturedEnd();
-            continue;
-        }
-        out.push_back({nextWord.captured(5), pt(nextWord.captured(1)), pt(nextWord.captured(2)),
-                       pt(nextWord.captured(3)), pt(nextWord.captured(4)), pageNo});
-        pos = nextWord.capturedEnd();
-    }
-    return out;
-}
-
-const Word* find(const std::vector<Word>& ws, const QString& text, int page) {
-    for (const Word& w : ws)
-        if (w.text == text && w.page == page)
-            return &w;
-    return nullptr;
-}
 
 TEST(ReportFiles, PdfHoldsSeveralReportsWithTextAtItsPlace) {
     Report portrait("Plain list");
@@ -90,20 +52,20 @@ TEST(ReportFiles, PdfHoldsSeveralReportsWithTextAtItsPlace) {
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))) << info.toStdString();
 
-    const auto ws = words(path);
+    const auto ws = PdfWords::read(path);
     // Text tops at the label's top and lefts at its left, within half a millimetre.
-    const Word* name = find(ws, "Name", 0);
+    const PdfWord* name = PdfWords::find(ws, "Name", 0);
     ASSERT_TRUE(name) << run("pdftotext", {"-bbox", path, "-"}).toStdString();
     EXPECT_NEAR(name->xMinMm, 12.12, 0.5);
     EXPECT_NEAR(name->yMinMm, 12.12, 0.5);
-    const Word* racepoint = find(ws, "Racepoint", 0);
+    const PdfWord* racepoint = PdfWords::find(ws, "Racepoint", 0);
     ASSERT_TRUE(racepoint);
     EXPECT_NEAR(racepoint->xMinMm, 12.12, 0.5);
     EXPECT_NEAR(racepoint->yMinMm, 18.47, 0.5);
-    const Word* total = find(ws, "Total", 0);
+    const PdfWord* total = PdfWords::find(ws, "Total", 0);
     ASSERT_TRUE(total);
     EXPECT_NEAR(total->xMaxMm, 160.0, 0.5);
-    const Word* land = find(ws, "Landscape", 1);
+    const PdfWord* land = PdfWords::find(ws, "Landscape", 1);
     ASSERT_TRUE(land);
     EXPECT_NEAR(land->xMinMm, 42.7, 0.5);
     EXPECT_NEAR(land->yMinMm, 52.7, 0.5);

@@ -87,7 +87,7 @@ public:
         return unexpected(caption);
     }
     bool chooseColor(TColor&) override { return unexpected("colour dialog"); }
-    bool printerSetup() override { return unexpected("printer set-up"); }
+    bool printerSetup(const QString&) override { return unexpected("printer set-up"); }
     QSize screenSize() override { return {1024, 768}; }
 
     QStringList texts() const {

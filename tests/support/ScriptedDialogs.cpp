@@ -277,7 +277,8 @@ bool ScriptedDialogs::chooseColor(TColor& color) {
     return true;
 }
 
-bool ScriptedDialogs::printerSetup() {
+bool ScriptedDialogs::printerSetup(const QString& key) {
+    m_printerKeys << key;
     auto e = take({Kind::PrinterSetup, {}, QStringLiteral("printer set-up")}, {});
     return e && e->ok;
 }

@@ -61,6 +61,8 @@ public:
     ScriptedDialogs& expectColorCancel(Where w = Where::current());
     // The printer set-up dialog: confirmed (true) or cancelled.
     ScriptedDialogs& expectPrinterSetup(bool confirmed, Where w = Where::current());
+    // The printer keys of the set-up dialogs shown so far, in order.
+    const QStringList& printerKeys() const { return m_printerKeys; }
     // A window shown modally, matched by its name (form variable) or class name. user, when
     // given, acts on it; the window's modal result is result unless it set its own.
     ScriptedDialogs& expectForm(const QString& name, int result, Where w = Where::current());
@@ -102,10 +104,11 @@ public:
     bool saveFileName(const QString& caption, const QString& filter, const QString& initialDir,
                       QString& path) override;
     bool chooseColor(TColor& color) override;
-    bool printerSetup() override;
+    bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override { return m_screen; }
 
 private:
+    QStringList m_printerKeys;
     struct Expectation {
         Kind kind;
         QString part;
