@@ -272,15 +272,15 @@ void UpgradeTo300::unpackRaceEntries() {
         keyed = QStringLiteral(", raceno, sect, fed");
         keys = QStringLiteral(", %1, '', ''").arg(raceKeyOf(QStringLiteral("r"), QStringLiteral("NULL")));
     }
-    const QString copy = QStringLiteral("INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, "
-                                        "season, racepoint, racedate, "
-                                        "  status, points, result, distance%1) "
-                                        "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, "
-                                        "r.season, r.racepoint, r.racedate, "
-                                        "  r.status, r.points, r.result, r.distance%2 "
-                                        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = "
-                                        "ifnull(r.entry, '') ORDER BY r.rowid")
-                             .arg(keyed, keys);
+    const QString copy =
+        QStringLiteral(
+            "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, "
+            "  racedate, status, points, result, distance%1) "
+            "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, r.season, r.racepoint, "
+            "  r.racedate, r.status, r.points, r.result, r.distance%2 "
+            "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') "
+            "ORDER BY r.rowid")
+            .arg(keyed, keys);
     // The other columns fit when the packed layout declares them as the rebuilt one does: their
     // rows were checked when they were written.
     if (m_ctx.declaredAs(
@@ -598,8 +598,7 @@ void UpgradeTo300::arrivalSpreadsheet() {
         JetSchema::copyTable(m_ctx.db, QStringLiteral("racessheet"), QStringLiteral("rssheet2"));
 }
 
-// 21
-// The sheets of a loft of the oldest layout have the column already; they get their rows.
+// 21; the sheets of a loft of the oldest layout have the column already and only get their rows.
 void UpgradeTo300::raceGroupsInSheets() {
     if (!m_finalLayouts) {
         if (m_ctx.hasColumn(QStringLiteral("rssheet2"), QStringLiteral("team")))
