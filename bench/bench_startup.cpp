@@ -6,18 +6,20 @@
 #include "Transaction.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // Process start to the loft selection on the screen, with every window that exists created, beside a
 // bare Qt Widgets window started and ended the same way: both are this program started again
@@ -68,37 +70,51 @@ struct ChildRun {
     double peakMB = 0;
 };
 
-// A loft of the current layout with birds of full pedigrees, made once for each size.
-QString loftOf(int birds) {
-    static std::map<int, std::unique_ptr<BenchLoft>> lofts;
-    std::unique_ptr<BenchLoft>& loft = lofts[birds];
-    if (!loft) {
-        loft = std::make_unique<BenchLoft>();
-        Transaction t(loft->db);
-        for (int i = 0; i < birds; ++i)
-            loft->addBirdOfFullPedigrees(i, birds);
-        t.Commit();
-    }
-    return loft->dir.path() + "/c/halvik/corvane/corvan0.mdb";
-}
-
-ChildRun runChild(const char* what) {
+// Runs this program again with args; its wall time and peak memory.
+ChildRun runSelf(std::vector<std::string> args) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
         return {};
     self[n] = 0;
-    char child[] = "--child";
-    char* args[] = {self, child, const_cast<char*>(what), nullptr};
+    std::vector<char*> argv{self};
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
+    if (posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
         return {};
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
+}
+
+ChildRun runChild(const char* what) {
+    return runSelf({"--child", what});
+}
+
+// "--loft <birds> <file>": a loft of the current layout with birds of full pedigrees, made by a
+// process of its own so that this one stays as small as the children it measures.
+int makeLoft(int birds, const QString& file) {
+    BenchLoft loft;
+    Transaction t(loft.db);
+    for (int i = 0; i < birds; ++i)
+        loft.addBirdOfFullPedigrees(i, birds);
+    t.Commit();
+    loft.db.Close();
+    return QFile::copy(loft.dir.path() + "/c/halvik/corvane/corvan0.mdb", file) ? 0 : 1;
+}
+
+// The loft of each size, made once.
+QString loftOf(int birds) {
+    static QTemporaryDir made;
+    const QString file = made.path() + QStringLiteral("/loft-%1.mdb").arg(birds);
+    if (!QFile::exists(file))
+        runSelf({"--loft", std::to_string(birds), file.toStdString()});
+    return file;
 }
 
 void BM_StartToLoftSelection(benchmark::State& state) {
@@ -140,5 +156,7 @@ BENCHMARK(BM_StartToLoftSelection)
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return childMain(argc, argv, argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--loft") == 0)
+        return makeLoft(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
     return benchmarkMainWithGrowth(argc, argv);
 }
