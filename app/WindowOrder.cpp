@@ -24,7 +24,9 @@
 #include "TMedPrt.h"
 #include "TNewColor.h"
 #include "TPedAddBird.h"
+#include "PedigreeLayouts.h"
 #include "TPedigree.h"
+#include "TPedPrint.h"
 #include "TPicViewer.h"
 #include "TProgenyPrint.h"
 #include "TProgenyPRT.h"
@@ -80,10 +82,10 @@ const std::vector<Row>& rows() {
         window<TFeedCalc>("FeedCalc", 0),
         splash(),
         later("printPed4GenNew", 0),
-        later("PrintPed5GenNew", 1),
-        later("PrintPed5GenBNew", 0),
-        later("PrintPed5GenCNew", 1),
-        later("PrintPed5GenDNew", 1),
+        window<TPrintPed5GenNew>("PrintPed5GenNew", 1),
+        window<TPrintPed5GenBNew>("PrintPed5GenBNew", 0),
+        window<TPrintPed5GenCNew>("PrintPed5GenCNew", 1),
+        window<TPrintPed5GenDNew>("PrintPed5GenDNew", 1),
         later("printPed4GenBNew", 1),
         later("PrintPedigree3A", 1),
         later("PrintPed7A", 0),
@@ -92,7 +94,7 @@ const std::vector<Row>& rows() {
         later("QuickReport62", 1),
         window<TSSheet>("SSheet", 1),
         window<TPicViewer>("PicViewer", 1),
-        later("PedPrint", 1),
+        window<TPedPrint>("PedPrint", 1),
         window<TracepoolSel>("racepoolSel", 1),
         window<TMatingsPrt>("MatingsPrt", 1),
         window<TMedPrt>("MedPrt", 1),

@@ -27,7 +27,8 @@ std::optional<PedigreeTree::Bird> find(Query& q, const QString& ring) {
     if (!q.IsEmpty())
         bird = PedigreeTree::Bird{fieldText(q, "sire"),   fieldText(q, "dam"),      fieldText(q, "birdname"),
                                   fieldText(q, "color"),  fieldText(q, "sex"),      fieldText(q, "breeder"),
-                                  fieldText(q, "strain"), fieldText(q, "notesped"), fieldText(q, "picture1")};
+                                  fieldText(q, "strain"), fieldText(q, "notesped"), fieldText(q, "picture1"),
+                                  fieldText(q, "shortpednotes")};
     q.Close();
     return bird;
 }

@@ -44,6 +44,7 @@ RingParts splitRing(const QString& ring);
 // What the cells show of one bird of BIRDS (NULLs read as empty texts).
 struct Bird {
     QString sire, dam, birdname, color, sex, breeder, strain, notesped, picture1;
+    QString shortpednotes; // one-line notes for the outer generations of a printed pedigree
 };
 
 // A note as lines: CR LF, CR and LF each end a line; an empty note is one empty line.

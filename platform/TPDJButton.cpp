@@ -12,6 +12,11 @@ void TPDJButton::setMarginColor(TColor c) {
     update();
 }
 
+void TPDJButton::setFaceColor(TColor c) {
+    m_face = c;
+    update();
+}
+
 void TPDJButton::setHotTrackColor(TColor c) {
     m_hotTrack = c;
     update();
@@ -49,11 +54,16 @@ void TPDJButton::paintEvent(QPaintEvent* e) {
     QPainterPath face;
     face.addRoundedRect(outer.adjusted(band, band, -band, -band), radius / 2, radius / 2);
     QLinearGradient g(0, 0, 0, height());
-    QColor top = hot ? m_hotTrack.toQColor().lighter(170) : QColor(Qt::white);
-    if (hot)
-        top.setAlpha(255);
-    g.setColorAt(0, top);
-    g.setColorAt(1, hot ? m_hotTrack.toQColor().lighter(130) : QColor(0xE8, 0xEC, 0xF2));
+    if (hot) {
+        g.setColorAt(0, m_hotTrack.toQColor().lighter(170));
+        g.setColorAt(1, m_hotTrack.toQColor().lighter(130));
+    } else if (m_face != clNone) {
+        g.setColorAt(0, m_face.toQColor().lighter(115));
+        g.setColorAt(1, m_face.toQColor());
+    } else {
+        g.setColorAt(0, QColor(Qt::white));
+        g.setColorAt(1, QColor(0xE8, 0xEC, 0xF2));
+    }
     p.fillPath(face, g);
     if (isDown())
         p.translate(1, 1);

@@ -5,7 +5,7 @@
 // Command button of the button pack the windows use. Besides the ordinary click it reports the
 // pointer moving onto it (OnMouseOver), which the main window's group buttons use to show their
 // panels. With a margin colour set it draws its own face: a coloured margin, and the hot-track
-// colour while the pointer is over it; without one it looks like an ordinary push button.
+// colour while the pointer is over it, on a face of its own colour or white; without one it looks like an ordinary push button.
 class TPDJButton : public QPushButton {
     Q_OBJECT
 public:
@@ -13,6 +13,9 @@ public:
 
     void setMarginColor(TColor c);
     TColor marginColor() const { return m_margin; }
+    // The face inside the margin (clNone: the pack's white face); the style marks paint it.
+    void setFaceColor(TColor c);
+    TColor faceColor() const { return m_face; }
     void setHotTrackColor(TColor c);
     TColor hotTrackColor() const { return m_hotTrack; }
     bool isHot() const { return m_hot; }
@@ -29,5 +32,6 @@ protected:
 private:
     TColor m_margin = clNone;
     TColor m_hotTrack = clNone;
+    TColor m_face = clNone;
     bool m_hot = false;
 };

@@ -1,0 +1,12 @@
+#include "PedigreeLayout.h"
+
+#include "Report.h"
+#include "ReportForm.h"
+#include "ReportFormBuilder.h"
+
+PedigreeLayout::PedigreeLayout(const ReportForm& table, QWidget* parent)
+    : TForm(parent), m_report(ReportFormBuilder::build(table)) {
+    setObjectName(table.name);
+}
+
+PedigreeLayout::~PedigreeLayout() = default;

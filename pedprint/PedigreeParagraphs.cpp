@@ -1,0 +1,33 @@
+#include "PedigreeParagraphs.h"
+
+#include "ReportTextMetrics.h"
+
+namespace PedigreeParagraphs {
+
+QString ringColourSex(const QString& ring, const PedigreeTree::Bird& bird) {
+    if (bird.color.isEmpty())
+        return ring;
+    return ring + ' ' + bird.color + ' ' + bird.sex;
+}
+
+QString bredBy(const QString& breeder) {
+    return QStringLiteral("Bred By: ") + breeder;
+}
+
+std::optional<QString> nameAndBreeder(const PedigreeTree::Bird& bird, const QString& lead) {
+    if (!bird.birdname.isEmpty())
+        return bird.breeder.isEmpty() ? bird.birdname : bird.birdname + ' ' + bredBy(bird.breeder);
+    if (!bird.breeder.isEmpty())
+        return lead + bredBy(bird.breeder);
+    return std::nullopt;
+}
+
+QString shortColour(const QString& colour, int n) {
+    return colour.left(n);
+}
+
+QStringList holderLines(const ReportFont& font, const QStringList& paragraphs, double width) {
+    return ReportTextMetrics::wrapLines(font, paragraphs, width - 2);
+}
+
+} // namespace PedigreeParagraphs

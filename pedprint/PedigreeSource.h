@@ -1,0 +1,25 @@
+#pragma once
+#include "PedigreeTree.h"
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Query;
+
+// What a fill reads of the loft: the flyer's header line and the birds by ring. On the style
+// window's Query1 (of()); tests give functions of their own (a lookup that fails, a counted one).
+struct PedigreeSource {
+    std::function<QString()> loftHeaderLine;
+    // The first bird of the ring; none when no row holds it, or the ring is blank ("--", "").
+    std::function<std::optional<PedigreeTree::Bird>(const QString& ring)> bird;
+
+    // Reads through q (closed again after each read): the header from params, the birds through
+    // PedigreeLookup::find.
+    static PedigreeSource of(Query& q);
+};
+
+namespace PedigreeHeader {
+// NAME + " " + LOFTNAME + " " + ADDRESS1 + " " + ADDRESS2 of params' first row (no row: three
+// blanks); q is left closed.
+QString loftHeaderLine(Query& q);
+} // namespace PedigreeHeader
