@@ -1,35 +1,46 @@
 // CORVANES from start to PDF: one run of the program for a race of 200 entries in ring-number order
-// (raceorder rebuilt), printing to a PDF folder. Reports the wall time of a whole run.
+// (raceorder rebuilt), printing to a PDF folder, as the plain list and as VHA's sheet (four pages).
+// Reports the wall time of a whole run, and for the sheet one page's fill and layout alone. The titled,
+// federation and short sheets: each code on a race of 100 entries in entry order.
 #include "../tests/support/EntrySheetLoft.h"
+#include "EntrySheetFill.h"
+#include "EntrySheetForm.h"
+#include "EntrySheetLayoutTables.h"
+#include "EntrySheetMembers.h"
+#include "ReportLayout.h"
 #include "Transaction.h"
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_CorvanesPlainList200(benchmark::State& state) {
-    QTemporaryDir root;
+// A root folder with loft 0 holding a race of that many entries; returns the race's key.
+int makeLoft(const QTemporaryDir& root, int entries = 200) {
     const QString folder = root.filePath("c/halvik/corvane");
     QDir().mkpath(folder);
     const QString loft = folder + "/corvan0.mdb";
     EntrySheetLoft::create(loft);
-    int race = 0;
-    {
-        Connection c;
-        c.Open(loft);
-        EntrySheetLoft::setFlyer(c, "J Smith", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
-        race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
-        Transaction t(c);
-        for (int i = 0; i < 200; ++i) {
-            const QString ring = QString::number(1000 + (i * 37) % 5000);
-            EntrySheetLoft::addBird(c, "NSW", "2006", ring, "Breeder " + ring);
-            EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", "BLUE CHEQUER", "50");
-        }
-        t.Commit();
+    Connection c;
+    c.Open(loft);
+    EntrySheetLoft::setFlyer(c, "J Smith", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
+    const int race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
+    Transaction t(c);
+    for (int i = 0; i < entries; ++i) {
+        const QString ring = QString::number(1000 + (i * 37) % 5000);
+        EntrySheetLoft::addBird(c, "NSW", "2006", ring, "Breeder " + ring);
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", "BLUE CHEQUER", {{"POOL1", "50"}});
     }
+    t.Commit();
+    return race;
+}
+
+void runCorvanes(benchmark::State& state, const QString& code, int entries = 200, const QString& order = "1") {
+    QTemporaryDir root;
+    const int race = makeLoft(root, entries);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CORVANE_ROOT", root.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -37,21 +48,83 @@ void BM_CorvanesPlainList200(benchmark::State& state) {
     env.insert("CORVANE_DIALOGS_LOG", root.filePath("dialogs.log"));
     const QString program = QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES");
     for (auto _ : state) {
+        QDir(root.filePath("printed")).removeRecursively();
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(program, {"", QString::number(race), "1", "0"});
+        p.start(program, {code, QString::number(race), order, "0"});
         p.waitForFinished(60000);
         if (p.exitCode() != 0)
             state.SkipWithError("CORVANES failed");
     }
-    state.counters["pdfs"] = double(QDir(root.filePath("printed")).entryList({"*.pdf"}).size());
+    const QFileInfoList pdfs = QDir(root.filePath("printed")).entryInfoList({"*.pdf"});
+    qint64 bytes = 0;
+    for (const QFileInfo& f : pdfs)
+        bytes += f.size();
+    state.counters["pdfs"] = double(pdfs.size());
+    state.counters["bytes_per_pdf"] = pdfs.isEmpty() ? 0.0 : double(bytes) / pdfs.size();
 }
+
+void BM_CorvanesPlainList200(benchmark::State& state) { runCorvanes(state, ""); }
 BENCHMARK(BM_CorvanesPlainList200)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_CorvanesVha200(benchmark::State& state) { runCorvanes(state, "VHA"); }
+BENCHMARK(BM_CorvanesVha200)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The club form with the most per page: DAZ's seven pages, each with its counts, in entry order.
+void BM_CorvanesDaz200(benchmark::State& state) { runCorvanes(state, "DAZ", 200, "0"); }
+BENCHMARK(BM_CorvanesDaz200)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One page of the form with the emblem: its file's size.
+void BM_CorvanesRazuzOnePage(benchmark::State& state) { runCorvanes(state, "RAZUZ", 30, "0"); }
+BENCHMARK(BM_CorvanesRazuzOnePage)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every club-form code on a 100-entry race, to find the slowest.
+void BM_CorvanesClubForm100(benchmark::State& state, const char* code) { runCorvanes(state, code, 100, "0"); }
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, BRPF, "BRPF")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, COL, "COL")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, CIPC, "CIPC")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, GPF, "GPF")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, CAS, "CAS")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, HSHAM, "HSHAM")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, WBOL, "WBOL")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, CHPC, "CHPC")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, ZOD, "ZOD")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, GMPF, "GMPF")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, RAZUZ, "RAZUZ")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CorvanesClubForm100, DAZ, "DAZ")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One full VHA page: the fill worked out, written into the form, and the page laid out.
+void BM_VhaPageFillAndLayout(benchmark::State& state) {
+    const EntrySheetMember& vha = *EntrySheetMembers::find("VHA");
+    const EntrySheetLayout layout = TEntrySheet();
+    EntrySheetForm form(layout);
+    SheetHeaderValues header;
+    header.club = "Townsville RPC";
+    form.write(EntrySheetFill::header(vha, layout.cells, header));
+    std::vector<EntryRow> entries;
+    for (int i = 0; i < 50; ++i)
+        entries.push_back({{"color", "BLUE CHEQUER PIED"}, {"sex", "C"}, {"prefix", "NSW"}, {"ringyear", "2006"},
+                           {"ringno", QString::number(1000 + i)}});
+    for (auto _ : state) {
+        form.write(EntrySheetFill::page(vha, layout.cells, header, entries));
+        benchmark::DoNotOptimize(ReportLayout::run(form.report()));
+    }
+}
+BENCHMARK(BM_VhaPageFillAndLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The page benchmark measures text with the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    for (const char* code : {"QRPF", "NBRPA", "SBRPF", "TOOW", "IRPF", "PRF", "MNCPF", "SCRPA", "STD", "NEP", "CCF",
+                             "SAHPA", "STHF", "PAUG", "FLHC", "ZAREZ"})
+        benchmark::RegisterBenchmark((std::string("BM_Corvanes100/") + code).c_str(),
+                                     [code](benchmark::State& state) { runCorvanes(state, code, 100, "0"); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

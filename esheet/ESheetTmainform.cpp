@@ -3,6 +3,8 @@
 #include "CorvaneError.h"
 #include "Dialogs.h"
 #include "ESheetCodes.h"
+#include "EntrySheetMembers.h"
+#include "EntrySheetPrinting.h"
 #include "ReportLabel.h"
 #include "ReportOutput.h"
 #include "TStdESheet.h"
@@ -23,14 +25,6 @@ int wholeNumber(const QString& text) {
     if (!ok)
         throw CorvaneError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
-}
-
-// The layouts of the sheet codes are not part of this program yet.
-[[noreturn]] void sheetNotPrintable(const QString& code) {
-    throw CorvaneError(
-        QStringLiteral(
-            "The entry sheet \"%1\" cannot be printed by this version. Unable to print entry sheet.")
-            .arg(code));
 }
 
 } // namespace
@@ -99,10 +93,6 @@ void Tmainform::runJob() {
         throw CorvaneError(
             QStringLiteral("The entry sheet code \"%1\" is not known. Unable to print entry sheet.")
                 .arg(words.SheetCode));
-    // A sheet this version cannot print is refused here too, so raceorder is not rebuilt for nothing.
-    if (!words.SheetCode.isEmpty())
-        sheetNotPrintable(words.SheetCode);
-
     database1.Open(words.loftFile());
     m_cocks = m_hens = 0;
     if (words.ringNumberOrder())
@@ -191,12 +181,41 @@ void Tmainform::openHeaderData(int raceKey) {
     adoQuery11.Open();
 }
 
+EntrySheetLayouts::Maker Tmainform::layoutMaker(const QString& code) {
+    const EntrySheetMember* m = EntrySheetMembers::find(code);
+    return m ? EntrySheetLayouts::find(m->layout) : nullptr;
+}
+
 void Tmainform::printSheet(const EntrySheetCommandLine& words) {
     if (words.SheetCode.isEmpty()) {
         printPlainList(words.raceKey());
         return;
     }
-    sheetNotPrintable(words.SheetCode);
+    // Every known code has its member and its layout (the directory's test holds them together).
+    const EntrySheetMember* member = EntrySheetMembers::find(words.SheetCode);
+    const EntrySheetLayouts::Maker make = layoutMaker(words.SheetCode);
+    if (!member || !make)
+        throw CorvaneError(QStringLiteral("The entry sheet \"%1\" has no layout.").arg(words.SheetCode));
+    // A race key without its races row, or params without a row, leaves those cells empty.
+    auto settings = [this](const char* c) {
+        return adoQuery11.IsEmpty() ? QString() : adoQuery11.FieldByName(QLatin1String(c)).AsString();
+    };
+    auto race = [this](const char* c) {
+        return Query1.IsEmpty() ? QString() : Query1.FieldByName(QLatin1String(c)).AsString();
+    };
+    SheetHeaderValues header;
+    header.club = settings("CLUB");
+    header.name = settings("NAME");
+    header.loftName = settings("LOFTNAME");
+    header.address1 = settings("ADDRESS1");
+    header.address2 = settings("ADDRESS2");
+    header.racePoint = race("racepoint");
+    header.raceDate = race("racedate");
+    header.cocks = m_cocks;
+    header.hens = m_hens;
+    header.poolCounts = EntrySheetPrinting::poolCounts(database1, words.raceKey(), *member);
+    EntrySheetPrinting::run(*member, make(), ADOQuery10, header);
+    ADOQuery10.Close();
 }
 
 void Tmainform::printPlainList(int raceKey) {

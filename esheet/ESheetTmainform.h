@@ -1,6 +1,7 @@
 #pragma once
 #include "Connection.h"
 #include "EntrySheetCommandLine.h"
+#include "EntrySheetLayouts.h"
 #include "Query.h"
 #include "TForm.h"
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     int ExitCode() const { return m_exitCode; }
     int Cocks() const { return m_cocks; }
     int Hens() const { return m_hens; }
+
+    // The maker of the layout that prints that code, or nullptr while its table is not in the program.
+    static EntrySheetLayouts::Maker layoutMaker(const QString& code);
 
     // The window's stored settings.
     static constexpr const char* CaptionText = "Corvane ESheet V1.07 - Halvik Solutions";

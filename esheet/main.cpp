@@ -6,9 +6,15 @@
 // CORVANES: prints one race's entry sheet and ends. Exit code 0 after the sheet has gone to the
 // printer (or after the warning about missing words), 1 after an error, which has been shown.
 int main(int argc, char** argv) {
-    QApplication a(argc, argv);
+    // The four words are read before the toolkit sees the command line, and the toolkit gets none of
+    // them: a word such as "-reverse" or "-style" is a word here, never a toolkit option.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    int toolkitArgc = 1;
+    QApplication a(toolkitArgc, argv);
     LoggingDialogs::installFromEnvironment();
-    auto* form = app().CreateForm<ESheet::Tmainform>(QStringLiteral("mainform"), QCoreApplication::arguments().mid(1));
+    auto* form = app().CreateForm<ESheet::Tmainform>(QStringLiteral("mainform"), words);
     int exitCode = 0;
     QObject::connect(&a, &QCoreApplication::aboutToQuit, [&] { exitCode = form->ExitCode(); });
     const int loop = app().Run();

@@ -15,16 +15,17 @@ constexpr char16_t kCp1252High[32] = {
 
 bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 
-// A relative path whose every part is a plain name: nothing that climbs, roots or switches drive.
-bool isCleanRelative(const QString& rel) {
+// A relative path whose every part, split at sep, is a plain name: nothing that climbs, roots,
+// switches drive or hides a separator of the other kind.
+bool isCleanRelative(const QString& rel, QChar sep) {
     if (rel.isEmpty())
         return false;
-    const QStringList parts = rel.split(u'\\');
+    const QStringList parts = rel.split(sep);
     for (const QString& p : parts) {
         if (p.isEmpty() || p == u"." || p == u"..")
             return false;
         for (QChar c : p)
-            if (c.unicode() < 0x20 || c == u'/' || c == u':')
+            if (c.unicode() < 0x20 || isSeparator(c) || c == u':')
                 return false;
     }
     return true;
@@ -95,16 +96,18 @@ int volumeLinkNumber(const QString& name) {
 }
 
 QString qualify(const QString& path) {
-    const QString lower = path.toLower();
+    // Host names tell cases apart, so only Windows paths are lower-cased.
+    const bool hostPath = path.startsWith(u'/');
+    const QString lower = hostPath ? path : path.toLower();
     QString prefix;
     QString rest = lower;
     if (lower.size() >= 2 && lower[1] == u':') {
         prefix = lower.left(2) + u'\\';
         rest = lower.mid(2);
-    } else if (lower.startsWith(u'/')) {
+    } else if (hostPath) {
         prefix = QStringLiteral("/");
     } else if (lower.startsWith(u'\\')) {
-        prefix = QStringLiteral("\\");
+        prefix = QStringLiteral("c:\\"); // the root of the current drive, always C: here
     }
     const QChar sep = prefix == u"/" ? u'/' : u'\\';
     QStringList out;
@@ -156,13 +159,24 @@ Mask parseMask(const QString& mask) {
 }
 
 std::optional<QString> restoreTarget(const QString& stored, const QString& folder, bool fullPath) {
+    // A host name ("/srv/lofts/a.mdb", from a host mask): "/" separates and roots it, as "c:\" does
+    // a Windows name.
+    const bool hostName = stored.startsWith(u'/');
     if (folder.isEmpty()) {
-        if (!isDrivePath(stored) || !isCleanRelative(stored.mid(3)))
+        if (hostName)
+            return isCleanRelative(stored.mid(1), u'/') ? std::optional<QString>(stored) : std::nullopt;
+        if (!isDrivePath(stored) || !isCleanRelative(stored.mid(3), u'\\'))
             return std::nullopt;
         return stored;
     }
     QString rel;
-    if (fullPath) {
+    if (hostName) {
+        const QString parts = stored.mid(1);
+        if (!isCleanRelative(parts, u'/'))
+            return std::nullopt;
+        rel = fullPath ? parts : parts.section(u'/', -1);
+        rel.replace(u'/', u'\\');
+    } else if (fullPath) {
         if (stored.size() <= 3)
             return std::nullopt;
         rel = stored.mid(3);
@@ -177,13 +191,24 @@ std::optional<QString> restoreTarget(const QString& stored, const QString& folde
         if (rel.contains(u'\\'))
             return std::nullopt;
     }
-    if (!isCleanRelative(rel))
+    if (!isCleanRelative(rel, u'\\'))
         return std::nullopt;
     if (folder.startsWith(u'/')) {
         rel.replace(u'\\', u'/');
         return folder.endsWith(u'/') ? folder + rel : folder + u'/' + rel;
     }
     return folder.endsWith(u'\\') ? folder + rel : folder + u'\\' + rel;
+}
+
+bool storable(const QString& name) {
+    if (name.isEmpty() || name != name.trimmed())
+        return false;
+    const QByteArray ansi = toAnsi(name);
+    if (fromAnsi(ansi.constData(), int(ansi.size())) != name)
+        return false;
+    const QString folder = QStringLiteral("c:\\r\\");
+    return restoreTarget(name, QString(), false) && restoreTarget(name, folder, false) &&
+           restoreTarget(name, folder, true);
 }
 
 int percent(std::int64_t done, std::int64_t total) {

@@ -23,8 +23,9 @@ QString changeFileExt(const QString& name, const QString& ext);
 int volumeLinkNumber(const QString& name);
 bool isVolumeLink(const QString& name); // begins with "NEXT:DISK"
 
-// A Windows path with "." and ".." resolved and doubled separators dropped, in lower case
-// (the form in which backup lists and stores names).
+// A path with "." and ".." resolved and doubled separators dropped (the form in which backup
+// lists and stores names): a Windows path in lower case, "\..." on drive C:; a host path ("/...")
+// keeps its case, as the host tells names apart by it.
 QString qualify(const QString& path);
 
 // A file mask split into its folder (with its trailing separator), its file-name pattern and
@@ -38,11 +39,16 @@ struct Mask {
 Mask parseMask(const QString& mask);
 
 // Where a stored name is restored: the folder (empty: the stored path itself) + the stored
-// name's file-name part, or with fullPath the stored name without its drive part ("c:\").
-// No value when the name would leave the folder: "." or ".." parts, an absolute path once the
-// drive is dropped, "/" (a folder separator here) or ":" inside a part, control characters, or
-// without a folder a name that is not a full "x:\..." path.
+// name's file-name part, or with fullPath the stored name without its drive part ("c:\"). A host
+// name ("/srv/lofts/a.mdb", from a host mask) has "/" for its separators and its root for its
+// drive part. No value when the name would leave the folder: "." or ".." parts, an absolute path
+// once the drive is dropped, a separator of the other kind or ":" inside a part, control
+// characters, or without a folder a name that is not a full "x:\..." or "/..." path.
 std::optional<QString> restoreTarget(const QString& stored, const QString& folder, bool fullPath);
+
+// Whether a listed name comes back as itself: it survives the archive's code page and the trimming
+// of stored names, and every restore (plain, with full paths, to the stored path) accepts it.
+bool storable(const QString& name);
 
 // The integer part of 100 * done / total, within 0..100; 100 when total is not above 0.
 int percent(std::int64_t done, std::int64_t total);

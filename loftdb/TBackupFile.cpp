@@ -4,6 +4,7 @@
 #include "BackupNames.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
+#include "FileJournal.h"
 #include "FileOps.h"
 #include "Paths.h"
 #include "ReplacingFile.h"
@@ -75,8 +76,19 @@ QString folderOf(const QString& path) {
     return cut < 0 ? QString() : path.left(cut + 1);
 }
 
+// The absolute host path, so that names reached by different spellings compare equal.
 QString cleanHost(const QString& path) {
-    return path.isEmpty() ? path : QDir::cleanPath(Paths::host(path));
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(Paths::host(path)).absoluteFilePath());
+}
+
+// A mask folder without a drive or root ("", "lofts\") is the current folder's: as a host folder,
+// so that the names stored are full paths that every restore accepts.
+QString fullFolder(const QString& folder) {
+    const bool drive = folder.size() >= 2 && folder[1] == u':';
+    if (drive || folder.startsWith(u'/') || folder.startsWith(u'\\'))
+        return folder;
+    const QString host = QDir::cleanPath(QDir::current().absoluteFilePath(Paths::host(folder)));
+    return host.endsWith(u'/') ? host : host + u'/';
 }
 
 } // namespace
@@ -151,6 +163,8 @@ public:
 
         if (m_running)
             sizeFiles();
+        // The header counts the files found when sizing; a reader takes fewer entries as a cut archive.
+        m_c.m_fileCount = std::int32_t(m_files.size());
         if (m_running && m_c.m_saveFileID)
             writeFileList();
 
@@ -206,9 +220,9 @@ private:
     // name once; never the archive itself.
     void expand(const QString& mask) {
         const BackupNames::Mask m = BackupNames::parseMask(mask);
-        QString host = m.folder.isEmpty() ? QStringLiteral(".") : cleanHost(m.folder);
+        const QString folder = fullFolder(m.folder);
         QSet<QString> visited;
-        expandFolder(m.folder, host, m.pattern, m.subfolders, visited);
+        expandFolder(folder, cleanHost(folder), m.pattern, m.subfolders, visited);
     }
 
     void expandFolder(const QString& folder, const QString& host, const QString& pattern, bool subfolders,
@@ -240,12 +254,12 @@ private:
         }
     }
 
+    // Names that vanished since the listing are dropped here, so the header counts only files packed.
     void sizeFiles() {
         m_total = 0;
         m_c.m_filesProcessed = 0;
+        std::erase_if(m_files, [](const Listed& f) { return !FileOps::exists(f.host); });
         for (const Listed& f : m_files) {
-            if (!FileOps::exists(f.host))
-                continue;
             QFile file(f.host);
             if (!file.open(QIODevice::ReadOnly))
                 throw CorvaneError(
@@ -344,9 +358,19 @@ private:
     }
 
     void packFile(const Listed& f) {
-        if (!FileOps::exists(f.host))
-            return; // vanished since the list was made
-        const QString entry = f.fileList ? kFileListName : f.name.trimmed();
+        if (!FileOps::exists(f.host)) {
+            // A file counted in the header that is gone now would leave the archive short of it.
+            if (!f.fileList)
+                fail(errReadFile);
+            return;
+        }
+        // A name no restore gives back as itself (a host name with ":" or "\\" in it, a character
+        // outside the archive's code page) would make an archive that cannot come back whole.
+        if (!f.fileList && !BackupNames::storable(f.name)) {
+            fail(errReadFile);
+            return;
+        }
+        const QString entry = f.fileList ? kFileListName : f.name;
         const QByteArray name = BackupNames::toAnsi(entry);
         try {
             putInt(std::int32_t(name.size()));
@@ -506,6 +530,7 @@ public:
             if (!m_folder.endsWith(sep))
                 m_folder += sep;
         }
+        m_hostFolder = m_folder.isEmpty() ? QString() : cleanHost(m_folder);
         m_stream = archiveName == kStreamName;
         m_archiveName = archiveName;
         m_error = errNone;
@@ -532,12 +557,18 @@ public:
             readEntries();
         } catch (const ArchiveFault& f) {
             dropEntry();
+            m_written.takeBack();
             throw CorvaneError(f.text, m_archiveName);
         }
         m_volumeFile.reset();
         m_in = nullptr;
 
+        // A restore that does not succeed leaves the folder as it found it.
         const bool result = m_error == errNone && m_running;
+        if (result)
+            m_written.keep();
+        else
+            m_written.takeBack();
         progress(QString(), 100);
         if (m_error != errNone)
             m_c.reportError(m_error);
@@ -607,6 +638,9 @@ private:
             const std::int32_t n = readInt();
             if (n == 0) {
                 finishEntry();
+                // Entries that end before the header's count are an archive cut short, not a success.
+                if (m_running && m_entries != m_c.m_fileCount)
+                    throw ArchiveFault{kReadArchive};
                 break;
             }
             if (n < 0 || n > kMaxNameLength)
@@ -619,6 +653,8 @@ private:
                 continue;
             }
             finishEntry();
+            if (name != kFileListName && ++m_entries > m_c.m_fileCount)
+                throw ArchiveFault{kReadArchive}; // more files than the header holds
             const std::int32_t date = readInt();
             startEntry(name, date);
         }
@@ -629,7 +665,7 @@ private:
     // The previous entry's data are complete: its file takes the target's place.
     void finishEntry() {
         if (m_entry.out) {
-            if (m_entry.out->commit())
+            if (m_written.commit(*m_entry.out))
                 ++m_c.m_filesProcessed;
             else
                 fail(errReadFile);
@@ -679,8 +715,12 @@ private:
                 m_c.OnRestoreFile(m_c, m_entry.target, date, doRestore);
         }
         if (doRestore) {
-            const QString folder = folderOf(m_entry.target);
-            doRestore = !folder.isEmpty() && FileOps::forceDirectories(folder);
+            const std::optional<bool> ready = makeFolder(m_entry.target);
+            if (!ready || FileOps::isSymLink(m_entry.target)) {
+                fail(errReadFile); // never written through a link, nor beside a folder that is not there
+                return;
+            }
+            doRestore = *ready;
         }
         if (!doRestore) {
             readSection();
@@ -700,6 +740,24 @@ private:
             fail(errReadFile);
         }
         partRestored();
+    }
+
+    // Makes the target's folder. Below the restore folder every part is made without following a
+    // link, and a part that cannot be made is an error (no value); elsewhere (no restore folder, or
+    // a target the handler moved) the folder is made as named and true says it now exists.
+    std::optional<bool> makeFolder(const QString& target) {
+        const QString folder = folderOf(target);
+        if (folder.isEmpty())
+            return false;
+        const QString host = cleanHost(target);
+        if (m_hostFolder.isEmpty() || !host.startsWith(m_hostFolder + u'/'))
+            return FileOps::forceDirectories(folder);
+        const QString rel = host.mid(m_hostFolder.size() + 1);
+        const qsizetype cut = rel.lastIndexOf(u'/');
+        // The restore folder itself is the caller's and may be a link (a drive on a stick).
+        if (!FileOps::forceDirectories(m_folder) || (cut > 0 && !m_written.makeFolders(m_hostFolder, rel.left(cut))))
+            return std::nullopt;
+        return true;
     }
 
     // After each part of a restored file: the handler sees it, and it carries the archived date.
@@ -801,6 +859,9 @@ private:
     bool m_stream = false;
     QString m_archiveName;
     QString m_folder;
+    QString m_hostFolder; // the restore folder as a clean host path; empty without one
+    FileJournal m_written; // what this run put into the restore folder, kept only on success
+    std::int32_t m_entries = 0; // file entries read (the file list not counted)
     std::int64_t m_total = 0;
     std::int64_t m_done = 0;
     int m_volume = 1;

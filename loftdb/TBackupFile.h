@@ -28,7 +28,7 @@ using TPercentage = int; // 0..100
 // Both operations run to the end before returning; they call the events and let the window
 // process pending messages after every block. Errors are reported once at the end through
 // OnError, or an error box when no handler is set. Restore raises CorvaneError for an archive it
-// cannot read at all ("Cannot read archive", "Invalid archive type"); the window treats that
+// cannot read whole ("Cannot read archive", "Invalid archive type"); the window treats that
 // like a failed restore.
 class TBackupFile {
 public:
@@ -69,16 +69,24 @@ public:
     // when complete: a failed or cancelled run leaves an earlier archive of that name as it was.
     // Files or a total of 2 GiB or more do not fit the 32-bit sizes and fail with error 1, as
     // does a file that shrinks while it is read. SetArchiveFlag clears the attributes only once
-    // the whole archive is written.
+    // the whole archive is written. Every archive it writes restores whole: a name no restore would
+    // give back as itself (BackupNames::storable), or a file counted in the header that is gone
+    // before it is packed, fails with error 1. A mask without drive or root is the current folder's
+    // and stores full host paths.
     bool Backup(const QStringList& masks, const QString& archiveName);
     // Unpacks the archive into restoreFolder (empty: each file to its stored path). ":STREAM"
     // reads from RestoreStream. True when every entry was read without error and the run was not
     // cancelled; false at once, without a report, when the archive file does not exist. Each
-    // restored file is written beside its target and replaces it only once complete. A stored
-    // name that would leave the folder ("..", a rooted or host path, "/" in a name) is refused
-    // with error 1; so are block counts beyond 16384 and blocks that do not inflate to one
-    // whole stream of at most 16384 bytes (error 6). A volume link that does not name a later
-    // volume raises "Invalid archive type".
+    // restored file is written beside its target and replaces it only once complete; a run that
+    // does not succeed takes back every file and folder it wrote (a replaced file gets its old
+    // content back). Entries that end before the header's file count, or run past it, raise
+    // "Cannot read archive". A stored name that would leave the folder ("..", a rooted path once
+    // the drive is dropped, a separator of the other kind in a name) is refused with error 1, and
+    // so is a symbolic link standing below the restore folder where a folder or the file belongs:
+    // nothing is written through it (the restore folder itself may be a link). A host name
+    // ("/srv/lofts/a.mdb") restores like a Windows one. A block count beyond 16384 is error 1, a
+    // block that does not inflate to one whole stream of at most 16384 bytes error 6. A volume link
+    // that does not name a later volume raises "Invalid archive type".
     bool Restore(const QString& archiveName, const QString& restoreFolder);
 
     QString Version() const { return QStringLiteral("5.00"); }

@@ -5,8 +5,6 @@
 #include "ReportFormBuilder.h"
 
 PedigreeLayout::PedigreeLayout(const ReportForm& table, QWidget* parent)
-    : TForm(parent), m_report(ReportFormBuilder::build(table)) {
-    setObjectName(table.name);
-}
+    : TForm(parent), m_report(ReportFormBuilder::build(table)) {}
 
 PedigreeLayout::~PedigreeLayout() = default;

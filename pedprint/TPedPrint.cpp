@@ -44,10 +44,13 @@ void paintPanel(QWidget* w, TColor c) {
     w->setAutoFillBackground(true);
 }
 
+// The caption's colour while enabled; a disabled button keeps the greyed caption.
 void setCaptionColour(QWidget* w, const QColor& c) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::ButtonText, c);
-    pal.setColor(QPalette::WindowText, c);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::ButtonText, c);
+        pal.setColor(group, QPalette::WindowText, c);
+    }
     w->setPalette(pal);
 }
 
@@ -91,13 +94,12 @@ void TPedPrint::buildUi() {
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(font);
         setCaptionColour(l, colour);
-        if (place.width() > 0)
-            l->setGeometry(place);
-        else
-            l->move(place.topLeft()), l->adjustSize();
+        // As wide as its caption (the design's widths were measured in another font).
+        l->move(place.topLeft());
+        l->adjustSize();
         return l;
     };
-    const QFont stepFont = designFont(19, true);
+    const QFont stepFont = designFont(16, true); // the design's 14 pt, narrower in this face
     Label3 = label(this, "Label3", QStringLiteral("Step 1 - Select Pedigree Style"), QRect(184, 8, 279, 24), stepFont,
                    clCream.toQColor());
     Panel1 = new QWidget(this);
@@ -193,12 +195,13 @@ void TPedPrint::drawPreview(const PedigreeStyleRow& row) {
         return;
     // The layout drawn small, once, when its style is first marked.
     const Report& report = layout(row.layouts.front()).report();
-    const QSizeF page = report.pageSize();
-    const double scale = 2.0 * image->width() / page.width(); // twice the box, for a smooth scale-down
-    QPixmap pixmap((page * scale).toSize());
+    const QRectF printed = report.printableRect();
+    const double scale = image->width() / printed.width();
+    QPixmap pixmap((printed.size() * scale).toSize());
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-printed.topLeft() * scale); // the margins are not shown
     ReportRenderer::render(report, p, 96.0 * scale);
     p.end();
     image->setPixmap(pixmap);

@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr int BusyTimeoutMs = 5000;
+int g_busyTimeoutMs = 5000;
 constexpr int CacheLimit = 200;
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 // A clearer message for the errors the flyer can cause.
 QString messageFor(sqlite3* db, int rc) {
@@ -29,8 +31,9 @@ QString messageFor(sqlite3* db, int rc) {
             return QStringLiteral("The text is too long for the field '%1' (at most %2 characters).")
                 .arg(m.captured(1), m.captured(2));
     }
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-        return QStringLiteral("The loft database is in use by another program. Please try again.");
+    // The other program holds the loft past the busy timeout: said in the flyer's words.
+    if (isBusy(rc))
+        return QStringLiteral("The loft is in use by another program. Try again when it has finished.");
     return raw;
 }
 
@@ -280,7 +283,7 @@ void Connection::Open(const QString& path) {
         throw CorvaneError(QStringLiteral("Could not open file '%1': %2").arg(path, msg), path);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_timeout(db, g_busyTimeoutMs);
     AccessFunctions::registerAll(db);
     // A loft stays one self-contained file that a backup can copy: rollback journal, never WAL.
     // A file that is not a database refuses this; its first statement reports it.
@@ -335,11 +338,14 @@ void Connection::ExecScript(const QString& script) {
     char* err = nullptr;
     const int rc = sqlite3_exec(m_d->db, script.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
+        const QString msg = err && !isBusy(rc) ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
         sqlite3_free(err);
         throw CorvaneError(msg, script);
     }
 }
+
+void Connection::setBusyTimeout(int ms) { g_busyTimeoutMs = ms; }
+int Connection::busyTimeout() { return g_busyTimeoutMs; }
 
 qint64 Connection::lastInsertRowid() const {
     return m_d->db ? sqlite3_last_insert_rowid(m_d->db) : 0;

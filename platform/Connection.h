@@ -39,6 +39,12 @@ public:
     // True while a transaction (a Transaction guard or the layer's own) is open.
     bool inTransaction() const;
 
+    // How long a statement waits for the other program's lock before it fails with "The loft is in
+    // use by another program. Try again when it has finished.", for files opened afterwards (5000 ms;
+    // tests shorten it so that a busy loft fails at once).
+    static void setBusyTimeout(int ms);
+    static int busyTimeout();
+
     // Creates a new database file at hostPath from script, for the installation and tests only; the
     // program never creates a loft. The file is built beside hostPath and renamed into place, so it
     // never appears half made; an existing file is never replaced (throws instead).

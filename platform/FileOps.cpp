@@ -174,6 +174,11 @@ bool directoryExists(const QString& path) {
     return !path.isEmpty() && statOf(native(path), st) && S_ISDIR(st.st_mode);
 }
 
+bool isSymLink(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(native(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool copyFile(const QString& src, const QString& dst, bool failIfExists) {
     const std::string s = native(src), d = native(dst);
     if (s.empty() || d.empty())

@@ -11,6 +11,7 @@ namespace FileOps {
 
 bool exists(const QString& path);           // a file (not a folder)
 bool directoryExists(const QString& path);
+bool isSymLink(const QString& path);        // a symbolic link itself, never followed
 // Copies src to dst; with failIfExists an existing dst is left alone and the copy fails.
 // The copy is written beside dst and renamed into place, so dst is never left half written.
 bool copyFile(const QString& src, const QString& dst, bool failIfExists);

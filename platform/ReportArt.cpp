@@ -24,6 +24,11 @@ void ReportArt::draw(QPainter& painter, const QRectF& rect) const {
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.translate(rect.topLeft());
     painter.scale(rect.width() / m_size.width(), rect.height() / m_size.height());
+    // Replay scales a picture by the device's resolution over the one it was recorded at (a PDF
+    // at 300 dpi would draw it three times too large): undo that, the frame already fits it.
+    if (const QPaintDevice* device = painter.device())
+        painter.scale(double(pic.logicalDpiX()) / device->logicalDpiX(),
+                      double(pic.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(QPointF(0, 0), pic);
     painter.restore();
 }

@@ -1,5 +1,8 @@
 #include "Connection.h"
+#include "ESheetCodes.h"
+#include "ESheetTmainform.h"
 #include "EntrySheetLoft.h"
+#include "PdfWords.h"
 #include "Query.h"
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,7 +55,7 @@ protected:
         QStringList pdfs;
     };
 
-    Run corvanes(const QStringList& args, bool printToFolder = true) {
+    Run corvanes(const QStringList& args, bool printToFolder = true, const QString& printTo = {}) {
         QFile::remove(logFile());
         ++runs;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -60,7 +63,7 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("CORVANE_DIALOGS_LOG", logFile());
         if (printToFolder)
-            env.insert("CORVANE_PRINT_TO", printFolder());
+            env.insert("CORVANE_PRINT_TO", printTo.isEmpty() ? printFolder() : printTo);
         else
             env.remove("CORVANE_PRINT_TO");
         QProcess p;
@@ -267,19 +270,103 @@ TEST_F(Corvanes, MissingLoftFileIsAnErrorAndCreatesNothing) {
     EXPECT_TRUE(r.pdfs.isEmpty());
 }
 
-TEST_F(Corvanes, KnownSheetCodeWithoutItsLayoutSaysSo) {
-    addEntry(race, "100", "C");
-    const QByteArray before = fileHash(loft(0));
-    // In ring-number order too: nothing will print, so raceorder is left as it was.
-    for (const QString& order : {QString("0"), QString("1")}) {
-        SCOPED_TRACE(order.toStdString());
-        const Run r = corvanes({"STD", QString::number(race), order, "0"});
-        EXPECT_EQ(r.exitCode, 1);
-        ASSERT_EQ(r.messages.size(), 1);
-        EXPECT_TRUE(r.messages[0].contains("\"STD\""));
-        EXPECT_TRUE(r.pdfs.isEmpty());
-        EXPECT_EQ(fileHash(loft(0)), before);
+// The landscape sheets from the program: one file per page, header values and places read back.
+TEST_F(Corvanes, LandscapeSheetsPrintPageByPage) {
+    {
+        Connection c;
+        c.Open(loft(0));
+        EntrySheetLoft::setFlyer(c, "Seán O'Brien", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
     }
+    const QStringList sexes{"C", "H", "U", "c", "C"}; // 21 cocks, 10 hens of 51
+    for (int i = 0; i < 51; ++i)
+        addEntry(race, QString::number(1000 + i), sexes[i % 5], "NSW", "2006",
+                 i == 0 ? "BLUE CHEQUER PIED" : "RED CHEQUER");
+    const struct {
+        const char* code;
+        const char* title;
+        double colourLeft; // row 1's colour cell, mm from the band's left
+    } sheets[] = {{"VHA", "ASSOCIATION", 49.7}, {"SDRPC", "VOZIVUZU", 56.1}, {"BEN", "ZIZADER", 56.1}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.code);
+        const Run r = corvanes({sheet.code, QString::number(race), "0", "0"});
+        EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
+        EXPECT_TRUE(r.messages.isEmpty());
+        ASSERT_EQ(r.pdfs.size(), 2);
+        for (int p = 0; p < 2; ++p) {
+            const auto words = PdfWords::read(r.pdfs[p]);
+            for (const char* w : {"Seán", "O'Brien", "Penrith", "05/03/2007", "Townsville", sheet.title})
+                EXPECT_TRUE(PdfWords::find(words, w)) << w << " on page " << p;
+            auto near = [&](const char* text, double x, double y) {
+                const PdfWord* w = PdfWords::find(words, text);
+                ASSERT_TRUE(w) << text;
+                EXPECT_NEAR(w->xMinMm, x, 0.5) << text;
+                EXPECT_NEAR(w->yMinMm, y, 0.5) << text;
+            };
+            // Margins 10, title band 36.8: the detail band's corner is at (10, 46.8).
+            near("COCKS", 16.3, 46.8 + 118.5);
+            near("21", 31.2, 46.8 + 118.5);
+            near("10", 58.7, 46.8 + 118.5);
+            near("31", 103.1, 46.8 + 118.5);
+            near("Club:", 15.3, 14.2);
+            if (p == 0) {
+                near("1000", sheet.code == QString("VHA") ? 41.8 : 50.2, 46.8);
+                EXPECT_EQ(PdfWords::count(words, "NSW"), 50);
+                EXPECT_EQ(PdfWords::count(words, "BCP"), sheet.code == QString("VHA") ? 1 : 0);
+                if (sheet.code == QString("VHA"))
+                    near("BCP", 10 + sheet.colourLeft, 46.8);
+            } else {
+                near("1050", sheet.code == QString("VHA") ? 41.8 : 50.2, 46.8);
+                EXPECT_EQ(PdfWords::count(words, "NSW"), 1) << "nothing of the first page";
+            }
+        }
+    }
+    // No entries: one page with the header.
+    const Run empty = corvanes({"SDRPC", QString::number(otherRace), "0", "0"});
+    EXPECT_EQ(empty.exitCode, 0);
+    ASSERT_EQ(empty.pdfs.size(), 1);
+    EXPECT_TRUE(PdfWords::find(PdfWords::read(empty.pdfs[0]), "Bathurst"));
+    // A race key without its races row: the sheet prints with race point and date empty.
+    const Run noRace = corvanes({"BEN", "9999", "1", "0"});
+    EXPECT_EQ(noRace.exitCode, 0) << noRace.messages.join('\n').toStdString();
+    ASSERT_EQ(noRace.pdfs.size(), 1);
+    const auto words = PdfWords::read(noRace.pdfs[0]);
+    EXPECT_TRUE(PdfWords::find(words, "ZIZADER"));
+    EXPECT_FALSE(PdfWords::find(words, "Penrith"));
+    EXPECT_TRUE(PdfWords::find(words, "0")) << "counts of no entries";
+}
+
+TEST_F(Corvanes, RingNumberOrderOnASheetDropsLeadingZeros) {
+    addEntry(race, "0100", "C");
+    addEntry(race, "20", "H");
+    addEntry(race, "3", "C");
+    const Run r = corvanes({"VHA", QString::number(race), "1", "0"});
+    EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
+    ASSERT_EQ(r.pdfs.size(), 1);
+    const auto words = PdfWords::read(r.pdfs[0]);
+    EXPECT_FALSE(PdfWords::find(words, "0100"));
+    const PdfWord* w3 = PdfWords::find(words, "3");
+    const PdfWord* w20 = PdfWords::find(words, "20");
+    const PdfWord* w100 = PdfWords::find(words, "100");
+    ASSERT_TRUE(w3 && w20 && w100);
+    EXPECT_LT(w3->yMinMm, w20->yMinMm);
+    EXPECT_LT(w20->yMinMm, w100->yMinMm);
+    EXPECT_NEAR(w100->xMinMm, 41.8, 0.5);
+}
+
+// A page that cannot be printed ends the run with its message and exit code 1; nothing after it.
+TEST_F(Corvanes, UnprintablePageIsAnErrorAndStopsTheRun) {
+    for (int i = 0; i < 60; ++i)
+        addEntry(race, QString::number(100 + i), "C");
+    QFile blocker(root.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = root.filePath("not-a-folder/printed");
+    const Run r = corvanes({"VHA", QString::number(race), "0", "0"}, true, unwritable);
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages[0].startsWith("Error: ")) << r.messages[0].toStdString();
+    EXPECT_TRUE(QDir(unwritable).entryList({"*.pdf"}).isEmpty());
+    EXPECT_TRUE(QDir(root.path()).entryList({"*.pdf"}).isEmpty());
 }
 
 TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
@@ -290,6 +377,26 @@ TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
     EXPECT_EQ(r.exitCode, 1);
     ASSERT_EQ(r.messages.size(), 1);
     EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
+}
+
+// The words are the program's own: one that looks like a toolkit option is read as a word in its
+// place, and does nothing to the toolkit (no right-to-left layout, no other platform or style).
+TEST_F(Corvanes, WordsThatLookLikeToolkitOptionsAreWords) {
+    addEntry(race, "100", "C");
+    const QString key = QString::number(race);
+    for (const QString& option : {QString("-reverse"), QString("-style"), QString("-platform")}) {
+        SCOPED_TRACE(option.toStdString());
+        const Run asCode = corvanes({option, key, "0", "0"});
+        EXPECT_EQ(asCode.exitCode, 1);
+        ASSERT_EQ(asCode.messages.size(), 1);
+        EXPECT_TRUE(asCode.messages[0].contains("\"" + option + "\"")) << asCode.messages[0].toStdString();
+        EXPECT_TRUE(asCode.pdfs.isEmpty());
+
+        // As the sheet order: any text but "0" is ring-number order, and the sheet prints.
+        const Run asOrder = corvanes({"", key, option, "0"});
+        EXPECT_EQ(asOrder.exitCode, 0) << asOrder.messages.join('\n').toStdString();
+        EXPECT_EQ(asOrder.pdfs.size(), 1);
+    }
 }
 
 } // namespace

@@ -91,4 +91,38 @@ TEST_F(ESheetTmainformTest, NoWordsWarnAndLeaveTheConnectionClosed) {
     EXPECT_TRUE(app().Terminated());
 }
 
+// Both programs on one loft: the main program holds it past the busy timeout. The run shows the
+// cause in the flyer's words, prints nothing and writes nothing; in ring-number order it wants to
+// write raceorder, in entry order only to read, which fails only while the other one commits.
+TEST_F(ESheetTmainformTest, LoftInUseByTheMainProgramSaysSoAndWritesNothing) {
+    const QString busy = "The loft is in use by another program. Try again when it has finished.";
+    const int previous = Connection::busyTimeout();
+    Connection::setBusyTimeout(0); // past the timeout at once, without waiting in the test
+    Connection mainProgram;
+    mainProgram.Open(loft);
+    const struct {
+        const char* order;
+        const char* lock;
+    } cases[] = {{"1", "BEGIN IMMEDIATE"}, {"0", "BEGIN EXCLUSIVE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        mainProgram.ExecScript(c.lock);
+        mainProgram.ExecSQL("INSERT INTO raceorder (prefix, ringyear, ringno) VALUES ('MAIN', '2005', 1)");
+        dialogs->expectMessage(busy, MsgType::Error, mbOK, mrOk);
+        auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), c.order, "0"});
+        form->FormActivate();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(form->ExitCode(), 1);
+        EXPECT_TRUE(jobs.empty());
+        EXPECT_FALSE(form->database1.inTransaction());
+        form.reset();
+        mainProgram.ExecScript("ROLLBACK");
+        Query q(mainProgram);
+        q.setSQL("select count(*) as n from raceorder");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("n").AsInteger(), 0);
+    }
+    Connection::setBusyTimeout(previous);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtEndian>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 #include <zlib.h>
@@ -114,4 +115,29 @@ private:
 
     QByteArray m_b;
     qsizetype m_pos = 0;
+};
+
+// Where the fields of a one-volume archive are, for tests that damage one of them: the header's
+// file count, each entry's name length and the end mark.
+struct ArchiveLayout {
+    qsizetype countField = 0;
+    std::vector<qsizetype> entries;
+    qsizetype endMark = 0;
+
+    static ArchiveLayout of(const QByteArray& a) {
+        auto int32 = [&](qsizetype at) { return qFromLittleEndian<std::int32_t>(a.constData() + at); };
+        ArchiveLayout l;
+        qsizetype at = 4 + int32(0) + 4;
+        l.countField = at;
+        at += 4;
+        for (std::int32_t n; (n = int32(at)) != 0;) {
+            l.entries.push_back(at);
+            at += 4 + n + 4 + 4; // name, date, magic
+            for (std::int32_t b; (b = int32(at)) != 0;)
+                at += 4 + std::abs(b);
+            at += 4;
+        }
+        l.endMark = at;
+        return l;
+    }
 };

@@ -30,15 +30,23 @@ TEST(BackupNames, RestoreTargetStaysInsideTheFolder) {
         {"c:\\a\\", "c:\\r\\", false, nullptr},
         {"c:\\a/../../x", "c:\\r\\", false, nullptr},
         {"c:\\../../x", "c:\\r\\", false, nullptr},
-        {"/etc/passwd", "c:\\r\\", false, nullptr},
-        {"/etc/passwd", "c:\\r\\", true, nullptr},
+        // A host name (from a host mask) restores below the folder like a Windows one.
+        {"/etc/passwd", "c:\\r\\", false, "c:\\r\\passwd"},
+        {"/home/Flyer/my lofts/corvan0.mdb", "c:\\r\\", true, "c:\\r\\home\\Flyer\\my lofts\\corvan0.mdb"},
+        {"/home/flyer/a.mdb", "/tmp/out/", true, "/tmp/out/home/flyer/a.mdb"},
+        {"/home/flyer/../../etc/passwd", "c:\\r\\", false, nullptr},
+        {"/home/flyer/a\\..\\..\\x", "c:\\r\\", false, nullptr},
+        {"/home/flyer/c:x", "c:\\r\\", true, nullptr},
+        {"//etc/passwd", "c:\\r\\", true, nullptr},
+        {"/", "c:\\r\\", false, nullptr},
         {"c:\\\\etc\\passwd", "c:\\r\\", true, nullptr}, // absolute once the drive is dropped
         {"c:\\a\\d:\\x", "c:\\r\\", true, nullptr},
         {"c:\\", "c:\\r\\", true, nullptr},
         {"c:\\a\\b\x01", "c:\\r\\", false, nullptr},
         {"..\\x", "", false, nullptr},
         {"c:\\..\\x", "", false, nullptr},
-        {"/etc/passwd", "", false, nullptr},
+        {"/srv/lofts/a.mdb", "", false, "/srv/lofts/a.mdb"},
+        {"/srv/lofts/../a.mdb", "", false, nullptr},
         {"corvan0.mdb", "", false, nullptr},
     };
     for (const Case& c : cases) {
@@ -48,6 +56,28 @@ TEST(BackupNames, RestoreTargetStaysInsideTheFolder) {
         else
             EXPECT_FALSE(t.has_value()) << c.stored << " -> " << t.value_or("").toStdString();
     }
+}
+
+// The backup refuses a name it could not give back as itself, rather than write an archive that
+// restores another name or none.
+TEST(BackupNames, StorableNamesComeBackAsThemselves) {
+    struct Case {
+        const char* name; // UTF-8
+        bool storable;
+    };
+    const Case cases[] = {
+        {"c:\\halvik\\corvane\\corvan0.mdb", true},
+        {"/home/flyer/my lofts/Müller €.mdb", true},
+        {"/home/flyer/a:b.mdb", false},             // ":" would cut the name
+        {"/home/flyer/a\\b.mdb", false},           // "\\" would cut the name
+        {"c:\\lofts\\a:b.mdb", false},
+        {"/home/flyer/鳩.mdb", false},               // outside the archive's code page: "?"
+        {"c:\\lofts\\a.mdb ", false},             // the stored name is trimmed
+        {"/home/flyer/a\nb.mdb", false},
+        {"corvan0.mdb", false},                     // not a full path
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(storable(QString::fromUtf8(c.name)), c.storable) << c.name;
 }
 
 TEST(BackupNames, VolumeNames) {
@@ -92,6 +122,8 @@ TEST(BackupNames, MasksAndQualifiedNames) {
     EXPECT_EQ(qualify("C:\\Halvik\\.\\Corvane\\..\\x.MDB"), "c:\\halvik\\x.mdb");
     EXPECT_EQ(qualify("c:\\halvik\\\\corvane\\"), "c:\\halvik\\corvane");
     EXPECT_EQ(qualify("c:\\..\\x"), "c:\\x");
+    EXPECT_EQ(qualify("\\Halvik\\X.mdb"), "c:\\halvik\\x.mdb"); // the current drive is C:
+    EXPECT_EQ(qualify("/Home/Flyer/./lofts//A.mdb"), "/Home/Flyer/lofts/A.mdb"); // host names keep their case
 }
 
 TEST(BackupNames, AnsiTextsAndPercent) {

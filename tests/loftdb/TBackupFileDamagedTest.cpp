@@ -1,4 +1,5 @@
 #include "ArchiveFixtures.h"
+#include "ArchiveParser.h"
 #include "CorvaneError.h"
 #include "FileOps.h"
 #include "Paths.h"
@@ -137,8 +138,10 @@ std::vector<Damage> damages() {
          "error 6"},
         {"dot-dot name with full path", good("c:\\..\\..\\etc\\evil"), "error 1", true},
         {"dot-dot file-name part", good("c:\\lofts\\.."), "error 1"},
-        {"host path name", good("/etc/evil"), "error 1"},
-        {"host path name with full path", good("/tmp/evil"), "error 1", true},
+        // A host name (from a host mask) lands inside the folder, whatever it names.
+        {"host path name", good("/etc/evil"), "ok"},
+        {"host path name with full path", good("/tmp/evil"), "ok", true},
+        {"host path name that climbs", good("/tmp/../../evil"), "error 1", true},
         {"slash inside the file-name part", good("c:\\lofts\\a/../../evil"), "error 1"},
         {"rooted after the drive", good("c:\\\\evil"), "error 1", true},
         {"volume link with bad digits", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK/.."),
@@ -146,7 +149,7 @@ std::vector<Damage> damages() {
         {"volume link in a stream", header() + entry("c:\\lofts\\a.mdb", block(z)) + text("NEXT:DISK002"),
          "raised Cannot read archive"},
         {"entry after a good one is damaged",
-         header() + entry("c:\\lofts\\z.mdb", block(z)) + entry("c:\\lofts\\a.mdb", block(flipped)) + le32(0),
+         header(700, 2) + entry("c:\\lofts\\z.mdb", block(z)) + entry("c:\\lofts\\a.mdb", block(flipped)) + le32(0),
          "error 6"},
     };
 }
@@ -251,4 +254,97 @@ TEST_F(DamagedArchiveTest, VolumeLinksThatGoBackFailCleanly) {
         EXPECT_LE(asks, c.further.size());
         EXPECT_EQ(readFile(Paths::host("c:\\out\\a.mdb")), "previous");
     }
+}
+
+namespace {
+
+// Every file and folder below a host folder, hidden ones too, with its bytes and last-write time.
+QStringList snapshot(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QFileInfo fi(p);
+        QString line = p.mid(folder.size());
+        if (fi.isFile()) {
+            QFile f(p);
+            f.open(QIODevice::ReadOnly);
+            line += " " + QString::fromLatin1(f.readAll().toHex()) + " " +
+                    QString::number(fi.lastModified().toSecsSinceEpoch());
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// An archive whose entries end before (or run past) the header's file count is never a success, in
+// any restore mode: it fails with "Cannot read archive" and takes back every file and folder the run
+// had already written, so the restore folder is as it was and the sources are untouched.
+TEST_F(DamagedArchiveTest, ArchiveWhoseEntriesDisagreeWithTheFileCountRestoresNothing) {
+    for (int n = 0; n < 4; ++n)
+        put(QStringLiteral("c:\\src\\corvan%1.mdb").arg(n), QByteArray("loft ").repeated(3000 + 700 * n));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    TBackupFile writer;
+    writer.BackupStream = &buf;
+    writer.setSaveFileID(true);
+    ASSERT_TRUE(writer.Backup({"c:\\src\\*.mdb"}, ":STREAM"));
+    const QByteArray archive = buf.data();
+    const ArchiveLayout l = ArchiveLayout::of(archive);
+    ASSERT_EQ(l.entries.size(), 5u); // the file list, then four lofts
+    const QStringList sources = snapshot(rooted("c/src"));
+
+    QByteArray zeroName = archive; // one changed byte: the second loft's name length reads 0
+    ASSERT_LT(qFromLittleEndian<std::int32_t>(archive.constData() + l.entries[2]), 256);
+    zeroName[l.entries[2]] = '\0';
+    auto withCount = [&](std::int32_t count) {
+        QByteArray a = archive;
+        a.replace(l.countField, 4, le32(count));
+        return a;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"end mark after 1 of 4", archive.left(l.entries[2]) + le32(0)},
+        {"zero name length after 1 of 4", zeroName},
+        {"count larger than the entries", withCount(5)},
+        {"count smaller than the entries", withCount(3)},
+        {"negative count", withCount(-1)},
+    };
+    const TRestoreMode modes[] = {TRestoreMode::rmAll, TRestoreMode::rmNoOverwrite, TRestoreMode::rmNewer,
+                                  TRestoreMode::rmExisting, TRestoreMode::rmExistingNewer};
+
+    // Older copies of two lofts stand in the restore folder, so every mode restores something.
+    const std::int32_t older = FileOps::toDosDateTime(QDateTime(QDate(2001, 1, 1), QTime()));
+    auto olderCopies = [&] {
+        QDir(rooted("c/out")).removeRecursively();
+        for (const QString& n : {"0", "2"}) {
+            put("c:\\out\\corvan" + n + ".mdb", "older " + n.toLatin1());
+            FileOps::setFileAge("c:\\out\\corvan" + n + ".mdb", older);
+        }
+        return snapshot(rooted("c/out"));
+    };
+    const QStringList before = olderCopies();
+
+    for (bool fullPath : {false, true}) {
+        for (TRestoreMode mode : modes) {
+            SCOPED_TRACE(testing::Message() << "full path " << fullPath << ", mode " << int(mode));
+            // The intact archive restores in this mode; put the folder back for the damaged ones.
+            EXPECT_EQ(restore(archive, fullPath, mode).what, "ok");
+            ASSERT_EQ(olderCopies(), before);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(restore(c.bytes, fullPath, mode).what, "raised Cannot read archive");
+                EXPECT_EQ(snapshot(rooted("c/out")), before);
+            }
+        }
+    }
+    EXPECT_EQ(snapshot(rooted("c/src")), sources);
+    QDir(rooted("c/src")).removeRecursively();
+    expectNothingOutsideOut();
 }

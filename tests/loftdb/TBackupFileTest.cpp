@@ -6,7 +6,9 @@
 #include "TBackupFile.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <random>
 
 namespace {
@@ -607,4 +609,192 @@ TEST_F(TBackupFileTest, PropertiesStartAtZeroValues) {
     EXPECT_FALSE(b.SaveFileID());
     EXPECT_EQ(TBackupFile::errorText(7), "Cannot create temporary file to save the file IDs");
     EXPECT_EQ(TBackupFile::errorText(2), "Overwriting file failed");
+}
+
+namespace {
+
+// A folder of the host outside the drives ("/home/flyer/lofts"), the flyer's own spelling kept.
+class HostMaskTest : public TBackupFileTest {
+protected:
+    void SetUp() override {
+        TBackupFileTest::SetUp();
+        ASSERT_TRUE(host.isValid());
+        lofts = host.path() + "/Flyer/My Lofts";
+        files = {{"corvan0.mdb", textBytes(30000), kDate2005},
+                 {QString::fromUtf8("Müller Zoë.MDB"), randomBytes(20000), kDate2005 + 16}};
+        for (const Source& f : files) {
+            writeFile(lofts + '/' + f.name, f.data);
+            ASSERT_TRUE(FileOps::setFileAge(lofts + '/' + f.name, f.date));
+        }
+    }
+    // Each source file has come back at folder + the given place of it.
+    void expectRestored(const QString& folder, bool fullPath) {
+        for (const Source& f : files) {
+            const QString at = folder + (fullPath ? lofts : QString()) + '/' + f.name;
+            EXPECT_EQ(readFile(at), f.data) << at.toStdString();
+            EXPECT_EQ(FileOps::fileAge(at), f.date) << at.toStdString();
+        }
+    }
+
+    struct Source {
+        QString name;
+        QByteArray data;
+        std::int32_t date;
+    };
+    QTemporaryDir host;
+    QString lofts;
+    std::vector<Source> files;
+};
+
+} // namespace
+
+// The mask box takes host paths: such a backup comes back plain, with full paths and in place, in
+// every restore mode, names with blanks, capitals and accents included.
+TEST_F(HostMaskTest, BackupFromAHostMaskRestoresInEveryMode) {
+    TBackupFile b;
+    recordErrors(b);
+    ASSERT_TRUE(b.Backup({lofts + "/*.*"}, "e:\\backup.bck"));
+    EXPECT_EQ(b.FileCount(), 2);
+    QStringList stored;
+    for (const ParsedEntry& e : parse(get("e:\\backup.bck")).entries)
+        stored << e.name;
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{lofts + QString::fromUtf8("/Müller Zoë.MDB"), lofts + "/corvan0.mdb"}));
+
+    const TRestoreMode modes[] = {TRestoreMode::rmAll, TRestoreMode::rmNoOverwrite, TRestoreMode::rmNewer,
+                                  TRestoreMode::rmExisting, TRestoreMode::rmExistingNewer};
+    int run = 0;
+    for (bool fullPath : {false, true}) {
+        for (TRestoreMode mode : modes) {
+            SCOPED_TRACE(testing::Message() << "full path " << fullPath << ", mode " << int(mode));
+            const QString folder = rooted(QStringLiteral("restore%1").arg(++run));
+            if (mode == TRestoreMode::rmExisting || mode == TRestoreMode::rmExistingNewer) {
+                for (const Source& f : files) { // older copies for these modes to replace
+                    const QString at = folder + (fullPath ? lofts : QString()) + '/' + f.name;
+                    writeFile(at, "older");
+                    FileOps::setFileAge(at, kDate2005 - 0x10000);
+                }
+            }
+            b.setRestoreFullPath(fullPath);
+            b.setRestoreMode(mode);
+            ASSERT_TRUE(b.Restore("e:\\backup.bck", folder));
+            EXPECT_EQ(b.FilesProcessed(), 2);
+            expectRestored(folder, fullPath);
+        }
+    }
+
+    // Into a Windows folder, with full paths: below it, as its drive maps the names.
+    b.setRestoreMode(TRestoreMode::rmAll);
+    ASSERT_TRUE(b.Restore("e:\\backup.bck", "c:\\full"));
+    EXPECT_EQ(readFile(Paths::host("c:\\full" + QString(lofts).replace('/', '\\') + "\\corvan0.mdb")),
+              files[0].data);
+
+    // No folder: each file back at its own place.
+    b.setRestoreFullPath(false);
+    ASSERT_TRUE(QDir(lofts).removeRecursively());
+    ASSERT_TRUE(b.Restore("e:\\backup.bck", ""));
+    expectRestored(QString(), true);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+// A mask without drive or root is the current folder's: its names are stored as full host paths.
+TEST_F(HostMaskTest, RelativeMaskStoresFullHostPaths) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(lofts));
+    TBackupFile b;
+    const bool ok = b.Backup({"corvan?.mdb"}, "e:\\backup.bck");
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(ok);
+    const ParsedVolume v = parse(get("e:\\backup.bck"));
+    ASSERT_EQ(v.entries.size(), 1u);
+    EXPECT_EQ(v.entries[0].name, QFileInfo(lofts).canonicalFilePath() + "/corvan0.mdb");
+    b.setRestoreFullPath(true);
+    ASSERT_TRUE(b.Restore("e:\\backup.bck", rooted("full")));
+    EXPECT_EQ(readFile(rooted("full") + v.entries[0].name), files[0].data);
+}
+
+// A backup that could not come back whole says so instead of succeeding: a name no restore gives
+// back as itself, or a file counted in the header that is gone before it is packed.
+TEST_F(HostMaskTest, BackupThatCouldNotComeBackWholeFails) {
+    writeFile(lofts + "/a:b.mdb", "colon");
+    put("e:\\backup.bck", "earlier archive");
+    TBackupFile b;
+    recordErrors(b);
+    EXPECT_FALSE(b.Backup({lofts + "/*.*"}, "e:\\backup.bck"));
+    EXPECT_EQ(errors, QStringList{"1 Cannot read file"});
+    EXPECT_EQ(get("e:\\backup.bck"), "earlier archive");
+    ASSERT_TRUE(QFile::remove(lofts + "/a:b.mdb"));
+
+    errors.clear();
+    b.OnProgress = [&](TBackupFile&, const QString& f, TPercentage, bool&) {
+        for (const Source& other : files) // whichever comes second goes while the first is packed
+            if (!f.isEmpty() && !f.endsWith(other.name))
+                QFile::remove(lofts + '/' + other.name);
+    };
+    EXPECT_FALSE(b.Backup({lofts + "/*.*"}, "e:\\backup.bck"));
+    EXPECT_EQ(errors, QStringList{"1 Cannot read file"});
+    EXPECT_EQ(get("e:\\backup.bck"), "earlier archive");
+}
+
+// A restore never writes through a symbolic link standing in the restore folder, as a subfolder or
+// as the file: the entry fails with error 1 and nothing outside changes. The restore folder itself is
+// the caller's choice and may be a link (a drive on a stick).
+TEST_F(TBackupFileTest, RestoreNeverWritesThroughALink) {
+    put("c:\\src\\a.mdb", textBytes(20000));
+    put("c:\\src\\b.mdb", textBytes(3000));
+    TBackupFile b;
+    ASSERT_TRUE(b.Backup({"c:\\src\\*.mdb"}, "e:\\backup.bck"));
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString out = rooted("c/out");
+    struct Case {
+        const char* name;
+        bool fullPath;
+        QString link;   // where the link stands (host path)
+        QString target; // what it points to
+        bool ok;
+    };
+    const Case cases[] = {
+        {"subfolder linked outside", true, out + "/src", outside.path(), false},
+        {"file linked to a file outside", true, out + "/src/b.mdb", outside.path() + "/secret", false},
+        {"file linked to a file outside, plain", false, out + "/b.mdb", outside.path() + "/secret", false},
+        {"file linked to a folder outside, plain", false, out + "/b.mdb", outside.path(), false},
+        {"dangling link, plain", false, out + "/b.mdb", outside.path() + "/new", false},
+        {"restore folder itself linked", false, out, outside.path(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(out).removeRecursively();
+        QFile::remove(out);
+        QDir(outside.path()).removeRecursively();
+        QDir().mkpath(outside.path());
+        writeFile(outside.path() + "/secret", "secret");
+        QDir().mkpath(QFileInfo(c.link).path());
+        ASSERT_TRUE(QFile::link(c.target, c.link));
+        const QStringList before = QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        errors.clear();
+        recordErrors(b);
+        b.setRestoreFullPath(c.fullPath);
+        EXPECT_EQ(b.Restore("e:\\backup.bck", "c:\\out"), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(readFile(outside.path() + "/b.mdb"), textBytes(3000));
+            continue;
+        }
+        EXPECT_EQ(errors, QStringList{"1 Cannot read file"});
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        EXPECT_EQ(readFile(outside.path() + "/secret"), "secret");
+        EXPECT_EQ(QFileInfo(c.link).symLinkTarget(), QFileInfo(c.target).absoluteFilePath());
+        // Nothing else of the run stays either: only the link and the folders the test made.
+        QStringList made;
+        for (QString p = c.link; p != out; p = QFileInfo(p).path())
+            made.prepend(p.mid(out.size()));
+        QStringList left;
+        QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << it.next().mid(out.size());
+        left.sort();
+        EXPECT_EQ(left, made);
+    }
 }

@@ -1,3 +1,4 @@
+#include "ArchiveParser.h"
 #include "BackupWindowFixture.h"
 #include "TPDJButton.h"
 #include <QApplication>
@@ -225,6 +226,28 @@ TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
     EXPECT_EQ(now[3], changed[3]);
     EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdz")), changed[3]);
     EXPECT_TRUE(main->RestoreDone);
+}
+
+// One changed byte, and the archive's entries end after the first loft: never "1 files of 4".
+TEST_F(RestoreTest, ArchiveCutShortIsAFailedRestoreThatChangesNothing) {
+    QByteArray archive = bytes(host("c:\\backup.bck"));
+    const ArchiveLayout l = ArchiveLayout::of(archive);
+    ASSERT_EQ(l.entries.size(), 5u); // the file list and the four lofts
+    ASSERT_LT(qFromLittleEndian<std::int32_t>(archive.constData() + l.entries[2]), 256);
+    archive[l.entries[2]] = '\0'; // the second loft's name length reads as the end mark
+    write(host("c:\\backup.bck"), archive);
+    const auto testCopies = copiesIn("c:\\halvik\\corvane\\testbup\\");
+    main->database1.Open(loft(2));
+
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage(RestoreFailed);
+    form->PDJButton4->click();
+    EXPECT_EQ(dialogs->messages().last(), RestoreFailed);
+    EXPECT_EQ(lofts(), changed);
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\testbup\\"), testCopies);
+    EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\corvan.mdw")));
+    EXPECT_FALSE(main->RestoreDone);
+    EXPECT_EQ(main->database1.fileName(), loft(2));
+    expectIdle(*form);
 }
 
 TEST_F(BackupWindowTest, RestoreThatFailsAfterTheLoftsWentInRollsBack) {

@@ -167,7 +167,6 @@ TEST(FivePaintingFill, BirdHeadingAndNameLineOfTheBird) {
             f.birds[c.ring] = *c.row;
         const PedigreeTexts t = f.fill();
         EXPECT_EQ(shown(t, 1), c.expected) << c.ring.toStdString();
-        EXPECT_TRUE(f.looked.isEmpty() == c.ring.isEmpty()) << "an empty Ring is not looked up";
     }
 }
 

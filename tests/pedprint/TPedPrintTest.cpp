@@ -220,7 +220,11 @@ TEST_F(PedPrintTest, ThePdfPlacesHeaderAndBlocksWhereTheLayoutSays) {
     const PdfWord* fifth = PdfWords::find(words, "GB-12-1");
     ASSERT_TRUE(fifth);
     EXPECT_NEAR(fifth->xMinMm, 10 + ReportUnits::toMm(536), 0.5);
-    EXPECT_NEAR(fifth->yMinMm, 10 + ReportUnits::toMm(144), 1.5);
+    // The line stands where the page model puts it (generation 5's first block, 144 px down the band).
+    const auto* line = ReportRecorder::record(paintA->report()).text("QRLabel124");
+    ASSERT_TRUE(line);
+    EXPECT_NEAR(ReportUnits::toMm(line->item.rect.top()), 10 + ReportUnits::toMm(144), 0.01);
+    EXPECT_NEAR(fifth->yMinMm, ReportUnits::toMm(line->item.rect.top()), 0.5);
     EXPECT_EQ(PdfWords::count(words, "BLUE"), 1);
 }
 

@@ -195,6 +195,25 @@ TEST(ReportForm, ArtIsOneItemStretchedIntoItsFrameAndPaintedThere) {
     EXPECT_EQ(at(76, 16), QColor(Qt::white)) << "nothing past the frame";
 }
 
+// The art keeps to its frame at any output resolution (a PDF or printer is not 96 dpi).
+TEST(ReportForm, ArtFitsItsFrameAtEveryResolution) {
+    ReportForm f = mmForm();
+    f.art("Half", "detail", 5, 5, 60, 30,
+          std::make_shared<ReportArt>("half", QSizeF(40, 20), [](QPainter& p, const QSizeF& s) {
+              p.fillRect(QRectF(0, 0, s.width() / 2, s.height()), QColor(200, 30, 30));
+          }));
+    auto report = ReportFormBuilder::build(f);
+    for (double dpi : {96.0, 300.0}) {
+        const QImage img = ReportFiles::renderImage(ReportLayout::run(*report), 0, dpi);
+        const double k = dpi / 96;
+        const auto at = [&](double xMm, double yMm) {
+            return img.pixelColor(qRound(mm(xMm) * k), qRound(mm(yMm) * k));
+        };
+        EXPECT_EQ(at(44, 44).red(), 200) << dpi << " dpi: the left half, down to the frame's foot";
+        EXPECT_EQ(at(46, 16), QColor(Qt::white)) << dpi << " dpi: the right half stays empty";
+    }
+}
+
 TEST(ReportForm, PicturesAreLoadedAtFillTimeStretchedOrAtTheirOwnSize) {
     QTemporaryDir dir;
     QImage img(30, 20, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 #include "TemplateLoftTest.h"
 #include "Query.h"
 #include "Transaction.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +93,38 @@ TEST_F(TemplateLoftTest, OtherProgramReadsWhileAChangeIsUnderWay) {
     EXPECT_EQ(birds(other), 0); // reads the last committed state, without waiting
     t.Commit();
     EXPECT_EQ(birds(other), 1);
+}
+
+// Both programs on one loft: when the other one holds it past the busy timeout, every kind of
+// statement fails with the cause in the flyer's words, and nothing is written.
+TEST_F(TemplateLoftTest, LoftHeldByTheOtherProgramFailsInTheFlyersWords) {
+    const QString busy = "The loft is in use by another program. Try again when it has finished.";
+    const int previous = Connection::busyTimeout();
+    Connection::setBusyTimeout(0); // "past the timeout" at once, without waiting in the test
+    Connection mine;
+    mine.Open(db.fileName());
+    Connection::setBusyTimeout(previous);
+
+    auto message = [](const std::function<void()>& statement) {
+        try {
+            statement();
+        } catch (const CorvaneError& e) {
+            return e.message();
+        }
+        return QString("no error");
+    };
+    db.ExecScript("BEGIN IMMEDIATE"); // the other program is writing
+    addBird(db, "1");
+    EXPECT_EQ(message([&] { Transaction t(mine); }), busy);
+    EXPECT_EQ(message([&] { addBird(mine, "2"); }), busy);
+    EXPECT_EQ(birds(mine), 0); // reading still works meanwhile
+    db.ExecScript("ROLLBACK");
+
+    db.ExecScript("BEGIN EXCLUSIVE"); // the other program is committing: not even reads go through
+    EXPECT_EQ(message([&] { birds(mine); }), busy);
+    EXPECT_EQ(message([&] { mine.ExecScript("delete from birds"); }), busy);
+    db.ExecScript("ROLLBACK");
+    EXPECT_FALSE(mine.inTransaction());
+    EXPECT_EQ(birds(mine), 0);
+    EXPECT_EQ(birds(db), 0);
 }

@@ -4,6 +4,7 @@
 #include "LoftTemplate.h"
 #include <QString>
 #include <QVariant>
+#include <map>
 
 // A loft file with the tables the entry-sheet program reads, in the current layout (races, the
 // rebuilt RACEENTRY, raceorder, BIRDS with breeder), made straight from the template with a few
@@ -50,11 +51,19 @@ inline int addRace(Connection& c, const QString& racepoint, const QString& isoDa
     return int(c.lastInsertRowid());
 }
 
+// pools: column -> text, e.g. {{"POOL1", "50"}, {"POOL11", "150"}}; columns not given stay NULL.
 inline void addEntry(Connection& c, int race, const QString& prefix, const QString& ringyear, const QString& ringno,
-                     const QString& sex, const QString& color, const QString& pool1 = {}) {
-    c.ExecSQL("INSERT INTO RACEENTRY (raceno, prefix, ringyear, ringno, sex, color, status, POOL1) "
-              "VALUES (?, ?, ?, ?, ?, ?, 'Not Yet Home', ?)",
-              {race, prefix, ringyear, ringno, sex, color, pool1.isEmpty() ? QVariant() : QVariant(pool1)});
+                     const QString& sex, const QString& color, const std::map<QString, QString>& pools = {},
+                     const QString& breeder = {}) {
+    QString columns = "raceno, prefix, ringyear, ringno, sex, color, status, breeder";
+    QString marks = "?, ?, ?, ?, ?, ?, 'Not Yet Home', ?";
+    QVariantList values{race, prefix, ringyear, ringno, sex, color, breeder.isEmpty() ? QVariant() : QVariant(breeder)};
+    for (const auto& [column, text] : pools) {
+        columns += ", " + column;
+        marks += ", ?";
+        values << text;
+    }
+    c.ExecSQL("INSERT INTO RACEENTRY (" + columns + ") VALUES (" + marks + ")", values);
 }
 
 inline void addBird(Connection& c, const QString& prefix, const QString& ringyear, const QString& number,

@@ -1,0 +1,60 @@
+#include "EntrySheetPrinting.h"
+#include "Connection.h"
+#include "EntrySheetForm.h"
+#include "Query.h"
+
+namespace EntrySheetPrinting {
+
+void run(const EntrySheetMember& member, const EntrySheetLayout& layout, Query& rows,
+         const SheetHeaderValues& header) {
+    EntrySheetForm form(layout);
+    form.write(EntrySheetFill::header(member, layout.cells, header));
+
+    // Each column once; a column the row source lacks (POOL11 of raceorder) reads as empty.
+    std::vector<std::pair<QString, Field>> columns;
+    for (const QString& c : EntrySheetFill::columnsRead(member))
+        if (const Field f = rows.FindField(c); f.isValid())
+            columns.emplace_back(c, f);
+
+    const int n = rows.RecordCount();
+    const int r = std::max(layout.cells.rows, 1);
+    const int pages = std::max(1, (n + r - 1) / r);
+    std::vector<EntryRow> entries;
+    for (int p = 0; p < pages; ++p) {
+        entries.clear();
+        for (int k = 0; k < r && p * r + k < n; ++k) {
+            if (p * r + k > 0)
+                rows.Next();
+            EntryRow e;
+            for (const auto& [name, field] : columns)
+                e[name] = field.AsString();
+            entries.push_back(std::move(e));
+        }
+        form.write(EntrySheetFill::page(member, layout.cells, header, entries));
+        form.printPage();
+    }
+}
+
+std::map<QString, int> poolCounts(Connection& connection, int raceKey, const EntrySheetMember& member) {
+    std::map<QString, int> out;
+    if (member.poolCounts.empty())
+        return out;
+    // The fields come from the member table, never from input; the values are bound.
+    QStringList sums;
+    QVariantList params;
+    for (size_t i = 0; i < member.poolCounts.size(); ++i) {
+        sums << QStringLiteral("sum(case when %1=? then 1 else 0 end) as x%2").arg(member.poolCounts[i].field).arg(i);
+        params << member.poolCounts[i].stake;
+    }
+    params << raceKey;
+    Query q(connection);
+    q.setSQL(QStringLiteral("select ") + sums.join(QStringLiteral(", ")) +
+             QStringLiteral(" from raceentry where raceno=?"));
+    q.setParams(params);
+    q.Open();
+    for (size_t i = 0; i < member.poolCounts.size(); ++i)
+        out[member.poolCounts[i].stake] = q.FieldByName(QStringLiteral("x%1").arg(i)).AsInteger();
+    return out;
+}
+
+} // namespace EntrySheetPrinting
