@@ -103,7 +103,7 @@ PedigreeTexts fourGeneration(const PedigreeSnapshot& pedigree, PedigreeSource& l
     out.show(QStringLiteral("QRImage1"), false);
     const QString& picture = pedigree.picturePath[0];
     if (!picture.isEmpty() && FileOps::exists(picture))
-        out.picture(QStringLiteral("QRImage2"), picture);
+        out.picture(QStringLiteral("QRImage2"), picture, PedigreeTexts::Unreadable::LeaveEmpty);
     const QString& ring = pedigree.ring();
     out.caption(QStringLiteral("QRLabel17"), pedigree.edit17 + ' ' + ring + ' ' + pedigree.edit18);
     const Bird bird = loft.bird(ring).value_or(Bird{});

@@ -1,5 +1,7 @@
 #include "PedigreeStyles.h"
 
+#include "BareBonesFill.h"
+#include "ClassicFill.h"
 #include "FivePaintingFill.h"
 #include "FourGenerationFill.h"
 
@@ -26,11 +28,11 @@ const std::vector<PedigreeStyleRow>& rows() {
         {14, "5 Generation Sky", {176, 216}, 5, Tall, {"PrintPed5GenDNew"}, single(&FivePaintingFill::fill)},
         {15, "4 Generation Certificate", {320, 216}, 10, QRect(8, 88, 161, 137), {"printPed4GenBNew"}, single(&FourGenerationFill::certificate)},
         {1, "4 Generation", {320, 24}, 6, Wide, {"PrintPedigree"}, single(&FourGenerationFill::fourGeneration)},
-        {2, "5 Generation", {320, 72}, 7, Tall, {"QuickReport62"}, {}},
-        {6, "5 Generation/Pictures", {320, 120}, 8, Tall, {"PrintPedigree3A"}, {}},
-        {9, "7 Generation", {320, 168}, 9, Tall, {"QuickReport62", "PrintPed7A"}, {}},
+        {2, "5 Generation", {320, 72}, 7, Tall, {"QuickReport62"}, single(&ClassicFill::fill)},
+        {6, "5 Generation/Pictures", {320, 120}, 8, Tall, {"PrintPedigree3A"}, single(&ClassicFill::fillWithPictures)},
+        {9, "7 Generation", {320, 168}, 9, Tall, {"QuickReport62", "PrintPed7A"}, &ClassicFill::fillSevenGenerations},
         {7, "Sippets Style", {464, 24}, 11, Wide, {"PrintPedSippetsA"}, single(&FourGenerationFill::sippets)},
-        {4, "Bare Bones", {464, 72}, 12, Tall, {"PedBBonesA"}, {}},
+        {4, "Bare Bones", {464, 72}, 12, Tall, {"PedBBonesA"}, single(&BareBonesFill::fill)},
     };
     return table;
 }

@@ -8,27 +8,27 @@
 #include "ReportShape.h"
 
 void PedigreeTexts::caption(const QString& label, const QString& text) {
-    m_writes.push_back({Kind::Caption, label, text, {}, clNone});
+    m_writes.push_back({Kind::Caption, label, text, {}, clNone, Unreadable::Fails});
 }
 
 void PedigreeTexts::lines(const QString& memo, const QStringList& lines) {
-    m_writes.push_back({Kind::Lines, memo, {}, lines, clNone});
+    m_writes.push_back({Kind::Lines, memo, {}, lines, clNone, Unreadable::Fails});
 }
 
 void PedigreeTexts::colour(const QString& control, TColor c) {
-    m_writes.push_back({Kind::Colour, control, {}, {}, c});
+    m_writes.push_back({Kind::Colour, control, {}, {}, c, Unreadable::Fails});
 }
 
-void PedigreeTexts::picture(const QString& image, const QString& hostPath, bool mayFail) {
-    m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone, mayFail});
+void PedigreeTexts::picture(const QString& image, const QString& hostPath, Unreadable unreadable) {
+    m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone, unreadable});
 }
 
 void PedigreeTexts::show(const QString& control, bool shown) {
-    m_writes.push_back({Kind::Shown, control, {}, {}, clNone, shown});
+    m_writes.push_back({Kind::Shown, control, shown ? QStringLiteral("1") : QString(), {}, clNone, Unreadable::Fails});
 }
 
 QStringList PedigreeTexts::applyTo(Report& report) const {
-    QStringList failed;
+    QStringList unreadable;
     // Every control is found first: a name the layout lacks changes nothing.
     std::vector<ReportControl*> targets;
     std::vector<QImage> pictures(m_writes.size());
@@ -51,9 +51,9 @@ QStringList PedigreeTexts::applyTo(Report& report) const {
             try {
                 probe.loadPicture(w.text);
             } catch (const CorvaneError& e) {
-                if (!w.flag)
+                if (w.unreadable == Unreadable::Fails)
                     throw;
-                failed << e.message(); // the frame stays empty; the rest of the fill stands
+                unreadable << e.message();
             }
             pictures[targets.size()] = probe.picture;
         }
@@ -73,7 +73,7 @@ QStringList PedigreeTexts::applyTo(Report& report) const {
             static_cast<ReportImage*>(c)->picture = pictures[i];
             break;
         case Kind::Shown:
-            c->enabled = w.flag;
+            c->enabled = !w.text.isEmpty();
             break;
         case Kind::Colour:
             if (auto* l = dynamic_cast<ReportLabel*>(c)) {
@@ -88,7 +88,7 @@ QStringList PedigreeTexts::applyTo(Report& report) const {
             break;
         }
     }
-    return failed;
+    return unreadable;
 }
 
 const PedigreeTexts::Write* PedigreeTexts::last(Kind kind, const QString& control) const {

@@ -16,15 +16,15 @@ public:
     void lines(const QString& memo, const QStringList& lines);
     // A label's or memo's background (opaque in c), or a shape's brush.
     void colour(const QString& control, TColor c);
-    // An image's picture file (Windows or host path; empty: no picture). A file that cannot be read
-    // fails the whole apply, unless mayFail: then the image is left empty and the error is returned by
-    // applyTo for the window to show.
-    void picture(const QString& image, const QString& hostPath, bool mayFail = false);
-    // Whether a control prints (a stored picture the fill takes away).
+    // What a picture file that cannot be read does: fail the whole apply, or leave its image empty.
+    enum class Unreadable { Fails, LeaveEmpty };
+    // An image's picture file (Windows or host path; empty: no picture).
+    void picture(const QString& image, const QString& hostPath, Unreadable unreadable = Unreadable::Fails);
+    // Whether a control prints (a stored picture that a fill takes away).
     void show(const QString& control, bool shown);
 
     // Writes everything into report; throws CorvaneError, before writing anything, when a control of
-    // the name and kind is missing. Returns the errors of the pictures that may fail.
+    // the name and kind is missing. Returns the errors of the pictures left empty.
     QStringList applyTo(Report& report) const;
 
     // Tests: the caption or lines written for a control (empty when none).
@@ -40,7 +40,7 @@ private:
         QString text;
         QStringList lines;
         TColor color = clNone;
-        bool flag = false; // Picture: may fail; Shown: shown
+        Unreadable unreadable = Unreadable::Fails;
     };
     std::vector<Write> m_writes;
     const Write* last(Kind kind, const QString& control) const;

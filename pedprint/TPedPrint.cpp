@@ -222,7 +222,7 @@ void TPedPrint::selectStyle(int code) {
         for (size_t i = 0; i < texts.size() && i < size_t(row->layouts.size()); ++i)
             unreadable += texts[i].applyTo(layout(row->layouts[qsizetype(i)]).report());
         m_failed.erase(code);
-        // A picture that cannot be read leaves its frame empty; the pedigree itself is filled.
+        // A picture that could not be read left its frame empty; the fill stands, the error is shown.
         for (const QString& error : unreadable)
             Dialogs::instance().messageDlg(error, MsgType::Error, mbOK);
     } catch (const CorvaneError& e) {

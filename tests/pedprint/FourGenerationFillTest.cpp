@@ -1,4 +1,5 @@
 #include "FourGenerationBlocks.h"
+#include "FivePaintingFill.h"
 #include "FourGenerationFill.h"
 #include "PedigreeSnapshot.h"
 #include "PedigreeSource.h"

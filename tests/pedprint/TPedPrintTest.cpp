@@ -38,7 +38,7 @@ TEST_F(PedPrintTest, EveryShowSelectsPaintingAAndEachPressMarksOneStyle) {
             EXPECT_FALSE(pp->preview(code)->pixmap().isNull()) << "the layout drawn small";
         }
         // The styles whose layouts have not landed stay disabled.
-        for (int code : {10, 15, 1, 2, 6, 9, 7, 4})
+        for (int code : {10, 15, 1, 7})
             EXPECT_FALSE(pp->styleButton(code)->isEnabled()) << code;
         pp->PDJButton16->click();
     });
