@@ -1,5 +1,6 @@
 #include "FourGenerationFill.h"
 
+#include "ClassicFill.h"
 #include "FileOps.h"
 #include "FivePaintingFill.h"
 #include "FourGenerationBlocks.h"
@@ -14,14 +15,6 @@ using namespace PedigreeParagraphs;
 namespace FourGenerationFill {
 
 namespace {
-
-QString sexWord(const QString& sex) {
-    if (sex == QLatin1String("C"))
-        return QStringLiteral(" COCK");
-    if (sex == QLatin1String("H"))
-        return QStringLiteral(" HEN");
-    return {};
-}
 
 // The holder (chart cell) of each position of the pedigree window, the bird first.
 QString chartCell(int position) {
@@ -43,7 +36,7 @@ constexpr int LastOfGeneration3 = 7;
 } // namespace
 
 QStringList formA(const QString& ring, const Bird& bird) {
-    QStringList lines{ring + (bird.color.isEmpty() ? QString() : ' ' + bird.color) + sexWord(bird.sex)};
+    QStringList lines{ring + (bird.color.isEmpty() ? QString() : ' ' + bird.color) + sexWord(bird.sex, true)};
     if (auto line = nameAndBreeder(bird))
         lines << *line;
     lines << bird.notesped;
@@ -60,14 +53,9 @@ QStringList birdLines(const Bird& bird, const QString& bredByText) {
     return lines;
 }
 
-QStringList grandparentLines(const QString& ring, const QString& nameLine, const Bird& bird) {
-    QStringList lines{ring + ' ' + bird.color};
-    if (!bird.birdname.isEmpty())
-        lines << nameLine;
-    if (!bird.breeder.isEmpty())
-        lines << bredBy(bird.breeder);
-    lines << bird.notesped;
-    return lines;
+QStringList grandparentLines(const PedigreeSnapshot& pedigree, int position, const Bird& bird) {
+    const ClassicFill::AncestorLines lines = ClassicFill::ancestorLines(pedigree.cell(position), 3, bird);
+    return lines.ring + lines.detail;
 }
 
 QString sippetsColour(const QString& edit17) { return edit17.left(qMax(0, edit17.size() - 4)); }
@@ -168,7 +156,7 @@ PedigreeTexts certificate(const PedigreeSnapshot& pedigree, PedigreeSource& loft
     eachAncestor(pedigree, loft, 2, LastOfGeneration3, [&](int position, const QString& r, const Bird& b) {
         out.lines(cells[position], PedigreeTree::generation(position) == 2
                                        ? formA(r, b)
-                                       : grandparentLines(r, pedigree.cell(position).line2, b));
+                                       : grandparentLines(pedigree, position, b));
     });
     return out;
 }

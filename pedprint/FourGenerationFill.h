@@ -18,8 +18,8 @@ QStringList formA(const QString& ring, const PedigreeTree::Bird& bird);
 // The bird's own lines under its ring: the name, bredBy + breeder, the notes (each of the first two
 // only when given).
 QStringList birdLines(const PedigreeTree::Bird& bird, const QString& bredBy);
-// A grandparent on the certificate: the ring and its colour, the cell's name line, the breeder, the notes.
-QStringList grandparentLines(const QString& ring, const QString& nameLine, const PedigreeTree::Bird& bird);
+// A grandparent on the certificate: the classic form's generation-3 ring and detail lines in one cell.
+QStringList grandparentLines(const PedigreeSnapshot& pedigree, int position, const PedigreeTree::Bird& bird);
 // The sippets form's colour and sex word, taken apart from the pedigree window's colour-and-sex text.
 QString sippetsColour(const QString& edit17);
 QString sippetsSex(const QString& edit17);

@@ -60,7 +60,10 @@ TEST(FourGenerationRules, EachFormPutsTheRowTogetherAsWritten) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(formA(r, c.b), c.formA);
         EXPECT_EQ(FivePaintingFill::fourthParagraphs(r, c.b), c.formB);
-        EXPECT_EQ(grandparentLines(r, "cell name", c.b), c.grandparent);
+        PedigreeSnapshot pedigree;
+        pedigree.cell(4).line1 = r;
+        pedigree.cell(4).line2 = "cell name";
+        EXPECT_EQ(grandparentLines(pedigree, 4, c.b), c.grandparent);
         EXPECT_EQ(birdLines(c.b, "Bred By: "), c.chartBird);
         EXPECT_EQ(birdLines(c.b, "Bred By "), c.sippetsBird);
     }
