@@ -53,29 +53,29 @@ void standingPigeon(QPainter& p, const QRectF& box) {
     p.scale(box.width() / 100.0, box.height() / 100.0);
     p.setPen(Qt::NoPen);
     // Legs and feet.
-    p.setBrush(wash(220, 150, 150, 160));
+    p.setBrush(wash(220, 150, 150, 110));
     for (double x : {52.0, 60.0}) {
         p.drawRect(QRectF(x, 64, 2.2, 20));
         p.drawRect(QRectF(x - 3, 83, 9, 1.8));
     }
     const QPainterPath body = pigeonBody();
     QLinearGradient grey(0, 15, 0, 70);
-    grey.setColorAt(0, wash(150, 160, 185, 150));
-    grey.setColorAt(1, wash(175, 180, 195, 150));
+    grey.setColorAt(0, wash(150, 160, 185, 85));
+    grey.setColorAt(1, wash(175, 180, 195, 85));
     p.setBrush(grey);
     p.drawPath(body);
     // Neck sheen.
     QRadialGradient sheen(QPointF(73, 33), 11);
-    sheen.setColorAt(0, wash(120, 190, 150, 110));
+    sheen.setColorAt(0, wash(120, 190, 150, 60));
     sheen.setColorAt(1, wash(170, 130, 190, 0));
     p.setBrush(sheen);
     p.drawPath(body);
     // The chequered wing: darker checks clipped to the wing.
     const QPainterPath wing = pigeonWing();
-    p.setBrush(wash(160, 168, 190, 150));
+    p.setBrush(wash(160, 168, 190, 70));
     p.drawPath(wing);
     p.setClipPath(wing);
-    p.setBrush(wash(110, 118, 145, 120));
+    p.setBrush(wash(110, 118, 145, 75));
     for (double y = 34; y < 62; y += 4)
         for (double x = 6 + std::fmod(y, 8.0); x < 66; x += 8) {
             QPainterPath check;
@@ -88,7 +88,7 @@ void standingPigeon(QPainter& p, const QRectF& box) {
         }
     p.setClipping(false);
     // Tail bar, beak and eye.
-    p.setBrush(wash(100, 105, 130, 110));
+    p.setBrush(wash(100, 105, 130, 70));
     p.drawRect(QRectF(2, 50, 7, 3));
     p.setBrush(wash(200, 170, 150, 170));
     QPainterPath beak;
@@ -182,7 +182,8 @@ ReportArtPtr certificateBorder() {
     static ReportArtPtr art;
     return once(art, "certificate border", QSizeF(2024, 1382), [](QPainter& p, const QSizeF& s) {
         const QColor ink(40, 80, 160);
-        const QRectF outer(QPointF(20, 20), s - QSizeF(40, 40));
+        // The foot is left white for the footer line that runs along the bottom edge.
+        const QRectF outer(20, 20, s.width() - 40, s.height() - 80);
         const QRectF inner = outer.adjusted(110, 110, -110, -110);
         // The engraved band: fine diagonal hatching between the two frames.
         QPainterPath bandArea;
