@@ -8,22 +8,27 @@
 #include "ReportShape.h"
 
 void PedigreeTexts::caption(const QString& label, const QString& text) {
-    m_writes.push_back({Kind::Caption, label, text, {}, clNone});
+    m_writes.push_back({Kind::Caption, label, text, {}, clNone, Unreadable::Fails});
 }
 
 void PedigreeTexts::lines(const QString& memo, const QStringList& lines) {
-    m_writes.push_back({Kind::Lines, memo, {}, lines, clNone});
+    m_writes.push_back({Kind::Lines, memo, {}, lines, clNone, Unreadable::Fails});
 }
 
 void PedigreeTexts::colour(const QString& control, TColor c) {
-    m_writes.push_back({Kind::Colour, control, {}, {}, c});
+    m_writes.push_back({Kind::Colour, control, {}, {}, c, Unreadable::Fails});
 }
 
-void PedigreeTexts::picture(const QString& image, const QString& hostPath) {
-    m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone});
+void PedigreeTexts::picture(const QString& image, const QString& hostPath, Unreadable unreadable) {
+    m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone, unreadable});
 }
 
-void PedigreeTexts::applyTo(Report& report) const {
+void PedigreeTexts::show(const QString& control, bool shown) {
+    m_writes.push_back({Kind::Shown, control, shown ? QStringLiteral("1") : QString(), {}, clNone, Unreadable::Fails});
+}
+
+QStringList PedigreeTexts::applyTo(Report& report) const {
+    QStringList unreadable;
     // Every control is found first: a name the layout lacks changes nothing.
     std::vector<ReportControl*> targets;
     std::vector<QImage> pictures(m_writes.size());
@@ -33,6 +38,7 @@ void PedigreeTexts::applyTo(Report& report) const {
         const bool fits = (w.kind == Kind::Caption && dynamic_cast<ReportLabel*>(c)) ||
                           (w.kind == Kind::Lines && dynamic_cast<ReportMemo*>(c)) ||
                           (w.kind == Kind::Picture && dynamic_cast<ReportImage*>(c)) ||
+                          (w.kind == Kind::Shown && c) ||
                           (w.kind == Kind::Colour && (dynamic_cast<ReportLabel*>(c) || dynamic_cast<ReportMemo*>(c) ||
                                                       dynamic_cast<ReportShape*>(c)));
         if (!fits)
@@ -42,7 +48,13 @@ void PedigreeTexts::applyTo(Report& report) const {
             auto* image = static_cast<ReportImage*>(c);
             ReportImage probe(image->name, image->left, image->top, image->width, image->height);
             probe.stretch = image->stretch;
-            probe.loadPicture(w.text);
+            try {
+                probe.loadPicture(w.text);
+            } catch (const CorvaneError& e) {
+                if (w.unreadable == Unreadable::Fails)
+                    throw;
+                unreadable << e.message();
+            }
             pictures[targets.size()] = probe.picture;
         }
         targets.push_back(c);
@@ -60,6 +72,9 @@ void PedigreeTexts::applyTo(Report& report) const {
         case Kind::Picture:
             static_cast<ReportImage*>(c)->picture = pictures[i];
             break;
+        case Kind::Shown:
+            c->enabled = !w.text.isEmpty();
+            break;
         case Kind::Colour:
             if (auto* l = dynamic_cast<ReportLabel*>(c)) {
                 l->color = w.color;
@@ -73,6 +88,7 @@ void PedigreeTexts::applyTo(Report& report) const {
             break;
         }
     }
+    return unreadable;
 }
 
 const PedigreeTexts::Write* PedigreeTexts::last(Kind kind, const QString& control) const {

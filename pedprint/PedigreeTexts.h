@@ -16,13 +16,16 @@ public:
     void lines(const QString& memo, const QStringList& lines);
     // A label's or memo's background (opaque in c), or a shape's brush.
     void colour(const QString& control, TColor c);
-    // An image's picture file (Windows or host path; empty: no picture). A file that cannot be read
-    // fails the whole apply.
-    void picture(const QString& image, const QString& hostPath);
+    // What a picture file that cannot be read does: fail the whole apply, or leave its image empty.
+    enum class Unreadable { Fails, LeaveEmpty };
+    // An image's picture file (Windows or host path; empty: no picture).
+    void picture(const QString& image, const QString& hostPath, Unreadable unreadable = Unreadable::Fails);
+    // Whether a control prints (a stored picture that a fill takes away).
+    void show(const QString& control, bool shown);
 
     // Writes everything into report; throws CorvaneError, before writing anything, when a control of
-    // the name and kind is missing.
-    void applyTo(Report& report) const;
+    // the name and kind is missing. Returns the errors of the pictures left empty.
+    QStringList applyTo(Report& report) const;
 
     // Tests: the caption or lines written for a control (empty when none).
     QString captionOf(const QString& label) const;
@@ -30,13 +33,14 @@ public:
     bool has(const QString& control) const;
 
 private:
-    enum class Kind { Caption, Lines, Colour, Picture };
+    enum class Kind { Caption, Lines, Colour, Picture, Shown };
     struct Write {
         Kind kind;
         QString control;
         QString text;
         QStringList lines;
         TColor color = clNone;
+        Unreadable unreadable = Unreadable::Fails;
     };
     std::vector<Write> m_writes;
     const Write* last(Kind kind, const QString& control) const;

@@ -218,9 +218,13 @@ void TPedPrint::selectStyle(int code) {
         PedigreeSource loft = loftOf(*Query1);
         const std::vector<PedigreeTexts> texts = row->fill(snapshot, loft);
         Query1->Close();
+        QStringList unreadable;
         for (size_t i = 0; i < texts.size() && i < size_t(row->layouts.size()); ++i)
-            texts[i].applyTo(layout(row->layouts[qsizetype(i)]).report());
+            unreadable += texts[i].applyTo(layout(row->layouts[qsizetype(i)]).report());
         m_failed.erase(code);
+        // A picture that could not be read left its frame empty; the fill stands, the error is shown.
+        for (const QString& error : unreadable)
+            Dialogs::instance().messageDlg(error, MsgType::Error, mbOK);
     } catch (const CorvaneError& e) {
         Query1->Close();
         m_failed[code] = e.message();

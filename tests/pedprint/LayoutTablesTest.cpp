@@ -1,4 +1,5 @@
 #include "FivePaintingBlocks.h"
+#include "FourGenerationBlocks.h"
 #include "FormTableCheck.h"
 #include "PedigreeLayouts.h"
 #include "PedigreeTexts.h"
@@ -23,18 +24,58 @@ QStringList paintingFillNames() {
     return names;
 }
 
+QStringList numbered(const QString& prefix, int count) {
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << prefix + QString::number(n);
+    return names;
+}
+
+// The classic five-generation fill: the header, 45 memos, 31 boxes.
+QStringList classicFillNames() {
+    return QStringList{"QRLabel1"} + numbered("QRMemo", 45) + numbered("QRShape", 31);
+}
+
+// The four-generation painting's fill: header, the bird's three labels, every holder and block label.
+QStringList fourPaintingFillNames() {
+    QStringList names{"QRLabel19", "QRLabel42", "QRLabel21", "QRLabel43"};
+    for (const FourGenerationBlocks::Block& b : FourGenerationBlocks::blocks())
+        names << b.holder << b.labels;
+    return names;
+}
+
 struct Layout {
     const char* name;
     ReportForm (*table)();
     QStringList filled;
 };
 
-// One row per layout class; a layout that lands adds its row.
-std::vector<Layout> layouts() {
+std::vector<Layout> paintings() {
     return {{"TPrintPed5GenNew", &TPrintPed5GenNew::table, paintingFillNames()},
             {"TPrintPed5GenBNew", &TPrintPed5GenBNew::table, paintingFillNames()},
             {"TPrintPed5GenCNew", &TPrintPed5GenCNew::table, paintingFillNames()},
             {"TPrintPed5GenDNew", &TPrintPed5GenDNew::table, paintingFillNames()}};
+}
+
+// One row per layout class; a layout that lands adds its row.
+std::vector<Layout> layouts() {
+    std::vector<Layout> all = paintings();
+    all.insert(all.end(),
+               {{"TPrintPedigree2A", &TPrintPedigree2A::table, classicFillNames()},
+                {"TPrintPedigree3A", &TPrintPedigree3A::table, classicFillNames() + QStringList{"Image1", "Image2", "Image3"}},
+                {"TPrintPed7A", &TPrintPed7A::table, numbered("QRLabel", 96)},
+                {"TPedBBonesA", &TPedBBonesA::table, numbered("QRLabel", 127)},
+                {"TPrintPedigree", &TPrintPedigree::table,
+                 QStringList{"QRLabel19", "QRLabel17", "QRImage1", "QRImage2"} + numbered("QRRichText", 15)},
+                {"TprintPed4GenNew", &TprintPed4GenNew::table, fourPaintingFillNames()},
+                {"TprintPed4GenBNew", &TprintPed4GenBNew::table,
+                 {"QRLabel19", "QRLabel42", "QRLabel43", "QRLabel21", "QRMemo1", "QRMemo14", "QRMemo30", "QRmemo2",
+                  "QRMemo3", "QRmemo28", "QRmemo29"}},
+                {"TPrintPedSippetsA", &TPrintPedSippetsA::table,
+                 {"QRLabel18", "QRLabel19", "QRLabel14", "QRLabel15", "QRLabel20", "QRLabel21", "QRLabel17",
+                  "QRLabel22", "QRLabel23", "QRRichText15", "QRRichText14", "QRRichText13", "QRRichText9",
+                  "QRRichText10", "QRRichText11", "QRRichText12"}}});
+    return all;
 }
 
 // Every block label and the header written with a text of its own name, every holder with lines.
@@ -63,7 +104,7 @@ TEST(PedigreeLayoutTables, EveryTableIsSoundAndHoldsWhatItsFillWrites) {
 
 TEST(PedigreeLayoutTables, APaintingPrintsOnePageOverItsPicture) {
     using ReportUnits::mm;
-    for (const Layout& l : layouts()) {
+    for (const Layout& l : paintings()) {
         SCOPED_TRACE(l.name);
         const auto report = filledPainting(l.table);
         const ReportRecorder rec = ReportRecorder::record(*report);
