@@ -1,10 +1,12 @@
-// The bird register on a loft of 20,000 birds with spreadsheet rows in ten seasons: the window
-// shown (colour and strain lists, the list opened), Find, Apply, and Save of an edited racing
-// bird with its requery. Windows run without a screen; their questions are answered Yes.
+// The bird register on lofts of 2,000, 20,000 and 100,000 birds with spreadsheet rows in ten
+// seasons: the window shown (colour and strain lists, the list opened), Find, Apply, and Save of an
+// edited racing bird with its requery. Windows run without a screen; their questions are answered
+// Yes. Each loft is filled once; the windows are made afresh on the loft of the benchmark's size.
 #include "Application.h"
 #include "BenchDialogs.h"
 #include "BenchLoft.h"
 #include "BenchMain.h"
+#include "LoftSizes.h"
 #include "Query.h"
 #include "TEditPigeon.h"
 #include "TNewColor.h"
@@ -15,19 +17,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 namespace {
 
-constexpr int Birds = 20000;
 constexpr int Seasons = 10;
 
 struct Loft : BenchLoft {
-    TEditPigeon* reg = nullptr;
-
-    Loft() {
+    explicit Loft(int birds) {
         Transaction t(db);
         const QStringList colours{"BB", "BC", "RC", "MEA", "DC"};
-        for (int i = 0; i < Birds; ++i) {
+        for (int i = 0; i < birds; ++i) {
             const QString year = QString::number(2000 + i % 25);
             const QString number = QString::number(100000 + i);
             const bool racing = i % 2 == 0;
@@ -52,19 +53,35 @@ struct Loft : BenchLoft {
             }
         }
         t.Commit();
-        // Yes to every question, OK to every box; the default of every input box.
-        BenchDialogs::install({.inputConfirmed = true});
-        BenchDialogs::playModalsWithOk();
-        reg = app().CreateForm<TEditPigeon>("EditPigeon", db);
-        app().CreateForm<TNewColor>("NewColor", db);
-        app().CreateForm<Tfilter>("filter", db);
-        app().CreateForm<Tbirdlist>("birdlist", db);
     }
 };
 
-Loft& loft() {
-    static Loft l;
-    return l;
+// The register and the windows it opens, on the loft of the size asked for (the windows of the size
+// before freed first).
+TEditPigeon& registerOf(int birds) {
+    static std::map<int, std::unique_ptr<Loft>> lofts;
+    static int shown = 0;
+    static std::vector<TForm*> windows;
+    static TEditPigeon* reg = nullptr;
+    if (shown == birds)
+        return *reg;
+    if (windows.empty()) {
+        // Yes to every question, OK to every box; the default of every input box.
+        BenchDialogs::install({.inputConfirmed = true});
+        BenchDialogs::playModalsWithOk();
+    }
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        app().FreeForm(*it);
+    std::unique_ptr<Loft>& loft = lofts[birds];
+    if (!loft)
+        loft = std::make_unique<Loft>(birds);
+    qputenv("CORVANE_ROOT", loft->dir.path().toUtf8());
+    reg = app().CreateForm<TEditPigeon>("EditPigeon", loft->db);
+    windows = {reg, app().CreateForm<TNewColor>("NewColor", loft->db),
+               app().CreateForm<Tfilter>("filter", loft->db),
+               app().CreateForm<Tbirdlist>("birdlist", loft->db)};
+    shown = birds;
+    return *reg;
 }
 
 void find(TEditPigeon& f, const QString& year, const QString& number) {
@@ -77,52 +94,54 @@ void find(TEditPigeon& f, const QString& year, const QString& number) {
 }
 
 void BM_RegisterShown(benchmark::State& state) {
-    auto& l = loft();
+    TEditPigeon& reg = registerOf(int(state.range(0)));
     for (auto _ : state)
-        l.reg->ShowModal();
+        reg.ShowModal();
 }
-BENCHMARK(BM_RegisterShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterShown)->Apply(loftSizes)->Unit(benchmark::kMillisecond);
 
 void BM_Find(benchmark::State& state) {
-    auto& l = loft();
-    l.reg->FormShow(); // shown, and stays so (a modal run would close the list at its end)
+    const int birds = int(state.range(0));
+    TEditPigeon& reg = registerOf(birds);
+    reg.FormShow(); // shown, and stays so (a modal run would close the list at its end)
     int i = 0;
     for (auto _ : state) {
-        const int n = (i++ * 7919) % Birds;
-        find(*l.reg, QString::number(2000 + n % 25), QString::number(100000 + n));
-        if (l.reg->RingNo->text() != QString::number(100000 + n))
+        const int n = (i++ * 7919) % birds;
+        find(reg, QString::number(2000 + n % 25), QString::number(100000 + n));
+        if (reg.RingNo->text() != QString::number(100000 + n))
             state.SkipWithError("find missed the bird");
     }
 }
-BENCHMARK(BM_Find)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Find)->Apply(loftSizes)->Unit(benchmark::kMillisecond);
 
 void BM_Apply(benchmark::State& state) {
-    auto& l = loft();
-    l.reg->FormShow(); // shown, and stays so (a modal run would close the list at its end)
+    TEditPigeon& reg = registerOf(int(state.range(0)));
+    reg.FormShow(); // shown, and stays so (a modal run would close the list at its end)
     int i = 0;
     for (auto _ : state) {
-        l.reg->ComboBox1->setCurrentIndex(i++ % 2 ? 2 : 0); // RACING, ALL
-        l.reg->PDJButton8Click();
+        reg.ComboBox1->setCurrentIndex(i++ % 2 ? 2 : 0); // RACING, ALL
+        reg.PDJButton8Click();
     }
 }
-BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Apply)->Apply(loftSizes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveEditedRacingBird(benchmark::State& state) {
-    auto& l = loft();
-    l.reg->FormShow(); // shown, and stays so (a modal run would close the list at its end)
+    const int birds = int(state.range(0));
+    TEditPigeon& reg = registerOf(birds);
+    reg.FormShow(); // shown, and stays so (a modal run would close the list at its end)
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const int n = ((i++ * 4) * 7) % Birds / 4 * 4; // a racing bird with sheet rows
-        find(*l.reg, QString::number(2000 + n % 25), QString::number(100000 + n));
-        l.reg->BirdName->setText(QString("Name %1").arg(i));
+        const int n = ((i++ * 4) * 7) % birds / 4 * 4; // a racing bird with sheet rows
+        find(reg, QString::number(2000 + n % 25), QString::number(100000 + n));
+        reg.BirdName->setText(QString("Name %1").arg(i));
         state.ResumeTiming();
-        l.reg->NotesExit();
-        if (l.reg->EditMode != 1 || !l.reg->Prefix->text().isEmpty())
+        reg.NotesExit();
+        if (reg.EditMode != 1 || !reg.Prefix->text().isEmpty())
             state.SkipWithError("the save did not run");
     }
 }
-BENCHMARK(BM_SaveEditedRacingBird)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveEditedRacingBird)->Apply(loftSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

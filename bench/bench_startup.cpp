@@ -1,24 +1,31 @@
 #include "Application.h"
-#include "LoftTemplate.h"
+#include "BenchLoft.h"
+#include "LoftSizes.h"
 #include "Paths.h"
 #include "Startup.h"
+#include "Transaction.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // Process start to the loft selection on the screen, with every window that exists created, beside a
 // bare Qt Widgets window started and ended the same way: both are this program started again
 // ("--child corvane" / "--child bare"), ending itself at the first paint of the window it waits for.
-// The run reports both wall times and peak memories and their ratios.
+// The run reports both wall times and peak memories and their ratios. The four lofts hold 2,000,
+// 20,000 or 100,000 birds at the current layout (the benchmark's argument).
 
 extern char** environ;
 
@@ -63,17 +70,20 @@ struct ChildRun {
     double peakMB = 0;
 };
 
-ChildRun runChild(const char* what) {
+// Runs this program again with args; its wall time and peak memory.
+ChildRun runSelf(std::vector<std::string> args) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
         return {};
     self[n] = 0;
-    char child[] = "--child";
-    char* args[] = {self, child, const_cast<char*>(what), nullptr};
+    std::vector<char*> argv{self};
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
+    if (posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
         return {};
     int status = 0;
     rusage usage{};
@@ -82,14 +92,40 @@ ChildRun runChild(const char* what) {
     return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
 }
 
+ChildRun runChild(const char* what) {
+    return runSelf({"--child", what});
+}
+
+// "--loft <birds> <file>": a loft of the current layout with birds of full pedigrees, made by a
+// process of its own so that this one stays as small as the children it measures.
+int makeLoft(int birds, const QString& file) {
+    BenchLoft loft;
+    Transaction t(loft.db);
+    for (int i = 0; i < birds; ++i)
+        loft.addBirdOfFullPedigrees(i, birds);
+    t.Commit();
+    loft.db.Close();
+    return QFile::copy(loft.dir.path() + "/c/halvik/corvane/corvan0.mdb", file) ? 0 : 1;
+}
+
+// The loft of each size, made once.
+QString loftOf(int birds) {
+    static QTemporaryDir made;
+    const QString file = made.path() + QStringLiteral("/loft-%1.mdb").arg(birds);
+    if (!QFile::exists(file))
+        runSelf({"--loft", std::to_string(birds), file.toStdString()});
+    return file;
+}
+
 void BM_StartToLoftSelection(benchmark::State& state) {
+    const QString loft = loftOf(int(state.range(0)));
     QTemporaryDir root;
     qputenv("CORVANE_ROOT", QFile::encodeName(root.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QDir().mkpath(Paths::host(Paths::installFolder()));
     for (int i = 0; i < 4; ++i)
-        LoftTemplate::create(Paths::host(Paths::loftFile(QString::number(i))));
+        QFile::copy(loft, Paths::host(Paths::loftFile(QString::number(i))));
 
     double bare = 0, corvane = 0, bareMB = 0, corvaneMB = 0;
     for (auto _ : state) {
@@ -109,15 +145,18 @@ void BM_StartToLoftSelection(benchmark::State& state) {
     state.counters["corvane_peak_MB"] = corvaneMB;
     state.counters["memory_ratio"] = corvaneMB / bareMB;
 }
-BENCHMARK(BM_StartToLoftSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartToLoftSelection)
+    ->Apply(loftSizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return childMain(argc, argv, argv[2]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    if (argc == 4 && std::strcmp(argv[1], "--loft") == 0)
+        return makeLoft(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    return benchmarkMainWithGrowth(argc, argv);
 }

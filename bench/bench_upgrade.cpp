@@ -1,6 +1,10 @@
-// Open and upgrade of a loft: the empty template, and a loft of the oldest layout with 20,000 birds
-// and 200,000 packed race entries. Each iteration upgrades a fresh copy of the file.
+// Open and upgrade of a loft: the empty template, and lofts of the oldest layout with 2,000, 20,000
+// and 100,000 birds and ten packed race entries per bird. Each iteration upgrades a fresh copy of
+// the file. CORVANE_BENCH_STEPS=1 prints the milliseconds of each step as it ends;
+// CORVANE_BENCH_KEEP=<folder> keeps the upgraded copy of each size there (upgraded-<birds>.mdb),
+// to compare the lofts two builds leave.
 #include "Connection.h"
+#include "LoftSizes.h"
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
 #include "Transaction.h"
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -33,53 +38,57 @@ QString templateFile() {
     return path;
 }
 
-// The oldest layout with a large loft's data.
-QString largeOldLoft() {
-    static const QString path = [] {
-        const QString p = workDir().path() + "/large.mdb";
-        LoftTemplate::create(p);
-        Connection db;
-        db.Open(p);
-        Transaction t(db);
-        const char* colours[] = {"BLUE BAR", "BLUE CHEQUER", "RED CHEQUER", "MEALY", "DARK CHEQUER", "GRIZZLE"};
-        const char* statuses[] = {"1", "1", "Lo", "2", "0", "6", "3", "7"};
-        int bird = 0;
-        for (int year = 2000; year < 2010; ++year)
-            for (int number = 1; number <= 2000; ++number, ++bird)
-                db.ExecSQL("INSERT INTO BIRDS (prefix, ringyear, number, color, sex, status, sire, dam, notes) "
-                           "VALUES ('NSW', ?, ?, ?, ?, ?, 'NSW-1999-1', 'NSW-1999-2', 'notes')",
-                           {QString::number(year), QString::number(number), colours[bird % 6],
-                            bird % 2 ? "C" : "H", statuses[bird % 8]});
-        // Ten entries per bird in the season of its ring year and the next: twenty races a season.
-        const char* points[] = {"Albury", "Tamworth", "Dubbo", "Narrandera", "Hay", "Balranald", "Mildura",
-                                "Ivanhoe", "Hillston", "Griffith"};
-        for (int b = 0; b < 20000; ++b) {
-            const int ringYear = 2000 + b / 2000;
-            const QString number = QString::number(1 + b % 2000);
-            const QString entry = QString("%1-%2-NSW-%3-%4")
-                                      .arg(b % 6 == 3 ? "MLY" : "BB", b % 2 ? "C" : "H")
-                                      .arg(ringYear)
-                                      .arg(number);
-            for (int e = 0; e < 10; ++e) {
-                const int season = ringYear + (e < 6 ? 0 : 1);
-                const int race = (b + 3 * e) % 20;
-                // Lost entries only for birds whose note has no status words, so that every note
-                // fits its 30 characters.
-                const bool lost = e == 9 && b % 8 < 3 && b % 3 == 0;
-                db.ExecSQL("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, distance) "
-                           "VALUES (?, ?, ?, ?, ?, '', '', ?)",
-                           {entry, QString::number(season), points[race % 10],
-                            QString("%1-%2-%3").arg(season).arg(4 + race / 5, 2, 10, QChar('0')).arg(1 + race, 2, 10, QChar('0')),
-                            lost ? "Lost" : "Home", QString::number(100 + 50 * (race % 10))});
-            }
+// The oldest layout with a loft's data: birds of ten ring years, each with ten entries in the season
+// of its ring year and the next, twenty races a season.
+QString oldLoft(int birds) {
+    static std::map<int, QString> made;
+    if (const auto it = made.find(birds); it != made.end())
+        return it->second;
+    const QString p = workDir().path() + QStringLiteral("/old-%1.mdb").arg(birds);
+    LoftTemplate::create(p);
+    Connection db;
+    db.Open(p);
+    Transaction t(db);
+    const int perYear = birds / 10;
+    const char* colours[] = {"BLUE BAR", "BLUE CHEQUER", "RED CHEQUER", "MEALY", "DARK CHEQUER", "GRIZZLE"};
+    const char* statuses[] = {"1", "1", "Lo", "2", "0", "6", "3", "7"};
+    for (int b = 0; b < birds; ++b)
+        db.ExecSQL("INSERT INTO BIRDS (prefix, ringyear, number, color, sex, status, sire, dam, notes) "
+                   "VALUES ('NSW', ?, ?, ?, ?, ?, 'NSW-1999-1', 'NSW-1999-2', 'notes')",
+                   {QString::number(2000 + b / perYear), QString::number(1 + b % perYear), colours[b % 6],
+                    b % 2 ? "C" : "H", statuses[b % 8]});
+    const char* points[] = {"Albury",    "Tamworth", "Dubbo",   "Narrandera", "Hay",
+                            "Balranald", "Mildura",  "Ivanhoe", "Hillston",   "Griffith"};
+    for (int b = 0; b < birds; ++b) {
+        const int ringYear = 2000 + b / perYear;
+        const QString number = QString::number(1 + b % perYear);
+        const QString entry = QString("%1-%2-NSW-%3-%4")
+                                  .arg(b % 6 == 3 ? "MLY" : "BB", b % 2 ? "C" : "H")
+                                  .arg(ringYear)
+                                  .arg(number);
+        for (int e = 0; e < 10; ++e) {
+            const int season = ringYear + (e < 6 ? 0 : 1);
+            const int race = (b + 3 * e) % 20;
+            // Lost entries only for birds whose note has no status words, so that every note fits
+            // its 30 characters.
+            const bool lost = e == 9 && b % 8 < 3 && b % 3 == 0;
+            db.ExecSQL("INSERT INTO RACEENTRY (entry, season, racepoint, racedate, status, points, result, "
+                       "distance) "
+                       "VALUES (?, ?, ?, ?, ?, '', '', ?)",
+                       {entry, QString::number(season), points[race % 10],
+                        QString("%1-%2-%3")
+                            .arg(season)
+                            .arg(4 + race / 5, 2, 10, QChar('0'))
+                            .arg(1 + race, 2, 10, QChar('0')),
+                        lost ? "Lost" : "Home", QString::number(100 + 50 * (race % 10))});
         }
-        t.Commit();
-        return p;
-    }();
-    return path;
+    }
+    t.Commit();
+    made[birds] = p;
+    return p;
 }
 
-void upgradeCopies(benchmark::State& state, const QString& source) {
+void upgradeCopies(benchmark::State& state, const QString& source, const QString& keptAs) {
     const QString copy = workDir().path() + "/c/halvik/corvane/corvan0.mdb";
     QDir().mkpath(workDir().path() + "/c/halvik/corvane");
     for (auto _ : state) {
@@ -92,7 +101,6 @@ void upgradeCopies(benchmark::State& state, const QString& source) {
         db.Open(copy);
         SilentProgress progress;
         LoftUpgrade upgrade(db, progress);
-        // CORVANE_BENCH_STEPS=1 prints the milliseconds of each step as it ends.
         QElapsedTimer stepTimer;
         stepTimer.start();
         if (qEnvironmentVariableIsSet("CORVANE_BENCH_STEPS"))
@@ -103,18 +111,28 @@ void upgradeCopies(benchmark::State& state, const QString& source) {
         if (!outcome.finished)
             state.SkipWithError(qPrintable(outcome.error));
     }
+    const QString keep = qEnvironmentVariable("CORVANE_BENCH_KEEP");
+    if (!keep.isEmpty() && !keptAs.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + "/" + keptAs);
+        QFile::copy(copy, keep + "/" + keptAs);
+    }
 }
 
 void BM_UpgradeTemplate(benchmark::State& state) {
-    upgradeCopies(state, templateFile());
+    upgradeCopies(state, templateFile(), {});
 }
 BENCHMARK(BM_UpgradeTemplate)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_UpgradeLargeOldLoft(benchmark::State& state) {
-    upgradeCopies(state, largeOldLoft());
+void BM_UpgradeOldLoft(benchmark::State& state) {
+    const int birds = int(state.range(0));
+    upgradeCopies(state, oldLoft(birds), QStringLiteral("upgraded-%1.mdb").arg(birds));
+    state.counters["entries"] = birds * 10;
 }
-BENCHMARK(BM_UpgradeLargeOldLoft)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UpgradeOldLoft)->Apply(loftSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchmarkMainWithGrowth(argc, argv);
+}

@@ -7,9 +7,11 @@
 #include "Query.h"
 #include "Regional.h"
 #include "SchemaVersion.h"
+#include "UpgradeColumns.h"
 #include "UpgradeProgress.h"
 #include "UpgradeTo300.h"
 #include <QHash>
+#include <optional>
 
 LoftUpgrade::LoftUpgrade(Connection& db, UpgradeProgress& progress) : m_ctx(db, progress) {}
 
@@ -129,6 +131,12 @@ void LoftUpgrade::preStep() {
         // descendants tree: without these a large loft is read through once per bird.
         db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_sire ON birds (sire)"));
         db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_dam ON birds (dam)"));
+        // A race's entries are read by its key; the entries of the oldest layouts get the index
+        // when step 3.00 has rebuilt them (with their key).
+        const QStringList entries = JetSchema::columnNames(db, QStringLiteral("raceentry"));
+        if (entries.contains(QStringLiteral("xkey"), Qt::CaseInsensitive) &&
+            entries.contains(QStringLiteral("raceno"), Qt::CaseInsensitive))
+            db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_raceno ON raceentry (raceno)"));
         db.ExecSQL(QStringLiteral("DELETE FROM DuplicateNo"));
         if (collectDuplicateRings() > 0)
             removeDuplicateRings();
@@ -180,8 +188,7 @@ void LoftUpgrade::removeDuplicateRings() {
 void LoftUpgrade::step300011() {
     m_ctx.atomically(QStringLiteral("3.00011"), [&] {
         if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes")))
-            m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("shortpednotes"),
-                            QStringLiteral("text(80)"));
+            m_ctx.addColumns(QStringLiteral("birds"), UpgradeColumns::shortNotes());
         m_ctx.progress.advanceStep();
         m_ctx.writeVersion(QStringLiteral("3.00011"));
         m_ctx.progress.advanceStep();
@@ -192,10 +199,8 @@ void LoftUpgrade::step300012() {
     m_ctx.atomically(QStringLiteral("3.00012"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"))) {
-                m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("breeder"),
-                                QStringLiteral("text(50)"));
-                m_ctx.addColumn(QStringLiteral("raceorder"), QStringLiteral("breeder"),
-                                QStringLiteral("text(50)"));
+                m_ctx.addColumns(QStringLiteral("raceentry"), UpgradeColumns::entryBreeder());
+                m_ctx.addColumns(QStringLiteral("raceorder"), UpgradeColumns::entryBreeder());
             }
             m_ctx.progress.advanceStep();
         });
@@ -210,17 +215,10 @@ void LoftUpgrade::step300013() {
     m_ctx.atomically(QStringLiteral("3.00013"), [&] {
         const bool done = UpgradeContext::guarded([&] {
             if (!m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("sire"))) {
-                m_ctx.addColumns(QStringLiteral("pairs"),
-                                 {{QStringLiteral("layed"), QStringLiteral("text(12)")},
-                                  {QStringLiteral("hatched"), QStringLiteral("text(12)")}});
-                m_ctx.addColumns(QStringLiteral("racessheet"),
-                                 {{QStringLiteral("sire"), QStringLiteral("text(50)")},
-                                  {QStringLiteral("dam"), QStringLiteral("text(50)")}});
-                m_ctx.addColumns(QStringLiteral("rssheet2"),
-                                 {{QStringLiteral("color"), QStringLiteral("text(20)")},
-                                  {QStringLiteral("sex"), QStringLiteral("text(1)")},
-                                  {QStringLiteral("sire"), QStringLiteral("text(50)")},
-                                  {QStringLiteral("dam"), QStringLiteral("text(50)")}});
+                using namespace UpgradeColumns;
+                m_ctx.addColumns(QStringLiteral("pairs"), pairDates());
+                m_ctx.addColumns(QStringLiteral("racessheet"), sheetParents());
+                m_ctx.addColumns(QStringLiteral("rssheet2"), sheetColourAndSex() + sheetParents());
                 m_ctx.progress.resetRows();
             }
         });
@@ -267,9 +265,31 @@ const QStringList& birdOfRing(const QHash<QString, QStringList>& birds, const QS
 // season, so each distinct ring text of the sheets is looked up once (into upgrade_sheet_birds) and
 // a sheet's rows take their values in one statement. A value that does not fit a sheet column fails
 // that statement whole; the rows are then written one by one, so that those before the failing row
-// keep their values as they always have.
-void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const QString& sheet) {
+// keep their values as they always have. birds() gives the register by ring, read when first needed.
+void LoftUpgrade::copyBirdData(const std::function<const QHash<QString, QStringList>&()>& birds,
+                               const QString& sheet) {
     Connection& db = m_ctx.db;
+    // Rings of the plain form prefix-year-number (three words, no empty one) are split and looked up
+    // by the database: the first bird of the ring by xkey, as in the register by ring.
+    // (Each step materialized: the split written as nested expressions is several times slower.)
+    db.ExecSQL(
+        QStringLiteral(
+            "WITH rings AS MATERIALIZED (SELECT DISTINCT ifnull(s.bird, '') COLLATE BINARY AS bird "
+            "    FROM \"%1\" s WHERE NOT EXISTS "
+            "      (SELECT 1 FROM temp.upgrade_sheet_birds t WHERE t.bird = ifnull(s.bird, ''))), "
+            "  split AS MATERIALIZED (SELECT bird, instr(bird, '-') AS i1, "
+            "    substr(bird, instr(bird, '-') + 1) AS rest FROM rings), "
+            "  parts AS MATERIALIZED (SELECT bird, substr(bird, 1, i1 - 1) AS prefix, "
+            "    substr(rest, 1, instr(rest, '-') - 1) AS ringyear, "
+            "    substr(rest, instr(rest, '-') + 1) AS number "
+            "    FROM split WHERE i1 > 1 AND instr(rest, '-') > 1) "
+            "INSERT INTO temp.upgrade_sheet_birds (bird, color, sex, sire, dam) "
+            "SELECT r.bird, ifnull(b.color, ''), ifnull(b.sex, ''), ifnull(b.sire, ''), ifnull(b.dam, '') "
+            "FROM parts r LEFT JOIN birds b ON b.xkey = (SELECT x.xkey FROM birds x "
+            "  WHERE x.prefix = r.prefix COLLATE NOCASE AND x.ringyear = r.ringyear COLLATE NOCASE "
+            "    AND x.number = r.number COLLATE NOCASE ORDER BY x.xkey LIMIT 1) "
+            "WHERE r.number <> '' AND instr(r.number, '-') = 0")
+            .arg(sheet));
     {
         Query rings(db);
         rings.setSQL(
@@ -280,7 +300,7 @@ void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const Q
         const QString insert = QStringLiteral("INSERT INTO upgrade_sheet_birds VALUES (?, ?, ?, ?, ?)");
         for (; !rings.Eof(); rings.Next()) {
             const QString ring = rings.Fields(0).AsString();
-            const QStringList& bird = birdOfRing(birds, ring);
+            const QStringList& bird = birdOfRing(birds(), ring);
             db.ExecSQL(insert, {ring, bird[0], bird[1], bird[2], bird[3]});
         }
     }
@@ -305,7 +325,7 @@ void LoftUpgrade::copyBirdData(const QHash<QString, QStringList>& birds, const Q
     const QString update =
         QStringLiteral("UPDATE \"%1\" SET color=?, sex=?, sire=?, dam=? WHERE rowid=?").arg(sheet);
     for (; !rows.Eof(); rows.Next()) {
-        const QStringList& bird = birdOfRing(birds, rows.Fields(1).AsString());
+        const QStringList& bird = birdOfRing(birds(), rows.Fields(1).AsString());
         db.ExecSQL(update, {bird[0], bird[1], bird[2], bird[3], rows.Fields(0).AsVariant()});
         m_ctx.progress.advanceRow(300);
     }
@@ -316,7 +336,12 @@ void LoftUpgrade::step300020() {
     m_ctx.atomically(QStringLiteral("3.00020"), [&] {
         m_ctx.progress.resetRows();
         const bool done = UpgradeContext::guarded([&] {
-            const QHash<QString, QStringList> birds = registerByRing(db);
+            std::optional<QHash<QString, QStringList>> byRing;
+            const auto birds = [&]() -> const QHash<QString, QStringList>& {
+                if (!byRing)
+                    byRing = registerByRing(db);
+                return *byRing;
+            };
             db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_sheet_birds"));
             db.ExecSQL(QStringLiteral(
                 "CREATE TEMP TABLE upgrade_sheet_birds (bird TEXT PRIMARY KEY, color, sex, sire, dam)"));
@@ -335,12 +360,22 @@ void LoftUpgrade::step300020() {
 }
 
 // The ring number as a whole number, for ordering; a number that is not one (12A) keeps its value.
+// Numbers of one to nine plain digits (nearly all) are set by one statement; the others are read as
+// Regional::tryStrToInt reads them (blanks, a sign, hexadecimal), one bird at a time.
 void LoftUpgrade::step300021() {
     m_ctx.atomically(QStringLiteral("3.00021"), [&] {
         UpgradeContext::guarded([&] {
             m_ctx.progress.resetRows();
+            const QString plain =
+                QStringLiteral("length(number) BETWEEN 1 AND 9 AND number NOT GLOB '*[^0-9]*'");
+            UpgradeContext::guarded([&] {
+                m_ctx.db.ExecSQL(
+                    QStringLiteral("UPDATE birds SET ringnoNum=CAST(number AS INTEGER) WHERE %1").arg(plain));
+            });
             Query birds(m_ctx.db);
-            birds.setSQL(QStringLiteral("SELECT xkey, number FROM birds ORDER BY xkey"));
+            birds.setSQL(
+                QStringLiteral("SELECT xkey, number FROM birds WHERE NOT (ifnull(%1, 0)) ORDER BY xkey")
+                    .arg(plain));
             birds.Open();
             for (; !birds.Eof(); birds.Next()) {
                 int value = 0;
@@ -362,9 +397,7 @@ void LoftUpgrade::step300027() {
         UpgradeContext::guarded([&] {
             if (m_ctx.hasColumn(QStringLiteral("RaceSSheet"), QStringLiteral("race51")))
                 return;
-            TableRebuild::Columns races;
-            for (int n = 51; n <= 60; ++n)
-                races << qMakePair(QStringLiteral("race%1").arg(n), QStringLiteral("text(3)"));
+            const TableRebuild::Columns races = UpgradeColumns::sheetRaces51To60();
             m_ctx.addColumns(QStringLiteral("RaceSSheet"), races);
             m_ctx.addColumns(QStringLiteral("RSSheet2"), races);
         });

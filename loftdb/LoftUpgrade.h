@@ -31,6 +31,9 @@ public:
     // Runs the upgrade; never throws a database error.
     Outcome run();
 
+    // Tests: see UpgradeContext::finalLayoutsAtOnce.
+    void setFinalLayoutsAtOnce(bool atOnce) { m_ctx.finalLayoutsAtOnce = atOnce; }
+
     // Tests: see UpgradeContext::checkpoint.
     void setCheckpoint(std::function<void(const QString& where)> checkpoint) {
         m_ctx.checkpoint = std::move(checkpoint);
@@ -49,7 +52,7 @@ private:
     void step300021();
     void step300027();
     void step405();
-    void copyBirdData(const QHash<QString, QStringList>& birds, const QString& sheet);
+    void copyBirdData(const std::function<const QHash<QString, QStringList>&()>& birds, const QString& sheet);
 
     UpgradeContext m_ctx;
 };

@@ -58,6 +58,44 @@ void UpgradeContext::addColumns(const QString& table, const TableRebuild::Column
     TableRebuild::addColumns(db, table, columns, values);
 }
 
+void UpgradeContext::addFilledColumns(const QString& table, const TableRebuild::Columns& columns,
+                                      const QStringList& expressions,
+                                      const QList<QPair<QString, QString>>& changed) {
+    {
+        CheckConstraintsSkipped skipped(db);
+        TableRebuild::addFilledColumns(db, table, columns, expressions, changed);
+    }
+    QStringList filled;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (expressions.value(i).compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0)
+            filled << columns[i].first;
+    for (const auto& c : changed)
+        filled << c.first;
+    Query declaration(db);
+    declaration.setSQL(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    declaration.setParams({table});
+    declaration.Open();
+    const QStringList items = JetSchema::createTableItems(declaration.Fields(0).AsString());
+    declaration.Close();
+    for (const QString& column : std::as_const(filled)) {
+        const int limit = JetSchema::textLimit(items, column);
+        if (limit < 0)
+            continue;
+        Query tooLong(db);
+        tooLong.setSQL(
+            QStringLiteral("SELECT 1 FROM \"%1\" WHERE length(\"%2\") > ? LIMIT 1").arg(table, column));
+        tooLong.setParams({limit});
+        tooLong.Open();
+        if (!tooLong.IsEmpty())
+            throw CorvaneError(
+                QStringLiteral("The text is too long for the field '%1' (at most %2 characters).")
+                    .arg(column)
+                    .arg(limit),
+                table);
+    }
+}
+
 bool UpgradeContext::declaredAs(const QString& table, const TableRebuild::Columns& columns) {
     Query q(db);
     q.setSQL(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));

@@ -25,6 +25,10 @@ public:
     Connection& db;
     UpgradeProgress& progress;
 
+    // A loft of the oldest layout gets its tables made once with their final columns (false: through
+    // each sub-step's own change, as a loft met part-way does; for tests).
+    bool finalLayoutsAtOnce = true;
+
     // Tests: called with the name of each step ("pre-step", "3.00/12", "3.00013", ...) just before
     // its changes are committed. Throwing there stands for a failure at the end of the step, leaving
     // the process there for a kill.
@@ -41,6 +45,11 @@ public:
     void addColumns(const QString& table, const TableRebuild::Columns& columns);
     // The same, with the new columns of every row set to values (that fit them).
     void addColumns(const QString& table, const TableRebuild::Columns& columns, const QVariantList& values);
+    // The same, with the new columns (and the existing ones in changed) set to SQL expressions over
+    // each row (TableRebuild::addFilledColumns); the texts written are then checked against the sizes
+    // of their columns, and one too long fails as its statement would.
+    void addFilledColumns(const QString& table, const TableRebuild::Columns& columns,
+                          const QStringList& expressions, const QList<QPair<QString, QString>>& changed = {});
 
     // Whether table declares each of columns (name, dialect type) as JetSchema::columnDefinition
     // does, name and size check included.

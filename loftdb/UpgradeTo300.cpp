@@ -7,23 +7,20 @@
 #include "Query.h"
 #include "Regional.h"
 #include "Transaction.h"
+#include "UpgradeColumns.h"
 #include "UpgradeContext.h"
 #include "UpgradeProgress.h"
 #include <QHash>
 #include <optional>
 
+namespace Cols = UpgradeColumns;
+
 namespace {
 
-// The rebuilt race-entry layout; step 13 adds the race key to it.
-const QString RaceEntryLayout = QStringLiteral(
-    "xkey autoincrement primary key, season text(4), racepoint text(35), status text(20), points text(2), "
-    "result text(50), distance text(4), ringno text(50), prefix text(50), ringyear text(4), color text(50), "
-    "sex text(4), racedate date");
-
-// The dialect type of each column of that layout, by name.
+// The dialect type of each column of the unpacked entries' layout, by name.
 QHash<QString, QString> raceEntryTypes() {
     QHash<QString, QString> types;
-    for (const QString& column : RaceEntryLayout.split(QLatin1Char(','))) {
+    for (const QString& column : Cols::entryLayout().split(QLatin1Char(','))) {
         const QString item = column.trimmed();
         const qsizetype space = item.indexOf(QLatin1Char(' '));
         types.insert(item.left(space), item.mid(space + 1));
@@ -44,6 +41,33 @@ void dropLeftover(Connection& db, const QString& table) {
 // A sheet row is found by its bird (and season) for every racing bird.
 void indexSheetRows(Connection& db, const QString& sheet) {
     db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_bird\" ON \"%1\" (bird, season)").arg(sheet));
+}
+
+// The entries with every column the later sub-steps and steps add: a loft of the oldest layout gets
+// them when its entries are first copied.
+QString finalEntryLayout() {
+    return Cols::withColumns(Cols::entryLayout(), QList<Cols::Columns>{Cols::raceKey(), Cols::placings()} +
+                                                      Cols::poolGroups() +
+                                                      QList<Cols::Columns>{Cols::velocity(), Cols::pool11(),
+                                                                           Cols::entryBreeder()});
+}
+
+// The new key of the race of an entry of table (its race number raceNo, an SQL operand), from the
+// keys made by makeRaceCalendar: by the old race number of its season, or, without one, by its own
+// season, race point, date and distance.
+QString raceKeyOf(const QString& table, const QString& raceNo) {
+    return QStringLiteral("CASE WHEN %2 IS NULL OR %2 = '' THEN "
+                          "  (SELECT k.newkey FROM upgrade_racekey_byrace k WHERE k.season IS %1.season "
+                          "     AND k.racepoint IS %1.racepoint AND k.racedate IS %1.racedate "
+                          "     AND k.distance IS %1.distance ORDER BY k.rowid LIMIT 1) "
+                          "ELSE (SELECT k.newkey FROM upgrade_racekey_byno k WHERE k.season IS %1.season "
+                          "     AND k.oldno = %2) END")
+        .arg(table, raceNo);
+}
+
+void dropRaceKeys(Connection& db) {
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byno"));
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byrace"));
 }
 
 } // namespace
@@ -79,11 +103,28 @@ void UpgradeTo300::run() {
         &UpgradeTo300::phone,
         &UpgradeTo300::morePicturePaths,
     };
-    int number = 0;
-    for (SubStep subStep : subSteps) {
-        ++number;
-        m_ctx.atomically(QStringLiteral("3.00/%1").arg(number), [&] { (this->*subStep)(); });
-        m_ctx.progress.advanceStep();
+    auto firstPart = [&] {
+        int number = 0;
+        for (SubStep subStep : subSteps) {
+            ++number;
+            m_ctx.atomically(QStringLiteral("3.00/%1").arg(number), [&] { (this->*subStep)(); });
+            m_ctx.progress.advanceStep();
+        }
+    };
+    m_finalLayouts = m_ctx.finalLayoutsAtOnce && oldestLayout();
+    if (m_finalLayouts) {
+        try {
+            Transaction atOnce(m_ctx.db);
+            firstPart();
+            atOnce.Commit();
+        } catch (const CorvaneError&) {
+            // Undone as a whole: the loft goes through each sub-step's own change instead, which
+            // stops where it always has.
+            m_finalLayouts = false;
+            firstPart();
+        }
+    } else {
+        firstPart();
     }
 
     // The copies are taken of a loft file with every change so far written.
@@ -105,10 +146,61 @@ void UpgradeTo300::run() {
     m_ctx.progress.advanceStep();
 }
 
-// 1
+// Whether the loft is of the oldest layout, whose tables this step makes or rebuilds and the later
+// steps extend: none of the tables made yet, the entries not rebuilt (and with nothing that could
+// order their reading differently), none of the register's or pairs' later columns. Such a loft
+// gets those tables made once with their final columns, the sub-steps and steps that add columns
+// then finding them; the rows are those the long way gives.
+bool UpgradeTo300::oldestLayout() {
+    for (const char* table : {"raceorder", "raceteams", "RaceSSheet", "rssheet2", "races"})
+        if (m_ctx.tableExists(QString::fromLatin1(table)))
+            return false;
+    const QStringList entries = JetSchema::columnNames(m_ctx.db, QStringLiteral("raceentry"));
+    if (entries.isEmpty() || entries.contains(QStringLiteral("xkey"), Qt::CaseInsensitive))
+        return false;
+    Query indexes(m_ctx.db);
+    indexes.setSQL(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type='index' AND tbl_name='raceentry' COLLATE NOCASE"));
+    indexes.Open();
+    if (!indexes.IsEmpty())
+        return false;
+    // Packed entries have their races read before they are unpacked: their columns must hold what
+    // the unpacked ones would.
+    if (entries.contains(QStringLiteral("entry"), Qt::CaseInsensitive) &&
+        !m_ctx.declaredAs(QStringLiteral("raceentry"),
+                          {{QStringLiteral("season"), QStringLiteral("text(4)")},
+                           {QStringLiteral("racepoint"), QStringLiteral("text(35)")},
+                           {QStringLiteral("racedate"), QStringLiteral("date")},
+                           {QStringLiteral("distance"), QStringLiteral("text(4)")}}))
+        return false;
+    const QStringList birds = JetSchema::columnNames(m_ctx.db, QStringLiteral("birds"));
+    for (const Cols::Columns& added :
+         {Cols::raceGroup(), Cols::picturePaths(), Cols::breeder(), Cols::morePictures(), Cols::statusNotes(),
+          Cols::namesAndNotes(), Cols::shortNotes()})
+        for (const auto& c : added)
+            if (birds.contains(c.first, Qt::CaseInsensitive))
+                return false;
+    const QStringList pairs = JetSchema::columnNames(m_ctx.db, QStringLiteral("pairs"));
+    for (const auto& c : Cols::pairDates())
+        if (pairs.contains(c.first, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+// 1; a loft of the oldest layout gets every column of sub-steps 1 to 26 in one copy, the picture
+// paths of sub-step 9 filled as it goes.
 void UpgradeTo300::raceGroupColumn() {
+    if (m_finalLayouts) {
+        m_ctx.addFilledColumns(QStringLiteral("birds"),
+                               Cols::raceGroup() + Cols::picturePaths() + Cols::breeder() +
+                                   Cols::morePictures(),
+                               {QStringLiteral("NULL"), QStringLiteral("picture"),
+                                QStringLiteral("eyepicture1"), QStringLiteral("eyepicture2"),
+                                QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL")});
+        return;
+    }
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("team")))
-        m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("team"), QStringLiteral("text(80)"));
+        m_ctx.addColumns(QStringLiteral("birds"), Cols::raceGroup());
 }
 
 // 2
@@ -116,8 +208,9 @@ void UpgradeTo300::entrySheetWorkTable() {
     if (!m_ctx.tableExists(QStringLiteral("raceorder")))
         JetSchema::createTable(
             m_ctx.db, QStringLiteral("raceorder"),
-            QStringLiteral("xkey autoincrement primary key, prefix text(50), ringyear text(20), "
-                           "ringno integer, color text(50), sex text(2)"));
+            m_finalLayouts
+                ? Cols::withColumns(Cols::workTableLayout(), {Cols::workTablePools(), Cols::entryBreeder()})
+                : Cols::workTableLayout());
 }
 
 // 3
@@ -131,13 +224,15 @@ void UpgradeTo300::raceGroups() {
 // 4: the bird of each entry was packed into one column as colour-sex-prefix-ringyear-number. A bird's
 // entries repeat the same text, so each distinct text is split once (words 1 to 5 of ExtractWord)
 // and the entries are copied with their words in one statement. They keep their order and take
-// their row number as their key.
+// their row number as their key. In a loft of the oldest layout they are copied into their final
+// layout, the race calendar of sub-step 12 made first so that each takes its race key as it goes.
 void UpgradeTo300::unpackRaceEntries() {
     Connection& db = m_ctx.db;
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("entry")))
         return;
     dropLeftover(db, QStringLiteral("raceentry2"));
-    JetSchema::createTable(db, QStringLiteral("raceentry2"), RaceEntryLayout);
+    JetSchema::createTable(db, QStringLiteral("raceentry2"),
+                           m_finalLayouts ? finalEntryLayout() : Cols::entryLayout());
     const QHash<QString, QString> types = raceEntryTypes();
     auto declared = [&](const QStringList& names) {
         TableRebuild::Columns columns;
@@ -168,13 +263,24 @@ void UpgradeTo300::unpackRaceEntries() {
         db.ExecSQL(insertWords, values);
     }
     packed.Close();
-    const QString copy = QStringLiteral(
-        "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, racedate, "
-        "status, "
-        "  points, result, distance) "
-        "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, r.season, r.racepoint, r.racedate, "
-        "  r.status, r.points, r.result, r.distance "
-        "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') ORDER BY r.rowid");
+    // The unpacked entries have no race number: each belongs to the race of its own season, race
+    // point, date and distance. Their placings are empty.
+    QString keyed;
+    QString keys;
+    if (m_finalLayouts) {
+        makeRaceCalendar(QStringLiteral("NULL"));
+        keyed = QStringLiteral(", raceno, sect, fed");
+        keys = QStringLiteral(", %1, '', ''").arg(raceKeyOf(QStringLiteral("r"), QStringLiteral("NULL")));
+    }
+    const QString copy =
+        QStringLiteral(
+            "INSERT INTO raceentry2 (xkey, color, sex, prefix, ringyear, ringno, season, racepoint, "
+            "  racedate, status, points, result, distance%1) "
+            "SELECT r.rowid, w.color, w.sex, w.prefix, w.ringyear, w.ringno, r.season, r.racepoint, "
+            "  r.racedate, r.status, r.points, r.result, r.distance%2 "
+            "FROM raceentry r LEFT JOIN upgrade_entry_words w ON w.entry = ifnull(r.entry, '') "
+            "ORDER BY r.rowid")
+            .arg(keyed, keys);
     // The other columns fit when the packed layout declares them as the rebuilt one does: their
     // rows were checked when they were written.
     if (m_ctx.declaredAs(
@@ -185,26 +291,32 @@ void UpgradeTo300::unpackRaceEntries() {
         m_ctx.execUnchecked(copy);
     else
         db.ExecSQL(copy);
+    if (m_finalLayouts)
+        dropRaceKeys(db);
     db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_entry_words"));
     db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
     db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
 }
 
-// 5
+// 5; a loft of the oldest layout gets the sheet with the columns of sub-steps 21 and 24 and steps
+// 3.00013 and 3.00027, and with it the pair columns of step 3.00013 (which looks for the sheet's).
 void UpgradeTo300::racingSpreadsheet() {
     Connection& db = m_ctx.db;
     if (m_ctx.tableExists(QStringLiteral("RaceSSheet")))
         return;
     constexpr int BirdWidth = 80;
-    QStringList columns{QStringLiteral("xkey autoincrement primary key"),
-                        QStringLiteral("bird text(%1)").arg(BirdWidth), QStringLiteral("season text(4)")};
-    for (int n = 1; n <= 50; ++n)
-        columns << QStringLiteral("race%1 text(3)").arg(n);
-    columns << QStringLiteral("Lost text(3)");
-    JetSchema::createTable(db, QStringLiteral("RaceSSheet"), columns.join(QStringLiteral(", ")));
-    // Entries of the packed layout had no race number; an older unpacked layout may have one.
-    if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("raceno")))
-        m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("raceno"), QStringLiteral("integer"));
+    JetSchema::createTable(
+        db, QStringLiteral("RaceSSheet"),
+        m_finalLayouts
+            ? Cols::withColumns(Cols::sheetLayout(), {Cols::sheetTeam(), Cols::sheetColourAndSex(),
+                                                      Cols::sheetParents(), Cols::sheetRaces51To60()})
+            : Cols::sheetLayout());
+    if (m_finalLayouts)
+        m_ctx.addColumns(QStringLiteral("pairs"), Cols::pairDates());
+    // Entries of the packed layout had no race number; an older unpacked layout may have one. The
+    // entries of a loft of the oldest layout get the column when they are copied.
+    if (!m_finalLayouts && !m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("raceno")))
+        m_ctx.addColumns(QStringLiteral("raceentry"), Cols::raceKey());
     db.ExecSQL(QStringLiteral("UPDATE birds SET status='0' WHERE status='Lo'"));
     // One row per bird and season raced, flagged by the bird's status (lost, stock, injured).
     const QString seed = QStringLiteral(
@@ -261,36 +373,27 @@ void UpgradeTo300::picturePaths() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture1")))
         return;
-    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture1"), QStringLiteral("text(250)")},
-                                               {QStringLiteral("eyepicture3"), QStringLiteral("text(250)")},
-                                               {QStringLiteral("eyepicture4"), QStringLiteral("text(250)")}});
+    m_ctx.addColumns(QStringLiteral("birds"), Cols::picturePaths());
     db.ExecSQL(QStringLiteral(
         "UPDATE birds SET picture1=picture, eyepicture3=eyepicture1, eyepicture4=eyepicture2"));
 }
 
+// One statement for all the racing birds, as one per bird in xkey order would leave it (each bird
+// seeing the rows seeded before it): the first bird of each ring (rings compared as the sheet
+// compares them), in xkey order, when the sheet has no 2006 row of that ring.
 void UpgradeTo300::seed2006Rows(const QString& sheet, bool withTeam) {
     Connection& db = m_ctx.db;
     indexSheetRows(db, sheet);
-    Query birds(db);
-    birds.setSQL(
-        QStringLiteral("SELECT prefix, ringyear, number, team FROM birds WHERE status='1' ORDER BY xkey"));
-    birds.Open();
-    // One statement per bird, so a bird sees the rows seeded for the birds before it.
-    const QString insert =
-        withTeam ? QStringLiteral("INSERT INTO \"%1\" (bird, season, team) SELECT ?1, '2006', ?2 "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE season='2006' AND bird=?1)")
-                       .arg(sheet)
-                 : QStringLiteral("INSERT INTO \"%1\" (bird, season) SELECT ?1, '2006' "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" WHERE bird=?1 AND season='2006')")
-                       .arg(sheet);
-    for (; !birds.Eof(); birds.Next()) {
-        const QString ring =
-            ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());
-        if (withTeam)
-            db.ExecSQL(insert, {ring, birds.Fields(3).AsString()});
-        else
-            db.ExecSQL(insert, {ring});
-    }
+    db.ExecSQL(
+        QStringLiteral("INSERT INTO \"%1\" (bird, season%2) "
+                       "SELECT r.ring, '2006'%3 FROM (SELECT ifnull(prefix, '') || '-' || "
+                       "    ifnull(ringyear, '') || '-' || ifnull(number, '') AS ring, %4 AS team, "
+                       "    min(xkey) AS first FROM birds WHERE status='1' GROUP BY ring COLLATE NOCASE) r "
+                       "WHERE NOT EXISTS (SELECT 1 FROM \"%1\" s WHERE s.season='2006' AND s.bird = r.ring) "
+                       "ORDER BY r.first")
+            .arg(sheet, withTeam ? QStringLiteral(", team") : QString(),
+                 withTeam ? QStringLiteral(", r.team") : QString(),
+                 withTeam ? QStringLiteral("ifnull(team, '')") : QStringLiteral("NULL")));
 }
 
 // 10
@@ -314,10 +417,24 @@ void UpgradeTo300::statusNames() {
 }
 
 // 12: one race per distinct season, date, race point, distance and old race number of the entries.
+// The entries of a loft of the oldest layout take their keys when they are copied (13).
 void UpgradeTo300::raceCalendar() {
     Connection& db = m_ctx.db;
     if (m_ctx.tableExists(QStringLiteral("races")))
         return;
+    const bool numbered = m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("raceno"));
+    makeRaceCalendar(numbered ? QStringLiteral("raceno") : QStringLiteral("NULL"));
+    if (m_finalLayouts)
+        return;
+    db.ExecSQL(QStringLiteral("UPDATE raceentry SET raceno = ") +
+               raceKeyOf(QStringLiteral("raceentry"), QStringLiteral("raceno")));
+    dropRaceKeys(db);
+}
+
+// The races of the entries as they stand, raceNo (an SQL operand) their old race numbers, and the
+// new key of each in temporary tables for raceKeyOf.
+void UpgradeTo300::makeRaceCalendar(const QString& raceNo) {
+    Connection& db = m_ctx.db;
     JetSchema::createTable(
         db, QStringLiteral("races"),
         QStringLiteral("xkey autoincrement primary key, racepoint text(80), racedate date, "
@@ -344,8 +461,8 @@ void UpgradeTo300::raceCalendar() {
                               "ON upgrade_racekey_byrace (season, racepoint, racedate, distance)"));
 
     Query races(db);
-    races.setSQL(
-        QStringLiteral("SELECT DISTINCT racedate, racepoint, distance, season, raceno FROM raceentry"));
+    races.setSQL(QStringLiteral("SELECT DISTINCT racedate, racepoint, distance, season, %1 FROM raceentry")
+                     .arg(raceNo));
     races.Open();
     for (; !races.Eof(); races.Next()) {
         const QVariant date = races.Fields(0).AsVariant();
@@ -382,30 +499,34 @@ void UpgradeTo300::raceCalendar() {
                 {season, point, date, distanceText, key});
         }
     }
-    races.Close();
-    db.ExecSQL(
-        QStringLiteral("UPDATE raceentry SET raceno = CASE WHEN raceno IS NULL OR raceno = '' THEN "
-                       "  (SELECT k.newkey FROM upgrade_racekey_byrace k WHERE k.season IS raceentry.season "
-                       "     AND k.racepoint IS raceentry.racepoint AND k.racedate IS raceentry.racedate "
-                       "     AND k.distance IS raceentry.distance ORDER BY k.rowid LIMIT 1) "
-                       "ELSE (SELECT k.newkey FROM upgrade_racekey_byno k WHERE k.season IS raceentry.season "
-                       "     AND k.oldno = raceentry.raceno) END"));
-    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byno"));
-    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_racekey_byrace"));
 }
 
-// 13: older unpacked layouts had no entry key (some a key column KEY, which is not kept).
+// 13: older unpacked layouts had no entry key (some a key column KEY, which is not kept). In a loft
+// of the oldest layout the copy is into the final layout, each entry taking its race key and empty
+// placings as it goes.
 void UpgradeTo300::entryKeys() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("xkey")))
         return;
     dropLeftover(db, QStringLiteral("raceentry2"));
-    JetSchema::createTable(db, QStringLiteral("raceentry2"),
-                           RaceEntryLayout + QStringLiteral(", raceno integer"));
     const QString columns = QStringLiteral("color, sex, prefix, ringyear, ringno, season, racepoint, "
-                                           "racedate, status, points, result, distance, raceno");
-    db.ExecSQL(
-        QStringLiteral("INSERT INTO raceentry2 (%1) SELECT %1 FROM raceentry ORDER BY rowid").arg(columns));
+                                           "racedate, status, points, result, distance");
+    if (m_finalLayouts) {
+        JetSchema::createTable(db, QStringLiteral("raceentry2"), finalEntryLayout());
+        const bool numbered = m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("raceno"));
+        db.ExecSQL(QStringLiteral("INSERT INTO raceentry2 (%1, raceno, sect, fed) SELECT %1, %2, '', '' "
+                                  "FROM raceentry ORDER BY rowid")
+                       .arg(columns, raceKeyOf(QStringLiteral("raceentry"),
+                                               numbered ? QStringLiteral("raceentry.raceno")
+                                                        : QStringLiteral("NULL"))));
+        dropRaceKeys(db);
+    } else {
+        JetSchema::createTable(db, QStringLiteral("raceentry2"),
+                               Cols::withColumns(Cols::entryLayout(), {Cols::raceKey()}));
+        db.ExecSQL(QStringLiteral("INSERT INTO raceentry2 (%1, raceno) SELECT %1, raceno FROM raceentry "
+                                  "ORDER BY rowid")
+                       .arg(columns));
+    }
     db.ExecSQL(QStringLiteral("DROP TABLE raceentry"));
     db.ExecSQL(QStringLiteral("ALTER TABLE raceentry2 RENAME TO raceentry"));
 }
@@ -415,10 +536,7 @@ void UpgradeTo300::placings() {
     if (m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("sect")))
         return;
     // Filled as the rows are copied, instead of by a second pass over every entry.
-    m_ctx.addColumns(QStringLiteral("raceentry"),
-                     {{QStringLiteral("sect"), QStringLiteral("text(5)")},
-                      {QStringLiteral("fed"), QStringLiteral("text(5)")}},
-                     {QString(""), QString("")});
+    m_ctx.addColumns(QStringLiteral("raceentry"), Cols::placings(), {QString(""), QString("")});
 }
 
 // 15
@@ -426,18 +544,9 @@ void UpgradeTo300::pools() {
     const QString table = QStringLiteral("raceentry");
     const QStringList present = m_ctx.columns(table);
     TableRebuild::Columns missing;
-    auto addGroup = [&](const QString& probe, const QStringList& names) {
-        if (!present.contains(probe, Qt::CaseInsensitive))
-            for (const QString& name : names)
-                missing << qMakePair(name, QStringLiteral("text(5)"));
-    };
-    addGroup(QStringLiteral("POOL"),
-             {QStringLiteral("POOL"), QStringLiteral("POOL2"), QStringLiteral("POOL3")});
-    addGroup(QStringLiteral("POOL4"),
-             {QStringLiteral("POOL4"), QStringLiteral("POOL5"), QStringLiteral("POOL6")});
-    addGroup(QStringLiteral("POOL1"), {QStringLiteral("POOL1")});
-    addGroup(QStringLiteral("POOL7"), {QStringLiteral("POOL7"), QStringLiteral("POOL8"),
-                                       QStringLiteral("POOL9"), QStringLiteral("POOL10")});
+    for (const TableRebuild::Columns& group : Cols::poolGroups())
+        if (!present.contains(group.first().first, Qt::CaseInsensitive))
+            missing += group;
     if (!missing.isEmpty())
         m_ctx.addColumns(table, missing);
 }
@@ -453,16 +562,13 @@ void UpgradeTo300::raceColumnsWithoutReaders() {
 void UpgradeTo300::workTablePools() {
     if (m_ctx.hasColumn(QStringLiteral("raceORDER"), QStringLiteral("POOL7")))
         return;
-    TableRebuild::Columns pools{{QStringLiteral("POOL"), QStringLiteral("text(5)")}};
-    for (int n = 1; n <= 10; ++n)
-        pools << qMakePair(QStringLiteral("POOL%1").arg(n), QStringLiteral("text(5)"));
-    m_ctx.addColumns(QStringLiteral("raceORDER"), pools);
+    m_ctx.addColumns(QStringLiteral("raceORDER"), Cols::workTablePools());
 }
 
 // 18
 void UpgradeTo300::velocity() {
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("velocity")))
-        m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("velocity"), QStringLiteral("text(8)"));
+        m_ctx.addColumns(QStringLiteral("raceentry"), Cols::velocity());
 }
 
 // 19: a status list made before the last three names came with the older medication layout.
@@ -492,12 +598,14 @@ void UpgradeTo300::arrivalSpreadsheet() {
         JetSchema::copyTable(m_ctx.db, QStringLiteral("racessheet"), QStringLiteral("rssheet2"));
 }
 
-// 21
+// 21; the sheets of a loft of the oldest layout have the column already and only get their rows.
 void UpgradeTo300::raceGroupsInSheets() {
-    if (m_ctx.hasColumn(QStringLiteral("rssheet2"), QStringLiteral("team")))
-        return;
-    m_ctx.addColumn(QStringLiteral("rssheet2"), QStringLiteral("team"), QStringLiteral("text(80)"));
-    m_ctx.addColumn(QStringLiteral("racessheet"), QStringLiteral("team"), QStringLiteral("text(80)"));
+    if (!m_finalLayouts) {
+        if (m_ctx.hasColumn(QStringLiteral("rssheet2"), QStringLiteral("team")))
+            return;
+        m_ctx.addColumns(QStringLiteral("rssheet2"), Cols::sheetTeam());
+        m_ctx.addColumns(QStringLiteral("racessheet"), Cols::sheetTeam());
+    }
     seed2006Rows(QStringLiteral("rssheet2"), true);
     seed2006Rows(QStringLiteral("racessheet"), true);
 }
@@ -505,22 +613,23 @@ void UpgradeTo300::raceGroupsInSheets() {
 // 22
 void UpgradeTo300::pool11() {
     if (!m_ctx.hasColumn(QStringLiteral("raceentry"), QStringLiteral("POOL11")))
-        m_ctx.addColumn(QStringLiteral("raceentry"), QStringLiteral("POOL11"), QStringLiteral("text(5)"));
+        m_ctx.addColumns(QStringLiteral("raceentry"), Cols::pool11());
 }
 
 // 23
 void UpgradeTo300::breeder() {
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("breeder")))
-        m_ctx.addColumn(QStringLiteral("birds"), QStringLiteral("breeder"), QStringLiteral("text(50)"));
+        m_ctx.addColumns(QStringLiteral("birds"), Cols::breeder());
 }
 
-// 24
+// 24; the racing sheet of a loft of the oldest layout has the columns already.
 void UpgradeTo300::sheetColourAndSex() {
     Connection& db = m_ctx.db;
-    if (m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("color")))
-        return;
-    m_ctx.addColumns(QStringLiteral("racessheet"), {{QStringLiteral("color"), QStringLiteral("text(20)")},
-                                                    {QStringLiteral("sex"), QStringLiteral("text(1)")}});
+    if (!m_finalLayouts) {
+        if (m_ctx.hasColumn(QStringLiteral("racessheet"), QStringLiteral("color")))
+            return;
+        m_ctx.addColumns(QStringLiteral("racessheet"), Cols::sheetColourAndSex());
+    }
     indexSheetRows(db, QStringLiteral("racessheet"));
     Query birds(db);
     birds.setSQL(QStringLiteral(
@@ -545,8 +654,7 @@ void UpgradeTo300::phone() {
 void UpgradeTo300::morePicturePaths() {
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("picture4")))
         return;
-    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("picture4"), QStringLiteral("text(250)")},
-                                               {QStringLiteral("picture5"), QStringLiteral("text(250)")}});
+    m_ctx.addColumns(QStringLiteral("birds"), Cols::morePictures());
 }
 
 // 27: the single database of older installations becomes loft 0, and the backup folder gets its
@@ -564,88 +672,125 @@ void UpgradeTo300::files() {
                           QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n), false);
 }
 
-// 28: each bird's note from its entries. The entries come in two grouped reads (home distances,
-// first lost entry) keyed by ring as the database compares rings, so that the birds need no
-// statement each.
+// 28: each bird's note from its entries (makeStatusNotes). A loft of the oldest layout gets the
+// register's remaining columns (of sub-step 29 and step 3.00011) in the same copy that writes the
+// notes, and the pedigree notes moved as it goes; when that fails, the loft goes the long way.
 void UpgradeTo300::statusNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("lostfrom")))
         return;
-    TableRebuild::Columns columns{{QStringLiteral("lostfrom"), QStringLiteral("text(30)")}};
+    if (m_finalLayouts) {
+        try {
+            Transaction atOnce(db);
+            statusNotesAtOnce();
+            atOnce.Commit();
+            return;
+        } catch (const CorvaneError&) {
+            m_failingBird.reset();
+        }
+    }
+    TableRebuild::Columns columns{Cols::statusNotes().first()};
     // A duplicate reset whose second drop failed leaves the number column behind.
     if (!m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("ringnoNum")))
-        columns << qMakePair(QStringLiteral("ringnoNum"), QStringLiteral("integer"));
+        columns << Cols::statusNotes().last();
     m_ctx.addColumns(QStringLiteral("birds"), columns);
     db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=status"));
+    makeStatusNotes();
+    db.ExecSQL(QStringLiteral(
+        "UPDATE birds SET lostfrom = n.note FROM temp.upgrade_notes n WHERE n.bird = birds.xkey"));
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_notes"));
+    addReferenceStatus();
+}
+
+void UpgradeTo300::statusNotesAtOnce() {
+    Connection& db = m_ctx.db;
+    makeStatusNotes();
+    m_ctx.addFilledColumns(
+        QStringLiteral("birds"), Cols::statusNotes() + Cols::namesAndNotes() + Cols::shortNotes(),
+        {QStringLiteral("ifnull((SELECT note FROM temp.upgrade_notes WHERE bird = xkey), status)"),
+         QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("notes"), QStringLiteral("NULL")},
+        {{QStringLiteral("notes"), QStringLiteral("NULL")}});
+    db.ExecSQL(QStringLiteral("DROP TABLE temp.upgrade_notes"));
+    addReferenceStatus();
+}
+
+// The notes of the birds, in xkey order, into temp.upgrade_notes (bird, note) for the birds whose note
+// is not their status code. Every bird is read once, joined with its home distances and its first
+// lost entry's race point (rings matched as the database compares them). The pass stops at the first
+// bird whose note cannot be made (a home distance that is no number) or is too long for the register
+// (m_failingBird); that bird and the ones after it keep their status code.
+void UpgradeTo300::makeStatusNotes() {
+    Connection& db = m_ctx.db;
     db.ExecSQL(
         QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_ring ON raceentry (prefix, ringyear, ringno)"));
+    // A race's entries are read by its key in race entry, results, the spreadsheet and race deletion.
+    db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_raceno ON raceentry (raceno)"));
+    db.ExecSQL(QStringLiteral("DROP TABLE IF EXISTS temp.upgrade_notes"));
+    // Declared as the notes' column, so a note too long for it fails here as it would there.
+    db.ExecSQL(
+        QStringLiteral("CREATE TEMP TABLE upgrade_notes (bird INTEGER PRIMARY KEY, %1)")
+            .arg(JetSchema::columnDefinition(QStringLiteral("note"), Cols::statusNotes().first().second)));
 
-    // Home distances (a NULL one kept as an empty text, which is not a number).
-    QHash<QString, QStringList> homeDistances;
-    {
-        Query home(db);
-        home.setSQL(QStringLiteral(
-            "SELECT prefix, ringyear, ringno, group_concat(ifnull(distance, ''), char(31)) FROM raceentry "
-            "WHERE status='Home' AND prefix IS NOT NULL AND ringyear IS NOT NULL AND ringno IS NOT NULL "
-            "GROUP BY prefix, ringyear, ringno"));
-        home.Open();
-        for (; !home.Eof(); home.Next())
-            homeDistances.insert(UpgradeContext::ringKey(home.Fields(0).AsString(), home.Fields(1).AsString(),
-                                                         home.Fields(2).AsString()),
-                                 home.Fields(3).AsString().split(QChar(31)));
-    }
-    // The race point of each bird's first lost entry ("" when its race is not in the calendar).
-    QHash<QString, QString> lostAt;
-    {
-        Query lost(db);
-        lost.setSQL(QStringLiteral(
-            "SELECT e.prefix, e.ringyear, e.ringno, "
-            "  ifnull((SELECT r.racepoint FROM races r WHERE r.xkey = e.raceno AND r.season = e.season "
-            "          ORDER BY r.xkey LIMIT 1), '') "
-            "FROM (SELECT prefix, ringyear, ringno, raceno, season, min(rowid) FROM raceentry WHERE "
-            "status='Lost' "
-            "      AND prefix IS NOT NULL AND ringyear IS NOT NULL AND ringno IS NOT NULL "
-            "      GROUP BY prefix, ringyear, ringno) e"));
-        lost.Open();
-        for (; !lost.Eof(); lost.Next())
-            lostAt.insert(UpgradeContext::ringKey(lost.Fields(0).AsString(), lost.Fields(1).AsString(),
-                                                  lost.Fields(2).AsString()),
-                          lost.Fields(3).AsString());
-    }
-
+    // Home distances (a NULL one kept as an empty text, which is not a number); the race point of the
+    // first lost entry's race ("" when its race is not in the calendar).
     Query birds(db);
-    birds.setSQL(QStringLiteral("SELECT xkey, prefix, ringyear, number, status FROM birds ORDER BY xkey"));
+    birds.setSQL(QStringLiteral(
+        "SELECT b.xkey, b.prefix, b.ringyear, b.number, b.status, h.distances, l.point "
+        "FROM birds b "
+        "LEFT JOIN (SELECT prefix, ringyear, ringno, group_concat(ifnull(distance, ''), char(31)) AS "
+        "distances "
+        "    FROM raceentry WHERE status='Home' AND prefix IS NOT NULL AND ringyear IS NOT NULL "
+        "      AND ringno IS NOT NULL GROUP BY prefix, ringyear, ringno) h "
+        "  ON h.prefix = ifnull(b.prefix, '') COLLATE NOCASE AND h.ringyear = ifnull(b.ringyear, '') COLLATE "
+        "NOCASE "
+        "    AND h.ringno = ifnull(b.number, '') COLLATE NOCASE "
+        "LEFT JOIN (SELECT e.prefix, e.ringyear, e.ringno, "
+        "      ifnull((SELECT r.racepoint FROM races r WHERE r.xkey = e.raceno AND r.season = e.season "
+        "              ORDER BY r.xkey LIMIT 1), '') AS point "
+        "    FROM (SELECT prefix, ringyear, ringno, raceno, season, min(rowid) FROM raceentry "
+        "          WHERE status='Lost' AND prefix IS NOT NULL AND ringyear IS NOT NULL AND ringno IS NOT "
+        "NULL "
+        "          GROUP BY prefix, ringyear, ringno) e) l "
+        "  ON l.prefix = ifnull(b.prefix, '') COLLATE NOCASE AND l.ringyear = ifnull(b.ringyear, '') COLLATE "
+        "NOCASE "
+        "    AND l.ringno = ifnull(b.number, '') COLLATE NOCASE "
+        "ORDER BY b.xkey"));
     birds.Open();
     m_ctx.progress.resetRows();
+    const QString insert = QStringLiteral("INSERT INTO temp.upgrade_notes (bird, note) VALUES (?, ?)");
+    QString note;
+    QVariantList values{QVariant(), QVariant()};
     for (; !birds.Eof(); birds.Next()) {
-        const QString prefix = birds.Fields(1).AsString();
-        const QString ringYear = birds.Fields(2).AsString();
-        const QString number = birds.Fields(3).AsString();
         try {
-            const QString key = UpgradeContext::ringKey(prefix, ringYear, number);
-            BirdRaceRecord rec;
-            rec.status = birds.Fields(4).AsString();
-            rec.homeDistances = homeDistances.value(key);
-            const auto lost = lostAt.constFind(key);
-            rec.lost = lost != lostAt.constEnd();
-            if (rec.lost)
-                rec.lostRacePoint = *lost;
-            if (const std::optional<QString> note = lostFromText(rec))
-                db.ExecSQL(QStringLiteral("UPDATE birds SET lostfrom=? WHERE xkey=?"),
-                           {*note, birds.Fields(0).AsVariant()});
+            const QString status = birds.Fields(4).AsString();
+            const Field distances = birds.Fields(5);
+            const Field lost = birds.Fields(6);
+            const QString distanceTexts = distances.AsString();
+            const QString lostAt = lost.AsString();
+            if (lostFromText(BirdRaceView{status, !distances.IsNull(), distanceTexts, !lost.IsNull(), lostAt},
+                             note)) {
+                values[0] = birds.Fields(0).AsVariant();
+                values[1] = note;
+                db.ExecSQL(insert, values);
+                // The buffer is the note's own again, so the next one reuses it.
+                values[1].clear();
+            }
         } catch (const CorvaneError&) {
             // This bird and the ones after it keep their status code as the note.
-            m_failingBird = prefix + QLatin1Char(' ') + ringYear + QLatin1Char(' ') + number;
+            m_failingBird = birds.Fields(1).AsString() + QLatin1Char(' ') + birds.Fields(2).AsString() +
+                            QLatin1Char(' ') + birds.Fields(3).AsString();
             break;
         }
         m_ctx.progress.advanceRow(150);
     }
+}
 
-    Query reference(db);
+void UpgradeTo300::addReferenceStatus() {
+    Query reference(m_ctx.db);
     reference.setSQL(QStringLiteral("SELECT 1 FROM birdstat WHERE status='REFERENCE'"));
     reference.Open();
     if (reference.IsEmpty())
-        db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES ('REFERENCE')"));
+        m_ctx.db.ExecSQL(QStringLiteral("INSERT INTO birdstat (status) VALUES ('REFERENCE')"));
 }
 
 // 29
@@ -653,8 +798,7 @@ void UpgradeTo300::namesAndPedigreeNotes() {
     Connection& db = m_ctx.db;
     if (m_ctx.hasColumn(QStringLiteral("birds"), QStringLiteral("birdname")))
         return;
-    m_ctx.addColumns(QStringLiteral("birds"), {{QStringLiteral("birdname"), QStringLiteral("text(80)")},
-                                               {QStringLiteral("notesPed"), QStringLiteral("memo")}});
+    m_ctx.addColumns(QStringLiteral("birds"), Cols::namesAndNotes());
     db.ExecSQL(QStringLiteral("UPDATE birds SET notesPed=notes"));
     db.ExecSQL(QStringLiteral("UPDATE birds SET notes=NULL"));
 }

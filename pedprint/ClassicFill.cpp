@@ -95,9 +95,7 @@ AncestorLines ancestorLines(const PedigreeSnapshot::Cell& cell, int generation, 
     if (!bird.birdname.isEmpty())
         out.ring << cell.line2;
     if (generation == 2)
-        out.detail << bird.color + (bird.sex == QLatin1String("C")   ? QStringLiteral(" COCK")
-                                    : bird.sex == QLatin1String("H") ? QStringLiteral(" HEN")
-                                                                     : QString());
+        out.detail << bird.color + PedigreeParagraphs::sexWord(bird.sex, true);
     if (!bird.breeder.isEmpty())
         out.detail << PedigreeParagraphs::bredBy(bird.breeder);
     out.detail << bird.notesped;

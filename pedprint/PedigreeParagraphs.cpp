@@ -10,6 +10,15 @@ QString ringColourSex(const QString& ring, const PedigreeTree::Bird& bird) {
     return ring + ' ' + bird.color + ' ' + bird.sex;
 }
 
+QString sexWord(const QString& sex, bool leadingBlank) {
+    const QString lead = leadingBlank ? QStringLiteral(" ") : QString();
+    if (sex == QLatin1String("C"))
+        return lead + QStringLiteral("COCK");
+    if (sex == QLatin1String("H"))
+        return lead + QStringLiteral("HEN");
+    return {};
+}
+
 QString bredBy(const QString& breeder) {
     return QStringLiteral("Bred By: ") + breeder;
 }

@@ -11,6 +11,9 @@ namespace PedigreeParagraphs {
 
 // The ring, then " " + colour + " " + sex letter when the bird has a colour.
 QString ringColourSex(const QString& ring, const PedigreeTree::Bird& bird);
+// "COCK" for sex "C", "HEN" for "H", exactly; empty for any other value. leadingBlank puts a blank
+// before a word.
+QString sexWord(const QString& sex, bool leadingBlank = false);
 // "Bred By: " + breeder.
 QString bredBy(const QString& breeder);
 // The name, with " Bred By: " + breeder when both are given; lead + "Bred By: " + breeder for a

@@ -5,21 +5,27 @@
 
 namespace PedigreeHeader {
 
-QString loftHeaderLine(Query& q) {
+Params params(Query& q) {
     q.Close();
     q.setSQL(QStringLiteral("SELECT * FROM params"));
     q.Open();
     const auto text = [&q](const char* column) {
         return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(column)).AsString();
     };
-    const QString line = text("NAME") + ' ' + text("LOFTNAME") + ' ' + text("ADDRESS1") + ' ' + text("ADDRESS2");
+    Params p{text("NAME"), text("LOFTNAME"), text("ADDRESS1"), text("ADDRESS2"), text("phone"), text("email")};
     q.Close();
-    return line;
+    return p;
+}
+
+QString loftHeaderLine(Query& q) {
+    const Params p = params(q);
+    return p.name + ' ' + p.loftName + ' ' + p.address1 + ' ' + p.address2;
 }
 
 } // namespace PedigreeHeader
 
 PedigreeSource PedigreeSource::of(Query& q) {
     return {[&q] { return PedigreeHeader::loftHeaderLine(q); },
-            [&q](const QString& ring) { return PedigreeLookup::find(q, ring); }};
+            [&q](const QString& ring) { return PedigreeLookup::find(q, ring); },
+            [&q] { return PedigreeHeader::params(q); }};
 }

@@ -8,10 +8,19 @@ class Query;
 
 // What a fill reads of the loft: the flyer's header line and the birds by ring. On the style
 // window's Query1 (of()); tests give functions of their own (a lookup that fails, a counted one).
+namespace PedigreeHeader {
+// The flyer's details of params' first row (all empty when it has none).
+struct Params {
+    QString name, loftName, address1, address2, phone, email;
+};
+} // namespace PedigreeHeader
+
 struct PedigreeSource {
     std::function<QString()> loftHeaderLine;
     // The first bird of the ring; none when no row holds it, or the ring is blank ("--", "").
     std::function<std::optional<PedigreeTree::Bird>(const QString& ring)> bird;
+    // The flyer's details (the sippets form's heading).
+    std::function<PedigreeHeader::Params()> params;
 
     // Reads through q (closed again after each read): the header from params, the birds through
     // PedigreeLookup::find.
@@ -22,4 +31,5 @@ namespace PedigreeHeader {
 // NAME + " " + LOFTNAME + " " + ADDRESS1 + " " + ADDRESS2 of params' first row (no row: three
 // blanks); q is left closed.
 QString loftHeaderLine(Query& q);
+Params params(Query& q);
 } // namespace PedigreeHeader

@@ -3,6 +3,7 @@
 #include "BareBonesFill.h"
 #include "ClassicFill.h"
 #include "FivePaintingFill.h"
+#include "FourGenerationFill.h"
 
 namespace PedigreeStyles {
 
@@ -20,17 +21,17 @@ const QRect Wide(8, 80, 161, 137);
 
 const std::vector<PedigreeStyleRow>& rows() {
     static const std::vector<PedigreeStyleRow> table{
-        {10, "4 Generation Painting", {176, 24}, 1, Wide, {"printPed4GenNew"}, {}},
+        {10, "4 Generation Painting", {176, 24}, 1, Wide, {"printPed4GenNew"}, single(&FourGenerationFill::fourGenerationPainting)},
         {11, "5 Generation Painting A", {176, 72}, 2, Tall, {"PrintPed5GenNew"}, single(&FivePaintingFill::fill)},
         {12, "5 Generation Painting B", {176, 120}, 3, Tall, {"PrintPed5GenBNew"}, single(&FivePaintingFill::fill)},
         {13, "5 Generation Flying Birds", {176, 168}, 4, Tall, {"PrintPed5GenCNew"}, single(&FivePaintingFill::fill)},
         {14, "5 Generation Sky", {176, 216}, 5, Tall, {"PrintPed5GenDNew"}, single(&FivePaintingFill::fill)},
-        {15, "4 Generation Certificate", {320, 216}, 10, QRect(8, 88, 161, 137), {"printPed4GenBNew"}, {}},
-        {1, "4 Generation", {320, 24}, 6, Wide, {"PrintPedigree"}, {}},
+        {15, "4 Generation Certificate", {320, 216}, 10, QRect(8, 88, 161, 137), {"printPed4GenBNew"}, single(&FourGenerationFill::certificate)},
+        {1, "4 Generation", {320, 24}, 6, Wide, {"PrintPedigree"}, single(&FourGenerationFill::fourGeneration)},
         {2, "5 Generation", {320, 72}, 7, Tall, {"QuickReport62"}, single(&ClassicFill::fill)},
         {6, "5 Generation/Pictures", {320, 120}, 8, Tall, {"PrintPedigree3A"}, single(&ClassicFill::fillWithPictures)},
         {9, "7 Generation", {320, 168}, 9, Tall, {"QuickReport62", "PrintPed7A"}, &ClassicFill::fillSevenGenerations},
-        {7, "Sippets Style", {464, 24}, 11, Wide, {"PrintPedSippetsA"}, {}},
+        {7, "Sippets Style", {464, 24}, 11, Wide, {"PrintPedSippetsA"}, single(&FourGenerationFill::sippets)},
         {4, "Bare Bones", {464, 72}, 12, Tall, {"PedBBonesA"}, single(&BareBonesFill::fill)},
     };
     return table;

@@ -23,6 +23,10 @@ void PedigreeTexts::picture(const QString& image, const QString& hostPath, Unrea
     m_writes.push_back({Kind::Picture, image, hostPath, {}, clNone, unreadable});
 }
 
+void PedigreeTexts::show(const QString& control, bool shown) {
+    m_writes.push_back({Kind::Shown, control, shown ? QStringLiteral("1") : QString(), {}, clNone, Unreadable::Fails});
+}
+
 QStringList PedigreeTexts::applyTo(Report& report) const {
     QStringList unreadable;
     // Every control is found first: a name the layout lacks changes nothing.
@@ -34,6 +38,7 @@ QStringList PedigreeTexts::applyTo(Report& report) const {
         const bool fits = (w.kind == Kind::Caption && dynamic_cast<ReportLabel*>(c)) ||
                           (w.kind == Kind::Lines && dynamic_cast<ReportMemo*>(c)) ||
                           (w.kind == Kind::Picture && dynamic_cast<ReportImage*>(c)) ||
+                          (w.kind == Kind::Shown && c) ||
                           (w.kind == Kind::Colour && (dynamic_cast<ReportLabel*>(c) || dynamic_cast<ReportMemo*>(c) ||
                                                       dynamic_cast<ReportShape*>(c)));
         if (!fits)
@@ -66,6 +71,9 @@ QStringList PedigreeTexts::applyTo(Report& report) const {
             break;
         case Kind::Picture:
             static_cast<ReportImage*>(c)->picture = pictures[i];
+            break;
+        case Kind::Shown:
+            c->enabled = !w.text.isEmpty();
             break;
         case Kind::Colour:
             if (auto* l = dynamic_cast<ReportLabel*>(c)) {

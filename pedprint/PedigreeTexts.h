@@ -20,6 +20,8 @@ public:
     enum class Unreadable { Fails, LeaveEmpty };
     // An image's picture file (Windows or host path; empty: no picture).
     void picture(const QString& image, const QString& hostPath, Unreadable unreadable = Unreadable::Fails);
+    // Whether a control prints (a stored picture that a fill takes away).
+    void show(const QString& control, bool shown);
 
     // Writes everything into report; throws CorvaneError, before writing anything, when a control of
     // the name and kind is missing. Returns the errors of the pictures left empty.
@@ -31,7 +33,7 @@ public:
     bool has(const QString& control) const;
 
 private:
-    enum class Kind { Caption, Lines, Colour, Picture };
+    enum class Kind { Caption, Lines, Colour, Picture, Shown };
     struct Write {
         Kind kind;
         QString control;

@@ -173,6 +173,20 @@ QStringList createTableItems(const QString& createSql) {
     return splitTopLevel(createSql.mid(open + 1, close - open - 1));
 }
 
+int textLimit(const QStringList& items, const QString& column) {
+    static const QRegularExpression check(QStringLiteral("CHECK\\(length\\((.+)\\)<=(\\d+)\\)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString& item : items) {
+        if (isTableConstraint(item) || columnNameOf(item).compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        const auto m = check.match(item.trimmed());
+        return m.hasMatch() && unquoted(m.captured(1)).compare(column, Qt::CaseInsensitive) == 0
+                   ? m.captured(2).toInt()
+                   : -1;
+    }
+    return -1;
+}
+
 bool tableExists(Connection& db, const QString& table) {
     return !tableSql(db, table).name.isEmpty();
 }

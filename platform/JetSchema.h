@@ -58,4 +58,8 @@ void copyColumns(Connection& db, const QString& source, const QStringList& colum
 // commas (for the rebuilds above; exposed for tests).
 QStringList createTableItems(const QString& createSql);
 
+// The most characters the column of those items (as columnDefinition declares a text(n)) may hold;
+// -1 when it has no such limit or is not among them.
+int textLimit(const QStringList& items, const QString& column);
+
 } // namespace JetSchema

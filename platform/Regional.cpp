@@ -36,7 +36,22 @@ QString dateTimeToStr(const QDateTime& dt) {
 }
 
 bool tryStrToInt(const QString& s, int& out) {
-    const QString t = s.trimmed();
+    return tryStrToInt(QStringView(s), out);
+}
+
+bool tryStrToInt(QStringView s, int& out) {
+    // Nearly every number read is a few plain digits: no blanks, sign or hexadecimal to look for.
+    if (!s.isEmpty() && s.size() <= 9) {
+        int v = 0;
+        qsizetype i = 0;
+        for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i)
+            v = v * 10 + (s[i].unicode() - u'0');
+        if (i == s.size()) {
+            out = v;
+            return true;
+        }
+    }
+    const QString t = s.toString().trimmed();
     bool ok = false;
     qlonglong v = 0;
     if (t.startsWith('$'))

@@ -28,6 +28,8 @@ QDate strToDate(const QString& s);
 QTime strToTime(const QString& s);
 
 bool tryStrToInt(const QString& s, int& out);
+// The same for a part of a text; plain decimal digits are read without a copy.
+bool tryStrToInt(QStringView s, int& out);
 bool tryStrToFloat(const QString& s, double& out);
 
 } // namespace Regional

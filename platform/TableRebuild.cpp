@@ -26,14 +26,21 @@ bool isTableConstraint(const QString& item) {
 
 } // namespace
 
-void addColumns(Connection& db, const QString& table, const Columns& columns) {
-    addColumns(db, table, columns, {});
-}
+namespace {
 
-void addColumns(Connection& db, const QString& table, const Columns& columns, const QVariantList& values) {
-    if (!values.isEmpty() && values.size() != columns.size())
+// What the new and changed columns of every row take: a source (an SQL expression over the row, or
+// "?" for a bound value) for each new column, or none at all (they stay NULL).
+struct Filling {
+    QStringList sources;
+    QVariantList params;
+    QList<QPair<QString, QString>> changed;
+};
+
+void rebuild(Connection& db, const QString& table, const Columns& columns, const Filling& filling) {
+    if (!filling.sources.isEmpty() && filling.sources.size() != columns.size())
         throw CorvaneError(
-            QStringLiteral("%1 values for %2 new columns").arg(values.size()).arg(columns.size()), table);
+            QStringLiteral("%1 values for %2 new columns").arg(filling.sources.size()).arg(columns.size()),
+            table);
     Transaction t(db);
     Query source(db);
     source.setSQL(
@@ -51,16 +58,19 @@ void addColumns(Connection& db, const QString& table, const Columns& columns, co
     count.Open();
     const qint64 rows = count.Fields(0).AsLargeInt();
     count.Close();
-    if (columns.size() < 2 || rows < CopyFromRows) {
+    if ((columns.size() < 2 && filling.changed.isEmpty()) || rows < CopyFromRows) {
         QStringList assignments;
-        for (const auto& c : columns) {
-            JetSchema::addColumn(db, name, c.first, c.second);
-            assignments << quoted(c.first) + QStringLiteral("=?");
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            JetSchema::addColumn(db, name, columns[i].first, columns[i].second);
+            if (!filling.sources.isEmpty())
+                assignments << quoted(columns[i].first) + QLatin1Char('=') + filling.sources[i];
         }
-        if (!values.isEmpty())
+        for (const auto& c : filling.changed)
+            assignments << quoted(c.first) + QLatin1Char('=') + c.second;
+        if (!assignments.isEmpty())
             db.ExecSQL(
                 QStringLiteral("UPDATE %1 SET %2").arg(quoted(name), assignments.join(QStringLiteral(", "))),
-                values);
+                filling.params);
         t.Commit();
         return;
     }
@@ -70,18 +80,24 @@ void addColumns(Connection& db, const QString& table, const Columns& columns, co
     for (const QString& item : JetSchema::createTableItems(createSql))
         (isTableConstraint(item) ? constraints : definitions) << item;
     const QStringList existing = JetSchema::columnNames(db, name);
-    QStringList kept;
-    for (const QString& c : existing)
-        kept << quoted(c);
-    QStringList targets = kept;
-    QStringList sources = kept;
-    for (const auto& c : columns) {
+    QStringList targets;
+    QStringList sources;
+    for (const QString& c : existing) {
+        targets << quoted(c);
+        QString from = quoted(c);
+        for (const auto& changed : filling.changed)
+            if (changed.first.compare(c, Qt::CaseInsensitive) == 0)
+                from = changed.second;
+        sources << from;
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const auto& c = columns[i];
         if (existing.contains(c.first, Qt::CaseInsensitive))
             throw CorvaneError(QStringLiteral("duplicate column name: %1").arg(c.first), table);
         definitions << JetSchema::columnDefinition(c.first, c.second);
-        if (!values.isEmpty()) {
+        if (!filling.sources.isEmpty()) {
             targets << quoted(c.first);
-            sources << QStringLiteral("?");
+            sources << filling.sources[i];
         }
     }
 
@@ -114,7 +130,7 @@ void addColumns(Connection& db, const QString& table, const Columns& columns, co
     db.ExecSQL(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4 ORDER BY rowid")
                    .arg(quoted(temp), targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")),
                         quoted(name)),
-               values);
+               filling.params);
     db.ExecSQL(QStringLiteral("DROP TABLE %1").arg(quoted(name)));
     db.ExecSQL(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(temp), quoted(name)));
     for (const QString& sql : std::as_const(recreate))
@@ -122,6 +138,29 @@ void addColumns(Connection& db, const QString& table, const Columns& columns, co
     if (!seq.isNull())
         db.ExecSQL(QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq, ?) WHERE name=?"), {seq, name});
     t.Commit();
+}
+
+} // namespace
+
+void addColumns(Connection& db, const QString& table, const Columns& columns) {
+    rebuild(db, table, columns, {});
+}
+
+void addColumns(Connection& db, const QString& table, const Columns& columns, const QVariantList& values) {
+    Filling filling;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        filling.sources << QStringLiteral("?");
+    filling.params = values;
+    rebuild(db, table, columns, filling);
+}
+
+void addFilledColumns(Connection& db, const QString& table, const Columns& columns,
+                      const QStringList& expressions, const QList<QPair<QString, QString>>& changed) {
+    if (expressions.size() != columns.size())
+        throw CorvaneError(
+            QStringLiteral("%1 values for %2 new columns").arg(expressions.size()).arg(columns.size()),
+            table);
+    rebuild(db, table, columns, {expressions, {}, changed});
 }
 
 } // namespace TableRebuild

@@ -23,5 +23,10 @@ void addColumns(Connection& db, const QString& table, const Columns& columns);
 // The same, with the new columns of every row set to values (one for each column, in order) as
 // one UPDATE after the additions would; a copy writes them as it goes.
 void addColumns(Connection& db, const QString& table, const Columns& columns, const QVariantList& values);
+// The same, with the new columns of every row set to SQL expressions over the row as it was (its
+// columns by name; one expression for each new column), and the existing columns named in changed
+// set to theirs likewise, as one UPDATE after the additions would.
+void addFilledColumns(Connection& db, const QString& table, const Columns& columns,
+                      const QStringList& expressions, const QList<QPair<QString, QString>>& changed = {});
 
 } // namespace TableRebuild

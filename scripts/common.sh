@@ -21,6 +21,8 @@ install_missing() {
 
 build() {
   local dir=${BUILD_DIR:-build}
+  # Paths relative to the checkout, so that every clone on this machine shares the compiler cache.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi

@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "Application.h"
+#include "LoftSizes.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -11,7 +12,7 @@ int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& befo
     benchmark::Initialize(&argc, argv);
     if (before)
         before();
-    benchmark::RunSpecifiedBenchmarks();
+    runBenchmarksWithGrowth();
     if (after)
         after();
     benchmark::Shutdown();

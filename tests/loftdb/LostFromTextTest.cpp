@@ -53,6 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"ZeroDistancesStayZero", {"1", {"0"}, false, {}}, QString("Flown 0")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The pass over a register writes each note into one buffer: the same notes, and once the buffer
+// has grown no allocation from bird to bird.
+TEST(LostFromText, NotesWrittenIntoOneBufferAreTheSame) {
+    QString note;
+    note.reserve(64);
+    const QChar* buffer = note.constData();
+    for (const NoteCase& c : {NoteCase{"", {"0", none, true, "Albury"}, QString("Lost Albury")},
+                              NoteCase{"", {"2", {"300", "0500"}, false, {}}, QString("Flown 0500 Stocked")},
+                              NoteCase{"", {"12", none, false, {}}, std::nullopt},
+                              NoteCase{"", {"1", {""}, false, {}}, std::nullopt},
+                              NoteCase{"", {"0", {"300", "1000"}, true, "Hay"}, QString("Flown 1000 Lost Hay")}}) {
+        const QString distances = c.rec.homeDistances.join(DistanceSeparator);
+        const BirdRaceView bird{c.rec.status, !c.rec.homeDistances.isEmpty(), distances, c.rec.lost,
+                                c.rec.lostRacePoint};
+        if (c.rec.homeDistances == QStringList{""}) {
+            EXPECT_THROW(lostFromText(bird, note), CorvaneError);
+            continue;
+        }
+        EXPECT_EQ(lostFromText(bird, note), c.note.has_value());
+        if (c.note)
+            EXPECT_EQ(note, *c.note);
+        EXPECT_EQ(note.constData(), buffer);
+    }
+}
+
 TEST(LostFromText, HomeDistanceThatIsNotANumberFails) {
     EXPECT_THROW(lostFromText({"1", {"300", "abc"}, false, {}}), CorvaneError);
     EXPECT_THROW(lostFromText({"1", {""}, false, {}}), CorvaneError);

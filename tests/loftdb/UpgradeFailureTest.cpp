@@ -1,9 +1,5 @@
-#include "Paths.h"
 #include "UpgradeFixture.h"
-#include <QFile>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -72,30 +68,7 @@ TEST_F(InterruptedUpgradeTest, FailedUnpackingLeavesThePackedEntries) {
 // The process killed in the middle of a sub-step (after its statements, before they are kept): the
 // loft file comes back as it was at the last commit of the run (here: as it was opened) when it is
 // opened again, and that open finishes the upgrade.
-class KilledUpgradeTest : public InterruptedUpgradeTest {
-protected:
-    void killAndReopen(const QString& killAt) {
-        db.Close();
-        const pid_t child = fork();
-        if (child == 0) {
-            Connection c;
-            c.Open(loft);
-            SilentProgress progress;
-            LoftUpgrade up(c, progress);
-            up.setCheckpoint([&](const QString& where) {
-                if (where == killAt)
-                    _exit(0);
-            });
-            up.run();
-            _exit(1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not reach " << killAt.toStdString();
-        EXPECT_TRUE(QFile::exists(Paths::host(loft) + "-journal"));
-        db.Open(loft);
-    }
-};
+class KilledUpgradeTest : public InterruptedUpgradeTest {};
 
 TEST_F(KilledUpgradeTest, WhileUnpackingTheEntries) {
     killAndReopen("3.00/4");

@@ -2,13 +2,17 @@
 #include "Connection.h"
 #include "JetSchema.h"
 #include "LoftUpgrade.h"
+#include "Paths.h"
 #include "Query.h"
 #include "TempRoot.h"
 #include "Transaction.h"
 #include "UiSession.h"
 #include "UpgradeProgress.h"
+#include <QFile>
 #include <QStringList>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A template loft open on db in a fresh root, with scripted dialogs (an unexpected message box
 // fails the test), and the helpers the upgrade tests share.
@@ -49,12 +53,37 @@ protected:
         steps.clear();
         SilentProgress progress;
         LoftUpgrade up(db, progress);
+        up.setFinalLayoutsAtOnce(finalLayoutsAtOnce);
         up.setCheckpoint([&](const QString& where) {
             if (checkpoint)
                 checkpoint(where);
             steps << where;
         });
         return up.run();
+    }
+
+    // The upgrade of the loft run by another process that is killed at the checkpoint killAt; the
+    // loft is then open again on db (its hot journal undone by the open).
+    void killAndReopen(const QString& killAt) {
+        db.Close();
+        const pid_t child = fork();
+        if (child == 0) {
+            Connection c;
+            c.Open(loft);
+            SilentProgress progress;
+            LoftUpgrade up(c, progress);
+            up.setCheckpoint([&](const QString& where) {
+                if (where == killAt)
+                    _exit(0);
+            });
+            up.run();
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not reach " << killAt.toStdString();
+        EXPECT_TRUE(QFile::exists(Paths::host(loft) + "-journal"));
+        db.Open(loft);
     }
 
     // The top-level steps committed by the last upgrade (sub-steps of 3.00 shown as "3.00").
@@ -153,4 +182,6 @@ protected:
     QString loft = root.templateLoft();
     Connection db;
     QStringList steps;
+    // false: a loft of the oldest layout goes through each sub-step's own table change.
+    bool finalLayoutsAtOnce = true;
 };

@@ -1,4 +1,5 @@
 #include "FivePaintingBlocks.h"
+#include "FourGenerationBlocks.h"
 #include "FormTableCheck.h"
 #include "PedigreeLayouts.h"
 #include "PedigreeTexts.h"
@@ -35,6 +36,14 @@ QStringList classicFillNames() {
     return QStringList{"QRLabel1"} + numbered("QRMemo", 45) + numbered("QRShape", 31);
 }
 
+// The four-generation painting's fill: header, the bird's three labels, every holder and block label.
+QStringList fourPaintingFillNames() {
+    QStringList names{"QRLabel19", "QRLabel42", "QRLabel21", "QRLabel43"};
+    for (const FourGenerationBlocks::Block& b : FourGenerationBlocks::blocks())
+        names << b.holder << b.labels;
+    return names;
+}
+
 struct Layout {
     const char* name;
     ReportForm (*table)();
@@ -55,7 +64,17 @@ std::vector<Layout> layouts() {
                {{"TPrintPedigree2A", &TPrintPedigree2A::table, classicFillNames()},
                 {"TPrintPedigree3A", &TPrintPedigree3A::table, classicFillNames() + QStringList{"Image1", "Image2", "Image3"}},
                 {"TPrintPed7A", &TPrintPed7A::table, numbered("QRLabel", 96)},
-                {"TPedBBonesA", &TPedBBonesA::table, numbered("QRLabel", 127)}});
+                {"TPedBBonesA", &TPedBBonesA::table, numbered("QRLabel", 127)},
+                {"TPrintPedigree", &TPrintPedigree::table,
+                 QStringList{"QRLabel19", "QRLabel17", "QRImage1", "QRImage2"} + numbered("QRRichText", 15)},
+                {"TprintPed4GenNew", &TprintPed4GenNew::table, fourPaintingFillNames()},
+                {"TprintPed4GenBNew", &TprintPed4GenBNew::table,
+                 {"QRLabel19", "QRLabel42", "QRLabel43", "QRLabel21", "QRMemo1", "QRMemo14", "QRMemo30", "QRmemo2",
+                  "QRMemo3", "QRmemo28", "QRmemo29"}},
+                {"TPrintPedSippetsA", &TPrintPedSippetsA::table,
+                 {"QRLabel18", "QRLabel19", "QRLabel14", "QRLabel15", "QRLabel20", "QRLabel21", "QRLabel17",
+                  "QRLabel22", "QRLabel23", "QRRichText15", "QRRichText14", "QRRichText13", "QRRichText9",
+                  "QRRichText10", "QRRichText11", "QRRichText12"}}});
     return all;
 }
 

@@ -37,9 +37,9 @@ TEST_F(PedPrintTest, EveryShowSelectsPaintingAAndEachPressMarksOneStyle) {
             EXPECT_EQ(visiblePreviews(), QStringList{QStringLiteral("Image%1").arg(PedigreeStyles::find(code)->image)});
             EXPECT_FALSE(pp->preview(code)->pixmap().isNull()) << "the layout drawn small";
         }
-        // The styles whose layouts have not landed stay disabled.
-        for (int code : {10, 15, 1, 7})
-            EXPECT_FALSE(pp->styleButton(code)->isEnabled()) << code;
+        // Every style has its layouts and its fill.
+        for (int code : {10, 11, 12, 13, 14, 15, 1, 2, 6, 9, 7, 4})
+            EXPECT_TRUE(pp->styleButton(code)->isEnabled()) << code;
         pp->PDJButton16->click();
     });
     ped->Button1Click();

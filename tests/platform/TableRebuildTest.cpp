@@ -69,6 +69,22 @@ TEST_P(TableRebuildTest, NewColumnsTakeTheValuesGiven) {
     EXPECT_FALSE(JetSchema::columnExists(db, "entries", "a"));
 }
 
+// New columns from expressions over each row, and existing ones changed the same way: every row as
+// one UPDATE after the additions would leave it (each expression sees the row as it was).
+TEST_P(TableRebuildTest, NewColumnsTakeExpressionsOverTheRowAsItWas) {
+    const int rows = GetParam();
+    makeTable(rows);
+    TableRebuild::addFilledColumns(db, "entries", {{"ring", "text(20)"}, {"pool1", "text(5)"}},
+                                   {"ringno || '-' || season", "NULL"}, {{"season", "NULL"}});
+    EXPECT_EQ(JetSchema::columnNames(db, "entries"), QStringList({"xkey", "ringno", "season", "ring", "pool1"}));
+    EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE ring IS NOT ringno || '-2005'"), "0");
+    EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE season IS NOT NULL OR pool1 IS NOT NULL"), "0");
+    EXPECT_EQ(single(db, "SELECT count(*) FROM entries WHERE CAST(ringno AS INTEGER) <> xkey"), "0");
+    EXPECT_EQ(single(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='entries'"),
+              "entries_ring");
+    EXPECT_THROW(db.ExecSQL("UPDATE entries SET ring=? WHERE xkey=1", {QString(21, 'x')}), CorvaneError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TableRebuildTest, ::testing::Values(10, 3000),
                          [](const auto& info) { return info.param < 100 ? "FewRows" : "ManyRows"; });
 
