@@ -13,7 +13,6 @@ namespace BirdStore {
 namespace {
 
 // The stored ring of a row joined as the duplicate scan joins it (an empty column counts as empty).
-const char* RingExpr = "ifnull(prefix,'') || '-' || ifnull(ringyear,'') || '-' || ifnull(number,'')";
 // A spreadsheet row of a ring, compared exactly; the first term lets the ring index serve.
 const char* SheetBird = "bird = ? and bird = ? collate binary";
 
@@ -104,13 +103,31 @@ QStringList sheetsLackingRow(Connection& db, const QString& ring, const SaveStyl
 
 bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& ringYear, const QString& number,
                        std::optional<qint64> exceptRowId) {
+    // Each part equal with case, through the ring index (IS reaches it for NULL too). A stored NULL
+    // part counts as empty, so an empty part is looked for both ways.
     Query q(db);
-    q.setSQL(QString("select 1 from birds where prefix = ? and %1 = ? collate binary and rowid <> ? limit 1")
-                 .arg(RingExpr));
-    q.setParams(
-        {prefix, BirdRules::ringText(prefix, ringYear, number), exceptRowId ? *exceptRowId : qint64(-1)});
-    q.Open();
-    return !q.IsEmpty();
+    q.setSQL("select 1 from birds where prefix is ?1 and ringyear is ?2 and number is ?3"
+             " and prefix is ?1 collate binary and ringyear is ?2 collate binary and number is ?3 collate binary"
+             " and rowid <> ?4 limit 1");
+    const QString parts[] = {prefix, ringYear, number};
+    for (int nulls = 0; nulls < 8; ++nulls) {
+        QVariantList values;
+        bool asked = true;
+        for (int k = 0; k < 3; ++k) {
+            const bool asNull = nulls & (1 << k);
+            asked = asked && (!asNull || parts[k].isEmpty());
+            values << (asNull ? QVariant() : QVariant(parts[k].isNull() ? QString("") : parts[k]));
+        }
+        if (!asked)
+            continue;
+        values << (exceptRowId ? *exceptRowId : qint64(-1));
+        q.Close();
+        q.setParams(values);
+        q.Open();
+        if (!q.IsEmpty())
+            return true;
+    }
+    return false;
 }
 
 QString sheetRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
@@ -193,15 +210,24 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
     return rowId;
 }
 
-void remove(Connection& db, const QString& prefix, const QString& ringYear, const QString& number) {
+QList<qint64> remove(Connection& db, const QString& prefix, const QString& ringYear, const QString& number) {
     Transaction t(db);
-    db.ExecSQL("delete from birds where prefix = ? and ringyear = ? and number = ?"
-               " and prefix = ? collate binary and ringyear = ? collate binary and number = ? collate binary",
-               {prefix, ringYear, number, prefix, ringYear, number});
+    const QString exactRing = "prefix = ? and ringyear = ? and number = ?"
+                              " and prefix = ? collate binary and ringyear = ? collate binary and number = ? collate binary";
+    const QVariantList ringValues{prefix, ringYear, number, prefix, ringYear, number};
+    QList<qint64> removed;
+    Query rows(db);
+    rows.setSQL("select rowid from birds where " + exactRing);
+    rows.setParams(ringValues);
+    for (rows.Open(); !rows.Eof(); rows.Next())
+        removed << rows.Fields(0).AsLargeInt();
+    rows.Close();
+    db.ExecSQL("delete from birds where " + exactRing, ringValues);
     const QString ring = BirdRules::ringText(prefix, ringYear, number);
     db.ExecSQL(QString("delete from racessheet where %1").arg(SheetBird), {ring, ring});
     db.ExecSQL(QString("delete from rssheet2 where %1").arg(SheetBird), {ring, ring});
     t.Commit();
+    return removed;
 }
 
 } // namespace BirdStore

@@ -1,6 +1,7 @@
 #pragma once
 #include "BirdRecord.h"
 #include "SaveStyle.h"
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -34,6 +35,7 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
             const SaveStyle& style = SaveStyle::registerSave());
 
 // Deletes the birds of the ring (compared exactly) and the ring's rows of both spreadsheets.
-void remove(Connection& db, const QString& prefix, const QString& ringYear, const QString& number);
+// Returns the rowids of the birds deleted.
+QList<qint64> remove(Connection& db, const QString& prefix, const QString& ringYear, const QString& number);
 
 } // namespace BirdStore

@@ -534,8 +534,19 @@ void TEditPigeon::openList(const QString& text, const QVariantList& values) {
     Query1->setSQL(text);
     Query1->setParams(values);
     m_listStatement = {text, values};
+    Query1->setLocateIndex("prefix;ringyear;number");
     Query1->Open();
     showCount();
+}
+
+// The list after a save or delete of these rows, as a requery would leave it (cursor on the first
+// row), without reading every row again.
+void TEditPigeon::refreshList(const QList<qint64>& rowIds) {
+    if (!Query1->Active())
+        return;
+    for (const qint64 id : rowIds)
+        Query1->refreshRow(id, "prefix;ringyear;number");
+    Query1->First();
 }
 
 void TEditPigeon::showCount() {
@@ -877,8 +888,7 @@ void TEditPigeon::NotesExit() {
         m_loadedRowId.reset();
         showDetailsPage();
         Prefix->setFocus();
-        if (Query1->Active())
-            Query1->Requery();
+        refreshList({saved.rowId});
         showCount();
         fillStrains();
     }
@@ -891,9 +901,9 @@ void TEditPigeon::Button33Click() {
         "Are you sure you want to delete " + BirdRules::ringText(p, y, n), MsgType::Confirmation, mbYesNo);
     if (answer == mrYes) {
         const int recNo = Query1->Active() ? Query1->RecNo() : 0;
-        BirdStore::remove(m_db, p, y, n);
+        const QList<qint64> removed = BirdStore::remove(m_db, p, y, n);
         if (Query1->Active()) {
-            Query1->Requery();
+            refreshList(removed);
             if (Query1->RecordCount() > 0)
                 Query1->setRecNo(std::clamp(recNo, 1, Query1->RecordCount()));
         }

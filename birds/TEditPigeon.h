@@ -243,6 +243,7 @@ private:
     void fillRecord();
     void fillStrains();
     void openList(const QString& text, const QVariantList& values);
+    void refreshList(const QList<qint64>& rowIds);
     void showCount();
     void locateGoto();
     void showDetailsPage();

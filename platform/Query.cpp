@@ -3,6 +3,9 @@
 #include "Connection_p.h"
 #include "CorvaneError.h"
 #include "DbDateText.h"
+#include "SqlText.h"
+#include <climits>
+#include <optional>
 #include <algorithm>
 
 namespace {
@@ -121,6 +124,8 @@ void Query::runOpen() {
         d.fail(rc, m_sql);
     m_meta = std::move(meta);
     m_rows = std::move(rows);
+    m_locate.built = false;
+    m_locate.columns.clear();
 }
 
 int Query::ExecSQL() {
@@ -149,6 +154,7 @@ void Query::Close() {
         return;
     m_state = State::Inactive;
     m_rows.clear();
+    m_locate.built = false;
     m_editRow = Row();
     m_modified.clear();
     m_cur = -1;
@@ -262,8 +268,7 @@ Field Query::Fields(int index) {
     return Field(this, index);
 }
 
-bool Query::Locate(const QString& keyFields, const QVariantList& values, bool partialKey) {
-    checkBrowseMode();
+QVector<int> Query::columnsOf(const QString& keyFields) const {
     QVector<int> columns;
     for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int i = m_meta->indexOf(name.trimmed());
@@ -271,6 +276,12 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
             throw CorvaneError(QStringLiteral("Field '%1' not found").arg(name.trimmed()), m_sql);
         columns << i;
     }
+    return columns;
+}
+
+bool Query::Locate(const QString& keyFields, const QVariantList& values, bool partialKey) {
+    checkBrowseMode();
+    const QVector<int> columns = columnsOf(keyFields);
     if (columns.size() != values.size())
         throw CorvaneError(QStringLiteral("Locate needs one value for each of '%1'.").arg(keyFields), m_sql);
     QStringList wanted;
@@ -281,6 +292,12 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
             wanted << DbDateText::toShort(v.toDateTime());
         else
             wanted << v.toString();
+    }
+    if (!m_locate.fields.isEmpty() && columns.size() <= m_locate.fields.size()) {
+        if (m_locate.columns.isEmpty())
+            m_locate.columns = columnsOf(m_locate.fields.join(QLatin1Char(';')));
+        if (m_locate.columns.mid(0, columns.size()) == columns)
+            return locateByIndex(int(columns.size()), wanted, partialKey);
     }
     for (int r = 0; r < int(m_rows.size()); ++r) {
         bool match = true;
@@ -297,6 +314,237 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
         }
     }
     return false;
+}
+
+void Query::setLocateIndex(const QString& keyFields) {
+    m_locate = LocateIndex();
+    for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        m_locate.fields << name.trimmed();
+}
+
+// Folded texts compare as the scan's case-insensitive comparison does, one character at a time.
+QVector<QString> Query::locateKeys(int row) const {
+    QVector<QString> keys;
+    keys.reserve(m_locate.columns.size());
+    for (const int c : m_locate.columns)
+        keys << Field::displayText(m_rows[row].values[c], m_meta->columns[c].kind).toCaseFolded();
+    return keys;
+}
+
+namespace {
+
+bool keyLess(const QVector<QString>& a, int ra, const QVector<QString>& b, int rb) {
+    for (int k = 0; k < a.size(); ++k) {
+        const int c = a[k].compare(b[k]);
+        if (c != 0)
+            return c < 0;
+    }
+    return ra < rb;
+}
+
+} // namespace
+
+void Query::buildLocateIndex() {
+    const int n = int(m_rows.size());
+    m_locate.keys.clear();
+    m_locate.keys.reserve(n);
+    for (int r = 0; r < n; ++r)
+        m_locate.keys.push_back(locateKeys(r));
+    m_locate.order.resize(n);
+    for (int r = 0; r < n; ++r)
+        m_locate.order[r] = r;
+    const auto& keys = m_locate.keys;
+    std::sort(m_locate.order.begin(), m_locate.order.end(),
+              [&](int a, int b) { return keyLess(keys[a], a, keys[b], b); });
+    m_locate.built = true;
+}
+
+// The rows matching the first fieldCount keys form, level by level, runs of the sorted order: at
+// each level the keys that begin with (or equal) the wanted text lie together, and within a run of
+// one exact key the next level is sorted again. The scan's row is the lowest row among them.
+bool Query::locateByIndex(int fieldCount, const QStringList& wanted, bool partialKey) {
+    if (!m_locate.built)
+        buildLocateIndex();
+    QStringList folded;
+    for (const QString& w : wanted)
+        folded << w.toCaseFolded();
+    const auto& keys = m_locate.keys;
+    const auto& order = m_locate.order;
+    int best = INT_MAX;
+    auto search = [&](auto& self, int lo, int hi, int level) -> void {
+        const QString& w = folded[level];
+        auto key = [&](int i) -> const QString& { return keys[order[i]][level]; };
+        const auto begin = order.begin();
+        const int l = int(std::partition_point(begin + lo, begin + hi, [&](int r) { return keys[r][level] < w; }) - begin);
+        const int h = int(std::partition_point(begin + l, begin + hi, [&](int r) {
+                              return partialKey ? keys[r][level].startsWith(w) : keys[r][level] == w;
+                          }) - begin);
+        if (level + 1 == fieldCount) {
+            for (int i = l; i < h; ++i)
+                best = std::min(best, order[i]);
+            return;
+        }
+        for (int i = l; i < h;) {
+            const QString& group = key(i);
+            const int j = int(std::partition_point(begin + i, begin + h, [&](int r) { return keys[r][level] == group; }) - begin);
+            self(self, i, j, level + 1);
+            i = j;
+        }
+    };
+    search(search, 0, int(order.size()), 0);
+    if (best == INT_MAX)
+        return false;
+    moveTo(best);
+    m_bof = m_eof = false;
+    return true;
+}
+
+void Query::indexRowRemoved(int row) {
+    if (!m_locate.built)
+        return;
+    auto& order = m_locate.order;
+    const auto& keys = m_locate.keys;
+    const auto at = std::lower_bound(order.begin(), order.end(), row,
+                                     [&](int a, int r) { return keyLess(keys[a], a, keys[r], r); });
+    order.erase(at);
+    for (int& r : order)
+        if (r > row)
+            --r;
+    m_locate.keys.erase(m_locate.keys.begin() + row);
+}
+
+void Query::indexRowInserted(int row) {
+    if (!m_locate.built)
+        return;
+    auto& order = m_locate.order;
+    for (int& r : order)
+        if (r >= row)
+            ++r;
+    m_locate.keys.insert(m_locate.keys.begin() + row, locateKeys(row));
+    const auto& keys = m_locate.keys;
+    const auto at = std::lower_bound(order.begin(), order.end(), row,
+                                     [&](int a, int r) { return keyLess(keys[a], a, keys[r], r); });
+    order.insert(at, row);
+}
+
+namespace {
+
+// SQLite's NOCASE order of two stored values: NULL, then numbers, then texts (ASCII letters
+// without regard to case, otherwise by their UTF-8 bytes), then blobs.
+int storedOrder(const QVariant& a, const QVariant& b) {
+    auto rank = [](const QVariant& v) {
+        if (v.isNull())
+            return 0;
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QByteArray:
+            return 3;
+        default:
+            return 2;
+        }
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 1) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (ra == 3) {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    const QByteArray x = a.toString().toUtf8(), y = b.toString().toUtf8();
+    const int n = std::min(x.size(), y.size());
+    for (int i = 0; i < n; ++i) {
+        unsigned char p = uchar(x[i]), q = uchar(y[i]);
+        if (p >= 'A' && p <= 'Z')
+            p += 'a' - 'A';
+        if (q >= 'A' && q <= 'Z')
+            q += 'a' - 'A';
+        if (p != q)
+            return p < q ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : x.size() < y.size() ? -1 : 1;
+}
+
+} // namespace
+
+void Query::refreshRow(qint64 rowid, const QString& orderFields) {
+    checkBrowseMode();
+    if (!m_meta->hasRowid)
+        throw CorvaneError(QStringLiteral("The rows of this statement cannot be read one by one."), m_sql);
+    const QVector<int> orderColumns = columnsOf(orderFields);
+    const qint64 current = RowId();
+
+    // The row as the statement gives it now, if it still does.
+    ConnectionPrivate& d = m_conn.d();
+    QString inner = SqlText::appendRowidToSelect(m_sql).trimmed();
+    while (inner.endsWith(QLatin1Char(';')))
+        inner = inner.chopped(1).trimmed();
+    const QString sql =
+        QStringLiteral("SELECT * FROM (%1) WHERE \"__rowid__\" = :corvane_refreshed").arg(inner);
+    std::optional<Row> fresh;
+    {
+        CachedStatement* s = d.acquire(sql, false);
+        StatementLease lease{d, s};
+        QHash<QString, QVariant> named = m_named;
+        named.insert(QStringLiteral("corvane_refreshed"), rowid);
+        ConnectionPrivate::bind(s->stmt, sql, m_positional, named);
+        const int rc = sqlite3_step(s->stmt);
+        if (rc == SQLITE_ROW) {
+            Row r;
+            r.rowid = rowid;
+            r.values.resize(m_meta->columns.size());
+            for (int i = 0; i < r.values.size(); ++i)
+                r.values[i] = readColumn(s->stmt, i);
+            fresh = std::move(r);
+        } else if (rc != SQLITE_DONE) {
+            d.fail(rc, sql);
+        }
+    }
+
+    int removed = -1;
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        if (m_rows[r].rowid == rowid) {
+            removed = r;
+            break;
+        }
+    }
+    if (removed >= 0) {
+        indexRowRemoved(removed);
+        m_rows.erase(m_rows.begin() + removed);
+        emit rowRemoved(removed);
+    }
+    if (fresh) {
+        const auto before = [&](const Row& a, const Row& b) {
+            for (const int c : orderColumns) {
+                const int o = storedOrder(a.values[c], b.values[c]);
+                if (o != 0)
+                    return o < 0;
+            }
+            return a.rowid < b.rowid;
+        };
+        const int at = int(std::lower_bound(m_rows.begin(), m_rows.end(), *fresh, before) - m_rows.begin());
+        m_rows.insert(m_rows.begin() + at, std::move(*fresh));
+        indexRowInserted(at);
+        emit rowInserted(at);
+    }
+
+    int cur = -1;
+    for (int r = 0; r < int(m_rows.size()) && current != 0; ++r) {
+        if (m_rows[r].rowid == current) {
+            cur = r;
+            break;
+        }
+    }
+    if (cur < 0 && !m_rows.empty())
+        cur = std::clamp(removed >= 0 ? removed : m_cur, 0, int(m_rows.size()) - 1);
+    m_cur = cur;
+    m_bof = m_eof = m_rows.empty();
+    emit currentChanged(m_cur);
 }
 
 qint64 Query::RowId() const {
@@ -329,6 +577,7 @@ void Query::beginInsert(int at) {
     Row r;
     r.values.resize(m_meta->columns.size());
     m_rows.insert(m_rows.begin() + at, r);
+    m_locate.built = false;
     m_editRow = r;
     m_modified = QVector<bool>(m_meta->columns.size(), false);
     m_state = State::Insert;
@@ -390,6 +639,7 @@ void Query::Post() {
         reloadRow(m_editRow);
     }
     m_rows[m_cur] = m_editRow;
+    m_locate.built = false;
     m_state = State::Browse;
     m_modified.clear();
     emit rowChanged(m_cur);
@@ -432,6 +682,7 @@ void Query::Cancel() {
     } else if (m_state == State::Insert) {
         const int removed = m_cur;
         m_rows.erase(m_rows.begin() + removed);
+        m_locate.built = false;
         m_state = State::Browse;
         m_modified.clear();
         emit rowRemoved(removed);
@@ -458,6 +709,7 @@ void Query::Delete() {
                    {m_rows[m_cur].rowid});
     const int removed = m_cur;
     m_rows.erase(m_rows.begin() + removed);
+    m_locate.built = false;
     emit rowRemoved(removed);
     m_cur = std::min(removed, int(m_rows.size()) - 1);
     m_bof = m_eof = m_rows.empty();

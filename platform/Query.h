@@ -76,6 +76,17 @@ public:
     // with the given texts (partialKey) or equal them, comparing without regard to case.
     // Returns false and leaves the current row when there is none.
     bool Locate(const QString& keyFields, const QVariantList& values, bool partialKey = true);
+    // Serves Locate on these fields, or on their first ones, from an index of the rows sorted by
+    // their texts without regard to case (a binary search instead of a scan), landing on the row
+    // the scan would. Built at the first such Locate after Open; it follows the rows refreshRow
+    // changes, any other change of the buffer builds it afresh.
+    void setLocateIndex(const QString& keyFields);
+    // Reads the row with this rowid through the statement again after the table changed, instead
+    // of reading every row: dropped when the statement no longer gives it, otherwise put where the
+    // statement's order puts it. orderFields is that order ("a;b", texts compared as NOCASE
+    // columns are, ties by rowid, as a scan of the table's index on them gives). The cursor stays
+    // on its row, or on the row that took the place of a dropped one. Needs a result with rowids.
+    void refreshRow(qint64 rowid, const QString& orderFields);
 
     void Edit();
     void Insert(); // new row before the current one
@@ -119,6 +130,12 @@ private:
     void reloadRow(Row& row);
     void beginInsert(int at);
     void detach() { m_detached = true; }
+    QVector<int> columnsOf(const QString& keyFields) const;
+    QVector<QString> locateKeys(int row) const;
+    void buildLocateIndex();
+    bool locateByIndex(int fieldCount, const QStringList& wanted, bool partialKey);
+    void indexRowRemoved(int row);
+    void indexRowInserted(int row);
 
     Connection& m_conn;
     bool m_detached = false;
@@ -137,4 +154,14 @@ private:
     Row m_editRow;
     QVector<bool> m_modified;
     int m_insertReturnTo = -1; // current row before Insert/Append, for Cancel
+
+    // The Locate index: each row's key texts (case-folded) and the rows in key order, ties in
+    // row order.
+    struct LocateIndex {
+        QStringList fields;
+        QVector<int> columns;
+        bool built = false;
+        std::vector<QVector<QString>> keys;
+        std::vector<int> order;
+    } m_locate;
 };
