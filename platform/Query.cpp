@@ -322,20 +322,25 @@ void Query::setLocateIndex(const QString& keyFields) {
         m_locate.fields << name.trimmed();
 }
 
-// Folded texts compare as the scan's case-insensitive comparison does, one character at a time.
-QVector<QString> Query::locateKeys(int row) const {
-    QVector<QString> keys;
-    keys.reserve(m_locate.columns.size());
-    for (const int c : m_locate.columns)
-        keys << Field::displayText(m_rows[row].values[c], m_meta->columns[c].kind).toCaseFolded();
-    return keys;
+namespace {
+
+// Texts in order, a NULL value's text before the empty text, as the scan tells them apart.
+int keyCompare(const QString& a, const QString& b) {
+    if (a.isNull() || b.isNull())
+        return int(b.isNull()) - int(a.isNull());
+    return a.compare(b);
 }
 
-namespace {
+QString folded(const QString& text) {
+    if (text.isNull())
+        return {};
+    const QString f = text.toCaseFolded();
+    return f.isNull() ? QStringLiteral("") : f;
+}
 
 bool keyLess(const QVector<QString>& a, int ra, const QVector<QString>& b, int rb) {
     for (int k = 0; k < a.size(); ++k) {
-        const int c = a[k].compare(b[k]);
+        const int c = keyCompare(a[k], b[k]);
         if (c != 0)
             return c < 0;
     }
@@ -343,6 +348,15 @@ bool keyLess(const QVector<QString>& a, int ra, const QVector<QString>& b, int r
 }
 
 } // namespace
+
+// Folded texts compare as the scan's case-insensitive comparison does, one character at a time.
+QVector<QString> Query::locateKeys(int row) const {
+    QVector<QString> keys;
+    keys.reserve(m_locate.columns.size());
+    for (const int c : m_locate.columns)
+        keys << folded(Field::displayText(m_rows[row].values[c], m_meta->columns[c].kind));
+    return keys;
+}
 
 void Query::buildLocateIndex() {
     const int n = int(m_rows.size());
@@ -365,17 +379,18 @@ void Query::buildLocateIndex() {
 bool Query::locateByIndex(int fieldCount, const QStringList& wanted, bool partialKey) {
     if (!m_locate.built)
         buildLocateIndex();
-    QStringList folded;
+    QStringList want;
     for (const QString& w : wanted)
-        folded << w.toCaseFolded();
+        // An exact empty key equals NULL and empty texts alike, and NULL sorts first.
+        want << (!partialKey && w.isEmpty() ? QString() : folded(w));
     const auto& keys = m_locate.keys;
     const auto& order = m_locate.order;
     int best = INT_MAX;
     auto search = [&](auto& self, int lo, int hi, int level) -> void {
-        const QString& w = folded[level];
+        const QString& w = want[level];
         auto key = [&](int i) -> const QString& { return keys[order[i]][level]; };
         const auto begin = order.begin();
-        const int l = int(std::partition_point(begin + lo, begin + hi, [&](int r) { return keys[r][level] < w; }) - begin);
+        const int l = int(std::partition_point(begin + lo, begin + hi, [&](int r) { return keyCompare(keys[r][level], w) < 0; }) - begin);
         const int h = int(std::partition_point(begin + l, begin + hi, [&](int r) {
                               return partialKey ? keys[r][level].startsWith(w) : keys[r][level] == w;
                           }) - begin);
@@ -386,7 +401,7 @@ bool Query::locateByIndex(int fieldCount, const QStringList& wanted, bool partia
         }
         for (int i = l; i < h;) {
             const QString& group = key(i);
-            const int j = int(std::partition_point(begin + i, begin + h, [&](int r) { return keys[r][level] == group; }) - begin);
+            const int j = int(std::partition_point(begin + i, begin + h, [&](int r) { return keyCompare(keys[r][level], group) == 0; }) - begin);
             self(self, i, j, level + 1);
             i = j;
         }

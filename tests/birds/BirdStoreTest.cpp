@@ -175,6 +175,13 @@ TEST(BirdStore, RingHeldByAnotherComparesExactly) {
     EXPECT_FALSE(BirdStore::ringHeldByAnother(loft.db, "NL", "20", "10", std::nullopt));
     loft.addBird("BE", "", "5");
     EXPECT_TRUE(BirdStore::ringHeldByAnother(loft.db, "BE", "", "5", std::nullopt));
+    // A stored NULL part is an empty part; the parts are compared one by one, not joined.
+    loft.db.ExecSQL("insert into birds (prefix, number) values ('DE', '6')");
+    EXPECT_TRUE(BirdStore::ringHeldByAnother(loft.db, "DE", "", "6", std::nullopt));
+    EXPECT_FALSE(BirdStore::ringHeldByAnother(loft.db, "DE", "", "", std::nullopt));
+    loft.addBird("FR", "20-1", "5");
+    EXPECT_TRUE(BirdStore::ringHeldByAnother(loft.db, "FR", "20-1", "5", std::nullopt));
+    EXPECT_FALSE(BirdStore::ringHeldByAnother(loft.db, "FR", "20", "1-5", std::nullopt));
 }
 
 TEST(BirdStore, DeleteRemovesTheBirdAndItsSheetRowsOnly) {
