@@ -276,7 +276,10 @@ void Connection::Open(const QString& path) {
     if (host.isEmpty() || !QFileInfo(host).isFile())
         throw CorvaneError(QStringLiteral("Could not find file '%1'.").arg(path), path);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(host).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection lives on one thread: no lock around every call (reading a list makes several
+    // calls per value).
+    const int rc = sqlite3_open_v2(QFile::encodeName(host).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);

@@ -5,6 +5,8 @@
 #include "DbDateText.h"
 #include "SqlText.h"
 #include <climits>
+#include <cstring>
+#include <string>
 #include <optional>
 #include <algorithm>
 
@@ -110,11 +112,28 @@ void Query::runOpen() {
     std::shared_ptr<const ResultMeta> meta = d.metaOf(s);
     const int visible = int(meta->columns.size());
     const int rowidColumn = sqlite3_column_count(s->stmt) - 1;
+    // A text equal to the one above it in its column shares that one's copy: lists repeat their
+    // colours, strains, paths and empty notes row after row, and each copy made is an allocation.
+    std::vector<std::string> lastText(visible);
+    std::vector<QVariant> lastValue(visible);
     while (rc == SQLITE_ROW) {
         Row r;
         r.values.resize(visible);
-        for (int i = 0; i < visible; ++i)
-            r.values[i] = readColumn(s->stmt, i);
+        for (int i = 0; i < visible; ++i) {
+            if (sqlite3_column_type(s->stmt, i) != SQLITE_TEXT) {
+                r.values[i] = readColumn(s->stmt, i);
+                continue;
+            }
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s->stmt, i));
+            const size_t size = size_t(sqlite3_column_bytes(s->stmt, i));
+            if (lastValue[i].isValid() && lastText[i].size() == size && std::memcmp(lastText[i].data(), text, size) == 0) {
+                r.values[i] = lastValue[i];
+            } else {
+                r.values[i] = QVariant(QString::fromUtf8(text, qsizetype(size)));
+                lastText[i].assign(text, size);
+                lastValue[i] = r.values[i];
+            }
+        }
         if (meta->hasRowid)
             r.rowid = sqlite3_column_int64(s->stmt, rowidColumn);
         rows.push_back(std::move(r));
