@@ -104,25 +104,22 @@ void scaleFonts(QWidget* window, const QList<QWidget*>& children, int num, int d
             own->scaleOwnFonts(scale);
 }
 
-// Grids: row heights, title heights and column widths grow with the window. Sizes are read before
+// Grids: row heights and column widths grow with the window. Sizes are read before
 // the fonts change (a header works out its default size from its font).
 struct GridSizes {
     QTableView* view;
-    int rowDefault, rowMinimum, columnDefault, columnMinimum;
+    int rowDefault, rowMinimum;
     std::vector<int> columns;
 };
 
 std::vector<GridSizes> readGrids(const QWidget* window) {
     std::vector<GridSizes> grids;
     for (QTableView* v : window->findChildren<QTableView*>()) {
-        GridSizes g{v,
-                    v->verticalHeader()->defaultSectionSize(),
-                    v->verticalHeader()->minimumSectionSize(),
-                    v->horizontalHeader()->defaultSectionSize(),
-                    v->horizontalHeader()->minimumSectionSize(),
-                    {}};
-        for (int c = 0; c < v->horizontalHeader()->count(); ++c)
-            g.columns.push_back(v->columnWidth(c));
+        GridSizes g{v, v->verticalHeader()->defaultSectionSize(), v->verticalHeader()->minimumSectionSize(), {}};
+        // A grid of a query keeps its design widths in its model.
+        if (!qobject_cast<QueryModel*>(v->model()))
+            for (int c = 0; c < v->horizontalHeader()->count(); ++c)
+                g.columns.push_back(v->columnWidth(c));
         grids.push_back(std::move(g));
     }
     return grids;
@@ -131,11 +128,8 @@ std::vector<GridSizes> readGrids(const QWidget* window) {
 void scaleGrids(const std::vector<GridSizes>& grids, int num, int den) {
     for (const GridSizes& g : grids) {
         QHeaderView* rows = g.view->verticalHeader();
-        QHeaderView* columns = g.view->horizontalHeader();
         rows->setMinimumSectionSize(scaled(g.rowMinimum, num, den));
         rows->setDefaultSectionSize(scaled(g.rowDefault, num, den));
-        columns->setMinimumSectionSize(scaled(g.columnMinimum, num, den));
-        columns->setDefaultSectionSize(scaled(g.columnDefault, num, den));
         // A grid of a query takes its design widths at the scale, now and at every reload.
         if (auto* model = qobject_cast<QueryModel*>(g.view->model())) {
             model->setScale(num, den);
