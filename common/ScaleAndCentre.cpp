@@ -75,29 +75,34 @@ int ScreenCentreTop(int height) {
 
 namespace {
 
-bool sameSize(const QFont& a, const QFont& b) {
-    return a.pixelSize() == b.pixelSize() && a.pointSizeF() == b.pointSizeF();
+// Whether now is before at the scale already (it followed its parent's scaled font).
+bool scaledAlready(const QFont& now, const QFont& before, int num, int den) {
+    if (before.pixelSize() > 0)
+        return now.pixelSize() == std::max(1, scaled(before.pixelSize(), num, den));
+    if (before.pointSizeF() > 0)
+        return now.pointSizeF() == std::max(1.0, std::round(before.pointSizeF() * num / den));
+    return true;
 }
 
 // Fonts first, all read before any is changed: a control whose font follows the window's must
 // not be scaled twice. Every font ends scaled once, also where Qt does not pass the window's new
 // font on (a grid's column titles keep the font they were made with).
 void scaleFonts(QWidget* window, const QList<QWidget*>& children, int num, int den) {
-    struct FontChange {
+    struct Before {
         QWidget* w;
-        QFont f;
+        QFont f; // a shared copy: only the fonts set below are scaled
         bool own;
     };
-    std::vector<FontChange> fonts;
-    fonts.push_back({window, scaledFont(window->font(), num, den), true});
+    std::vector<Before> fonts;
+    fonts.push_back({window, window->font(), true});
     for (QWidget* c : children)
-        fonts.push_back({c, scaledFont(c->font(), num, den), c->testAttribute(Qt::WA_SetFont)});
-    for (const FontChange& fc : fonts)
-        if (fc.own)
-            fc.w->setFont(fc.f);
-    for (const FontChange& fc : fonts)
-        if (!fc.own && !sameSize(fc.w->font(), fc.f))
-            fc.w->setFont(fc.f);
+        fonts.push_back({c, c->font(), c->testAttribute(Qt::WA_SetFont)});
+    for (const Before& b : fonts)
+        if (b.own)
+            b.w->setFont(scaledFont(b.f, num, den));
+    for (const Before& b : fonts)
+        if (!b.own && !scaledAlready(b.w->font(), b.f, num, den))
+            b.w->setFont(scaledFont(b.f, num, den));
     const auto scale = [num, den](const QFont& f) { return scaledFont(f, num, den); };
     for (QWidget* c : children)
         if (auto* own = dynamic_cast<OwnFonts*>(c))
