@@ -75,54 +75,56 @@ int ScreenCentreTop(int height) {
 
 namespace {
 
-bool sameSize(const QFont& a, const QFont& b) {
-    return a.pixelSize() == b.pixelSize() && a.pointSizeF() == b.pointSizeF();
+// Whether now is before at the scale already (it followed its parent's scaled font).
+bool scaledAlready(const QFont& now, const QFont& before, int num, int den) {
+    if (before.pixelSize() > 0)
+        return now.pixelSize() == std::max(1, scaled(before.pixelSize(), num, den));
+    if (before.pointSizeF() > 0)
+        return now.pointSizeF() == std::max(1.0, std::round(before.pointSizeF() * num / den));
+    return true;
 }
 
 // Fonts first, all read before any is changed: a control whose font follows the window's must
 // not be scaled twice. Every font ends scaled once, also where Qt does not pass the window's new
 // font on (a grid's column titles keep the font they were made with).
 void scaleFonts(QWidget* window, const QList<QWidget*>& children, int num, int den) {
-    struct FontChange {
+    struct Before {
         QWidget* w;
-        QFont f;
+        QFont f; // a shared copy: only the fonts set below are scaled
         bool own;
     };
-    std::vector<FontChange> fonts;
-    fonts.push_back({window, scaledFont(window->font(), num, den), true});
+    std::vector<Before> fonts;
+    fonts.push_back({window, window->font(), true});
     for (QWidget* c : children)
-        fonts.push_back({c, scaledFont(c->font(), num, den), c->testAttribute(Qt::WA_SetFont)});
-    for (const FontChange& fc : fonts)
-        if (fc.own)
-            fc.w->setFont(fc.f);
-    for (const FontChange& fc : fonts)
-        if (!fc.own && !sameSize(fc.w->font(), fc.f))
-            fc.w->setFont(fc.f);
+        fonts.push_back({c, c->font(), c->testAttribute(Qt::WA_SetFont)});
+    for (const Before& b : fonts)
+        if (b.own)
+            b.w->setFont(scaledFont(b.f, num, den));
+    for (const Before& b : fonts)
+        if (!b.own && !scaledAlready(b.w->font(), b.f, num, den))
+            b.w->setFont(scaledFont(b.f, num, den));
     const auto scale = [num, den](const QFont& f) { return scaledFont(f, num, den); };
     for (QWidget* c : children)
         if (auto* own = dynamic_cast<OwnFonts*>(c))
             own->scaleOwnFonts(scale);
 }
 
-// Grids: row heights, title heights and column widths grow with the window. Sizes are read before
+// Grids: row heights and column widths grow with the window. Sizes are read before
 // the fonts change (a header works out its default size from its font).
 struct GridSizes {
     QTableView* view;
-    int rowDefault, rowMinimum, columnDefault, columnMinimum;
+    int rowDefault, rowMinimum;
     std::vector<int> columns;
 };
 
 std::vector<GridSizes> readGrids(const QWidget* window) {
     std::vector<GridSizes> grids;
     for (QTableView* v : window->findChildren<QTableView*>()) {
-        GridSizes g{v,
-                    v->verticalHeader()->defaultSectionSize(),
-                    v->verticalHeader()->minimumSectionSize(),
-                    v->horizontalHeader()->defaultSectionSize(),
-                    v->horizontalHeader()->minimumSectionSize(),
-                    {}};
-        for (int c = 0; c < v->horizontalHeader()->count(); ++c)
-            g.columns.push_back(v->columnWidth(c));
+        GridSizes g{v, v->verticalHeader()->defaultSectionSize(), v->verticalHeader()->minimumSectionSize(), {}};
+        // A grid of a query keeps its design widths in its model.
+        if (!qobject_cast<QueryModel*>(v->model()))
+            for (int c = 0; c < v->horizontalHeader()->count(); ++c)
+                g.columns.push_back(v->columnWidth(c));
         grids.push_back(std::move(g));
     }
     return grids;
@@ -131,11 +133,8 @@ std::vector<GridSizes> readGrids(const QWidget* window) {
 void scaleGrids(const std::vector<GridSizes>& grids, int num, int den) {
     for (const GridSizes& g : grids) {
         QHeaderView* rows = g.view->verticalHeader();
-        QHeaderView* columns = g.view->horizontalHeader();
         rows->setMinimumSectionSize(scaled(g.rowMinimum, num, den));
         rows->setDefaultSectionSize(scaled(g.rowDefault, num, den));
-        columns->setMinimumSectionSize(scaled(g.columnMinimum, num, den));
-        columns->setDefaultSectionSize(scaled(g.columnDefault, num, den));
         // A grid of a query takes its design widths at the scale, now and at every reload.
         if (auto* model = qobject_cast<QueryModel*>(g.view->model())) {
             model->setScale(num, den);

@@ -169,12 +169,12 @@ PedigreeLayout& TPedPrint::layout(const QString& formVariable) {
 
 void TPedPrint::FormCreate() {
     ScaleAndCentre(this);
-    // Still as wide as their captions: the scaled font's whole points grow faster than the window.
-    for (QLabel* l : {Label1, Label2, Label3, Label4})
-        l->adjustSize();
 }
 
 void TPedPrint::FormShow() {
+    // Still as wide as their captions: the scaled font's whole points grow faster than the window.
+    for (QLabel* l : {Label1, Label2, Label3, Label4})
+        l->adjustSize();
     PDJButton11Click();
 }
 

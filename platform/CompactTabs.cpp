@@ -1,4 +1,6 @@
 #include "CompactTabs.h"
+#include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,11 +17,18 @@ public:
     }
 };
 
+// One for the program: a proxy style makes a style of its own to stand on, which takes time.
+QStyle* compactTabStyle() {
+    static QPointer<CompactTabStyle> style;
+    if (!style) {
+        style = new CompactTabStyle;
+        style->setParent(qApp); // freed with the application
+    }
+    return style;
+}
+
 } // namespace
 
 void CompactTabs(QTabWidget* tabs) {
-    QTabBar* bar = tabs->tabBar();
-    auto* style = new CompactTabStyle; // follows the application's style, which it does not own
-    style->setParent(bar);
-    bar->setStyle(style);
+    tabs->tabBar()->setStyle(compactTabStyle());
 }

@@ -2,13 +2,31 @@
 #include "Guarded.h"
 #include "Query.h"
 #include <QHeaderView>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QStyle>
 #include <QTableView>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Runs an action each time the widget it watches is shown.
+class ShowHook : public QObject {
+public:
+    ShowHook(QObject* watched, std::function<void()> action) : QObject(watched), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched == parent())
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 // A text's advance in whole pixels, rounded up: a text laid out a fraction wider than its cell is
 // elided.
@@ -159,6 +177,10 @@ void QueryModel::attachView(QTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     auto applyWidths = [this, view] {
+        // A grid not on the screen takes its widths when it is shown: its fonts may still change
+        // (the window's scaling), and measuring texts costs time while the program starts.
+        if (!view->isVisible())
+            return;
         for (int i = 0; i < m_shown.size(); ++i) {
             int w = shownWidth(i, view->horizontalHeader());
             if (m_columns.isEmpty())
@@ -178,6 +200,7 @@ void QueryModel::attachView(QTableView* view) {
     };
     connect(this, &QAbstractItemModel::modelReset, view, applyWidths);
     connect(this, &QueryModel::scaleChanged, view, applyWidths);
+    view->installEventFilter(new ShowHook(view, applyWidths));
     connect(this, &QueryModel::currentRowChanged, view, showCurrent);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex& current) {

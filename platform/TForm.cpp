@@ -72,15 +72,20 @@ int TForm::ShowModal() {
 
 void TForm::ShowNow() {
     show();
+    // The window is painted when the window system puts it on the screen. Only the window system's
+    // answers and posted events are taken: no input reaches the program yet. What has come is taken
+    // first; the wait is for an answer still to come.
+    constexpr auto NoInput = QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(NoInput);
+    if (!windowHandle() || windowHandle()->isExposed())
+        return;
     static constexpr int ExposeTimeoutMs = 1000;
     QElapsedTimer waited;
     waited.start();
     QTimer wake; // a window system that never answers must not keep the wait below asleep
     wake.start(ExposeTimeoutMs);
-    // Only the window system's answers and posted events: no input reaches the program yet.
-    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < ExposeTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    repaint();
+    while (!windowHandle()->isExposed() && waited.elapsed() < ExposeTimeoutMs)
+        QCoreApplication::processEvents(NoInput | QEventLoop::WaitForMoreEvents);
 }
 
 void TForm::setModalResult(int result) {

@@ -41,8 +41,8 @@ public:
     void Close();
     bool InModal() const { return m_inModal; }
     // Shows the window and paints it at once, while no message loop runs (the splash): waits until
-    // the window system has put it on the screen (at most a second; no wait where it never
-    // answers), then paints it. Later repaint() calls paint at once.
+    // the window system has put it on the screen, which paints it (at most a second: a window
+    // system that never answers does not hold the program). Later repaint() calls paint at once.
     void ShowNow();
 
     QString Caption() const { return windowTitle(); }

@@ -180,7 +180,7 @@ void TSSheet::buildUi() {
         g->verticalHeader()->setMinimumSectionSize(RowHeight);
         g->verticalHeader()->setDefaultSectionSize(RowHeight);
         g->horizontalHeader()->setFixedHeight(TitleHeight);
-        bindColumns(model, g);
+        bindColumns(model);
         model->attachView(g);
         RaceFormParts::setColumnLook(g, 0, Qt::AlignLeft, clNone, true);
         for (int c = 1; c <= 51; ++c)
@@ -315,15 +315,12 @@ void TSSheet::FormClose() {
     ADOQuery4->Close();
 }
 
-void TSSheet::bindColumns(QueryModel* model, QTableView* grid) {
+void TSSheet::bindColumns(QueryModel* model) {
     QList<QueryModel::Column> columns{{QStringLiteral("bird"), QStringLiteral("Ring"), RingWidth},
                                       {QStringLiteral("Lost"), QStringLiteral("Lost"), CellWidth}};
     for (const SheetColumns::Column& c : m_columns)
         columns.append({c.field, c.title, CellWidth});
-    // The grid shows the widths at the window's scale for the screen.
-    model->setColumns(columns);
-    for (int i = 0; i < columns.size(); ++i)
-        grid->setColumnWidth(i, model->shownWidth(i, grid->horizontalHeader()));
+    model->setColumns(columns); // the grid shows the widths at the window's scale for the screen
 }
 
 void TSSheet::paintDays(const QString& sql, TColor colour) {
@@ -366,8 +363,8 @@ void TSSheet::loadssheet() {
         YearPlanner1->ColorDate(clRed, true, isoDate(date));
     }
     m_columns = SheetColumns::raceColumns(races);
-    bindColumns(m_model1, DBGrid1);
-    bindColumns(m_model4, DBGrid2);
+    bindColumns(m_model1);
+    bindColumns(m_model4);
     paintDays(QStringLiteral("select traindate from training where season=? order by traindate"), clBlue);
     paintDays(QStringLiteral("select meddate from medication where season=? order by meddate"), clGreen);
     ADOQuery2->First();

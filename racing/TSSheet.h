@@ -145,7 +145,7 @@ private:
     void buildMenus();
     void connectSignals();
     void layoutSeasonRow();
-    void bindColumns(QueryModel* model, QTableView* grid);
+    void bindColumns(QueryModel* model);
     void paintDays(const QString& sql, TColor colour);
     // Requeries a list with its last statement, then puts it on row (1-based; past the end: the last).
     static void requery(Query& list, int row);

@@ -161,6 +161,7 @@ protected:
 // query opens again; a title wider than its column's design width gets the room it needs.
 TEST_F(ScaleGrid, TitlesRowsAndColumnsGrowWithTheWindow) {
     ScaleBy(&window, 200, 100);
+    window.show(); // a grid takes its widths when it is on the screen
     EXPECT_EQ(grid->font().pointSize(), 16);
     EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 16);
     EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 36);

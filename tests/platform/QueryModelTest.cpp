@@ -46,6 +46,7 @@ TEST_F(QueryModelTest, GridAndCursorMoveTogether) {
     query.Next();
     query.Next();
     EXPECT_EQ(view.currentIndex().row(), 2);
+    view.show(); // a grid takes its widths when it is on the screen
     EXPECT_EQ(view.columnWidth(0), 64);
     EXPECT_GT(view.horizontalHeader()->sizeHint().height(), 0); // the titles show
 
