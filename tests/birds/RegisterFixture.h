@@ -7,7 +7,18 @@
 #include "Tfilter.h"
 #include "UiSession.h"
 
+#include <QLineEdit>
 #include <functional>
+
+// Finds a bird as the flyer does: prefix, year and number typed into the Find edits, each left in turn.
+inline void find(TEditPigeon& f, const QString& p, const QString& y, const QString& n) {
+    f.Edit2->setText(p);
+    f.Edit2Exit();
+    f.Edit3->setText(y);
+    f.Edit3Exit();
+    f.Edit4->setText(n);
+    f.Edit4Exit();
+}
 
 // The register's four windows on a test loft, created as the start-up creates them.
 class RegisterTest : public UiTest {

@@ -121,15 +121,6 @@ protected:
         dialogs->expectMessage("Save this entry?", mrYes);
         f.NotesExit();
     }
-
-    static void find(TEditPigeon& f, const QString& p, const QString& y, const QString& n) {
-        f.Edit2->setText(p);
-        f.Edit2Exit();
-        f.Edit3->setText(y);
-        f.Edit3Exit();
-        f.Edit4->setText(n);
-        f.Edit4Exit();
-    }
 };
 
 TEST_F(RegisterRefresh, SaveAndDeleteLeaveTheListAsARequery) {

@@ -28,16 +28,6 @@ QString currentRing(TEditPigeon& f) {
            "-" + f.Query1->FieldByName("number").AsString();
 }
 
-// Finds a bird as the flyer does: prefix, year and number typed into the Find edits, each left in turn.
-void find(TEditPigeon& f, const QString& p, const QString& y, const QString& n) {
-    f.Edit2->setText(p);
-    f.Edit2Exit();
-    f.Edit3->setText(y);
-    f.Edit3Exit();
-    f.Edit4->setText(n);
-    f.Edit4Exit();
-}
-
 // ---- a save writes the bird it loaded, whatever moved the list since ----
 
 struct Mover {
