@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -176,6 +178,11 @@ QSize QtDialogs::screenSize() {
 }
 
 QMargins QtDialogs::windowFrame() {
+    // A window on the screen has a native window; while the program starts none is shown, and
+    // the list of all widgets (what topLevelWidgets() walks) is long and read once per window.
+    const QWindowList natives = QGuiApplication::topLevelWindows();
+    if (std::none_of(natives.begin(), natives.end(), [](const QWindow* n) { return n->isVisible(); }))
+        return Dialogs::windowFrame();
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint))
             continue;
