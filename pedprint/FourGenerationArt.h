@@ -1,11 +1,8 @@
 #pragma once
 #include "ReportArt.h"
 
-// The pictures of the four-generation layouts, drawn by our own code and recorded at their first use.
+// The certificate's border and the four-generation chart's icon, drawn by our own code and recorded at their first use.
 namespace FourGenerationArt {
-// A pale watercolour of a chequered pigeon standing in a flat landscape with trees and houses
-// (A4 landscape, 3508 x 2480).
-ReportArtPtr pigeonInLandscape();
 // A blue engraved certificate border, ornamented corners, an ornament at the top centre and a medallion
 // with a pigeon in each upper corner, white in the middle (2024 x 1382).
 ReportArtPtr certificateBorder();

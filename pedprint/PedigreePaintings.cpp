@@ -192,9 +192,11 @@ void ground(QPainter& p, const QSizeF& s, double top, Scatter& sc) {
     p.restore();
 }
 
+} // namespace
+
 // A pigeon standing in profile, facing right, drawn in a 100 x 100 box (feet at y 92) and placed by
-// the painter's transform.
-void standingPigeon(QPainter& p) {
+// the painter's transform; its wing barred or chequered.
+void standingPigeon(QPainter& p, bool chequered) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QPen outline(pale(90, 95, 110, 0.62), 0.5);
@@ -249,14 +251,33 @@ void standingPigeon(QPainter& p) {
     p.setPen(outline);
     p.setBrush(pale(125, 135, 160));
     p.drawPath(wing);
-    p.setPen(QPen(pale(70, 75, 95, 0.6), 2.2, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath bars;
-    bars.moveTo(52, 43);
-    bars.cubicTo(46, 47, 40, 51, 35, 53);
-    bars.moveTo(56, 48);
-    bars.cubicTo(50, 52, 44, 55, 38, 57);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(bars);
+    if (chequered) {
+        // Small dark checks over the wing, kept inside it.
+        p.save();
+        p.setClipPath(wing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pale(70, 75, 95, 0.6));
+        for (double y = 36; y < 60; y += 4)
+            for (double x = 10 + std::fmod(y, 8.0); x < 66; x += 8) {
+                QPainterPath check;
+                check.moveTo(x, y);
+                check.lineTo(x + 2, y + 2);
+                check.lineTo(x, y + 4);
+                check.lineTo(x - 2, y + 2);
+                check.closeSubpath();
+                p.drawPath(check);
+            }
+        p.restore();
+    } else {
+        p.setPen(QPen(pale(70, 75, 95, 0.6), 2.2, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath bars;
+        bars.moveTo(52, 43);
+        bars.cubicTo(46, 47, 40, 51, 35, 53);
+        bars.moveTo(56, 48);
+        bars.cubicTo(50, 52, 44, 55, 38, 57);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(bars);
+    }
     p.setPen(QPen(pale(80, 85, 105, 0.6), 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(8, 58.5), QPointF(9, 63.5));
 
@@ -270,6 +291,8 @@ void standingPigeon(QPainter& p) {
     p.drawEllipse(QPointF(88.5, 12.6), 2.0, 1.3);
     p.restore();
 }
+
+namespace {
 
 // A pigeon in flight seen from above, heading right, in a 100 x 100 box: wings spread, tail fanned.
 // sweep from 0 (wings straight out) to 1 (swept back in the downstroke).
@@ -320,12 +343,13 @@ void flyingPigeon(QPainter& p, double sweep, const QColor& body, const QColor& w
     p.restore();
 }
 
-void placeStanding(QPainter& p, const QSizeF& s, double centreX, double feetY, double width, bool facingLeft) {
+void placeStanding(QPainter& p, const QSizeF& s, double centreX, double feetY, double width, bool facingLeft,
+                   bool chequered = false) {
     p.save();
     p.translate(centreX, feetY);
     p.scale(facingLeft ? -width / 100 : width / 100, width / 100);
     p.translate(-50, -92);
-    standingPigeon(p);
+    standingPigeon(p, chequered);
     p.restore();
     (void)s;
 }
@@ -389,6 +413,29 @@ void paintStandingByHouses(QPainter& p, const QSizeF& s) {
     placeStanding(p, s, s.width() * 0.45, s.height() * 0.9, s.width() * 0.6, true);
 }
 
+// A flat landscape on A4 landscape: fields to the horizon, houses and trees along it, a chequered
+// pigeon standing in front.
+void paintChequeredInLandscape(QPainter& p, const QSizeF& s) {
+    Scatter sc(61);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double horizon = s.height() * 0.55;
+    sky(p, QRectF(0, 0, s.width(), horizon + 2), pale(150, 190, 230), pale(235, 240, 245, 0.5));
+    for (int i = 0; i < 4; ++i)
+        cloud(p, QPointF(s.width() * sc.between(0.1, 0.9), s.height() * sc.between(0.06, 0.22)),
+              s.width() * sc.between(0.14, 0.24), s.height() * sc.between(0.05, 0.08), sc);
+    fields(p, s, horizon, s.height() * 0.72, sc);
+    const QColor walls[] = {pale(235, 215, 180), pale(220, 200, 190), pale(240, 230, 200)};
+    const QColor roofs[] = {pale(190, 110, 90), pale(150, 120, 120), pale(180, 100, 80)};
+    for (int i = 0; i < 3; ++i)
+        house(p, s.width() * (0.56 + i * 0.13), horizon + s.height() * 0.02, s.width() * 0.07,
+              s.height() * 0.07, walls[i], roofs[i]);
+    for (double x : {0.05, 0.12, 0.48, 0.8, 0.95})
+        tree(p, QPointF(s.width() * x, horizon + s.height() * 0.02), s.height() * sc.between(0.14, 0.2), sc,
+             pale(110, 160, 100), pale(90, 135, 90));
+    ground(p, s, s.height() * 0.72, sc);
+    placeStanding(p, s, s.width() * 0.33, s.height() * 0.93, s.height() * 0.62, false, true);
+}
+
 void paintSky(QPainter& p, const QSizeF& s, quint32 seed) {
     Scatter sc(seed);
     p.setRenderHint(QPainter::Antialiasing);
@@ -434,6 +481,11 @@ ReportArtPtr standingByHouses() {
 ReportArtPtr flyingBirds() {
     static ReportArtPtr art;
     return once(art, "flyingBirds", {1818, 2550}, paintFlyingBirds);
+}
+
+ReportArtPtr chequeredInLandscape() {
+    static ReportArtPtr art;
+    return once(art, "chequeredInLandscape", {3508, 2480}, paintChequeredInLandscape);
 }
 
 ReportArtPtr sky() {

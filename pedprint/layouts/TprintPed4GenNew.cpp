@@ -1,6 +1,6 @@
-#include "FourGenerationArt.h"
 #include "FourGenerationBlocks.h"
 #include "PedigreeLayouts.h"
+#include "PedigreePaintings.h"
 
 // "4 Generation Painting": the four generations as blocks of one-line labels over a full-page
 // painting, each ancestor's first line bold.
@@ -11,7 +11,7 @@ ReportForm TprintPed4GenNew::table() {
     f.landscape = true;
     f.band(band, ReportBandType::Detail, 715);
 
-    f.art(QStringLiteral("QRImage1"), band, 0, 0, 1041, 713, FourGenerationArt::pigeonInLandscape());
+    f.art(QStringLiteral("QRImage1"), band, 0, 0, 1041, 713, PedigreePaintings::chequeredInLandscape());
     f.cell(QStringLiteral("QRLabel19"), band, 16, 8).bold().italic();
     f.cell(QStringLiteral("QRLabel25"), band, 18, 689,
            QStringLiteral("Pedigree printed using Corvane Loft - Available from The Skyvane"))

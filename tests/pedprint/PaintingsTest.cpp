@@ -70,7 +70,7 @@ TEST(PedigreePaintings, TheFourGenerationPicturesArePaleWhereTextStands) {
         const QPointF at = b.onPage ? QPointF(b.left - 38, b.top - 38) : QPointF(b.left, b.top);
         blocks.push_back(QRectF(at, QSizeF(b.holderWidth, double(b.labels.size()) * FourGenerationBlocks::Pitch)));
     }
-    EXPECT_GE(darkestIn(FourGenerationArt::pigeonInLandscape(), QSizeF(1041, 713), blocks), MinimumLightness);
+    EXPECT_GE(darkestIn(PedigreePaintings::chequeredInLandscape(), QSizeF(1041, 713), blocks), MinimumLightness);
 
     // Millimetres to design pixels: the header and bird lines, and the seven boxes.
     const auto mm = [](double l, double t, double w, double h) { const double k = 96 / 25.4; return QRectF(l * k, t * k, w * k, h * k); };
