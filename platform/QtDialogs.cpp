@@ -178,17 +178,12 @@ QSize QtDialogs::screenSize() {
 }
 
 QMargins QtDialogs::windowFrame() {
-    // A window on the screen has a native window; while the program starts none is shown, and
-    // the list of all widgets (what topLevelWidgets() walks) is long and read once per window.
-    const QWindowList natives = QGuiApplication::topLevelWindows();
-    if (std::none_of(natives.begin(), natives.end(), [](const QWindow* n) { return n->isVisible(); }))
-        return Dialogs::windowFrame();
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint))
+    // The native windows on the screen tell their frames; the list of all widgets (what
+    // topLevelWidgets() walks) is long and would be read once per window while the program starts.
+    for (const QWindow* n : QGuiApplication::topLevelWindows()) {
+        if (!n->isVisible() || (n->flags() & Qt::FramelessWindowHint))
             continue;
-        const QRect frame = w->frameGeometry(), inner = w->geometry();
-        const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                         frame.bottom() - inner.bottom());
+        const QMargins m = n->frameMargins();
         if (!m.isNull())
             return m;
     }
