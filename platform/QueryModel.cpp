@@ -62,6 +62,7 @@ void QueryModel::setColumns(const QList<Column>& columns) {
 
 void QueryModel::refresh() {
     beginResetModel();
+    m_awake = m_awake || m_query.Active();
     m_shown.clear();
     m_fieldIndex.clear();
     if (m_query.Active()) {
@@ -152,7 +153,7 @@ int QueryModel::rowCount(const QModelIndex& parent) const {
 }
 
 int QueryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_shown.size());
+    return parent.isValid() || !m_awake ? 0 : int(m_shown.size());
 }
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
@@ -170,6 +171,20 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::DisplayRole)
         return m_shown[section].title;
     return {};
+}
+
+void QueryModel::wake() {
+    if (m_awake)
+        return;
+    beginResetModel();
+    m_awake = true;
+    endResetModel();
+}
+
+void QueryModel::wakeGrids(const QWidget* window) {
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (auto* m = qobject_cast<QueryModel*>(v->model()))
+            m->wake();
 }
 
 void QueryModel::attachView(QTableView* view) {
@@ -200,7 +215,14 @@ void QueryModel::attachView(QTableView* view) {
     };
     connect(this, &QAbstractItemModel::modelReset, view, applyWidths);
     connect(this, &QueryModel::scaleChanged, view, applyWidths);
-    view->installEventFilter(new ShowHook(view, applyWidths));
+    view->installEventFilter(new ShowHook(view, [this, applyWidths] {
+        if (m_awake)
+            applyWidths();
+        else
+            wake(); // the reset applies the widths
+    }));
+    if (view->isVisible())
+        wake();
     connect(this, &QueryModel::currentRowChanged, view, showCurrent);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex& current) {

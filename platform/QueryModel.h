@@ -15,6 +15,10 @@ class QTableView;
 // the column's title needs in the grid's title font. The grid's current row and the query's
 // cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and
 // follow currentRowChanged(). The model refreshes itself when the query opens, closes or changes.
+// Until its query first opens, its grid is first shown or its window's showing wakes it (wakeGrids),
+// the model has no columns: the grids of the many windows the program makes at start do not lay
+// out and measure their titles, at the unscaled and again at the scaled font, for nothing. A window
+// that hides or sizes columns itself does so when they exist (on modelReset, or with the query open).
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -50,6 +54,10 @@ public:
 
     // Sets the view's model, column widths and two-way current-row link.
     void attachView(QTableView* view);
+    // Gives the grid its columns now (a reset), if it has not got them yet.
+    void wake();
+    // Wakes the models of the grids in a window that is about to be shown.
+    static void wakeGrids(const QWidget* window);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -73,5 +81,6 @@ private:
     QList<Column> m_shown;       // the columns in force (the window's, or every field)
     QVector<int> m_fieldIndex;   // result column of each shown column
     bool m_following = false;    // guards the two-way link against echo
+    bool m_awake = false;        // the columns are shown (see wake)
     int m_scaleNum = 1, m_scaleDen = 1;
 };

@@ -1,6 +1,7 @@
 #include "TForm.h"
 #include "Application.h"
 #include "Guarded.h"
+#include "QueryModel.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@ void TForm::AfterConstruction() {
 }
 
 void TForm::PlayShow() {
+    QueryModel::wakeGrids(this);
     guarded([this] { FormShow(); });
     guarded([this] { FormActivate(); });
 }
@@ -135,6 +137,9 @@ void TForm::setDefaultButton(QAbstractButton* b) {
 }
 
 void TForm::setVisible(bool visible) {
+    // The grids get their columns before the window lays itself out and paints.
+    if (visible && !isVisible())
+        QueryModel::wakeGrids(this);
     QDialog::setVisible(visible);
     // QDialog makes the first button the default when none is declared; only a declared one
     // may look like it answers Enter. (A button with the focus still shows as the default while

@@ -172,6 +172,27 @@ TEST_F(ScaleGrid, TitlesRowsAndColumnsGrowWithTheWindow) {
     EXPECT_GE(grid->columnWidth(1), titles.horizontalAdvance("Prefix and year"));
 }
 
+// A grid made while the program starts gets its columns only when its window is first shown (or
+// played by a test): then at the window's scale, its titles laid out in the scaled font.
+TEST_F(ScaleGrid, ColumnsComeAtTheFirstShowAtTheScale) {
+    ScaleBy(&window, 200, 100);
+    window.show();
+    ASSERT_EQ(grid->horizontalHeader()->count(), 2);
+    EXPECT_EQ(grid->columnWidth(0), 80);
+    const QFontMetrics titles(grid->horizontalHeader()->font());
+    EXPECT_GE(grid->horizontalHeader()->height(), titles.height());
+    EXPECT_GE(grid->columnWidth(1), titles.horizontalAdvance("Prefix and year"));
+    query.Open();
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->columnWidth(0), 80);
+}
+
+TEST_F(ScaleGrid, APlayedShowGivesTheGridItsColumns) {
+    window.PlayShow();
+    EXPECT_EQ(grid->model()->columnCount(), 2);
+    EXPECT_EQ(grid->horizontalHeader()->count(), 2);
+}
+
 // The flat button's hover font is a font of the button's own: it grows as Font does, bold kept.
 TEST_F(ScaleAndCentreWindow, HoverFontsGrowWithTheWindow) {
     TForm w;
