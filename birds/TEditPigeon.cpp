@@ -161,7 +161,7 @@ QWidget* TEditPigeon::buildListPanel() {
                        {"strain", "Strain", 48}});
     model->attachView(dbGrid1);
     // Every opening and requery of the list gives the columns their design widths again.
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { layoutList(); });
+    connect(model, &QueryModel::refreshed, this, [this] { layoutList(); });
     dbGrid1->setAlternatingRowColors(true);
     dbGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -502,7 +502,7 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
 // vertical scroll bar kept, in their design proportions; where they need more than the grid has, it
 // scrolls sideways.
 void TEditPigeon::layoutList() {
-    const auto* model = static_cast<const QueryModel*>(dbGrid1->model());
+    const QueryModel* model = QueryModel::of(dbGrid1);
     const QHeaderView* titles = dbGrid1->horizontalHeader();
     const int inner = dbGrid1->width() - 2 * dbGrid1->frameWidth() -
                       dbGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dbGrid1);

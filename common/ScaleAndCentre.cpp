@@ -122,7 +122,7 @@ std::vector<GridSizes> readGrids(const QWidget* window) {
     for (QTableView* v : window->findChildren<QTableView*>()) {
         GridSizes g{v, v->verticalHeader()->defaultSectionSize(), v->verticalHeader()->minimumSectionSize(), {}};
         // A grid of a query keeps its design widths in its model.
-        if (!qobject_cast<QueryModel*>(v->model()))
+        if (!QueryModel::of(v))
             for (int c = 0; c < v->horizontalHeader()->count(); ++c)
                 g.columns.push_back(v->columnWidth(c));
         grids.push_back(std::move(g));
@@ -136,7 +136,7 @@ void scaleGrids(const std::vector<GridSizes>& grids, int num, int den) {
         rows->setMinimumSectionSize(scaled(g.rowMinimum, num, den));
         rows->setDefaultSectionSize(scaled(g.rowDefault, num, den));
         // A grid of a query takes its design widths at the scale, now and at every reload.
-        if (auto* model = qobject_cast<QueryModel*>(g.view->model())) {
+        if (QueryModel* model = QueryModel::of(g.view)) {
             model->setScale(num, den);
             continue;
         }

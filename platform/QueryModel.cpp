@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <functional>
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -61,8 +62,10 @@ void QueryModel::setColumns(const QList<Column>& columns) {
 }
 
 void QueryModel::refresh() {
+    // The grids waiting for an open query are linked before it is shown.
+    if (m_query.Active())
+        wake();
     beginResetModel();
-    m_awake = m_awake || m_query.Active();
     m_shown.clear();
     m_fieldIndex.clear();
     if (m_query.Active()) {
@@ -81,6 +84,7 @@ void QueryModel::refresh() {
         m_fieldIndex.fill(-1, m_shown.size());
     }
     endResetModel();
+    emit refreshed();
     emit currentRowChanged(currentRow());
 }
 
@@ -153,7 +157,7 @@ int QueryModel::rowCount(const QModelIndex& parent) const {
 }
 
 int QueryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || !m_awake ? 0 : int(m_shown.size());
+    return parent.isValid() ? 0 : int(m_shown.size());
 }
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
@@ -173,36 +177,75 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
+namespace {
+// The model a grid waits for, until it wakes.
+constexpr char WaitingFor[] = "queryModelWaiting";
+} // namespace
+
+QueryModel::~QueryModel() {
+    for (QTableView* v : std::as_const(m_waiting))
+        if (v)
+            v->setProperty(WaitingFor, QVariant());
+}
+
+QueryModel* QueryModel::of(const QAbstractItemView* view) {
+    if (auto* m = qobject_cast<QueryModel*>(view->model()))
+        return m;
+    return qobject_cast<QueryModel*>(view->property(WaitingFor).value<QObject*>());
+}
+
 void QueryModel::wake() {
     if (m_awake)
         return;
-    beginResetModel();
     m_awake = true;
-    endResetModel();
+    const auto waiting = std::exchange(m_waiting, {});
+    for (QTableView* v : waiting)
+        if (v) {
+            v->setProperty(WaitingFor, QVariant());
+            linkView(v);
+        }
 }
 
 void QueryModel::wakeGrids(const QWidget* window) {
-    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
-        if (auto* m = qobject_cast<QueryModel*>(v->model()))
-            m->wake();
+    for (QTableView* v : window->findChildren<QTableView*>())
+        if (!v->model())
+            if (QueryModel* m = of(v))
+                m->wake();
 }
 
 void QueryModel::attachView(QTableView* view) {
-    view->setModel(this);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto applyWidths = [this, view] {
-        // A grid not on the screen takes its widths when it is shown: its fonts may still change
-        // (the window's scaling), and measuring texts costs time while the program starts.
-        if (!view->isVisible())
-            return;
-        for (int i = 0; i < m_shown.size(); ++i) {
-            int w = shownWidth(i, view->horizontalHeader());
-            if (m_columns.isEmpty())
-                w = std::clamp(contentWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
-            view->setColumnWidth(i, w);
-        }
-    };
+    view->installEventFilter(new ShowHook(view, [this, view] {
+        if (view->model() == this)
+            applyWidths(view);
+        else
+            wake(); // linking the grid applies the widths
+    }));
+    if (m_awake || view->isVisible()) {
+        m_awake = true;
+        linkView(view);
+        return;
+    }
+    view->setProperty(WaitingFor, QVariant::fromValue(static_cast<QObject*>(this)));
+    m_waiting.push_back(view);
+}
+
+void QueryModel::applyWidths(QTableView* view) {
+    // A grid not on the screen takes its widths when it is shown: its fonts may still change
+    // (the window's scaling), and measuring texts costs time while the program starts.
+    if (!view->isVisible())
+        return;
+    for (int i = 0; i < m_shown.size(); ++i) {
+        int w = shownWidth(i, view->horizontalHeader());
+        if (m_columns.isEmpty())
+            w = std::clamp(contentWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
+        view->setColumnWidth(i, w);
+    }
+}
+
+void QueryModel::linkView(QTableView* view) {
+    view->setModel(this);
     auto showCurrent = [this, view](int row) {
         if (m_following)
             return;
@@ -213,16 +256,8 @@ void QueryModel::attachView(QTableView* view) {
             view->clearSelection();
         m_following = false;
     };
-    connect(this, &QAbstractItemModel::modelReset, view, applyWidths);
-    connect(this, &QueryModel::scaleChanged, view, applyWidths);
-    view->installEventFilter(new ShowHook(view, [this, applyWidths] {
-        if (m_awake)
-            applyWidths();
-        else
-            wake(); // the reset applies the widths
-    }));
-    if (view->isVisible())
-        wake();
+    connect(this, &QAbstractItemModel::modelReset, view, [this, view] { applyWidths(view); });
+    connect(this, &QueryModel::scaleChanged, view, [this, view] { applyWidths(view); });
     connect(this, &QueryModel::currentRowChanged, view, showCurrent);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex& current) {
@@ -237,6 +272,6 @@ void QueryModel::attachView(QTableView* view) {
                 }
                 m_following = false;
             });
-    applyWidths();
+    applyWidths(view);
     showCurrent(currentRow());
 }

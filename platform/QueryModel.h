@@ -1,12 +1,14 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
+#include <QTableView>
 #include <QString>
 #include <QVector>
 
 class Query;
+class QAbstractItemView;
 class QHeaderView;
-class QTableView;
 
 // Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width
 // in design pixels); without columns every field shows under its own name, as wide as the texts of
@@ -15,10 +17,12 @@ class QTableView;
 // the column's title needs in the grid's title font. The grid's current row and the query's
 // cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and
 // follow currentRowChanged(). The model refreshes itself when the query opens, closes or changes.
-// Until its query first opens, its grid is first shown or its window's showing wakes it (wakeGrids),
-// the model has no columns: the grids of the many windows the program makes at start do not lay
-// out and measure their titles, at the unscaled and again at the scaled font, for nothing. A window
-// that hides or sizes columns itself does so when they exist (on modelReset, or with the query open).
+// A grid made while its window is not on the screen takes the model (QAbstractItemView::setModel)
+// only when it wakes: when its query first opens, the grid is first shown or its window is about to
+// be (wakeGrids); until then the grid's model() is null and of() finds the model. The many windows
+// the program makes at start thus neither link their grids nor lay out and measure their titles, at
+// the unscaled and again at the scaled font, for nothing. A window that hides or sizes columns itself
+// does so when they exist (on refreshed(), or with the query open).
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -32,6 +36,7 @@ public:
     };
 
     explicit QueryModel(Query& query, QObject* parent = nullptr);
+    ~QueryModel() override;
 
     void setColumns(const QList<Column>& columns);
     QList<Column> columns() const { return m_columns; }
@@ -54,10 +59,12 @@ public:
 
     // Sets the view's model, column widths and two-way current-row link.
     void attachView(QTableView* view);
-    // Gives the grid its columns now (a reset), if it has not got them yet.
+    // Links the grids waiting for the model now.
     void wake();
-    // Wakes the models of the grids in a window that is about to be shown.
+    // Wakes the models the grids in a window that is about to be shown wait for.
     static void wakeGrids(const QWidget* window);
+    // The model of a grid attached with attachView, linked or waiting; nullptr for another grid.
+    static QueryModel* of(const QAbstractItemView* view);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,11 +73,16 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // A reload has been shown: the grids have their rows and their widths.
+    void refreshed();
     // The scale has changed: the attached grid takes its widths again.
     void scaleChanged();
 
 private:
     void refresh();
+    void linkView(QTableView* view);
+    // The design widths at the scale, on a grid on the screen.
+    void applyWidths(QTableView* view);
     // What the texts of column c's first rows need in the grid's font (every-field grids).
     int contentWidth(int column, const QWidget* grid) const;
     // The result column shown in grid column c, or -1.
@@ -81,6 +93,7 @@ private:
     QList<Column> m_shown;       // the columns in force (the window's, or every field)
     QVector<int> m_fieldIndex;   // result column of each shown column
     bool m_following = false;    // guards the two-way link against echo
-    bool m_awake = false;        // the columns are shown (see wake)
+    bool m_awake = false;        // the grids are linked (see wake)
+    QList<QPointer<QTableView>> m_waiting;
     int m_scaleNum = 1, m_scaleDen = 1;
 };
