@@ -63,6 +63,32 @@ TEST_F(QueryModelTest, GridAndCursorMoveTogether) {
     EXPECT_EQ(view.currentIndex().row(), query.RecNo() - 1);
 }
 
+// A grid made while its window is not on the screen waits for its model until the query opens
+// (or it is shown); then it shows the rows and follows the cursor as one linked at once. A model
+// freed while its grid waits leaves nothing behind for the window's scaling to find.
+TEST_F(QueryModelTest, WaitingGridTakesTheModelWhenTheQueryOpens) {
+    QueryModel model(query);
+    QTableView view;
+    model.attachView(&view);
+    EXPECT_EQ(QueryModel::of(&view), &model);
+    query.Open();
+    ASSERT_EQ(view.model(), &model);
+    EXPECT_EQ(view.model()->rowCount(), 3);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    query.Next();
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    view.setCurrentIndex(model.index(2, 0));
+    EXPECT_EQ(query.RecNo(), 3);
+
+    Query closed(db);
+    QTableView other;
+    auto* freed = new QueryModel(closed);
+    freed->attachView(&other);
+    ASSERT_EQ(other.model(), nullptr);
+    delete freed;
+    EXPECT_EQ(QueryModel::of(&other), nullptr);
+}
+
 TEST_F(QueryModelTest, GridMoveThatCannotPostShowsTheErrorAndStays) {
     UiSession ui;
     ui.dialogs->expectMessage("too long", MsgType::Error, mbOK, mrOk);
