@@ -4,7 +4,12 @@
 #include "ReportForm.h"
 #include "ReportFormBuilder.h"
 
-PedigreeLayout::PedigreeLayout(const ReportForm& table, QWidget* parent)
-    : TForm(parent), m_report(ReportFormBuilder::build(table)) {}
+PedigreeLayout::PedigreeLayout(Table table, QWidget* parent) : TForm(parent), m_table(table) {}
 
 PedigreeLayout::~PedigreeLayout() = default;
+
+Report& PedigreeLayout::report() const {
+    if (!m_report)
+        m_report = ReportFormBuilder::build(m_table());
+    return *m_report;
+}

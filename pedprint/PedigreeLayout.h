@@ -7,15 +7,18 @@ class ReportForm;
 
 // A printed pedigree layout: a hidden window holding the Report its table builds. The layout classes
 // (PedigreeLayouts.h) are each this over their own table, with no code of their own; fills write them
-// by name through PedigreeTexts, and the style window prints or exports report().
+// by name through PedigreeTexts, and the style window prints or exports report(). The report is built
+// at its first use: the program makes every layout at start, and most are never printed in a session.
 class PedigreeLayout : public TForm {
     Q_OBJECT
 public:
-    PedigreeLayout(const ReportForm& table, QWidget* parent = nullptr);
+    using Table = ReportForm (*)();
+    PedigreeLayout(Table table, QWidget* parent = nullptr);
     ~PedigreeLayout() override;
 
-    Report& report() const { return *m_report; }
+    Report& report() const;
 
 private:
-    std::unique_ptr<Report> m_report;
+    Table m_table;
+    mutable std::unique_ptr<Report> m_report;
 };

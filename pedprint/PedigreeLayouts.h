@@ -7,7 +7,7 @@
 #define CORVANE_PEDIGREE_LAYOUT(Class)                                                                   \
     class Class final : public PedigreeLayout {                                                          \
     public:                                                                                              \
-        explicit Class(QWidget* parent = nullptr) : PedigreeLayout(table(), parent) {}                   \
+        explicit Class(QWidget* parent = nullptr) : PedigreeLayout(&Class::table, parent) {}             \
         static ReportForm table();                                                                       \
     };
 
