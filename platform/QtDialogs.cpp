@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 
 namespace {

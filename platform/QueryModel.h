@@ -2,13 +2,13 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
-#include <QTableView>
 #include <QString>
 #include <QVector>
 
 class Query;
 class QAbstractItemView;
 class QHeaderView;
+class QTableView;
 
 // Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width
 // in design pixels); without columns every field shows under its own name, as wide as the texts of
@@ -57,7 +57,8 @@ public:
     // Moves the query's cursor to row (posting a pending edit, as any move does).
     void setCurrentRow(int row);
 
-    // Sets the view's model, column widths and two-way current-row link.
+    // Sets the view's model, column widths and two-way current-row link: at once, or when the grid
+    // wakes (see above).
     void attachView(QTableView* view);
     // Links the grids waiting for the model now.
     void wake();

@@ -137,7 +137,7 @@ void TForm::setDefaultButton(QAbstractButton* b) {
 }
 
 void TForm::setVisible(bool visible) {
-    // The grids get their columns before the window lays itself out and paints.
+    // The grids take their models before the window lays itself out and paints.
     if (visible && !isVisible())
         QueryModel::wakeGrids(this);
     QDialog::setVisible(visible);
