@@ -184,7 +184,7 @@ constexpr char WaitingFor[] = "queryModelWaiting";
 
 QueryModel::~QueryModel() {
     for (QTableView* v : std::as_const(m_waiting))
-        if (v)
+        if (v && v->property(WaitingFor).value<QObject*>() == this)
             v->setProperty(WaitingFor, QVariant());
 }
 
@@ -199,11 +199,9 @@ void QueryModel::wake() {
         return;
     m_awake = true;
     const auto waiting = std::exchange(m_waiting, {});
-    for (QTableView* v : waiting)
-        if (v) {
-            v->setProperty(WaitingFor, QVariant());
+    for (QTableView* v : waiting) // a grid given another model meanwhile keeps it
+        if (v && v->property(WaitingFor).value<QObject*>() == this)
             linkView(v);
-        }
 }
 
 void QueryModel::wakeGrids(const QWidget* window) {
@@ -245,6 +243,7 @@ void QueryModel::applyWidths(QTableView* view) {
 }
 
 void QueryModel::linkView(QTableView* view) {
+    view->setProperty(WaitingFor, QVariant());
     view->setModel(this);
     auto showCurrent = [this, view](int row) {
         if (m_following)

@@ -65,7 +65,8 @@ TEST_F(QueryModelTest, GridAndCursorMoveTogether) {
 
 // A grid made while its window is not on the screen waits for its model until the query opens
 // (or it is shown); then it shows the rows and follows the cursor as one linked at once. A model
-// freed while its grid waits leaves nothing behind for the window's scaling to find.
+// freed while its grid waits leaves nothing behind for the window's scaling to find, and one that
+// wakes after its grid was given another model leaves the grid alone.
 TEST_F(QueryModelTest, WaitingGridTakesTheModelWhenTheQueryOpens) {
     QueryModel model(query);
     QTableView view;
@@ -87,6 +88,15 @@ TEST_F(QueryModelTest, WaitingGridTakesTheModelWhenTheQueryOpens) {
     ASSERT_EQ(other.model(), nullptr);
     delete freed;
     EXPECT_EQ(QueryModel::of(&other), nullptr);
+
+    // A grid given another model while it waits keeps that one.
+    QueryModel first(closed);
+    first.attachView(&other);
+    model.attachView(&other);
+    ASSERT_EQ(other.model(), &model);
+    closed.setSQL("select * from birds");
+    closed.Open();
+    EXPECT_EQ(other.model(), &model);
 }
 
 TEST_F(QueryModelTest, GridMoveThatCannotPostShowsTheErrorAndStays) {
