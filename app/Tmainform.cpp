@@ -260,20 +260,24 @@ void Tmainform::enableEntries() {
 
 void Tmainform::FormShow() {
     enableEntries();
-    loadPictures();
     // Without a window manager nothing activates a new window; the first activation opens the
     // loft selection, so ask for it.
     activateWindow();
 }
 
-void Tmainform::loadPictures() {
-    // Drawn at the first showing, not while the program starts.
-    if (m_picturesLoaded)
-        return;
-    m_picturesLoaded = true;
-    Image1->setPixmap(QPixmap::fromImage(Artwork::panelPicture(Artwork::Panel::Birds, Image1->size())));
-    Image2->setPixmap(QPixmap::fromImage(Artwork::panelPicture(Artwork::Panel::Breeding, Image2->size())));
-    Image3->setPixmap(QPixmap::fromImage(Artwork::panelPicture(Artwork::Panel::Racing, Image3->size())));
+// A group panel's picture is drawn when the panel first shows: every panel is hidden while the
+// program starts and the loft selection opens.
+void Tmainform::drawPicture(const TBorder* panel) {
+    const struct {
+        TBorder* panel;
+        QLabel* image;
+        Artwork::Panel art;
+    } pictures[] = {{Panel2, Image1, Artwork::Panel::Birds},
+                    {Panel3, Image2, Artwork::Panel::Breeding},
+                    {Panel4, Image3, Artwork::Panel::Racing}};
+    for (const auto& p : pictures)
+        if (p.panel == panel && p.image->pixmap().isNull())
+            p.image->setPixmap(QPixmap::fromImage(Artwork::panelPicture(p.art, p.image->size())));
 }
 
 void Tmainform::FormActivate() {
@@ -285,6 +289,7 @@ void Tmainform::FormActivate() {
 }
 
 void Tmainform::showPanel(TBorder* shown) {
+    drawPicture(shown);
     for (TBorder* p : {Panel2, Panel3, Panel4, Panel5})
         p->setVisible(p == shown);
 }

@@ -94,7 +94,5 @@ private:
     void showPanel(TBorder* panel);
     // Shows the window of a form variable modally; nothing when it is not built.
     void showWindow(const char* formVariable);
-    void loadPictures();
-
-    bool m_picturesLoaded = false;
+    void drawPicture(const TBorder* panel);
 };

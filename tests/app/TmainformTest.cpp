@@ -11,6 +11,7 @@
 #include "TempRoot.h"
 #include "UiSession.h"
 #include <QEnterEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTest>
 
@@ -103,6 +104,20 @@ TEST_F(TmainformTest, HoverAndClickShowTheGroupsPanel) {
     EXPECT_EQ(shownPanels(m), "Panel4");
     hover(m->rButton4);
     EXPECT_EQ(shownPanels(m), "Panel5");
+}
+
+// A group's picture is there, drawn at the window's scale, whenever its panel shows.
+TEST_F(TmainformTest, EachGroupPanelShowsItsPicture) {
+    root.templateLoft();
+    Tmainform* m = makeMain(800, 600);
+    m->FormShow();
+    const std::pair<TPDJButton*, QLabel*> groups[] = {
+        {m->rButton1, m->Image1}, {m->rButton2, m->Image2}, {m->rButton3, m->Image3}};
+    for (const auto& [button, image] : groups) {
+        hover(button);
+        EXPECT_TRUE(image->isVisibleTo(m)) << image->objectName().toStdString();
+        EXPECT_EQ(image->pixmap().size(), image->size()) << image->objectName().toStdString();
+    }
 }
 
 TEST_F(TmainformTest, EntriesOfWindowsNotBuiltAreDisabled) {
