@@ -5,6 +5,8 @@
 #include "TAboutBox.h"
 #include "TSelectLoft.h"
 #include "WindowOrder.h"
+#include <QCoreApplication>
+#include <QEvent>
 #include <QProgressBar>
 
 namespace Startup {
@@ -35,6 +37,9 @@ void createWindows(const RowObserver& observer) {
         splash->hide();
         app().FreeForm(splash);
     }
+    // A window is polished (its style, and the window creation of our controls) when it is first
+    // shown, as a shown window always is; not every window at once when the message loop starts.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     if (auto* select = qobject_cast<TSelectLoft*>(app().findForm(QStringLiteral("SelectLoft"))))
         select->ShowLoftsOnActivate = true;
 }

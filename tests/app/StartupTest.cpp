@@ -139,6 +139,21 @@ TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
     main->FormActivate(); // once only
 }
 
+// A window made at start takes its style, and its controls their windows, when it is first shown.
+TEST_F(StartupTest, AWindowShownAfterTheStartHasItsControlsCreated) {
+    installLofts();
+    Startup::createWindows();
+    QApplication::processEvents();
+    TForm* matings = app().form("EnterMatings");
+    matings->show();
+    const auto buttons = matings->findChildren<TOffice97Button*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const TOffice97Button* b : buttons)
+        if (!b->hasFocus())
+            EXPECT_EQ(b->HideFocusMark(), !b->Default()) << b->objectName().toStdString();
+    matings->hide();
+}
+
 TEST_F(StartupTest, FromStartToAnOpenLoft) {
     installLofts();
     Startup::createWindows();
