@@ -40,6 +40,10 @@ public:
     ColumnLook(QObject* parent, Qt::Alignment alignment, TColor background, bool bold)
         : QStyledItemDelegate(parent), m_alignment(alignment), m_background(background), m_bold(bold) {}
 
+    bool looks(Qt::Alignment alignment, TColor background, bool bold) const {
+        return m_alignment == alignment && m_background == background && m_bold == bold;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -96,6 +100,12 @@ void fitRows(QTableView* grid) {
 }
 
 void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor background, bool bold) {
+    // Columns of one look share one delegate (the spreadsheet's grids have fifty such columns).
+    for (QObject* child : grid->children())
+        if (auto* look = dynamic_cast<ColumnLook*>(child); look && look->looks(alignment, background, bold)) {
+            grid->setItemDelegateForColumn(column, look);
+            return;
+        }
     grid->setItemDelegateForColumn(column, new ColumnLook(grid, alignment, background, bold));
 }
 
