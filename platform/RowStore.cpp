@@ -1,4 +1,5 @@
 #include "RowStore.h"
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -35,12 +36,27 @@ bool ascii(const unsigned char* p, size_t n) {
 
 void RowStore::clear(int columns) {
     m_columns = columns;
-    m_tags.clear();
-    m_cells.clear();
-    m_text.clear();
-    m_other.clear();
+    m_chunks = std::vector<Chunk>();
+    m_used = 0;
+    m_text = std::vector<char16_t>();
+    m_other = std::vector<QVariant>();
     m_lastText.assign(size_t(columns), std::string());
     m_lastCell.assign(size_t(columns), NoCell);
+}
+
+// A short result takes a small chunk; each further chunk is twice the one before, up to 65,536
+// cells.
+size_t RowStore::newRow() {
+    const size_t columns = size_t(m_columns);
+    if (m_chunks.empty() || m_used + columns > m_chunks.back().capacity) {
+        const size_t capacity = std::max(columns, std::min(size_t(1) << ChunkBits, size_t(512) << std::min<size_t>(m_chunks.size(), 7)));
+        m_chunks.push_back({std::make_unique_for_overwrite<quint8[]>(capacity),
+                            std::make_unique_for_overwrite<quint64[]>(capacity), capacity});
+        m_used = 0;
+    }
+    const size_t first = (m_chunks.size() - 1) << ChunkBits | m_used;
+    m_used += columns;
+    return first;
 }
 
 void RowStore::putText(size_t cell, const QString& s) {
@@ -52,65 +68,68 @@ void RowStore::putText(size_t cell, const QString& s) {
     }
     m_text.insert(m_text.end(), reinterpret_cast<const char16_t*>(s.utf16()),
                   reinterpret_cast<const char16_t*>(s.utf16()) + s.size());
-    m_tags[cell] = Text;
-    m_cells[cell] = offset << LengthBits | length;
+    tag(cell) = Text;
+    bits(cell) = offset << LengthBits | length;
 }
 
-size_t RowStore::putOther(size_t cell, const QVariant& v) {
-    m_tags[cell] = Other;
-    m_cells[cell] = m_other.size();
+void RowStore::putOther(size_t cell, const QVariant& v) {
+    tag(cell) = Other;
+    bits(cell) = m_other.size();
     m_other.push_back(v);
-    return cell;
 }
 
+// The row's values are read through sqlite3_column_value, which is sound on a connection one
+// thread uses (ours), and costs one call a cell instead of three.
 size_t RowStore::append(sqlite3_stmt* stmt) {
-    const size_t first = m_tags.size();
-    m_tags.resize(first + size_t(m_columns), Null);
-    m_cells.resize(first + size_t(m_columns), 0);
+    const size_t first = newRow();
     for (int i = 0; i < m_columns; ++i) {
         const size_t cell = first + size_t(i);
-        switch (sqlite3_column_type(stmt, i)) {
+        sqlite3_value* v = sqlite3_column_value(stmt, i);
+        quint8& t = tag(cell);
+        quint64& b = bits(cell);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            m_tags[cell] = Integer;
-            m_cells[cell] = quint64(sqlite3_column_int64(stmt, i));
+            t = Integer;
+            b = quint64(sqlite3_value_int64(v));
             break;
         case SQLITE_FLOAT:
-            m_tags[cell] = Float;
-            m_cells[cell] = bitsOf(sqlite3_column_double(stmt, i));
+            t = Float;
+            b = bitsOf(sqlite3_value_double(v));
             break;
         case SQLITE_TEXT: {
-            const auto* text = sqlite3_column_text(stmt, i);
-            const size_t size = size_t(sqlite3_column_bytes(stmt, i));
+            const auto* text = sqlite3_value_text(v);
+            const size_t size = size_t(sqlite3_value_bytes(v));
             if (size == 0) {
-                m_tags[cell] = EmptyText;
+                t = EmptyText;
+                b = 0;
                 break;
             }
             std::string& last = m_lastText[size_t(i)];
-            if (m_lastCell[size_t(i)] != NoCell && last.size() == size &&
-                std::memcmp(last.data(), text, size) == 0) {
-                m_tags[cell] = Text;
-                m_cells[cell] = m_lastCell[size_t(i)];
+            if (m_lastCell[size_t(i)] != NoCell && last.size() == size && std::memcmp(last.data(), text, size) == 0) {
+                t = Text;
+                b = m_lastCell[size_t(i)];
                 break;
             }
             const quint64 offset = m_text.size();
             if (ascii(text, size) && size <= MaxLength && offset <= MaxOffset) {
                 m_text.insert(m_text.end(), text, text + size);
-                m_tags[cell] = Text;
-                m_cells[cell] = offset << LengthBits | size;
+                t = Text;
+                b = offset << LengthBits | size;
             } else {
                 putText(cell, QString::fromUtf8(reinterpret_cast<const char*>(text), qsizetype(size)));
             }
-            if (m_tags[cell] == Text) {
+            if (t == Text) {
                 last.assign(reinterpret_cast<const char*>(text), size);
-                m_lastCell[size_t(i)] = m_cells[cell];
+                m_lastCell[size_t(i)] = b;
             }
             break;
         }
         case SQLITE_BLOB:
-            putOther(cell, QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
-                                      sqlite3_column_bytes(stmt, i)));
+            putOther(cell, QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
             break;
         default:
+            t = Null;
+            b = 0;
             break;
         }
     }
@@ -118,29 +137,29 @@ size_t RowStore::append(sqlite3_stmt* stmt) {
 }
 
 size_t RowStore::append(const QVector<QVariant>& values) {
-    const size_t first = m_tags.size();
-    m_tags.resize(first + size_t(m_columns), Null);
-    m_cells.resize(first + size_t(m_columns), 0);
+    const size_t first = newRow();
     for (int i = 0; i < m_columns; ++i) {
         const size_t cell = first + size_t(i);
         const QVariant& v = values.at(i);
+        tag(cell) = Null;
+        bits(cell) = 0;
         switch (v.typeId()) {
         case QMetaType::UnknownType:
             break;
         case QMetaType::LongLong:
-            m_tags[cell] = Integer;
-            m_cells[cell] = quint64(v.toLongLong());
+            tag(cell) = Integer;
+            bits(cell) = quint64(v.toLongLong());
             break;
         case QMetaType::Double:
-            m_tags[cell] = Float;
-            m_cells[cell] = bitsOf(v.toDouble());
+            tag(cell) = Float;
+            bits(cell) = bitsOf(v.toDouble());
             break;
         case QMetaType::QString: {
             const QString s = v.toString();
             if (s.isNull())
                 putOther(cell, v);
             else if (s.isEmpty())
-                m_tags[cell] = EmptyText;
+                tag(cell) = EmptyText;
             else
                 putText(cell, s);
             break;
@@ -155,19 +174,18 @@ size_t RowStore::append(const QVector<QVariant>& values) {
 
 QVariant RowStore::value(size_t row, int column) const {
     const size_t cell = row + size_t(column);
-    const quint64 bits = m_cells[cell];
-    switch (m_tags[cell]) {
+    const quint64 b = bits(cell);
+    switch (tag(cell)) {
     case Integer:
-        return QVariant(qint64(bits));
+        return QVariant(qint64(b));
     case Float:
-        return QVariant(doubleOf(bits));
+        return QVariant(doubleOf(b));
     case Text:
-        return QVariant(QString(reinterpret_cast<const QChar*>(m_text.data() + (bits >> LengthBits)),
-                                qsizetype(bits & MaxLength)));
+        return QVariant(QString(reinterpret_cast<const QChar*>(m_text.data() + (b >> LengthBits)), qsizetype(b & MaxLength)));
     case EmptyText:
         return QVariant(QString::fromUtf8("", 0)); // empty, not NULL
     case Other:
-        return m_other[bits];
+        return m_other[b];
     default:
         return {};
     }
@@ -182,8 +200,8 @@ QVector<QVariant> RowStore::values(size_t row) const {
 
 QStringView RowStore::text(size_t row, int column) const {
     const size_t cell = row + size_t(column);
-    if (m_tags[cell] != Text)
+    if (tag(cell) != Text)
         return {};
-    const quint64 bits = m_cells[cell];
-    return QStringView(m_text.data() + (bits >> LengthBits), qsizetype(bits & MaxLength));
+    const quint64 b = bits(cell);
+    return QStringView(m_text.data() + (b >> LengthBits), qsizetype(b & MaxLength));
 }

@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,18 +34,32 @@ public:
     // false where that is not known without comparing the values.
     bool sameCell(size_t a, size_t b, int column) const {
         const size_t x = a + size_t(column), y = b + size_t(column);
-        return m_tags[x] == m_tags[y] && m_tags[x] != Other && m_cells[x] == m_cells[y];
+        return tag(x) == tag(y) && tag(x) != Other && bits(x) == bits(y);
     }
     int columns() const { return m_columns; }
 
 private:
     enum Tag : quint8 { Null, Integer, Float, Text, EmptyText, Other };
+    // Cells lie in chunks that are never moved (a list read row by row grows without copying what
+    // it holds); a row's cells lie in one chunk. A row is known by its chunk (above ChunkBits) and
+    // its first cell's place in it.
+    static constexpr int ChunkBits = 16; // above SQLite's most columns a result can have
+    struct Chunk {
+        std::unique_ptr<quint8[]> tags;
+        std::unique_ptr<quint64[]> cells; // a number's bits, a text's place, or an Other's index
+        size_t capacity = 0;
+    };
+    size_t newRow();
+    quint8& tag(size_t cell) { return m_chunks[cell >> ChunkBits].tags[cell & ((1u << ChunkBits) - 1)]; }
+    quint64& bits(size_t cell) { return m_chunks[cell >> ChunkBits].cells[cell & ((1u << ChunkBits) - 1)]; }
+    quint8 tag(size_t cell) const { return m_chunks[cell >> ChunkBits].tags[cell & ((1u << ChunkBits) - 1)]; }
+    quint64 bits(size_t cell) const { return m_chunks[cell >> ChunkBits].cells[cell & ((1u << ChunkBits) - 1)]; }
     void putText(size_t cell, const QString& s);
-    size_t putOther(size_t cell, const QVariant& v);
+    void putOther(size_t cell, const QVariant& v);
 
     int m_columns = 0;
-    std::vector<quint8> m_tags;
-    std::vector<quint64> m_cells; // the number's bits, a text's offset and length, or an Other's index
+    std::vector<Chunk> m_chunks;
+    size_t m_used = 0; // cells taken in the last chunk
     std::vector<char16_t> m_text;
     std::vector<QVariant> m_other; // what has no compact form (blobs, values an edit put there)
     // A column's text in the row above, as SQLite gave it, and its cell: lists repeat colours,

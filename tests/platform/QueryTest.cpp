@@ -432,3 +432,23 @@ TEST_F(TemplateLoftTest, BufferedValuesReadBackAsStored) {
     EXPECT_TRUE(q.FieldByName("d").IsNull());
     EXPECT_EQ(q.valueAt(6, 0), QVariant(QStringLiteral("same")));
 }
+
+// A long result is held in several blocks, the rows of three cells not filling them evenly.
+TEST_F(TemplateLoftTest, LongResultReadsBackRowByRow) {
+    Query q(db);
+    q.setSQL(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+                            "select i, 'r' || (i / 2), case when i % 3 = 0 then null else i * 0.5 end as h from n"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 20000);
+    int wrong = 0;
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        const qint64 i = r + 1;
+        const QVariant half = i % 3 == 0 ? QVariant() : QVariant(i * 0.5);
+        if (q.valueAt(r, 0) != QVariant(i) || q.valueAt(r, 1) != QVariant(QStringLiteral("r%1").arg(i / 2)) ||
+            q.valueAt(r, 2) != half || q.valueAt(r, 2).isNull() != (i % 3 == 0))
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    q.Last();
+    EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("r10000"));
+}
