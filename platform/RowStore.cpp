@@ -78,8 +78,9 @@ void RowStore::putOther(size_t cell, const QVariant& v) {
     m_other.push_back(v);
 }
 
-// The row's values are read through sqlite3_column_value, which is sound on a connection one
-// thread uses (ours), and costs one call a cell instead of three.
+// The row's values are read through sqlite3_column_value: one call a cell instead of three. Its
+// value is "unprotected" (no mutex held), which matters only on a connection opened with one, and
+// ours are opened without (one thread each).
 size_t RowStore::append(sqlite3_stmt* stmt) {
     const size_t first = newRow();
     for (int i = 0; i < m_columns; ++i) {
