@@ -5,8 +5,6 @@
 #include "DbDateText.h"
 #include "SqlText.h"
 #include <climits>
-#include <cstring>
-#include <string>
 #include <optional>
 #include <algorithm>
 
@@ -41,8 +39,6 @@ struct StatementLease {
     CachedStatement* s;
     ~StatementLease() { d.release(s); }
 };
-
-const QVariant NullValue;
 
 } // namespace
 
@@ -105,44 +101,23 @@ void Query::runOpen() {
     if (sqlite3_column_count(s->stmt) == 0)
         throw CorvaneError(QStringLiteral("The statement returns no rows to open; run it with ExecSQL."), m_sql);
     ConnectionPrivate::bind(s->stmt, m_sql, m_positional, m_named);
-    std::vector<Row> rows;
+    std::vector<Slot> rows;
+    RowStore store;
     int rc = sqlite3_step(s->stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         d.fail(rc, m_sql);
     std::shared_ptr<const ResultMeta> meta = d.metaOf(s);
-    const int visible = int(meta->columns.size());
+    store.clear(int(meta->columns.size()));
     const int rowidColumn = sqlite3_column_count(s->stmt) - 1;
-    // A text equal to the one above it in its column shares that one's copy: lists repeat their
-    // colours, strains, paths and empty notes row after row, and each copy made is an allocation.
-    std::vector<std::string> lastText(visible);
-    std::vector<QVariant> lastValue(visible);
     while (rc == SQLITE_ROW) {
-        Row r;
-        r.values.resize(visible);
-        for (int i = 0; i < visible; ++i) {
-            if (sqlite3_column_type(s->stmt, i) != SQLITE_TEXT) {
-                r.values[i] = readColumn(s->stmt, i);
-                continue;
-            }
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s->stmt, i));
-            const size_t size = size_t(sqlite3_column_bytes(s->stmt, i));
-            if (lastValue[i].isValid() && lastText[i].size() == size && std::memcmp(lastText[i].data(), text, size) == 0) {
-                r.values[i] = lastValue[i];
-            } else {
-                r.values[i] = QVariant(QString::fromUtf8(text, qsizetype(size)));
-                lastText[i].assign(text, size);
-                lastValue[i] = r.values[i];
-            }
-        }
-        if (meta->hasRowid)
-            r.rowid = sqlite3_column_int64(s->stmt, rowidColumn);
-        rows.push_back(std::move(r));
+        rows.push_back({meta->hasRowid ? sqlite3_column_int64(s->stmt, rowidColumn) : 0, store.append(s->stmt)});
         rc = sqlite3_step(s->stmt);
     }
     if (rc != SQLITE_DONE)
         d.fail(rc, m_sql);
     m_meta = std::move(meta);
     m_rows = std::move(rows);
+    m_store = std::move(store);
     m_locate.built = false;
     m_locate.columns.clear();
 }
@@ -172,7 +147,8 @@ void Query::Close() {
     if (m_state == State::Inactive)
         return;
     m_state = State::Inactive;
-    m_rows.clear();
+    m_rows = {};
+    m_store.clear(0);
     m_locate.built = false;
     m_editRow = Row();
     m_modified.clear();
@@ -322,7 +298,16 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
         bool match = true;
         for (int k = 0; k < columns.size() && match; ++k) {
             const int c = columns[k];
-            const QString text = Field::displayText(m_rows[r].values[c], m_meta->columns[c].kind);
+            // A plain text is compared where it lies; other values as they are shown.
+            QStringView plain;
+            if (m_meta->columns[c].kind != ColumnKind::Date)
+                plain = m_store.text(m_rows[r].cells, c);
+            if (!plain.isEmpty()) {
+                match = partialKey ? plain.startsWith(wanted[k], Qt::CaseInsensitive)
+                                   : plain.compare(wanted[k], Qt::CaseInsensitive) == 0;
+                continue;
+            }
+            const QString text = Field::displayText(cell(r, c), m_meta->columns[c].kind);
             match = partialKey ? text.startsWith(wanted[k], Qt::CaseInsensitive)
                                : text.compare(wanted[k], Qt::CaseInsensitive) == 0;
         }
@@ -373,7 +358,7 @@ QVector<QString> Query::locateKeys(int row) const {
     QVector<QString> keys;
     keys.reserve(m_locate.columns.size());
     for (const int c : m_locate.columns)
-        keys << folded(Field::displayText(m_rows[row].values[c], m_meta->columns[c].kind));
+        keys << folded(Field::displayText(cell(row, c), m_meta->columns[c].kind));
     return keys;
 }
 
@@ -381,8 +366,20 @@ void Query::buildLocateIndex() {
     const int n = int(m_rows.size());
     m_locate.keys.clear();
     m_locate.keys.reserve(n);
-    for (int r = 0; r < n; ++r)
-        m_locate.keys.push_back(locateKeys(r));
+    for (int r = 0; r < n; ++r) {
+        if (r == 0) {
+            m_locate.keys.push_back(locateKeys(r));
+            continue;
+        }
+        // A key whose cell is the row above's (a repeated text is kept once) shares its folded text.
+        QVector<QString> keys = m_locate.keys.back();
+        for (int k = 0; k < m_locate.columns.size(); ++k) {
+            const int c = m_locate.columns[k];
+            if (!m_store.sameCell(m_rows[r - 1].cells, m_rows[r].cells, c))
+                keys[k] = folded(Field::displayText(cell(r, c), m_meta->columns[c].kind));
+        }
+        m_locate.keys.push_back(std::move(keys));
+    }
     m_locate.order.resize(n);
     for (int r = 0; r < n; ++r)
         m_locate.order[r] = r;
@@ -553,16 +550,16 @@ void Query::refreshRow(qint64 rowid, const QString& orderFields) {
         emit rowRemoved(removed);
     }
     if (fresh) {
-        const auto before = [&](const Row& a, const Row& b) {
+        const auto before = [&](const Slot& a, const Row& b) {
             for (const int c : orderColumns) {
-                const int o = storedOrder(a.values[c], b.values[c]);
+                const int o = storedOrder(m_store.value(a.cells, c), b.values[c]);
                 if (o != 0)
                     return o < 0;
             }
             return a.rowid < b.rowid;
         };
         const int at = int(std::lower_bound(m_rows.begin(), m_rows.end(), *fresh, before) - m_rows.begin());
-        m_rows.insert(m_rows.begin() + at, std::move(*fresh));
+        m_rows.insert(m_rows.begin() + at, Slot{rowid, m_store.append(fresh->values)});
         indexRowInserted(at);
         emit rowInserted(at);
     }
@@ -599,7 +596,7 @@ void Query::Edit() {
     }
     if (!CanModify())
         throw CorvaneError(QStringLiteral("Cannot modify a read-only dataset"), m_sql);
-    m_editRow = m_rows[m_cur];
+    m_editRow = Row{m_rows[m_cur].rowid, m_store.values(m_rows[m_cur].cells)};
     m_modified = QVector<bool>(m_meta->columns.size(), false);
     m_state = State::Edit;
 }
@@ -610,7 +607,7 @@ void Query::beginInsert(int at) {
     m_insertReturnTo = m_cur;
     Row r;
     r.values.resize(m_meta->columns.size());
-    m_rows.insert(m_rows.begin() + at, r);
+    m_rows.insert(m_rows.begin() + at, Slot{0, m_store.append(r.values)});
     m_locate.built = false;
     m_editRow = r;
     m_modified = QVector<bool>(m_meta->columns.size(), false);
@@ -672,7 +669,7 @@ void Query::Post() {
         m_editRow.rowid = m_conn.lastInsertRowid();
         reloadRow(m_editRow);
     }
-    m_rows[m_cur] = m_editRow;
+    m_rows[m_cur] = Slot{m_editRow.rowid, m_store.append(m_editRow.values)};
     m_locate.built = false;
     m_state = State::Browse;
     m_modified.clear();
@@ -750,13 +747,13 @@ void Query::Delete() {
     emit currentChanged(m_cur);
 }
 
-const QVariant& Query::currentValue(int column) const {
+QVariant Query::currentValue(int column) const {
     requireActive();
     if (m_state == State::Edit || m_state == State::Insert)
         return m_editRow.values[column];
     if (m_cur < 0)
-        return NullValue;
-    return m_rows[m_cur].values[column];
+        return {};
+    return cell(m_cur, column);
 }
 
 void Query::setCurrentValue(int column, const QVariant& v) {
@@ -774,7 +771,7 @@ QVariant Query::valueAt(int row, int column) const {
     requireActive();
     if (row == m_cur && (m_state == State::Edit || m_state == State::Insert))
         return m_editRow.values[column];
-    return m_rows.at(row).values.at(column);
+    return m_store.value(m_rows.at(size_t(row)).cells, column);
 }
 
 QString Query::displayTextAt(int row, int column) const {

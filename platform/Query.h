@@ -1,6 +1,7 @@
 #pragma once
 #include "Field.h"
 #include "ResultMeta.h"
+#include "RowStore.h"
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -115,16 +116,23 @@ signals:
 private:
     friend class Field;
     friend class Connection;
+    // A row with its values made (the pending edit, a row read again).
     struct Row {
         qint64 rowid = 0;
         QVector<QVariant> values;
+    };
+    // A buffered row: its rowid and where its cells begin in m_store.
+    struct Slot {
+        qint64 rowid = 0;
+        size_t cells = 0;
     };
 
     void requireActive() const;
     void checkBrowseMode(); // posts a pending edit, as every move does
     void moveTo(int row);
     void runOpen();
-    const QVariant& currentValue(int column) const;
+    QVariant currentValue(int column) const;
+    QVariant cell(int row, int column) const { return m_store.value(m_rows[size_t(row)].cells, column); }
     void setCurrentValue(int column, const QVariant& v);
     QString statementDetail() const;
     void reloadRow(Row& row);
@@ -145,7 +153,8 @@ private:
 
     State m_state = State::Inactive;
     std::shared_ptr<const ResultMeta> m_meta;
-    std::vector<Row> m_rows;
+    std::vector<Slot> m_rows;
+    RowStore m_store;
     int m_cur = -1;
     bool m_bof = true;
     bool m_eof = true;

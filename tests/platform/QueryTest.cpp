@@ -356,3 +356,99 @@ TEST_F(TemplateLoftTest, NumericColumnsRefuseText) {
     EXPECT_TRUE(q.FieldByName("rbrraces").IsNull());
     EXPECT_EQ(q.FieldByName("rbrraces").AsInteger(), 0);
 }
+
+// The buffer keeps each value as SQLite stored it: its type, NULL apart from an empty text or blob,
+// and a text repeated in the rows below it (kept once) read back row by row.
+TEST_F(TemplateLoftTest, BufferedValuesReadBackAsStored) {
+    struct Case {
+        const char* stored;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"NULL", QVariant()},
+        {"0", QVariant(qint64(0))},
+        {"9223372036854775807", QVariant(qint64(9223372036854775807LL))},
+        {"-1.5", QVariant(-1.5)},
+        {"''", QVariant(QStringLiteral(""))},
+        {"'same'", QVariant(QStringLiteral("same"))},
+        {"'same'", QVariant(QStringLiteral("same"))},
+        {"NULL", QVariant()},
+        {"'same'", QVariant(QStringLiteral("same"))},
+        {"'samf'", QVariant(QStringLiteral("samf"))},
+        {"'Grüße ✓'", QVariant(QStringLiteral("Grüße ✓"))},
+        {"'a' || char(0) || 'b'", QVariant(QString::fromUtf8("a\0b", 3))},
+        {"x'00ff'", QVariant(QByteArray("\0\xff", 2))},
+        {"x''", QVariant(QByteArray())},
+    };
+    db.ExecSQL(QStringLiteral("create table cells (k integer primary key, v, d date)"));
+    int k = 0;
+    for (const Case& c : cases)
+        db.ExecSQL(QStringLiteral("insert into cells (k, v) values (%1, %2)").arg(++k).arg(c.stored));
+    db.ExecSQL(QStringLiteral("update cells set d = '2005-03-07' where k = 9"));
+
+    Query q(db);
+    q.setSQL(QStringLiteral("select v, d from cells order by k"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), int(std::size(cases)));
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        SCOPED_TRACE(cases[r].stored);
+        const QVariant& want = cases[r].expected;
+        q.setRecNo(r + 1);
+        for (const QVariant& got : {q.valueAt(r, 0), q.FieldByName("v").AsVariant()}) {
+            EXPECT_EQ(got.typeId(), want.typeId());
+            EXPECT_EQ(got.isNull(), want.isNull());
+            EXPECT_EQ(got, want);
+        }
+        if (want.typeId() == QMetaType::QString)
+            EXPECT_FALSE(q.FieldByName("v").AsString().isNull());
+    }
+
+    // Locate compares texts, numbers and dates as they are shown.
+    const struct {
+        const char* field;
+        QString wanted;
+        bool partial;
+        int row;
+    } finds[] = {
+        {"v", "SAM", true, 6}, {"v", "samf", false, 10}, {"v", "grü", true, 11},
+        {"v", "92233", true, 3}, {"v", "-1.5", false, 4}, {"v", "", false, 1}, {"d", "07/03", true, 9},
+    };
+    for (const auto& f : finds) {
+        SCOPED_TRACE(f.wanted.toStdString());
+        q.Last();
+        EXPECT_TRUE(q.Locate(f.field, {f.wanted}, f.partial));
+        EXPECT_EQ(q.RecNo(), f.row);
+    }
+
+    // A posted row reads back from the buffer as stored once the cursor has left it.
+    q.setRecNo(6);
+    q.Edit();
+    q.FieldByName("v").setAsVariant(QByteArray("\x01", 1));
+    q.FieldByName("d").setAsString(QString());
+    q.Post();
+    q.Next();
+    q.Prior();
+    EXPECT_EQ(q.FieldByName("v").AsVariant(), QVariant(QByteArray("\x01", 1)));
+    EXPECT_TRUE(q.FieldByName("d").IsNull());
+    EXPECT_EQ(q.valueAt(6, 0), QVariant(QStringLiteral("same")));
+}
+
+// A long result is held in several blocks, the rows of three cells not filling them evenly.
+TEST_F(TemplateLoftTest, LongResultReadsBackRowByRow) {
+    Query q(db);
+    q.setSQL(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+                            "select i, 'r' || (i / 2), case when i % 3 = 0 then null else i * 0.5 end as h from n"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 20000);
+    int wrong = 0;
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        const qint64 i = r + 1;
+        const QVariant half = i % 3 == 0 ? QVariant() : QVariant(i * 0.5);
+        if (q.valueAt(r, 0) != QVariant(i) || q.valueAt(r, 1) != QVariant(QStringLiteral("r%1").arg(i / 2)) ||
+            q.valueAt(r, 2) != half || q.valueAt(r, 2).isNull() != (i % 3 == 0))
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    q.Last();
+    EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("r10000"));
+}
