@@ -221,7 +221,7 @@ void QueryModel::attachView(QTableView* view) {
             wake(); // linking the grid applies the widths
     }));
     if (m_awake || view->isVisible()) {
-        m_awake = true;
+        wake(); // the model's grids that wait are linked with this one
         linkView(view);
         return;
     }

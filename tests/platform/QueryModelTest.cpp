@@ -97,6 +97,16 @@ TEST_F(QueryModelTest, WaitingGridTakesTheModelWhenTheQueryOpens) {
     closed.setSQL("select * from birds");
     closed.Open();
     EXPECT_EQ(other.model(), &model);
+
+    // A grid on the screen links at once, and so do the grids of its model that wait.
+    Query shared(db);
+    QueryModel both(shared);
+    QTableView hidden, shown;
+    both.attachView(&hidden);
+    shown.show();
+    both.attachView(&shown);
+    EXPECT_EQ(shown.model(), &both);
+    EXPECT_EQ(hidden.model(), &both);
 }
 
 TEST_F(QueryModelTest, GridMoveThatCannotPostShowsTheErrorAndStays) {
