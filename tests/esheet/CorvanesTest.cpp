@@ -162,7 +162,8 @@ TEST_F(Corvanes, PlainListCountsCocksAndHensAndListsInEntryOrder) {
         SCOPED_TRACE(order.toStdString());
         const Run r = corvanes({"", QString::number(race), order, "0"});
         EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
-        EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join('\n').toStdString();
+        // The list is previewed, then printed: to the folder, as every job.
+        EXPECT_EQ(r.messages, QStringList{"Preview: Entry Sheet"});
         ASSERT_EQ(r.pdfs.size(), 1);
         const QString text = pdfText(r.pdfs[0]);
         const QString flat = text.simplified();
@@ -375,8 +376,9 @@ TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
     addEntry(race, "100", "C");
     const Run r = corvanes({"", QString::number(race), "0", "0"}, false);
     EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
+    ASSERT_EQ(r.messages.size(), 2);
+    EXPECT_EQ(r.messages[0], "Preview: Entry Sheet");
+    EXPECT_TRUE(r.messages[1].contains("no printer")) << r.messages[1].toStdString();
 }
 
 // The words are the program's own: one that looks like a toolkit option is read as a word in its

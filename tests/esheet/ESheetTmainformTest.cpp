@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "EntrySheetLoft.h"
 #include "ReportOutput.h"
+#include "ReportRecorder.h"
 #include "TempRoot.h"
 #include "UiSession.h"
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ TEST_F(ESheetTmainformTest, WindowKeepsItsStoredSettings) {
 }
 
 TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
+    dialogs->expectPreview("Entry Sheet");
     auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "1", "0"});
     form->FormActivate();
     form->FormActivate(); // the window comes back to the front after printing: nothing more happens
@@ -60,6 +62,7 @@ TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
 }
 
 TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
+    dialogs->expectPreview("Entry Sheet");
     auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
     QShowEvent shown; // on the screen, but the window manager keeps the focus elsewhere
     QCoreApplication::sendEvent(form.get(), &shown);
@@ -68,6 +71,22 @@ TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
     form->FormActivate(); // a late activation runs nothing more
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(app().Terminated());
+}
+
+// The plain list is shown in the preview first, then printed: the same pages, one job.
+TEST_F(ESheetTmainformTest, PlainListIsPreviewedThenPrinted) {
+    std::vector<ReportDocument> previewed;
+    dialogs->expectPreview("Entry Sheet", [&](const ReportDocument& d) {
+        EXPECT_TRUE(jobs.empty()) << "the preview comes before the print";
+        previewed.push_back(d);
+    });
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
+    form->FormActivate();
+    ASSERT_EQ(previewed.size(), 1u);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(previewed[0].pageCount(), jobs[0].pageCount());
+    EXPECT_EQ(ReportRecorder::record(previewed[0]).dump(), ReportRecorder::record(jobs[0]).dump());
+    EXPECT_EQ(form->ExitCode(), 0);
 }
 
 TEST_F(ESheetTmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {

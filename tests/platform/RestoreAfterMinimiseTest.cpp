@@ -1,0 +1,188 @@
+#include "Application.h"
+#include "TForm.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Polls until done() holds, taking the program's events meanwhile; at most timeoutMs.
+bool pollUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Runs an X tool on the display the program is on; its output, empty when it fails.
+QString xtool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// An X server of the test's own (Xvfb on a free display it reports through -displayfd) with
+// openbox on it; stopped with the object. whyNot() says why it could not start.
+class OwnXServer {
+public:
+    OwnXServer() {
+        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (!m_server.waitForStarted(5000)) {
+            m_whyNot = QStringLiteral("Xvfb cannot start: ") + m_server.errorString();
+            return;
+        }
+        if (!pollUntil([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 10000) ||
+            !m_server.canReadLine()) {
+            m_whyNot = QStringLiteral("Xvfb reported no display");
+            return;
+        }
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_env.insert(QStringLiteral("HOME"), m_home.path());
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        m_wm.setProcessEnvironment(m_env);
+        m_wm.start(QStringLiteral("openbox"), {});
+        if (!m_wm.waitForStarted(5000)) {
+            m_whyNot = QStringLiteral("openbox cannot start: ") + m_wm.errorString();
+            return;
+        }
+        // openbox is running once it has put its check window on the root window.
+        const bool managed = pollUntil(
+            [this] {
+                QProcess p;
+                p.setProcessEnvironment(m_env);
+                p.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+                p.waitForFinished(5000);
+                return p.readAllStandardOutput().contains("window id");
+            },
+            10000);
+        if (!managed)
+            m_whyNot = QStringLiteral("openbox did not take the display");
+    }
+    ~OwnXServer() {
+        for (QProcess* p : {&m_wm, &m_server})
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(3000)) {
+                    p->kill();
+                    p->waitForFinished(3000);
+                }
+            }
+    }
+    bool started() const { return m_whyNot.isEmpty(); }
+    QString whyNot() const { return m_whyNot; }
+    QProcessEnvironment environment() const { return m_env; }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_server, m_wm;
+    QString m_display, m_whyNot;
+    QProcessEnvironment m_env;
+};
+
+// The window manager's word on a window: "Normal" or "Iconic" (WM_STATE).
+QString wmState(const QWidget* w) {
+    const QString out = xtool(QStringLiteral("xprop"), {"-id", QString::number(w->winId()), "WM_STATE"});
+    return out.contains(QLatin1String("Iconic")) ? QStringLiteral("Iconic")
+           : out.contains(QLatin1String("Normal")) ? QStringLiteral("Normal")
+                                                   : QStringLiteral("?");
+}
+
+// A click as the flyer's mouse gives it, through the X server.
+void clickOn(const QWidget* w) {
+    const QPoint at = w->mapToGlobal(w->rect().center());
+    xtool(QStringLiteral("xdotool"),
+          {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// The program minimised itself with a modal window open (as after the descendants tree or the
+// sale catalogue); the flyer brings it back by its main window, as a task bar does: every window
+// comes back, the modal one on top and active, and the main window still takes no click.
+TEST(RestoreAfterMinimise, DISABLED_OnTheXServer) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "runs on an X server only";
+    TForm* main = app().CreateForm<TForm>(QStringLiteral("mainform"));
+    main->setWindowTitle(QStringLiteral("Main"));
+    main->setGeometry(100, 100, 400, 300);
+    auto* mainButton = new QPushButton(QStringLiteral("Main button"), main);
+    mainButton->setGeometry(20, 20, 160, 40);
+    int mainClicks = 0;
+    QObject::connect(mainButton, &QPushButton::clicked, [&] { ++mainClicks; });
+    main->show();
+    ASSERT_TRUE(pollUntil([&] { return main->windowHandle()->isExposed(); }));
+
+    auto modal = newForm<TForm>();
+    modal->setWindowTitle(QStringLiteral("Catalogue"));
+    modal->setGeometry(200, 150, 300, 200);
+    auto* close = new QPushButton(QStringLiteral("Close"), modal.get());
+    close->setGeometry(20, 20, 120, 40);
+    modal->bindModalResult(close, mrOk);
+
+    QTimer::singleShot(0, modal.get(), [&] {
+        const auto steps = [&] {
+            ASSERT_TRUE(pollUntil([&] { return QApplication::activeWindow() == modal.get(); }))
+                << "the modal window never became active";
+            app().Minimize();
+            ASSERT_TRUE(pollUntil([&] { return wmState(main) == "Iconic" && wmState(modal.get()) == "Iconic"; }))
+                << "main " << wmState(main).toStdString() << ", modal " << wmState(modal.get()).toStdString();
+
+            // As a task bar restores a window: the window manager is asked to activate it.
+            xtool(QStringLiteral("xdotool"), {"windowactivate", QString::number(main->winId())});
+            const bool back = pollUntil([&] {
+                return wmState(main) == "Normal" && wmState(modal.get()) == "Normal" && modal->isVisible() &&
+                       !(modal->windowState() & Qt::WindowMinimized) &&
+                       QApplication::activeWindow() == modal.get();
+            });
+            EXPECT_TRUE(back) << "main " << wmState(main).toStdString() << ", modal "
+                              << wmState(modal.get()).toStdString() << ", active "
+                              << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                               : std::string("none"));
+            if (!back)
+                return;
+            // Events arrive in order: once the modal window has its click, the main window has had
+            // its own, and must have refused it.
+            clickOn(mainButton);
+            clickOn(close);
+            EXPECT_TRUE(pollUntil([&] { return modal->ModalResult() == mrOk; })) << "the modal window took no click";
+            EXPECT_EQ(mainClicks, 0) << "the main window took a click while the modal window was open";
+        };
+        steps();
+        modal->setModalResult(mrCancel); // ends the run whatever happened above
+    });
+    modal->ShowModal();
+    app().clear();
+}
+
+// Runs the test above in a program of its own on an X server of its own with openbox.
+TEST(RestoreAfterMinimise, EveryWindowComesBackTheModalOneOnTopAndActive) {
+    OwnXServer x;
+    if (!x.started())
+        GTEST_SKIP() << x.whyNot().toStdString();
+    QProcess child;
+    child.setProcessEnvironment(x.environment());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=RestoreAfterMinimise.DISABLED_OnTheXServer"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+} // namespace
