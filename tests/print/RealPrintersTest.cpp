@@ -173,32 +173,35 @@ protected:
         return r;
     }
 
+    // Opens db on a loft of the entry-sheet layout (birds with breeders).
+    void makeLoft() {
+        EntrySheetLoft::create(tmp.filePath("corvan0.mdb"));
+        db.Open(tmp.filePath("corvan0.mdb"));
+    }
+    // The list report's rows: every bird.
+    static void openAll(BirdReportForm& report) {
+        report.ADOQuery1->setSQL("select * from birds order by prefix, ringyear, number");
+        report.ADOQuery1->Open();
+    }
+
     static inline CupsScheduler* cups = nullptr;
     static inline QString failed;
     UiSession ui;
     QTemporaryDir tmp;
+    Connection db;
     int folders = 0;
-};
-
-struct Doc {
-    const char* name;
-    std::function<std::unique_ptr<Report>()> make;
 };
 
 TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
     // The Bird List over a loft with a few birds of long names.
-    const QString loftPath = tmp.filePath("corvan0.mdb");
-    EntrySheetLoft::create(loftPath);
-    Connection db;
-    db.Open(loftPath);
+    makeLoft();
     for (int i = 1; i <= 12; ++i)
         db.ExecSQL(QStringLiteral("INSERT INTO BIRDS (prefix, ringyear, number, sex, color, sire, dam, strain, breeder) "
                                   "VALUES ('GB', '2024', '%1', 'C', 'BLUE CHEQUER PIED', 'GB-2020-4417', "
                                   "'NL-2019-1234567', 'Janssen Brothers', 'Van den Bulcke-Verhoeven')")
                        .arg(1000 + i));
     TBirdRpt birds(db);
-    birds.ADOQuery1->setSQL("select * from birds order by prefix, ringyear, number");
-    birds.ADOQuery1->Open();
+    openAll(birds);
     const auto painted = painting();
     const auto std = sheet("TeSheetStd");
     const auto vha = sheet("TEntrySheet");
@@ -308,13 +311,9 @@ TEST_F(RealPrinters, SetUpChoicesArePrintedAndKeptForTheReport) {
 
 TEST_F(RealPrinters, AReportLaidOutOnThePaperChosen) {
     // A list flows onto the paper chosen, as its own page settings would: A5 upright for the Bird List.
-    const QString loftPath = tmp.filePath("corvan0.mdb");
-    EntrySheetLoft::create(loftPath);
-    Connection db;
-    db.Open(loftPath);
+    makeLoft();
     TBirdRpt birds(db);
-    birds.ADOQuery1->setSQL("select * from birds");
-    birds.ADOQuery1->Open();
+    openAll(birds);
     const CupsScheduler::Job job = printOn(birds.QuickRep1, "Plain", [](PrinterChoice& c) {
         c.paperMm = QSizeF(148, 210);
         c.landscape = false;
@@ -328,16 +327,11 @@ TEST_F(RealPrinters, AReportLaidOutOnThePaperChosen) {
 }
 
 TEST_F(RealPrinters, TwoListReportsKeepTheirOwnPrinters) {
-    const QString loftPath = tmp.filePath("corvan0.mdb");
-    EntrySheetLoft::create(loftPath);
-    Connection db;
-    db.Open(loftPath);
+    makeLoft();
     TBirdRpt birds(db);
     TbirdrptRing rings(db);
-    for (Query* q : {birds.ADOQuery1, rings.ADOQuery1}) {
-        q->setSQL("select * from birds");
-        q->Open();
-    }
+    openAll(birds);
+    openAll(rings);
     ASSERT_TRUE(printOn(birds.QuickRep1, "Margins", [](PrinterChoice& c) { c.copies = 3; }).id);
     // The Ring List's dialog shows its own choice, not the Bird List's, and prints on the default.
     const size_t plainJobs = cups->jobs("Plain").size(), marginJobs = cups->jobs("Margins").size();
