@@ -122,7 +122,7 @@ void PrintTo(const OnDemandCase& c, std::ostream* os) {
 
 std::vector<OnDemandCase> onDemandCases() {
     std::vector<OnDemandCase> all;
-    for (const char* window : {"Preview", "EntrySheetProgram", "InputBox", "MessageBox"})
+    for (const char* window : {"Preview", "EntrySheetProgram", "InputBox", "MessageBox", "MainWindowPanels"})
         for (const Screen& s : Screens)
             all.push_back({window, s});
     return all;

@@ -1,30 +1,17 @@
 #include "Application.h"
 #include "TForm.h"
+#include "XSession.h"
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Polls until done() holds, taking the program's events meanwhile; at most timeoutMs.
-bool pollUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // Runs an X tool on the display the program is on; its output, empty when it fails.
 QString xtool(const QString& program, const QStringList& args) {
@@ -35,66 +22,9 @@ QString xtool(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// An X server of the test's own (Xvfb on a free display it reports through -displayfd) with
-// openbox on it; stopped with the object. whyNot() says why it could not start.
-class OwnXServer {
-public:
-    OwnXServer() {
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000)) {
-            m_whyNot = QStringLiteral("Xvfb cannot start: ") + m_server.errorString();
-            return;
-        }
-        if (!pollUntil([this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 10000) ||
-            !m_server.canReadLine()) {
-            m_whyNot = QStringLiteral("Xvfb reported no display");
-            return;
-        }
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert(QStringLiteral("DISPLAY"), m_display);
-        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        m_env.insert(QStringLiteral("HOME"), m_home.path());
-        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
-        m_wm.setProcessEnvironment(m_env);
-        m_wm.start(QStringLiteral("openbox"), {});
-        if (!m_wm.waitForStarted(5000)) {
-            m_whyNot = QStringLiteral("openbox cannot start: ") + m_wm.errorString();
-            return;
-        }
-        // openbox is running once it has put its check window on the root window.
-        const bool managed = pollUntil(
-            [this] {
-                QProcess p;
-                p.setProcessEnvironment(m_env);
-                p.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
-                p.waitForFinished(5000);
-                return p.readAllStandardOutput().contains("window id");
-            },
-            10000);
-        if (!managed)
-            m_whyNot = QStringLiteral("openbox did not take the display");
-    }
-    ~OwnXServer() {
-        for (QProcess* p : {&m_wm, &m_server})
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(3000)) {
-                    p->kill();
-                    p->waitForFinished(3000);
-                }
-            }
-    }
-    bool started() const { return m_whyNot.isEmpty(); }
-    QString whyNot() const { return m_whyNot; }
-    QProcessEnvironment environment() const { return m_env; }
-
-private:
-    QTemporaryDir m_home;
-    QProcess m_server, m_wm;
-    QString m_display, m_whyNot;
-    QProcessEnvironment m_env;
-};
+bool pollUntil(const std::function<bool()>& done) {
+    return XSession::pollUntil(done, 5000);
+}
 
 // The window manager's word on a window: "Normal" or "Iconic" (WM_STATE).
 QString wmState(const QWidget* w) {
@@ -171,7 +101,7 @@ TEST(RestoreAfterMinimise, DISABLED_OnTheXServer) {
 
 // Runs the test above in a program of its own on an X server of its own with openbox.
 TEST(RestoreAfterMinimise, EveryWindowComesBackTheModalOneOnTopAndActive) {
-    OwnXServer x;
+    XSession x;
     if (!x.started())
         GTEST_SKIP() << x.whyNot().toStdString();
     QProcess child;
