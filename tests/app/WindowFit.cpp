@@ -170,7 +170,8 @@ void checkFlatButton(TOffice97Button* b, Findings& out) {
     const QFontMetrics fm(b->font());
     if (lines.isEmpty()) {
         out.add(b, text, QStringLiteral("the caption cannot be wrapped into %1 px").arg(b->width()));
-    } else if (lines.join(QLatin1Char(' ')) != text) {
+    } else if (lines.join(QLatin1Char(' ')).simplified() != text.simplified()) {
+        // Words compared: the blank a line breaks at may stay at the start of the next line.
         out.add(b, text, QStringLiteral("a word is broken: %1").arg(lines.join(QLatin1Char('|'))));
     } else {
         out.fit(b, text, QSize(0, fm.height() * int(lines.size())), QSize(b->width(), b->height() - 4));

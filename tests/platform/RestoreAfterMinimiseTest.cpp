@@ -49,7 +49,7 @@ TEST(RestoreAfterMinimise, DISABLED_OnTheXServer) {
         GTEST_SKIP() << "runs on an X server only";
     TForm* main = app().CreateForm<TForm>(QStringLiteral("mainform"));
     main->setWindowTitle(QStringLiteral("Main"));
-    main->setGeometry(100, 100, 400, 300);
+    main->setGeometry(40, 40, 300, 200);
     auto* mainButton = new QPushButton(QStringLiteral("Main button"), main);
     mainButton->setGeometry(20, 20, 160, 40);
     int mainClicks = 0;
@@ -59,7 +59,7 @@ TEST(RestoreAfterMinimise, DISABLED_OnTheXServer) {
 
     auto modal = newForm<TForm>();
     modal->setWindowTitle(QStringLiteral("Catalogue"));
-    modal->setGeometry(200, 150, 300, 200);
+    modal->setGeometry(500, 300, 300, 200); // apart: a click on the main window may raise it
     auto* close = new QPushButton(QStringLiteral("Close"), modal.get());
     close->setGeometry(20, 20, 120, 40);
     modal->bindModalResult(close, mrOk);
