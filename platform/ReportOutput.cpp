@@ -71,7 +71,7 @@ void sendJob(const ReportDocument& doc, QPrinter* chosen) {
     if (!folder.isEmpty()) {
         if (!QDir().mkpath(folder))
             notPrinted(doc, QStringLiteral("the folder %1 cannot be made").arg(folder));
-        ReportFiles::writePdf({&doc}, ReportFiles::nextNumberedPdf(folder));
+        ReportFiles::writeNumberedPdf({&doc}, folder);
         return;
     }
     if (QPrinterInfo::availablePrinters().isEmpty())
