@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "EntrySheetLoft.h"
 #include "FullDisk.h"
+#include "Query.h"
 #include "ReportOutput.h"
 #include "TempRoot.h"
 #include "UiSession.h"
@@ -69,6 +70,28 @@ TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
     form->FormActivate(); // a late activation runs nothing more
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(app().Terminated());
+}
+
+// raceorder takes what its columns hold: an entry's sex of four characters never stops the run.
+TEST_F(ESheetTmainformTest, RingNumberOrderTakesWhatRaceorderHolds) {
+    {
+        Connection c;
+        c.Open(loft);
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", "102", "COCK", "BLUE BAR");
+    }
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "1", "0"});
+    form->FormActivate();
+    EXPECT_EQ(form->ExitCode(), 0);
+    ASSERT_EQ(jobs.size(), 1u);
+    Connection c;
+    c.Open(loft);
+    Query q(c);
+    q.setSQL("select ringno || ' ' || sex from raceorder order by ringno");
+    q.Open();
+    QStringList rows;
+    for (; !q.Eof(); q.Next())
+        rows << q.Fields(0).AsString();
+    EXPECT_EQ(rows, (QStringList{"100 C", "101 H", "102 CO"}));
 }
 
 // A print job the disk has no room for is an error: shown, exit code 1, no file left in the folder.
