@@ -8,27 +8,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-
-namespace {
-
-// Gives from its name to without replacing anything under that name; errno EEXIST when taken.
-bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
-#ifdef SYS_renameat2
-    if (::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return false;
-#endif
-    // A file system without it: a hard link never replaces either.
-    if (::link(from.constData(), to.constData()) != 0)
-        return false;
-    ::unlink(from.constData());
-    return true;
-}
-
-} // namespace
 
 // Qt leaves the reason empty when a write stops part way (as it does on a full disk); the system's
 // errno still holds it.
@@ -154,18 +134,18 @@ bool ReplacingFile::commit() {
 QString ReplacingFile::commitUnderFreeName(const std::function<QString(int)>& name) {
     if (!finish())
         return {};
-    const QByteArray temp = QFile::encodeName(m_temp);
+    const QString temp = m_temp;
     m_temp.clear();
     // A bound, so a folder that refuses every name cannot keep us here.
     for (int i = 0; i < 10000; ++i) {
         const QString candidate = name(i);
-        if (renameNoReplace(temp, QFile::encodeName(candidate)))
+        if (FileOps::renameFile(temp, candidate)) // never replaces, a link neither
             return candidate;
         if (errno != EEXIST)
             break;
     }
     failWith(errno);
-    ::unlink(temp.constData());
+    ::unlink(QFile::encodeName(temp).constData());
     return {};
 }
 
