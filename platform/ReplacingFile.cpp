@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,8 @@ bool ReplacingFile::open() {
         failWith(errno);
         return false;
     }
+    // Held while it is written, so that the clean-up of a start leaves it alone (PartialFiles).
+    ::flock(fd, LOCK_EX | LOCK_NB);
     // The permissions a new file gets (or the target's own), not mkstemp's private 0600.
     struct stat st {};
     mode_t mode;
