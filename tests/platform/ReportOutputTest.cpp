@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPrinterInfo>
+#include "CupsScheduler.h"
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,19 +115,20 @@ TEST_F(ReportOutputTest, PrintToAFullFolderFailsAndLeavesNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"0001.pdf"});
 }
 
-TEST_F(ReportOutputTest, NoPrinterIsAnError) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+TEST_F(ReportOutputTest, NoPrintSystemIsAnError) {
+    // No scheduler listens on the socket named: the message says so, in the flyer's words.
+    QTemporaryDir dir;
+    const CupsServerScope server(dir.filePath("no-scheduler.sock"));
     ReportOutput::setPrintHook(nullptr);
     Report r;
     build(r, 1);
+    QString message;
     try {
         ReportOutput::printDirect(r);
-        FAIL() << "printed without a printer";
     } catch (const CorvaneError& e) {
-        EXPECT_TRUE(e.message().contains("no printer is installed")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("Bird List"));
+        message = e.message();
     }
+    EXPECT_EQ(message, "The print system is not running.");
 }
 
 TEST_F(ReportOutputTest, PreviewPagesThroughTheReportAndPrintsIt) {
