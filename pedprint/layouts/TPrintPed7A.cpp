@@ -6,6 +6,7 @@
 // 4k + 32) beside it. Frame and boxes print first, the labels last.
 ReportForm TPrintPed7A::table() {
     ReportForm f(QStringLiteral("TPrintPed7A"));
+    f.title = QStringLiteral("Pedigree");
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");
     f.band(band, ReportBandType::Detail, 1025);

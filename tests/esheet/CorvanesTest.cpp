@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -372,14 +371,16 @@ TEST_F(Corvanes, UnprintablePageIsAnErrorAndStopsTheRun) {
     EXPECT_TRUE(QDir(root.path()).entryList({"*.pdf"}).isEmpty());
 }
 
-TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+TEST_F(Corvanes, NoPrintSystemIsAnErrorNeverASilentSuccess) {
+    // A print system that is not there (no scheduler listens on the socket named).
+    const QByteArray old = qgetenv("CUPS_SERVER");
+    const bool had = qEnvironmentVariableIsSet("CUPS_SERVER");
+    qputenv("CUPS_SERVER", root.filePath("no-scheduler.sock").toLocal8Bit());
     addEntry(race, "100", "C");
     const Run r = corvanes({"", QString::number(race), "0", "0"}, false);
+    had ? qputenv("CUPS_SERVER", old) : qunsetenv("CUPS_SERVER");
     EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
+    EXPECT_EQ(r.messages, QStringList{"Error: The print system is not running."});
 }
 
 // The words are the program's own: one that looks like a toolkit option is read as a word in its

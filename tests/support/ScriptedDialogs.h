@@ -1,5 +1,6 @@
 #pragma once
 #include "Dialogs.h"
+#include "PrinterSettings.h"
 #include "TForm.h"
 #include <QStringList>
 #include <deque>
@@ -61,6 +62,8 @@ public:
     ScriptedDialogs& expectColorCancel(Where w = Where::current());
     // The printer set-up dialog: confirmed (true) or cancelled.
     ScriptedDialogs& expectPrinterSetup(bool confirmed, Where w = Where::current());
+    // The printer set-up dialog confirmed after the flyer changed the kept choice as choose does.
+    ScriptedDialogs& expectPrinterChoice(std::function<void(PrinterChoice&)> choose, Where w = Where::current());
     // The printer keys of the set-up dialogs shown so far, in order.
     const QStringList& printerKeys() const { return m_printerKeys; }
     // A window shown modally, matched by its name (form variable) or class name. user, when
@@ -125,6 +128,7 @@ private:
         TColor color;
         std::function<bool(TForm&)> formMatches;
         std::function<void(TForm&)> user;
+        std::function<void(PrinterChoice&)> choose;
     };
 
     // The next expectation when it is of the prompt's kind, its part is found in one of texts
