@@ -31,7 +31,7 @@ QPageLayout layoutOf(const ReportPage& page) {
 
 namespace ReportFiles {
 
-void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath) {
+void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name) {
     std::vector<const ReportPage*> pages;
     QString title;
     for (const ReportDocument* d : docs) {
@@ -41,30 +41,32 @@ void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hos
             pages.push_back(&p);
     }
     if (pages.empty())
-        fail(hostPath, QStringLiteral("the report has no page"));
+        fail(name, QStringLiteral("the report has no page"));
+    QPdfWriter writer(&out);
+    writer.setResolution(PdfDpi);
+    writer.setCreator(QStringLiteral("Corvane"));
+    writer.setTitle(title);
+    writer.setPageLayout(layoutOf(*pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        fail(name, QStringLiteral("the PDF writer could not start"));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layoutOf(*pages[i]));
+            if (!writer.newPage())
+                fail(name, QStringLiteral("the PDF writer could not add a page"));
+        }
+        ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
+    }
+    if (!painter.end())
+        fail(name, QStringLiteral("the PDF writer could not finish"));
+}
+
+void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath) {
     QSaveFile file(hostPath);
     if (!file.open(QIODevice::WriteOnly))
         fail(hostPath, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfDpi);
-        writer.setCreator(QStringLiteral("Corvane"));
-        writer.setTitle(title);
-        writer.setPageLayout(layoutOf(*pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            fail(hostPath, QStringLiteral("the PDF writer could not start"));
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(layoutOf(*pages[i]));
-                if (!writer.newPage())
-                    fail(hostPath, QStringLiteral("the PDF writer could not add a page"));
-            }
-            ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
-        }
-        if (!painter.end())
-            fail(hostPath, QStringLiteral("the PDF writer could not finish"));
-    }
+    writePdf(docs, file, hostPath);
     if (!file.commit())
         fail(hostPath, file.errorString());
 }
