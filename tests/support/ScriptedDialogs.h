@@ -90,6 +90,8 @@ public:
     // The window manager's frame windows are placed with; none until set (offscreen windows have
     // none).
     void setWindowFrame(QMargins frame) { m_frame = frame; }
+    // The desktop colour the system reports; none until set.
+    void setDesktopColor(std::optional<QColor> c) { m_desktop = c; }
 
     // Every prompt shown so far, expected or not, in order.
     const std::vector<Prompt>& shown() const { return m_shown; }
@@ -113,6 +115,7 @@ public:
     bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override { return m_screen; }
     QMargins windowFrame() override { return m_frame; }
+    std::optional<QColor> desktopColor() override { return m_desktop; }
 
 private:
     QStringList m_printerKeys;
@@ -142,6 +145,7 @@ private:
     std::vector<Prompt> m_shown;
     QSize m_screen{640, 480};
     QMargins m_frame;
+    std::optional<QColor> m_desktop;
 };
 
 // For messages: the name of a prompt kind.
