@@ -50,6 +50,24 @@ TEST(NoBorderIconsOnX11Child, DISABLED_ShowsTheWindows) {
     ui.dialogs->verifyAllUsed();
 }
 
+// Without the window manager's frame, each window is centred as it stands.
+TEST(NoBorderIcons, WindowsAreCentredWithoutAFrame) {
+    for (const QSize screen : {QSize(640, 480), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        UiSession ui;
+        ui.dialogs->setScreen(screen.width(), screen.height());
+        ui.dialogs->setWindowFrame(QMargins(4, 30, 4, 4));
+        TempRoot root;
+        root.upgradedLoft(Paths::loftFile(QStringLiteral("0")));
+        Startup::createWindows();
+        for (const char* name : windows) {
+            SCOPED_TRACE(name);
+            const TForm* w = app().form(QString::fromLatin1(name));
+            EXPECT_EQ(w->pos(), QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+        }
+    }
+}
+
 // Under a real window manager the windows show and allow neither minimise nor maximise nor close,
 // and one minimised all the same (as a tool or a keyboard binding may) comes straight back.
 TEST(NoBorderIconsOnX11, WindowManagerAllowsNoMinimiseMaximiseOrClose) {
