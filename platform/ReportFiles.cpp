@@ -2,12 +2,12 @@
 #include "CorvaneError.h"
 #include "ReportRenderer.h"
 #include "ReportUnits.h"
+#include "ReplacingFile.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -27,21 +27,9 @@ QPageLayout layoutOf(const ReportPage& page) {
     throw CorvaneError(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, cause), path);
 }
 
-} // namespace
-
-namespace ReportFiles {
-
-void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name) {
-    std::vector<const ReportPage*> pages;
-    QString title;
-    for (const ReportDocument* d : docs) {
-        if (title.isEmpty())
-            title = d->title;
-        for (const ReportPage& p : d->pages)
-            pages.push_back(&p);
-    }
-    if (pages.empty())
-        fail(name, QStringLiteral("the report has no page"));
+// Draws every page into the open file; throws naming path when the writer fails.
+void drawPdf(const std::vector<const ReportPage*>& pages, const QString& title, QIODevice& out,
+             const QString& path) {
     QPdfWriter writer(&out);
     writer.setResolution(PdfDpi);
     writer.setCreator(QStringLiteral("Corvane"));
@@ -49,26 +37,92 @@ void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, co
     writer.setPageLayout(layoutOf(*pages.front()));
     QPainter painter;
     if (!painter.begin(&writer))
-        fail(name, QStringLiteral("the PDF writer could not start"));
+        fail(path, QStringLiteral("the PDF writer could not start"));
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             writer.setPageLayout(layoutOf(*pages[i]));
             if (!writer.newPage())
-                fail(name, QStringLiteral("the PDF writer could not add a page"));
+                fail(path, QStringLiteral("the PDF writer could not add a page"));
         }
         ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
     }
     if (!painter.end())
-        fail(name, QStringLiteral("the PDF writer could not finish"));
+        fail(path, QStringLiteral("the PDF writer could not finish"));
 }
 
+// The pages of docs in order, and the first document's title; throws naming path when there is none.
+std::vector<const ReportPage*> pagesOf(const std::vector<const ReportDocument*>& docs, QString& title,
+                                       const QString& path) {
+    std::vector<const ReportPage*> pages;
+    for (const ReportDocument* d : docs) {
+        if (title.isEmpty())
+            title = d->title;
+        for (const ReportPage& p : d->pages)
+            pages.push_back(&p);
+    }
+    if (pages.empty())
+        fail(path, QStringLiteral("the report has no page"));
+    return pages;
+}
+
+// Writes the pages of docs into file's new file, which is left for its commit.
+void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath) {
+    QString title;
+    const auto pages = pagesOf(docs, title, shownPath);
+    if (!file.open())
+        fail(shownPath, file.errorString());
+    drawPdf(pages, title, file.file(), shownPath);
+}
+
+const QRegularExpression& numberedName() {
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.pdf$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return numbered;
+}
+
+QString numbered(const QString& folder, int n) {
+    return QDir(folder).filePath(QStringLiteral("%1.pdf").arg(n, 4, 10, QLatin1Char('0')));
+}
+
+int highestNumber(const QString& folder) {
+    int highest = 0;
+    // Every entry counts, a link (also one that leads nowhere) or a folder as much as a file.
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                      QDir::NoDotAndDotDot)) {
+        const auto m = numberedName().match(name);
+        if (m.hasMatch())
+            highest = qMax(highest, m.captured(1).toInt());
+    }
+    return highest;
+}
+
+} // namespace
+
+namespace ReportFiles {
+
 void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath) {
-    QSaveFile file(hostPath);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(hostPath, file.errorString());
-    writePdf(docs, file, hostPath);
+    // Absolute, so that no relative name is read as a Windows path.
+    ReplacingFile file(QDir().absoluteFilePath(hostPath));
+    writeBeside(file, docs, hostPath);
     if (!file.commit())
         fail(hostPath, file.errorString());
+}
+
+void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name) {
+    QString title;
+    const auto pages = pagesOf(docs, title, name);
+    drawPdf(pages, title, out, name);
+}
+
+QString writeNumberedPdf(const std::vector<const ReportDocument*>& docs, const QString& jobFolder) {
+    const QString folder = QDir(jobFolder).absolutePath();
+    const int first = highestNumber(folder) + 1;
+    ReplacingFile file(numbered(folder, first));
+    writeBeside(file, docs, file.target());
+    const QString taken = file.commitUnderFreeName([&](int i) { return numbered(folder, first + i); });
+    if (taken.isEmpty())
+        fail(file.target(), file.errorString());
+    return taken;
 }
 
 QImage renderImage(const ReportDocument& doc, int page, double dpi) {
@@ -87,25 +141,15 @@ QImage renderImage(const ReportDocument& doc, int page, double dpi) {
 
 void writePng(const ReportDocument& doc, int page, const QString& hostPath, double dpi) {
     const QImage img = renderImage(doc, page, dpi);
-    QSaveFile file(hostPath);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(QDir().absoluteFilePath(hostPath));
+    if (!file.open())
         fail(hostPath, file.errorString());
-    if (!img.save(&file, "PNG"))
+    if (!img.save(&file.file(), "PNG"))
         fail(hostPath, QStringLiteral("the picture could not be encoded"));
     if (!file.commit())
         fail(hostPath, file.errorString());
 }
 
-QString nextNumberedPdf(const QString& folder) {
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.pdf$"));
-    int highest = 0;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-        const auto m = numbered.match(name);
-        if (m.hasMatch())
-            highest = qMax(highest, m.captured(1).toInt());
-    }
-    return dir.filePath(QStringLiteral("%1.pdf").arg(highest + 1, 4, 10, QLatin1Char('0')));
-}
+QString nextNumberedPdf(const QString& folder) { return numbered(folder, highestNumber(folder) + 1); }
 
 } // namespace ReportFiles
