@@ -42,13 +42,24 @@ int cellWidth(const QWidget* grid, int textAdvance) {
     return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
 }
 
+constexpr int RowsMeasured = 50;
+
+// The cell width the widest value of column c's first rows needs in the grid's font.
+int valuesNeed(const QTableView& view, int c) {
+    const QAbstractItemModel* model = view.model();
+    const int rows = std::min(model->rowCount(), RowsMeasured);
+    int widest = 0;
+    for (int r = 0; r < rows; ++r)
+        widest = std::max(widest, advance(view.font(), model->data(model->index(r, c)).toString()));
+    return widest > 0 ? cellWidth(&view, widest) : 0;
+}
+
 // Values of a grid's first rows that their columns cut get the room the grid has beyond its columns,
-// then what columns wider than they need (title, sample, values) can spare, the smallest want
-// first, so that ordinary values read whole. The vertical scroll bar's room is kept where the rows
-// will need it. floors: what each column needs
-// for its title and sample.
+// then what columns wider than they need (title, sample, values) can spare, so that ordinary
+// values read whole; what neither covers, the grid gives by scrolling
+// sideways (a value cut is a value misread). The vertical scroll bar's room is kept where the rows
+// will need it. floors: what each column needs for its title and sample.
 void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
-    static constexpr int RowsMeasured = 50;
     const QAbstractItemModel* model = view.model();
     if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
         return;
@@ -56,17 +67,13 @@ void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector
     if (!view.verticalScrollBar()->isVisible() &&
         model->rowCount() * view.verticalHeader()->defaultSectionSize() > view.viewport()->height())
         room -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
-    const int rows = std::min(model->rowCount(), RowsMeasured);
     std::vector<std::pair<int, int>> wants;   // (more, column)
     std::vector<std::pair<int, int>> spares;  // (column, pixels it can give)
     for (int c = 0; c < widths.size(); ++c) {
         if (view.isColumnHidden(c))
             continue;
         room -= widths[c];
-        int widest = 0;
-        for (int r = 0; r < rows; ++r)
-            widest = std::max(widest, advance(view.font(), model->data(model->index(r, c)).toString()));
-        const int need = std::max(cellWidth(&view, widest), floors[c]);
+        const int need = std::max(valuesNeed(view, c), floors[c]);
         if (need > widths[c])
             wants.emplace_back(need - widths[c], c);
         else if (need < widths[c])
@@ -74,15 +81,10 @@ void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector
     }
     if (wants.empty())
         return;
-    int pool = std::max(0, room);
-    for (const auto& [column, pixels] : spares)
-        pool += pixels;
-    std::sort(wants.begin(), wants.end());
     int given = 0;
     for (const auto& [more, column] : wants) {
-        const int add = std::min(more, pool - given);
-        widths[column] += add;
-        given += add;
+        widths[column] += more;
+        given += more;
     }
     // Only what the free room did not cover is taken from the columns that can spare it.
     int take = std::max(0, given - std::max(0, room));
