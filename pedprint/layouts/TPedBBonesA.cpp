@@ -8,6 +8,7 @@
 // in the layout's order (later over earlier where they meet), the rules after them.
 ReportForm TPedBBonesA::table() {
     ReportForm f(QStringLiteral("TPedBBonesA"));
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");
     f.band(band, ReportBandType::Detail, 1001).framed(ReportFrame::all());
