@@ -19,20 +19,6 @@ const QStringList colours{"BLACK WHITE FLIGHTS", "RED CHEQUER WHITE FL", "DARK C
 const char* const sexes[] = {"C", "H", "U"};
 constexpr int Entries = 50;
 
-// Whether two word boxes cover each other: across by more than a hair and down by a good part of a line
-// (lines of a tight grid may touch with their descenders).
-bool overlap(const PdfWord& a, const PdfWord& b) {
-    const double across = std::min(a.xMaxMm, b.xMaxMm) - std::max(a.xMinMm, b.xMinMm);
-    const double down = std::min(a.yMaxMm, b.yMaxMm) - std::max(a.yMinMm, b.yMinMm);
-    const double line = std::min(a.yMaxMm - a.yMinMm, b.yMaxMm - b.yMinMm);
-    return across > 0.1 && down > 0.4 * line;
-}
-
-QString describe(const PdfWord& w) {
-    return QStringLiteral("'%1' %2-%3 x %4-%5").arg(w.text).arg(w.xMinMm, 0, 'f', 1).arg(w.xMaxMm, 0, 'f', 1)
-        .arg(w.yMinMm, 0, 'f', 1).arg(w.yMaxMm, 0, 'f', 1);
-}
-
 // The times a phrase reads as its words in order on one line, a word space apart.
 int phrases(const std::vector<PdfWord>& words, const QString& phrase, int page) {
     const QStringList parts = phrase.split(' ');
@@ -140,15 +126,7 @@ TEST_F(LongValues, EveryCodePrintsEveryWordWholeAndAloneOnItsPage) {
             const QString path = QDir(run.out).filePath(pdf);
             const auto words = PdfWords::read(path);
             ASSERT_FALSE(words.empty());
-            QStringList problems;
-            for (size_t i = 0; i < words.size(); ++i) {
-                const PdfWord& w = words[i];
-                if (w.xMinMm < 0 || w.yMinMm < 0 || w.xMaxMm > pageW || w.yMaxMm > pageH)
-                    problems << "off the page: " + describe(w);
-                for (size_t j = i + 1; j < words.size(); ++j)
-                    if (words[j].page == w.page && overlap(w, words[j]))
-                        problems << "over each other: " + describe(w) + " and " + describe(words[j]);
-            }
+            const QStringList problems = PdfWords::crowding(words, [&](int) { return QSizeF(pageW, pageH); });
             EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
             for (const QString& colour : colours)
                 colourCount[colour] += phrases(words, colour, 0);

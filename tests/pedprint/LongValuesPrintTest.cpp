@@ -13,18 +13,6 @@ namespace {
 
 const QStringList colours{"BLACK WHITE FLIGHTS", "RED CHEQUER WHITE FL", "DARK CHEQUER PIED", "MEALY WHITE FLIGHTS"};
 
-bool overlap(const PdfWord& a, const PdfWord& b) {
-    const double across = std::min(a.xMaxMm, b.xMaxMm) - std::max(a.xMinMm, b.xMinMm);
-    const double down = std::min(a.yMaxMm, b.yMaxMm) - std::max(a.yMinMm, b.yMinMm);
-    const double line = std::min(a.yMaxMm - a.yMinMm, b.yMaxMm - b.yMinMm);
-    return across > 0.1 && down > 0.4 * line;
-}
-
-QString describe(const PdfWord& w) {
-    return QStringLiteral("'%1' p%6 %2-%3 x %4-%5").arg(w.text).arg(w.xMinMm, 0, 'f', 1).arg(w.xMaxMm, 0, 'f', 1)
-        .arg(w.yMinMm, 0, 'f', 1).arg(w.yMaxMm, 0, 'f', 1).arg(w.page);
-}
-
 // The phrase's last word when it reads from that word on: each next word just after the last on its
 // line, or starting the block's next line (a block's lines break between words); else nullptr.
 const PdfWord* readsFrom(const std::vector<PdfWord>& words, const PdfWord& first, const QStringList& parts) {
@@ -128,17 +116,12 @@ TEST_F(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
         const QString pdf = TPedPrint::exportLayouts(row.layouts, folder + QStringLiteral("style%1").arg(row.code));
         const auto words = PdfWords::read(pdf);
         ASSERT_FALSE(words.empty());
-        QStringList problems;
+        QStringList problems = PdfWords::crowding(words, [&row](int page) {
+            const Report& r = TPedPrint::layout(row.layouts[std::min<qsizetype>(page, row.layouts.size() - 1)]).report();
+            return r.landscape ? r.paperMm.transposed() : r.paperMm;
+        });
         int colourWords = 0;
-        for (size_t i = 0; i < words.size(); ++i) {
-            const PdfWord& w = words[i];
-            const Report& r = TPedPrint::layout(row.layouts[std::min<qsizetype>(w.page, row.layouts.size() - 1)]).report();
-            const QSizeF page = r.landscape ? r.paperMm.transposed() : r.paperMm;
-            if (w.xMinMm < 0 || w.yMinMm < 0 || w.xMaxMm > page.width() || w.yMaxMm > page.height())
-                problems << "off the page: " + describe(w);
-            for (size_t j = i + 1; j < words.size(); ++j)
-                if (words[j].page == w.page && overlap(w, words[j]))
-                    problems << "over each other: " + describe(w) + " and " + describe(words[j]);
+        for (const PdfWord& w : words) {
             for (const QString& colour : colours) {
                 const QStringList parts = colour.split(' ');
                 // The paintings' generation 5 prints the colour's first five characters.
@@ -147,7 +130,11 @@ TEST_F(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
                     ++colourWords;
                     const PdfWord* cut = readsFrom(words, w, five);
                     if (!readsFrom(words, w, parts) && !(cut && lastOnLine(words, *cut)))
-                        problems << "a colour not whole: " + describe(w);
+                        problems << QStringLiteral("a colour not whole: '%1' page %2 at %3, %4 mm")
+                                        .arg(w.text)
+                                        .arg(w.page)
+                                        .arg(w.xMinMm, 0, 'f', 1)
+                                        .arg(w.yMinMm, 0, 'f', 1);
                 }
             }
         }
