@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "Application.h"
 #include "FirstRunMigration.h"
+#include "InterruptedRuns.h"
 #include "PaintPace.h"
 #include "TAboutBox.h"
 #include "TSelectLoft.h"
@@ -46,6 +47,8 @@ void createWindows(const RowObserver& observer) {
 
 int run() {
     FirstRunMigration::run();
+    // A backup, restore or upgrade killed in an earlier run is settled before any loft is opened.
+    InterruptedRuns::settle();
     createWindows();
     return app().Run();
 }

@@ -1,8 +1,11 @@
 // CORVANES from start to PDF: one run of the program for a race of 200 entries in ring-number order
 // (raceorder rebuilt), printing to a PDF folder, as the plain list and as VHA's sheet (four pages).
 // Reports the wall time of a whole run, and for the sheet one page's fill and layout alone. The titled,
-// federation and short sheets: each code on a race of 100 entries in entry order.
+// federation and short sheets: each code on a race of 100 entries in entry order. STD on 200 entries
+// (eight pages, one job each) to a print queue of a scheduler of its own against the PDF folder: the
+// wall time of a run and the program's own processor time (user and system).
 #include "../tests/support/EntrySheetLoft.h"
+#include "CupsScheduler.h"
 #include "EntrySheetFill.h"
 #include "EntrySheetForm.h"
 #include "EntrySheetLayoutTables.h"
@@ -15,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,24 +42,43 @@ int makeLoft(const QTemporaryDir& root, int entries = 200) {
     return race;
 }
 
-void runCorvanes(benchmark::State& state, const QString& code, int entries = 200, const QString& order = "1") {
+// The processor time of the ended child processes, in milliseconds.
+double childCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Runs CORVANES on a race of that many entries; it prints to the PDF folder, or, with a scheduler, to
+// that scheduler's default queue.
+void runCorvanes(benchmark::State& state, const QString& code, int entries = 200, const QString& order = "1",
+                 const CupsScheduler* queue = nullptr) {
     QTemporaryDir root;
     const int race = makeLoft(root, entries);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CORVANE_ROOT", root.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("CORVANE_PRINT_TO", root.filePath("printed"));
+    if (queue) {
+        env.insert("CUPS_SERVER", queue->socket());
+        env.remove("CORVANE_PRINT_TO");
+    } else {
+        env.insert("CORVANE_PRINT_TO", root.filePath("printed"));
+    }
     env.insert("CORVANE_DIALOGS_LOG", root.filePath("dialogs.log"));
     const QString program = QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES");
+    double cpu = 0;
     for (auto _ : state) {
         QDir(root.filePath("printed")).removeRecursively();
+        const double before = childCpuMs();
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(program, {code, QString::number(race), order, "0"});
         p.waitForFinished(60000);
+        cpu += childCpuMs() - before;
         if (p.exitCode() != 0)
             state.SkipWithError("CORVANES failed");
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     const QFileInfoList pdfs = QDir(root.filePath("printed")).entryInfoList({"*.pdf"});
     qint64 bytes = 0;
     for (const QFileInfo& f : pdfs)
@@ -66,6 +89,20 @@ void runCorvanes(benchmark::State& state, const QString& code, int entries = 200
 
 void BM_CorvanesPlainList200(benchmark::State& state) { runCorvanes(state, ""); }
 BENCHMARK(BM_CorvanesPlainList200)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_CorvanesStd200ToPdfFolder(benchmark::State& state) { runCorvanes(state, "STD", 200, "0"); }
+BENCHMARK(BM_CorvanesStd200ToPdfFolder)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_CorvanesStd200ToQueue(benchmark::State& state) {
+    CupsScheduler cups;
+    if (!cups.ok() || !cups.addQueue("Plain", cups.writePpd("Plain", 0, 0, 0, 0)) || !cups.setDefault("Plain")) {
+        state.SkipWithError(("no print system: " + cups.why()).toStdString().c_str());
+        return;
+    }
+    runCorvanes(state, "STD", 200, "0", &cups);
+    state.counters["jobs"] = double(cups.jobs("Plain").size()) / double(state.iterations());
+}
+BENCHMARK(BM_CorvanesStd200ToQueue)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 void BM_CorvanesVha200(benchmark::State& state) { runCorvanes(state, "VHA"); }
 BENCHMARK(BM_CorvanesVha200)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -133,6 +133,8 @@ void TEditPigeon::buildUi() {
 
     EnterMovesFocus({Prefix,  RingYear, RingNo, Color, Sex,  Status, breeder, BirdName, Strain, Layed,
                      Hatched, sire1,    sire2,  sire3, dam1, dam2,   dam3,    Edit2,    Edit3,  Edit4});
+    // Tab runs through the bird's details and notes on to Save.
+    setTabOrder(Notes, PDJButton5);
 }
 
 QWidget* TEditPigeon::buildListPanel() {

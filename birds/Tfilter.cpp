@@ -28,7 +28,7 @@ void Tfilter::buildUi() {
     designFont.setPointSize(8);
     setFont(designFont);
     // No close box: the flyer leaves by Continue or Cancel.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setNoBorderIcons();
     resize(300, 230);
 
     auto makeCombo = [this](const char* name) {

@@ -21,7 +21,8 @@ int scaled(int v, int num, int den) {
 QSize outerSize(const QWidget* w) {
     if (w->isVisible())
         return w->frameGeometry().size();
-    if (w->windowFlags() & Qt::FramelessWindowHint)
+    // A window without border icons goes without the window manager's frame (TForm).
+    if ((w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::SplashScreen)
         return w->size();
     return w->size().grownBy(Dialogs::instance().windowFrame());
 }

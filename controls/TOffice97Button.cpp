@@ -1,4 +1,5 @@
 #include "TOffice97Button.h"
+#include "WordFit.h"
 #include "ColourSteps.h"
 #include "FormModalResult.h"
 #include "OffBtnGlyphs.h"
@@ -295,9 +296,14 @@ QImage TOffice97Button::PaintFace() {
         captionColour = m_inactiveColor;
     if (choice.bold)
         captionFont.setBold(true);
+    const QImage glyph = CurrentGlyph();
+    // A word is split only where it cannot fit a line of its own (the design's face was narrower).
+    if (m_wordWrap)
+        captionFont = fontFittingWords(
+            captionFont, m_caption,
+            AvailableCaptionWidth(m_controlType, m_position, m_showGlyph, W, glyph.width()), &buffer);
     const TextMeasure measure = measureFor(captionFont, &buffer);
     // 4-5. Glyph and caption rectangles.
-    const QImage glyph = CurrentGlyph();
     TRect glyphRect{0, 0, glyph.width(), glyph.height()};
     TRect captionRect;
     if (m_wordWrap) {

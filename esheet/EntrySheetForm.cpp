@@ -20,4 +20,6 @@ void EntrySheetForm::write(const std::map<QString, QString>& cells) {
         label(name).caption = text;
 }
 
+void EntrySheetForm::setTitle(const QString& title) { m_report->title = title; }
+
 void EntrySheetForm::printPage() const { ReportOutput::printDirect(*m_report); }

@@ -18,6 +18,8 @@ public:
     // One print job of one page on the default printer (CORVANE_PRINT_TO: the next PDF file); throws
     // CorvaneError when the page cannot be printed.
     void printPage() const;
+    // The print jobs' name.
+    void setTitle(const QString& title);
     const Report& report() const { return *m_report; }
 
 private:

@@ -8,6 +8,10 @@ namespace EntrySheetPrinting {
 void run(const EntrySheetMember& member, const EntrySheetLayout& layout, Query& rows,
          const SheetHeaderValues& header) {
     EntrySheetForm form(layout);
+    // Jobs are named as the flyer knows the sheet: its federation's or club's title where the member
+    // writes one, else as the plain list is.
+    form.setTitle(member.title && !member.title->trimmed().isEmpty() ? member.title->trimmed()
+                                                                       : QStringLiteral("Entry Sheet"));
     form.write(EntrySheetFill::header(member, layout.cells, header));
 
     // Each column once; a column the row source lacks (POOL11 of raceorder) reads as empty.

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "LoggingDialogs.h"
 #include "ESheetTmainform.h"
+#include "InterruptedRuns.h"
 #include <QApplication>
 
 // CORVANES: prints one race's entry sheet and ends. Exit code 0 after the sheet has gone to the
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     int toolkitArgc = 1;
     QApplication a(toolkitArgc, argv);
     LoggingDialogs::installFromEnvironment();
+    // A restore the other program was killed in is settled before the loft is opened.
+    InterruptedRuns::settle();
     auto* form = app().CreateForm<ESheet::Tmainform>(QStringLiteral("mainform"), words);
     int exitCode = 0;
     QObject::connect(&a, &QCoreApplication::aboutToQuit, [&] { exitCode = form->ExitCode(); });

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The loft files and their copies around a backup or a restore: proving a copy opens, refreshing a
 // folder of copies, and the safety copies a restore makes of the live lofts.
@@ -27,15 +28,37 @@ bool copyFiles(const QStringList& names, const QString& from, const QString& to)
 // as corvan.mdw .. corvan.mdz before the archive's files go in, and come back when it fails. Only
 // copies this object made are ever brought back: a copy left by an earlier restore is removed
 // before the loft takes its name, and is kept where there is no loft to replace it.
+//
+// The run is journalled in the folder (restore.jnl: which lofts existed), written before the first
+// loft is set aside and removed once the restore is complete or rolled back. A run that is stopped
+// (killed, power cut) leaves the journal, and recover() rolls that run back at the next start, so
+// every loft is wholly old or wholly new. A run that did not finish is rolled back when its object
+// goes.
 class SafetyCopies {
 public:
     explicit SafetyCopies(const QString& folder = Paths::installFolder());
+    ~SafetyCopies();
+    SafetyCopies(const SafetyCopies&) = delete;
+    SafetyCopies& operator=(const SafetyCopies&) = delete;
 
     // "corvan.mdw" .. "corvan.mdz" for loft 0 .. 3.
     static QString safetyName(int n);
+    // "restore.jnl".
+    static QString journalName();
 
-    // Sets aside every loft that exists. False when one cannot be set aside; the lofts set aside
-    // until then are back in place and nothing else has changed.
+    // Called after every step that changes the folder, with its name ("journal", "set aside 0",
+    // "copied corvan0.mdb", "put back 1", "settled", "rolled back 2", ...). Tests stop a run there.
+    using StepHook = std::function<void(const QString& step)>;
+    static void setStepHook(StepHook hook);
+
+    // The whole restore: sets the lofts aside, copies the named files (names only) from the folder
+    // from, brings back from its safety copy a loft the names lack, checks that every loft opens,
+    // and settles; on any failure rolls back. True when the new files are in place.
+    bool putIn(const QStringList& names, const QString& from);
+
+    // Sets aside every loft that exists (after rolling back a run a journal shows was stopped).
+    // False when one cannot be set aside; the lofts set aside until then are back in place and
+    // nothing else has changed.
     bool setAside();
     bool madeFor(int n) const { return m_made[n]; }
 
@@ -43,17 +66,28 @@ public:
     // (which stays). False when a copy fails.
     bool putBackMissing();
 
+    // The restore is complete: the journal goes, the safety copies stay. False (the run still
+    // journalled) when the journal cannot be removed.
+    bool settle();
+
     // Undoes the restore for the four lofts: a loft set aside replaces whatever took its place; a
-    // loft that did not exist before is removed again. False when a safety copy could not be
-    // renamed back (it then stays under its safety name).
+    // loft that did not exist before is removed again. The journal goes once every loft is back.
+    // False when a safety copy could not be renamed back (it then stays under its safety name).
     bool rollBack();
+
+    // Rolls back the run a journal in folder shows was stopped, and removes the journal. True when
+    // no journal is left. The caller holds the backup lock (InterruptedRuns).
+    static bool recover(const QString& folder = Paths::installFolder());
 
 private:
     QString loft(int n) const { return m_folder + LoftCopies::loftName(n); }
     QString safety(int n) const { return m_folder + safetyName(n); }
+    QString journal() const { return m_folder + journalName(); }
+    bool writeJournal();
+    bool removeJournal();
 
     QString m_folder;
     std::array<bool, 4> m_existed{};
     std::array<bool, 4> m_made{};
-    bool m_armed = false; // setAside ran, and rollBack has not finished
+    bool m_armed = false; // setAside ran, and neither rollBack nor settle has finished
 };

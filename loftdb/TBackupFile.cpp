@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QtEndian>
 
@@ -125,8 +126,8 @@ void TBackupFile::setBackupMode(TBackupMode v) {
         m_setArchiveFlag = true;
 }
 
-void TBackupFile::reportError(std::int32_t code) {
-    const QString text = errorText(code);
+void TBackupFile::reportError(std::int32_t code, const QString& detail) {
+    const QString text = detail.isEmpty() ? errorText(code) : errorText(code) + QStringLiteral(". ") + detail;
     if (OnError)
         OnError(*this, code, text);
     else
@@ -160,6 +161,8 @@ public:
 
         m_running = true;
         progress(QString(), 0);
+        if (!m_refusal.isEmpty())
+            fail(errReadFile); // before anything is opened or written
 
         if (m_running)
             sizeFiles();
@@ -192,7 +195,7 @@ public:
         }
         progress(QString(), 100);
         if (m_error != errNone)
-            m_c.reportError(m_error);
+            m_c.reportError(m_error, m_refusal);
         return result && m_error == errNone;
     }
 
@@ -243,15 +246,42 @@ private:
         for (const QString& n : FileOps::listFiles(host, pattern)) {
             const QString name = BackupNames::qualify(folder + n);
             const QString path = QDir::cleanPath(host + u'/' + n);
-            if (m_seen.contains(name))
-                continue;
             if (!m_stream && (name == m_archiveQualified || path == m_archiveHost))
                 continue;
+            // Restored on a platform that ignores case, names equal but for case would become one
+            // file: the archive would not come back whole, and which one it kept depends on the order.
+            const QString key = name.toCaseFolded();
+            if (const auto seen = m_seen.constFind(key); seen != m_seen.constEnd()) {
+                if (!sameFile(*seen, path))
+                    refuse(QStringLiteral("\"%1\" and \"%2\" would be stored under one name, %3.")
+                               .arg(*seen, path, name));
+                continue; // the same file reached by two masks is packed once
+            }
+            m_seen.insert(key, path);
+            // A "\\" inside a host name would be stored as a folder separator: the file would come
+            // back elsewhere, possibly over another.
+            if (path.contains(u'\\')) {
+                refuse(QStringLiteral("The name of \"%1\" holds \"\\\" and would be stored as %2.")
+                           .arg(path, name));
+                continue;
+            }
             if (m_c.m_backupMode == TBackupMode::bmIncremental && !FileOps::archiveAttribute(path))
                 continue;
-            m_seen.insert(name);
             m_files.push_back({name, path});
         }
+    }
+
+    static bool sameFile(const QString& a, const QString& b) {
+        if (a == b)
+            return true;
+        const QString ca = QFileInfo(a).canonicalFilePath();
+        return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    }
+
+    // The first listed file that cannot be packed as itself; the backup then writes nothing.
+    void refuse(const QString& why) {
+        if (m_refusal.isEmpty())
+            m_refusal = why;
     }
 
     // Names that vanished since the listing are dropped here, so the header counts only files packed.
@@ -500,7 +530,8 @@ private:
     QString m_archiveQualified;
     QString m_archiveHost;
     std::vector<Listed> m_files;
-    QSet<QString> m_seen;
+    QHash<QString, QString> m_seen; // case-folded stored name -> host path
+    QString m_refusal;
     QString m_listText;
     QString m_listFile;
     QStringList m_packed;

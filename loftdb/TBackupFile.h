@@ -72,7 +72,9 @@ public:
     // the whole archive is written. Every archive it writes restores whole: a name no restore would
     // give back as itself (BackupNames::storable), or a file counted in the header that is gone
     // before it is packed, fails with error 1. A mask without drive or root is the current folder's
-    // and stores full host paths.
+    // and stores full host paths. Two files whose stored names are equal but for case (which
+    // restore as one file where case is ignored), and a host name holding "\" (stored as a folder
+    // separator), fail with error 1 before anything is written; the error's text names the files.
     bool Backup(const QStringList& masks, const QString& archiveName);
     // Unpacks the archive into restoreFolder (empty: each file to its stored path). ":STREAM"
     // reads from RestoreStream. True when every entry was read without error and the run was not
@@ -133,7 +135,8 @@ private:
     friend class Writer;
     friend class Reader;
 
-    void reportError(std::int32_t code);
+    // detail, when given, follows the code's text (which files, and why).
+    void reportError(std::int32_t code, const QString& detail = {});
 
     QString m_backupTitle;
     TBackupMode m_backupMode = TBackupMode::bmAll;

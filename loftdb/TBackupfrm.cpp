@@ -3,7 +3,10 @@
 #include "CorvaneError.h"
 #include "Dialogs.h"
 #include "FileOps.h"
+#include "FileLock.h"
 #include "Guarded.h"
+#include "InterruptedRuns.h"
+#include "KeptFile.h"
 #include "LoftCopies.h"
 #include "Paths.h"
 #include "ScaleAndCentre.h"
@@ -128,25 +131,16 @@ void plain(const QString& text) {
 
 // The archive a new backup is about to replace. Until the new one has passed its test, the old
 // one is the flyer's way back to their lofts (the recovery from disk reads it), so a backup that
-// fails its test, or ends by an error, puts the old one back. Diskettes are not kept: each one
-// is cleared for the new archive anyway.
+// fails its test, or ends by an error, puts the old one back. It is kept under a hidden second name
+// beside it, which a killed run leaves for the next start to remove. Diskettes are not kept: each
+// one is cleared for the new archive anyway.
 class KeptArchive {
 public:
-    explicit KeptArchive(const QString& archive) : m_archive(archive) {
-        if (!FileOps::exists(archive))
-            return;
-        const QString kept = FileOps::uniqueTempFile(QStringLiteral("corvane-backup-"));
-        if (!kept.isEmpty() && FileOps::copyFile(archive, kept, false))
-            m_kept = kept;
-        else if (!kept.isEmpty())
-            FileOps::deleteFile(kept);
-    }
+    explicit KeptArchive(const QString& archive) : m_archive(archive), m_kept(archive) {}
     ~KeptArchive() {
-        if (m_kept.isEmpty())
-            return;
-        if (!m_proven && FileOps::copyFile(m_kept, m_archive, false))
+        // An archive the run did not replace is left as it is.
+        if (!m_proven && m_kept.kept() && m_kept.putBack())
             FileOps::syncFolder(m_archive.left(3));
-        FileOps::deleteFile(m_kept);
     }
     KeptArchive(const KeptArchive&) = delete;
     KeptArchive& operator=(const KeptArchive&) = delete;
@@ -156,7 +150,7 @@ public:
 
 private:
     QString m_archive;
-    QString m_kept;
+    KeptFile m_kept;
     bool m_proven = false;
 };
 
@@ -294,6 +288,9 @@ void TBackupfrm::setRestoreDone() {
 void TBackupfrm::Button1Click() {
     if (m_busy)
         return;
+    FileLock lock(InterruptedRuns::lockFile(InstallFolder));
+    if (!takeLock(lock))
+        return;
     Run run(*this);
     Restoring = false;
     ProgressBar1->setValue(0);
@@ -387,6 +384,9 @@ bool TBackupfrm::loftsOpen(const QString& folder, const QStringList& written, co
 void TBackupfrm::PDJButton4Click() {
     if (m_busy)
         return;
+    FileLock lock(InterruptedRuns::lockFile(InstallFolder));
+    if (!takeLock(lock))
+        return;
     ProgressBar1->setValue(0);
     Restoring = true;
     if (StartupRecovery)
@@ -446,17 +446,11 @@ void TBackupfrm::normalRestore() {
     }
 
     // Then the live lofts are set aside as the safety copies, the archive's files go in, and a
-    // loft the archive did not hold comes back from its safety copy. Every loft must open in place.
+    // loft the archive did not hold comes back from its safety copy; every loft must open in place.
+    // Journalled: a run that is killed is rolled back at the next start.
     SafetyCopies safety(InstallFolder);
-    ok = ok && safety.setAside();
-    ok = ok && LoftCopies::copyFiles(written, TestFolder, InstallFolder);
-    ok = ok && safety.putBackMissing();
-    for (int n = 0; ok && n < 4; ++n) {
-        const QString loft = InstallFolder + LoftCopies::loftName(n);
-        ok = !FileOps::exists(loft) || LoftCopies::opens(loft);
-    }
+    ok = ok && safety.putIn(written, TestFolder);
     if (!ok) {
-        safety.rollBack();
         plain(RestoreFailed);
         // The loft that was open is back as it was: database1 goes back to it, not to loft 0.
         run.finish();
@@ -469,6 +463,16 @@ void TBackupfrm::normalRestore() {
               .arg(BackupFile1.FileCount()));
     const QString loft0 = QStringLiteral("C:\\Halvik\\Corvane\\corvan0.mdb");
     run.finish(FileOps::exists(loft0) ? loft0 : QString());
+}
+
+bool TBackupfrm::takeLock(FileLock& lock) {
+    if (!lock.tryLock()) {
+        warn(InterruptedRuns::busyMessage());
+        return false;
+    }
+    // What a killed run of either program left is settled before this one writes anything.
+    InterruptedRuns::settleHeld(InstallFolder);
+    return true;
 }
 
 void TBackupfrm::BackupFile1NeedDisk(TBackupFile&, std::uint16_t, bool&) {

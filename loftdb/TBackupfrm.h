@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Connection;
+class FileLock;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -20,7 +21,8 @@ class TPDJButton;
 // Callers set StartupRecovery before showing it modally; the loft selection reads Restored after.
 // A successful restore sets the main window's RestoreDone (through mainform(), when there is one).
 // Archives are always restored into the test folder first and their lofts opened there: nothing in the
-// install folder or in backup\ changes until the whole archive has proved good.
+// install folder or in backup\ changes until the whole archive has proved good. Backup and restore hold
+// the installation's backup lock (InterruptedRuns): another program's attempt meanwhile is refused.
 class TBackupfrm : public TForm, public BackupWindowFields {
     Q_OBJECT
 public:
@@ -64,6 +66,9 @@ private:
     class Run;
 
     void buildUi();
+    // Takes the backup lock of the installation, or says that another program holds it. Once it
+    // is held, what a killed run left is settled. True when held.
+    bool takeLock(FileLock& lock);
     void connectSignals();
     // The letter the drive list's text begins with, lower case; empty without a drive.
     QString driveLetter() const;

@@ -44,7 +44,7 @@ QRadioButton* TLoftDetailsfrm::RadioButton(int n) const {
 void TLoftDetailsfrm::buildUi() {
     setCaption("Loft/Flyer Details");
     // A dialog without a close box: Continue is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setNoBorderIcons();
     resize(600, 400);
 
     auto edit = [this](const char* name, int x, int y, int w) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // Modal results, numbered as the windows store them.
 enum ModalResult : int {
@@ -57,6 +58,8 @@ public:
     // they are known before the window is on the screen (windows are placed before they are
     // shown). By default a common window manager's: a title bar of 30 pixels, borders of 4.
     virtual QMargins windowFrame();
+    // The desktop's colour where the system tells it (clBackground); by default it tells none.
+    virtual std::optional<QColor> desktopColor() { return std::nullopt; }
 
     // InputBox: the typed text on OK, the default on Cancel.
     QString inputBox(const QString& caption, const QString& prompt, const QString& defaultValue);

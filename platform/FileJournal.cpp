@@ -1,5 +1,5 @@
 #include "FileJournal.h"
-#include "FileOps.h"
+#include "KeptFile.h"
 #include "Paths.h"
 #include "ReplacingFile.h"
 
@@ -13,28 +13,6 @@
 namespace {
 
 std::string native(const QString& hostPath) { return QFile::encodeName(hostPath).toStdString(); }
-
-// A second name for the file at path, hidden beside it: a hard link, or a copy where the file
-// system has no links. Empty on failure.
-QString keepBeside(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString pattern = path.left(slash + 1) + u'.' + path.mid(slash + 1) + QStringLiteral(".old-");
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        std::string tmpl = native(pattern) + "XXXXXX";
-        const int fd = ::mkstemp(tmpl.data());
-        if (fd < 0)
-            return {};
-        ::close(fd);
-        ::unlink(tmpl.c_str()); // only the unique name was wanted
-        const QString aside = QFile::decodeName(tmpl.c_str());
-        if (::link(native(path).c_str(), tmpl.c_str()) == 0)
-            return aside;
-        if (errno == EEXIST)
-            continue;
-        return FileOps::copyFile(path, aside, true) ? aside : QString();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -76,7 +54,7 @@ bool FileJournal::commit(ReplacingFile& file) {
             file.discard();
             return false;
         }
-        aside = keepBeside(target);
+        aside = KeptFile::keepBeside(target);
         if (aside.isEmpty()) {
             file.discard();
             return false;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -97,6 +98,7 @@ std::string copyBeside(const std::string& src, const std::string& dst) {
         ::close(in);
         return {};
     }
+    ::flock(out, LOCK_EX | LOCK_NB); // held while written: the clean-up of a start leaves it alone
     bool ok = true;
     char buf[65536];
     for (;;) {

@@ -3,11 +3,13 @@
 #include "PrinterSettings.h"
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -164,10 +166,51 @@ bool QtDialogs::chooseColor(TColor& color) {
 }
 
 bool QtDialogs::printerSetup(const QString& key) {
-    QPrintDialog dlg(&PrinterSettings::printer(key), owner());
+    // The dialog shows the choice kept for the report (its own paper the first time) and keeps what
+    // the flyer confirms: printer or file, paper, orientation, copies and pages.
+    QPrinter& printer = PrinterSettings::printer(key);
+    const PrinterChoice kept = PrinterSettings::choice(key);
+    printer.setDocName(kept.title);
+    if (!kept.file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(kept.file);
+    } else if (!kept.printer.isEmpty()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(kept.printer);
+    }
+    if (kept.paperSet()) {
+        printer.setPageSize(QPageSize(kept.paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+        printer.setPageOrientation(kept.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    printer.setCopyCount(std::max(1, kept.copies));
+    printer.setPrintRange(kept.fromPage > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+    printer.setFromTo(std::max(0, kept.fromPage), std::max(0, kept.toPage));
+    QPrintDialog dlg(&printer, owner());
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
-    Application::ModalScope scope;
-    return dlg.exec() == QDialog::Accepted;
+    {
+        Application::ModalScope scope;
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+    }
+    PrinterChoice chosen;
+    chosen.title = kept.title;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        chosen.file = printer.outputFileName();
+        if (chosen.file.isEmpty())
+            chosen.file = QDir::home().filePath(kept.title + QStringLiteral(".pdf"));
+    } else {
+        chosen.printer = printer.printerName();
+    }
+    const QPageLayout layout = printer.pageLayout();
+    chosen.paperMm = layout.pageSize().size(QPageSize::Millimeter);
+    chosen.landscape = layout.orientation() == QPageLayout::Landscape;
+    chosen.copies = std::max(1, printer.copyCount());
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        chosen.fromPage = printer.fromPage();
+        chosen.toPage = std::max(printer.fromPage(), printer.toPage());
+    }
+    PrinterSettings::setChoice(key, chosen);
+    return true;
 }
 
 QSize QtDialogs::screenSize() {

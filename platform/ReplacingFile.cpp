@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ bool ReplacingFile::open() {
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
+    // Held while it is written, so that the clean-up of a start leaves it alone (PartialFiles).
+    ::flock(fd, LOCK_EX | LOCK_NB);
     // The permissions a new file gets (or the target's own), not mkstemp's private 0600.
     struct stat st {};
     mode_t mode;

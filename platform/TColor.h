@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <cstdint>
+#include <optional>
 
 // A colour as the windows store and pass it: 0x00BBGGRR for a plain colour,
 // 0xFF0000nn for the system colour nn (so clWindow stays apart from white).
@@ -43,3 +44,13 @@ inline constexpr TColor clScrollBar{0xFF000000}, clBackground{0xFF000001}, clAct
     clBtnHighlight{0xFF000014}, cl3DDkShadow{0xFF000015}, cl3DLight{0xFF000016}, clInfoText{0xFF000017},
     clInfoBk{0xFF000018};
 inline constexpr TColor clNone{0x1FFFFFFF}, clDefault{0x20000000};
+
+// Contrast of two colours as the accessibility guidelines measure it: 1 (none) to 21 (black on
+// white); 4.5 is the least at which ordinary text reads.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// What clBackground paints. The windows put white and cream texts on the desktop colour, so the
+// desktop's own colour (as the system reports it) serves only where those read on it; otherwise,
+// and where the system tells none, a fixed dark desktop colour.
+QColor desktopColour(const std::optional<QColor>& reported);
+inline constexpr double ReadableContrast = 4.5;

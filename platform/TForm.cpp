@@ -8,6 +8,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -138,8 +141,14 @@ void TForm::setDefaultButton(QAbstractButton* b) {
 
 void TForm::setVisible(bool visible) {
     // The grids take their models before the window lays itself out and paints.
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         QueryModel::wakeGrids(this);
+        // Tab leaves a memo as it leaves every other field: no window takes tab characters.
+        for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>())
+            memo->setTabChangesFocus(true);
+        for (QTextEdit* memo : findChildren<QTextEdit*>())
+            memo->setTabChangesFocus(true);
+    }
     QDialog::setVisible(visible);
     // QDialog makes the first button the default when none is declared; only a declared one
     // may look like it answers Enter. (A button with the focus still shows as the default while
@@ -152,7 +161,20 @@ void TForm::setVisible(bool visible) {
 
 void TForm::setNoBorderIcons() {
     m_noBorderIcons = true;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A window manager allows closing every window it frames (openbox even when the window's
+    // hints allow no function but moving), so the window asks for no frame: a window of the
+    // splash type may be moved, nothing else, and shows no minimise, maximise or close.
+    setWindowFlags(Qt::SplashScreen | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TForm::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (!m_noBorderIcons)
+        return;
+    // Without the window manager's frame the window keeps an edge of its own.
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Shadow));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TForm::changeEvent(QEvent* e) {

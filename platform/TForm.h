@@ -49,7 +49,7 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // No border icons: no close box, no minimise or maximise, the window is left by its own buttons.
-    // The window manager is told so; it keeps the window over the window that was active when it
+    // The window manager is told so (the window goes without its frame: see the definition); it keeps the window over the window that was active when it
     // was shown, and a window minimised all the same comes straight back (a minimised modal window
     // would leave the program unusable).
     void setNoBorderIcons();
@@ -88,6 +88,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 

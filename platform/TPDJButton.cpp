@@ -1,4 +1,5 @@
 #include "TPDJButton.h"
+#include "WordFit.h"
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -50,6 +51,41 @@ void TPDJButton::leaveEvent(QEvent* e) {
     update();
 }
 
+void TPDJButton::cool() {
+    if (!m_hot)
+        return;
+    m_hot = false;
+    update();
+}
+
+void TPDJButton::hideEvent(QHideEvent* e) {
+    QPushButton::hideEvent(e);
+    cool();
+}
+
+void TPDJButton::showEvent(QShowEvent* e) {
+    QPushButton::showEvent(e);
+    QWidget* w = window();
+    if (w != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = w;
+        w->installEventFilter(this);
+    }
+}
+
+void TPDJButton::changeEvent(QEvent* e) {
+    QPushButton::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange && !isEnabled())
+        cool();
+}
+
+bool TPDJButton::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_watchedWindow && (e->type() == QEvent::WindowBlocked || e->type() == QEvent::Hide))
+        cool();
+    return QPushButton::eventFilter(watched, e);
+}
+
 void TPDJButton::paintEvent(QPaintEvent* e) {
     if (m_margin == clNone) {
         QPushButton::paintEvent(e);
@@ -84,8 +120,9 @@ void TPDJButton::paintEvent(QPaintEvent* e) {
         p.translate(1, 1);
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
                          : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.setFont(font());
-    p.drawText(captionRoom(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect room = captionRoom();
+    p.setFont(fontFittingWords(font(), text(), room.width(), this));
+    p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text());
     if (hasFocus()) {
         p.setPen(QPen(margin.darker(150), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

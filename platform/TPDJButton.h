@@ -1,5 +1,6 @@
 #pragma once
 #include "TColor.h"
+#include <QPointer>
 #include <QPushButton>
 
 // Command button of the button pack the windows use. Besides the ordinary click it reports the
@@ -30,9 +31,18 @@ signals:
 protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The hot look ends with the pointer's stay: also when the window hides, a modal window
+    // takes the input, or the button is disabled, none of which tells the button that it left.
+    void cool();
+
+    QPointer<QObject> m_watchedWindow;
     TColor m_margin = clNone;
     TColor m_hotTrack = clNone;
     TColor m_face = clNone;

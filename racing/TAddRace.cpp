@@ -110,10 +110,11 @@ void TAddRace::buildUi() {
     header->setGeometry(222, 8, 402, 68);
     QLabel* seasonLabel = label(header, "Season", 6, 12, 42);
     SEASON = field(header, "SEASON", 50, 8, 38);
+    // The date ends inside the frame, clear of its line.
     m_topWithSeason << label(header, "Racepoint", 92, 12, 58);
-    RacePoint = field(header, "RacePoint", 152, 8, 146);
-    m_topWithSeason << label(header, "Date", 302, 12, 28);
-    RaceDate = field(header, "RaceDate", 332, 8, 70);
+    RacePoint = field(header, "RacePoint", 152, 8, 138);
+    m_topWithSeason << label(header, "Date", 294, 12, 28);
+    RaceDate = field(header, "RaceDate", 324, 8, 74);
     QLabel* distanceLabel = label(header, "Distance", 6, 40, 50);
     Distance = field(header, "Distance", 58, 36, 44);
     QLabel* cocksLabel = label(header, "Cocks", 160, 40, 34);

@@ -100,7 +100,11 @@ void TSSheet::buildUi() {
         b->setObjectName(name);
         b->setCaption(QString::fromLatin1(caption));
         b->setGeometry(geometry);
-        b->setColor(clLime);
+        // White captions on the desktop colour, in lime outlines.
+        b->setColor(clBackground);
+        for (auto set : {&TOffice97Button::setActiveColor, &TOffice97Button::setActiveOutlineColor,
+                         &TOffice97Button::setActiveOutlineColor2, &TOffice97Button::setInactiveColor})
+            (b->*set)(clLime);
         b->setFontColor(clWhite);
         b->setHoverFont(b->font()); // the caption keeps its font under the pointer
         b->setHoverFontColor(clWhite);
@@ -115,11 +119,17 @@ void TSSheet::buildUi() {
     pdjButton7 = command("pdjButton7", "Medication Details", QRect(420, 406, 104, 34));
     pdjButton1 = command("pdjButton1", "Close", QRect(528, 406, 70, 34));
 
-    // Captions in the window's own text colour: readable on the background.
-    auto label = [this](const char* name, const char* text, const QRect& geometry) {
+    // Captions on the desktop colour are white, as the buttons' are.
+    auto onDesktop = [](QWidget* w) {
+        QPalette light = w->palette();
+        light.setColor(QPalette::WindowText, clWhite.toQColor());
+        w->setPalette(light);
+    };
+    auto label = [this, onDesktop](const char* name, const char* text, const QRect& geometry) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(name);
         l->setGeometry(geometry);
+        onDesktop(l);
         return l;
     };
     Label1 = label("Label1", "Season", QRect(8, 12, 48, 15));
@@ -146,6 +156,7 @@ void TSSheet::buildUi() {
     CheckBox1 = new QCheckBox("Include Lost Pigeons", this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(392, 10, 180, 17);
+    onDesktop(CheckBox1);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");

@@ -5,6 +5,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqli
   libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core poppler-utils
   xdg-utils # xdg-open hands the RTF documents and created PDFs to the desktop's programs
   xvfb openbox xdotool x11-utils imagemagick # window tests under a real X server and window manager
+  libcups2-dev # platform/ sends print jobs and reads their state through the print system's library
   cups cups-client cups-bsd cups-filters printer-driver-cups-pdf) # print tests start their own scheduler
 
 install_missing() {

@@ -7,6 +7,7 @@
 ReportForm TPrintPed7A::table() {
     ReportForm f(QStringLiteral("TPrintPed7A"));
     f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
+    f.title = QStringLiteral("Pedigree");
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");
     f.band(band, ReportBandType::Detail, 1025);

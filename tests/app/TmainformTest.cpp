@@ -327,3 +327,36 @@ TEST_F(TmainformTest, OpenObjectHandsTheFileToTheShell) {
 }
 
 } // namespace
+
+namespace {
+
+// The entries' captions break between words at every screen size, also in the bold hover font:
+// "Racing Spreadsheet and Planner" keeps "Spreadsheet" whole at 640 x 480 and 800 x 600.
+TEST_F(TmainformTest, EntryCaptionsBreakOnlyBetweenWords) {
+    root.templateLoft();
+    // The words of the lines (a line may begin with the blank at which the one before it ended).
+    const auto words = [](const QStringList& lines) { return lines.join(' ').split(' ', Qt::SkipEmptyParts); };
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        Tmainform* m = makeMain(screen.width(), screen.height());
+        m->show();
+        for (TBorder* panel : {m->Panel4, m->Panel5}) {
+            hover(panel == m->Panel4 ? m->rButton3 : m->rButton4);
+            for (TOffice97Button* entry : panel->findChildren<TOffice97Button*>()) {
+                SCOPED_TRACE(entry->Caption().toStdString());
+                const QStringList caption = words({entry->Caption()});
+                entry->PaintFace();
+                EXPECT_EQ(words(entry->CaptionLines()), caption) << entry->CaptionLines().join('|').toStdString();
+                QTest::mouseMove(entry);
+                ASSERT_EQ(entry->ButtonState(), bsStateHot);
+                entry->PaintFace();
+                EXPECT_EQ(words(entry->CaptionLines()), caption) << "under the pointer";
+                QTest::mouseMove(m, QPoint(1, 1));
+            }
+        }
+        m->hide();
+        app().clear();
+    }
+}
+
+} // namespace

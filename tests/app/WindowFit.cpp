@@ -275,7 +275,7 @@ void reveal(QWidget* w, QWidget* window) {
 } // namespace
 
 QStringList offScreen(const QWidget* window, QSize screen, QMargins frameMargins) {
-    if (window->windowFlags() & Qt::FramelessWindowHint)
+    if ((window->windowFlags() & Qt::FramelessWindowHint) || window->windowType() == Qt::SplashScreen)
         frameMargins = QMargins();
     QStringList faults;
     const QRect screenRect(QPoint(0, 0), screen);

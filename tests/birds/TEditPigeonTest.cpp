@@ -602,3 +602,34 @@ TEST_F(RegisterTest, FindByTypingWithEnter) {
 }
 
 } // namespace
+
+namespace {
+
+// Tab runs through the new-bird page, Pedigree Notes included, and ends on Save; in the notes it
+// moves on instead of typing a tab character, and Shift+Tab moves back through them.
+TEST_F(RegisterTest, TabRunsThroughTheNewBirdPageToSave) {
+    showRegister([&](TEditPigeon& f) {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.OutlookButton2Click();
+        f.Prefix->setFocus();
+        QList<QWidget*> visited;
+        for (int step = 0; step < 60 && QApplication::focusWidget() != f.PDJButton5; ++step) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_TRUE(at);
+            visited << at;
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f.PDJButton5);
+        ASSERT_FALSE(visited.isEmpty());
+        EXPECT_EQ(visited.last(), f.notesPed) << "Save follows the notes";
+        QTest::keyClick(f.PDJButton5, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), f.notesPed);
+        QTest::keyClick(f.notesPed, Qt::Key_Backtab);
+        EXPECT_NE(QApplication::focusWidget(), f.notesPed);
+        EXPECT_FALSE(f.notesPed->toPlainText().contains('\t'));
+        f.hide();
+    });
+}
+
+} // namespace

@@ -2,16 +2,18 @@
 #include "ESheetCodes.h"
 #include "ESheetTmainform.h"
 #include "EntrySheetLoft.h"
+#include "LoftCopies.h"
 #include "PdfWords.h"
 #include "Query.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -369,14 +371,16 @@ TEST_F(Corvanes, UnprintablePageIsAnErrorAndStopsTheRun) {
     EXPECT_TRUE(QDir(root.path()).entryList({"*.pdf"}).isEmpty());
 }
 
-TEST_F(Corvanes, NoPrinterIsAnErrorNeverASilentSuccess) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+TEST_F(Corvanes, NoPrintSystemIsAnErrorNeverASilentSuccess) {
+    // A print system that is not there (no scheduler listens on the socket named).
+    const QByteArray old = qgetenv("CUPS_SERVER");
+    const bool had = qEnvironmentVariableIsSet("CUPS_SERVER");
+    qputenv("CUPS_SERVER", root.filePath("no-scheduler.sock").toLocal8Bit());
     addEntry(race, "100", "C");
     const Run r = corvanes({"", QString::number(race), "0", "0"}, false);
+    had ? qputenv("CUPS_SERVER", old) : qunsetenv("CUPS_SERVER");
     EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages[0].contains("no printer")) << r.messages[0].toStdString();
+    EXPECT_EQ(r.messages, QStringList{"Error: The print system is not running."});
 }
 
 // The words are the program's own: one that looks like a toolkit option is read as a word in its
@@ -397,6 +401,46 @@ TEST_F(Corvanes, WordsThatLookLikeToolkitOptionsAreWords) {
         EXPECT_EQ(asOrder.exitCode, 0) << asOrder.messages.join('\n').toStdString();
         EXPECT_EQ(asOrder.pdfs.size(), 1);
     }
+}
+
+// The main program was killed in a restore, its new loft 0 already in place: CORVANES, started next,
+// first rolls the restore back, so the sheet is printed from the flyer's own loft, whole.
+TEST_F(Corvanes, StartRollsBackARestoreTheOtherProgramWasKilledIn) {
+    addEntry(race, "100", "C");
+    const QByteArray own = fileHash(loft(0));
+    const QString testbup = installFolder() + "/testbup";
+    ASSERT_TRUE(QDir().mkpath(testbup));
+    ASSERT_TRUE(QFile::copy(loft(0), testbup + "/corvan0.mdb"));
+    {
+        Connection c;
+        c.Open(testbup + "/corvan0.mdb");
+        c.ExecSQL("update params set NAME = 'Someone Else'");
+    }
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        qputenv("CORVANE_ROOT", root.path().toLocal8Bit());
+        SafetyCopies::setStepHook([](const QString& step) {
+            if (step == "copied corvan0.mdb")
+                _exit(0); // killed
+        });
+        SafetyCopies s("c:\\halvik\\corvane\\");
+        s.putIn({"corvan0.mdb"}, "c:\\halvik\\corvane\\testbup\\");
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_NE(fileHash(loft(0)), own);
+
+    const Run r = corvanes({"", QString::number(race), "0", "0"});
+    EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
+    EXPECT_EQ(fileHash(loft(0)), own);
+    EXPECT_FALSE(QFile::exists(installFolder() + "/" + SafetyCopies::journalName()));
+    ASSERT_EQ(r.pdfs.size(), 1);
+    const QString text = pdfText(r.pdfs[0]);
+    EXPECT_TRUE(text.contains("J Smith")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Someone Else"));
 }
 
 } // namespace

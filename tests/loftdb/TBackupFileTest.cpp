@@ -798,3 +798,55 @@ TEST_F(TBackupFileTest, RestoreNeverWritesThroughALink) {
         EXPECT_EQ(left, made);
     }
 }
+
+namespace {
+
+// Host files (below the root, or below a host folder for a host mask) that cannot all come back as
+// themselves: the backup fails with error 1 naming them and writes nothing.
+struct NameClash {
+    const char* what;
+    std::vector<const char*> files; // relative to the masked folder
+    bool hostMask;
+    const char* mask;     // pattern, after the folder
+    const char* named[2]; // the files the error names, relative to the masked folder
+};
+
+class NameClashTest : public TBackupFileTest, public ::testing::WithParamInterface<NameClash> {};
+
+} // namespace
+
+TEST_P(NameClashTest, FailsNamingTheFilesAndKeepsTheEarlierArchive) {
+    const NameClash& c = GetParam();
+    QTemporaryDir hostDir;
+    const QString folder = c.hostMask ? hostDir.path() + "/Lofts" : rooted("c/halvik/corvane");
+    const QString mask = c.hostMask ? folder + '/' + c.mask : QStringLiteral("c:\\halvik\\corvane\\") + c.mask;
+    for (const char* f : c.files)
+        writeFile(folder + '/' + f, QByteArray("contents of ") + f);
+    put("e:\\backup.bck", "earlier archive");
+
+    TBackupFile b;
+    recordErrors(b);
+    EXPECT_FALSE(b.Backup({mask}, "e:\\backup.bck"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("1 Cannot read file. ")) << errors[0].toStdString();
+    for (const char* named : c.named)
+        if (named)
+            EXPECT_TRUE(errors[0].contains('"' + folder + '/' + named + '"')) << errors[0].toStdString();
+    EXPECT_EQ(get("e:\\backup.bck"), "earlier archive");
+    EXPECT_EQ(QDir(rooted("e")).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.bck"});
+    EXPECT_EQ(b.FilesProcessed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameClashTest,
+    ::testing::Values(
+        // It sorts first, and only the first of two equal names used to be packed.
+        NameClash{"StrayTwinOfALoft", {"corvan0.mdb", "CORVAN0.MDB", "corvan1.mdb"}, false, "*.mdb",
+                  {"CORVAN0.MDB", "corvan0.mdb"}},
+        NameClash{"TwinFolders", {"Old/a.mdb", "old/a.mdb"}, false, "*.mdb /s", {"Old/a.mdb", "old/a.mdb"}},
+        // Stored as c:\halvik\corvane\old\corvan1.mdb, it would come back as another file.
+        NameClash{"BackslashInAName", {"corvan1.mdb", "old\\corvan1.mdb"}, false, "*.mdb", {"old\\corvan1.mdb", nullptr}},
+        NameClash{"CasePairOfAHostMask", {"Loft A.MDB", "loft a.mdb"}, true, "*.*", {"Loft A.MDB", "loft a.mdb"}},
+        NameClash{"BackslashInAHostName", {"a.mdb", "x\\a.mdb"}, true, "*.mdb", {"x\\a.mdb", nullptr}}),
+    [](const auto& info) { return std::string(info.param.what); });
+

@@ -1,9 +1,14 @@
 #include "ArchiveParser.h"
 #include "BackupWindowFixture.h"
+#include "FileLock.h"
+#include "InterruptedRuns.h"
+#include "LoftCopies.h"
 #include "TPDJButton.h"
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -482,6 +487,83 @@ TEST_F(DisketteTest, ArchiveThatCannotBeReadInTheTestShowsTheFailureAndGivesEver
     EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\backup\\corvan0.mdb")), "recovery copy 0");
     EXPECT_EQ(main->database1.fileName(), loft(1));
     expectIdle(*form);
+}
+
+// A stray file beside a loft whose name differs only in case would be packed under the loft's name
+// (and might be the one kept): the backup fails naming both, the last good archive and the recovery
+// copies stay as they were.
+TEST_F(TBackupfrmTest, StrayTwinOfALoftFailsTheBackupNamingBothFiles) {
+    backupToC();
+    const QByteArray good = bytes(host("c:\\backup.bck"));
+    const auto recovery = copiesIn("c:\\halvik\\corvane\\backup\\");
+    const QString folder = QFileInfo(hostLoft(0)).absolutePath();
+    write(folder + "/CORVAN0.MDB", "a stray file");
+    dialogs->expectMessage(QStringLiteral("Cannot read file. \"%1/CORVAN0.MDB\" and \"%1/corvan0.mdb\" would be "
+                                          "stored under one name, c:\\halvik\\corvane\\corvan0.mdb.")
+                               .arg(folder),
+                           MsgType::Error, mbOK, mrOk)
+        .expectMessage("Backup has failed or user has cancelled.", MsgType::Warning, mbOK, mrOk);
+    form->PDJButton7->click();
+    EXPECT_EQ(bytes(host("c:\\backup.bck")), good);
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), recovery);
+    EXPECT_EQ(QDir(root.path() + "/c").entryList(QDir::Files | QDir::Hidden), QStringList{"backup.bck"});
+    expectIdle(*form);
+}
+
+// Two programs: while one restores (stopped half-way, its lofts set aside), the other's backup and
+// restore are refused and write nothing; the first then finishes with its own lofts in place.
+TEST_F(RestoreTest, SecondProgramIsRefusedWhileARestoreRuns) {
+    int toChild[2], toParent[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(toParent), 0);
+    const QString install = "c:\\halvik\\corvane\\";
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        FileLock lock(InterruptedRuns::lockFile(install));
+        if (!lock.tryLock())
+            _exit(4);
+        SafetyCopies::setStepHook([&](const QString& step) {
+            if (step == "set aside 1") {
+                (void)!::write(toParent[1], "h", 1);
+                char go = 0;
+                (void)!::read(toChild[0], &go, 1);
+            }
+        });
+        SafetyCopies s(install);
+        _exit(s.putIn({"corvan0.mdb", "corvan1.mdb", "corvan2.mdb", "corvan3.mdb"}, install + "testbup\\") ? 0 : 5);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    char halfway = 0;
+    ASSERT_EQ(::read(toParent[0], &halfway, 1), 1);
+    const QByteArray safety0 = bytes(host(install + "corvan.mdw"));
+    const QByteArray archive = bytes(host("c:\\backup.bck"));
+
+    const QString busy = "A backup or restore is running in another program. Try again when it has finished.";
+    dialogs->expectMessage(busy, MsgType::Warning, mbOK, mrOk).expectMessage(busy, MsgType::Warning, mbOK, mrOk);
+    form->PDJButton4->click();
+    form->PDJButton7->click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(bytes(host(install + "corvan.mdw")), safety0);
+    EXPECT_FALSE(QFile::exists(hostLoft(0)));
+    EXPECT_EQ(bytes(hostLoft(2)), changed[2]);
+    EXPECT_EQ(bytes(host("c:\\backup.bck")), archive);
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+
+    ASSERT_EQ(::write(toChild[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(toParent[0]);
+    ::close(toChild[1]);
+    EXPECT_EQ(lofts(), archived);
+
+    // Free again: this program's restore runs.
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), archived);
 }
 
 } // namespace

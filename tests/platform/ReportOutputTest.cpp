@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPrinterInfo>
+#include "CupsScheduler.h"
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -79,19 +79,20 @@ TEST_F(ReportOutputTest, PrintToFolderWritesNumberedPdfs) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"0001.pdf", "0002.pdf"}));
 }
 
-TEST_F(ReportOutputTest, NoPrinterIsAnError) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+TEST_F(ReportOutputTest, NoPrintSystemIsAnError) {
+    // No scheduler listens on the socket named: the message says so, in the flyer's words.
+    QTemporaryDir dir;
+    const CupsServerScope server(dir.filePath("no-scheduler.sock"));
     ReportOutput::setPrintHook(nullptr);
     Report r;
     build(r, 1);
+    QString message;
     try {
         ReportOutput::printDirect(r);
-        FAIL() << "printed without a printer";
     } catch (const CorvaneError& e) {
-        EXPECT_TRUE(e.message().contains("no printer is installed")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("Bird List"));
+        message = e.message();
     }
+    EXPECT_EQ(message, "The print system is not running.");
 }
 
 TEST_F(ReportOutputTest, PreviewPagesThroughTheReportAndPrintsIt) {

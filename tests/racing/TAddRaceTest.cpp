@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 
 namespace {
@@ -360,6 +361,28 @@ TEST_F(TAddRaceTest, EmptySeasonOffersTheRacesWindow) {
         EXPECT_EQ(f.ADOQuery2->RecordCount(), 0) << "the race was saved in the races window's own season";
     });
     EXPECT_TRUE(shell->programs.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The race's date stands inside the header's frame, clear of its line, and reads whole, at every
+// screen size.
+TEST_F(TAddRaceTest, DateStaysInsideItsFrame) {
+    for (const QSize screen : {QSize(640, 480), QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        dialogs->setScreen(screen.width(), screen.height());
+        auto f = newForm<TAddRace>(loft.db);
+        f->show();
+        auto* frame = f->findChild<QFrame*>("Panel1");
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->contentsRect().contains(f->RaceDate->geometry()))
+            << f->RaceDate->geometry().right() << " past " << frame->contentsRect().right();
+        const int room = f->RaceDate->width() - 8; // the edit's frame and text margins
+        EXPECT_LE(f->RaceDate->fontMetrics().horizontalAdvance("20/12/2006"), room);
+        f->hide();
+    }
 }
 
 } // namespace

@@ -171,6 +171,12 @@ ScriptedDialogs& ScriptedDialogs::expectPrinterSetup(bool confirmed, Where w) {
     return add(std::move(e));
 }
 
+ScriptedDialogs& ScriptedDialogs::expectPrinterChoice(std::function<void(PrinterChoice&)> choose, Where w) {
+    Expectation e{Kind::PrinterSetup, {}, w};
+    e.choose = std::move(choose);
+    return add(std::move(e));
+}
+
 ScriptedDialogs& ScriptedDialogs::expectForm(const QString& name, int result, Where w) {
     return expectForm(name, std::function<void(TForm&)>{}, result, w);
 }
@@ -280,7 +286,14 @@ bool ScriptedDialogs::chooseColor(TColor& color) {
 bool ScriptedDialogs::printerSetup(const QString& key) {
     m_printerKeys << key;
     auto e = take({Kind::PrinterSetup, {}, QStringLiteral("printer set-up")}, {});
-    return e && e->ok;
+    if (!e || !e->ok)
+        return false;
+    if (e->choose) {
+        PrinterChoice c = PrinterSettings::choice(key);
+        e->choose(c);
+        PrinterSettings::setChoice(key, c);
+    }
+    return true;
 }
 
 int ScriptedDialogs::showForm(TForm& form) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Dialogs.h"
+#include "PrinterSettings.h"
 #include "TForm.h"
 #include <QStringList>
 #include <deque>
@@ -61,6 +62,8 @@ public:
     ScriptedDialogs& expectColorCancel(Where w = Where::current());
     // The printer set-up dialog: confirmed (true) or cancelled.
     ScriptedDialogs& expectPrinterSetup(bool confirmed, Where w = Where::current());
+    // The printer set-up dialog confirmed after the flyer changed the kept choice as choose does.
+    ScriptedDialogs& expectPrinterChoice(std::function<void(PrinterChoice&)> choose, Where w = Where::current());
     // The printer keys of the set-up dialogs shown so far, in order.
     const QStringList& printerKeys() const { return m_printerKeys; }
     // A window shown modally, matched by its name (form variable) or class name. user, when
@@ -87,6 +90,8 @@ public:
     // The window manager's frame windows are placed with; none until set (offscreen windows have
     // none).
     void setWindowFrame(QMargins frame) { m_frame = frame; }
+    // The desktop colour the system reports; none until set.
+    void setDesktopColor(std::optional<QColor> c) { m_desktop = c; }
 
     // Every prompt shown so far, expected or not, in order.
     const std::vector<Prompt>& shown() const { return m_shown; }
@@ -110,6 +115,7 @@ public:
     bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override { return m_screen; }
     QMargins windowFrame() override { return m_frame; }
+    std::optional<QColor> desktopColor() override { return m_desktop; }
 
 private:
     QStringList m_printerKeys;
@@ -125,6 +131,7 @@ private:
         TColor color;
         std::function<bool(TForm&)> formMatches;
         std::function<void(TForm&)> user;
+        std::function<void(PrinterChoice&)> choose;
     };
 
     // The next expectation when it is of the prompt's kind, its part is found in one of texts
@@ -138,6 +145,7 @@ private:
     std::vector<Prompt> m_shown;
     QSize m_screen{640, 480};
     QMargins m_frame;
+    std::optional<QColor> m_desktop;
 };
 
 // For messages: the name of a prompt kind.

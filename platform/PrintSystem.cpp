@@ -1,0 +1,141 @@
+#include "PrintSystem.h"
+#include "CorvaneError.h"
+#include <QFile>
+#include <cups/cups.h>
+
+namespace {
+
+// One connection to the spooler for one question or one job.
+class Connection {
+public:
+    Connection()
+        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr)) {
+        if (!m_http)
+            throw CorvaneError(QString::fromLatin1(PrintSystem::NotRunning));
+    }
+    ~Connection() { httpClose(m_http); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    http_t* get() const { return m_http; }
+
+private:
+    http_t* m_http;
+};
+
+class Options {
+public:
+    ~Options() { cupsFreeOptions(m_n, m_o); }
+    void add(const char* name, const QString& value) { m_n = cupsAddOption(name, value.toUtf8().constData(), m_n, &m_o); }
+    int count() const { return m_n; }
+    cups_option_t* list() const { return m_o; }
+
+private:
+    int m_n = 0;
+    cups_option_t* m_o = nullptr;
+};
+
+QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
+
+[[noreturn]] void refused(const QString& title, const QString& queue, const QString& reason) {
+    throw CorvaneError(
+        QStringLiteral("\"%1\" was not printed: the printer %2 did not take the job (%3).").arg(title, queue, reason),
+        title);
+}
+
+void cancel(const Connection& c, const QString& queue, int job) {
+    cupsCancelJob2(c.get(), queue.toUtf8().constData(), job, 1);
+}
+
+// The job's state and why, as the spooler tells it right after the job was sent.
+std::pair<int, QString> jobState(const Connection& c, int job) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[256];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(c.get(), request, "/");
+    if (!response)
+        return {0, lastError()};
+    int state = 0;
+    QString why;
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+        state = ippGetInteger(a, 0);
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
+        why = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    if (why.isEmpty())
+        if (ipp_attribute_t* a = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+            why = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    ippDelete(response);
+    return {state, why};
+}
+
+} // namespace
+
+namespace PrintSystem {
+
+QString queueFor(const QString& printer) {
+    Connection c;
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(c.get(), &dests);
+    const ipp_status_t status = cupsLastError();
+    QString queue;
+    if (n > 0) {
+        const QByteArray name = printer.toUtf8();
+        if (const cups_dest_t* d = cupsGetDest(printer.isEmpty() ? nullptr : name.constData(), nullptr, n, dests))
+            queue = QString::fromUtf8(d->name);
+    }
+    cupsFreeDests(n, dests);
+    if (n == 0) {
+        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
+            throw CorvaneError(QString::fromLatin1(NotRunning));
+        throw CorvaneError(QString::fromLatin1(NoPrinter));
+    }
+    if (queue.isEmpty() && !printer.isEmpty())
+        throw CorvaneError(QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(printer));
+    if (queue.isEmpty())
+        throw CorvaneError(QStringLiteral("No printer is chosen as the default. Choose one in the system's printer settings."));
+    return queue;
+}
+
+int send(const QString& queue, const QString& title, const QString& pdfPath, const JobOptions& options) {
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CorvaneError(QStringLiteral("The document %1 cannot be read: %2").arg(pdfPath, file.errorString()));
+    Connection c;
+    Options o;
+    if (!options.media.isEmpty())
+        o.add("media", options.media);
+    o.add("orientation-requested", QString::number(options.landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT));
+    if (options.copies > 1)
+        o.add("copies", QString::number(options.copies));
+    if (options.fromPage > 0)
+        o.add("page-ranges", QStringLiteral("%1-%2").arg(options.fromPage).arg(std::max(options.fromPage, options.toPage)));
+    const QByteArray q = queue.toUtf8(), t = title.toUtf8();
+    const int job = cupsCreateJob(c.get(), q.constData(), t.constData(), o.count(), o.list());
+    if (job == 0)
+        refused(title, queue, lastError());
+    if (cupsStartDocument(c.get(), q.constData(), job, t.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
+        const QString why = lastError();
+        cancel(c, queue, job);
+        refused(title, queue, why);
+    }
+    bool written = true;
+    for (QByteArray chunk; written && !(chunk = file.read(1 << 16)).isEmpty();)
+        written = cupsWriteRequestData(c.get(), chunk.constData(), size_t(chunk.size())) == HTTP_STATUS_CONTINUE;
+    const bool finished = cupsFinishDocument(c.get(), q.constData()) == IPP_STATUS_OK;
+    if (!written || !finished || file.error() != QFile::NoError) {
+        const QString why = written && finished ? file.errorString() : lastError();
+        cancel(c, queue, job);
+        refused(title, queue, why);
+    }
+    const auto [state, why] = jobState(c, job);
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        refused(title, queue, why.isEmpty() ? QStringLiteral("the job was stopped") : why);
+    if (state == 0)
+        refused(title, queue, why);
+    return job;
+}
+
+} // namespace PrintSystem

@@ -1,0 +1,11 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+class QPaintDevice;
+
+// A caption wrapped into a box breaks only between words when each word fits the box's width on a
+// line of its own. Where a word is wider, the caption's font is narrowed, a step at a time, until
+// every word fits, but to no less than two thirds of its size: a word too long even then is split
+// as before. The font is returned unchanged when every word fits.
+QFont fontFittingWords(const QFont& font, const QString& caption, int width, const QPaintDevice* device = nullptr);

@@ -1,0 +1,284 @@
+#include "InterruptedRuns.h"
+#include "Connection.h"
+#include "FileLock.h"
+#include "FileOps.h"
+#include "LoftCopies.h"
+#include "Paths.h"
+#include "Query.h"
+#include "ReplacingFile.h"
+#include "TBackupFile.h"
+#include "TempRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Install = QStringLiteral("c:\\halvik\\corvane\\");
+const QString TestFolder = QStringLiteral("c:\\halvik\\corvane\\testbup\\");
+
+// Runs work in a child process that ends at once (as a kill does: no destructor, no clean-up) when
+// it reaches the point stop. Returns true when it stopped there, false when work ran to its end.
+bool stoppedAt(const std::function<void(const std::function<void()>& point)>& work, int stop) {
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int reached = 0;
+        work([&] {
+            if (++reached == stop)
+                _exit(0);
+        });
+        _exit(3);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Hidden files of the folder (host path), as a killed writer leaves them.
+QStringList hiddenIn(const QString& hostFolder) {
+    return QDir(hostFolder)
+        .entryList(QDir::Files | QDir::Hidden | QDir::System)
+        .filter(QRegularExpression("^\\."));
+}
+
+// An install folder whose lofts 0 to 2 are "old" (loft 3 missing, a stale safety copy of it lying
+// about) and a proven test restore in testbup\ that brings new lofts 0, 1 and 3.
+class InterruptedRestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileOps::setSyncToDisk(false);
+        for (int n : {0, 1, 2})
+            loft(Install + LoftCopies::loftName(n), QStringLiteral("old %1").arg(n));
+        for (int n : {0, 1, 3})
+            loft(TestFolder + LoftCopies::loftName(n), QStringLiteral("new %1").arg(n));
+        write(Install + "corvan.mdz", "stale copy of an earlier restore");
+        write(Install + "corvan.mdw", "stale copy of loft 0");
+        QDir().mkpath(root.host(Install + "backup"));
+    }
+    void TearDown() override {
+        SafetyCopies::setStepHook({});
+        FileOps::setSyncToDisk(true);
+    }
+
+    void loft(const QString& windowsPath, const QString& name) {
+        root.templateLoft(windowsPath);
+        Connection c;
+        c.Open(windowsPath);
+        c.ExecSQL("update params set NAME = ?", {name});
+    }
+    void write(const QString& windowsPath, const QByteArray& data) {
+        QFile f(root.host(windowsPath));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+
+    // The name each loft holds ("" when missing), each loft checked whole by the database engine.
+    QStringList lofts() const {
+        QStringList out;
+        for (int n = 0; n < 4; ++n) {
+            const QString path = Install + LoftCopies::loftName(n);
+            if (!FileOps::exists(path)) {
+                out << QString();
+                continue;
+            }
+            Connection c;
+            c.Open(path);
+            Query q(c);
+            q.setSQL("pragma integrity_check");
+            q.Open();
+            const QString integrity = q.Fields(0).AsString();
+            q.Close();
+            q.setSQL("select NAME from params");
+            q.Open();
+            out << (integrity == "ok" ? q.Fields(0).AsString() : "damaged: " + integrity);
+        }
+        return out;
+    }
+
+    // The restore of testbup\ over the lofts, as the window runs it, with the backup lock held.
+    static void restore(const std::function<void()>& point) {
+        FileLock lock(InterruptedRuns::lockFile(Install));
+        if (!lock.tryLock())
+            _exit(4);
+        SafetyCopies::setStepHook([&](const QString&) { point(); });
+        SafetyCopies s(Install);
+        s.putIn({"corvan0.mdb", "corvan1.mdb", "corvan3.mdb"}, TestFolder);
+    }
+    // The start of a program, stopped at one of its steps.
+    static void start(const std::function<void()>& point) {
+        SafetyCopies::setStepHook([&](const QString&) { point(); });
+        InterruptedRuns::settle(Install);
+    }
+
+    TempRoot root;
+    const QStringList oldLofts{"old 0", "old 1", "old 2", ""};
+    const QStringList newLofts{"new 0", "new 1", "old 2", "new 3"};
+};
+
+// A restore killed at any step, and even its roll-back at the next start killed again: after a
+// start that runs to its end every loft is old, or (once the run settled) every loft is new, each
+// one whole, no journal and no hidden file is left, and a safety copy is never an earlier restore's.
+TEST_F(InterruptedRestoreTest, KilledAtEveryStepLeavesEveryLoftOldOrNew) {
+    const QString layout = root.path() + "/layout";
+    ASSERT_TRUE(QDir().rename(root.path() + "/c", layout)); // the starting state, copied for each run
+    const auto fresh = [&] {
+        QDir(root.path() + "/c").removeRecursively();
+        ASSERT_EQ(std::system(("cp -a '" + layout + "' '" + root.path() + "/c'").toLocal8Bit().constData()),
+                  0);
+    };
+
+    int steps = 0;
+    for (int stop = 1;; ++stop) {
+        fresh();
+        if (!stoppedAt(restore, stop)) {
+            EXPECT_EQ(lofts(), newLofts); // the whole run
+            break;
+        }
+        steps = stop;
+        // The start's roll-back is itself killed at each of its steps before a start finishes it.
+        for (int again = 1; stoppedAt(start, again); ++again)
+            SCOPED_TRACE(again);
+        InterruptedRuns::settle(Install);
+        SCOPED_TRACE(testing::Message() << "killed at step " << stop);
+        const QStringList now = lofts();
+        EXPECT_TRUE(now == oldLofts || now == newLofts) << now.join(", ").toStdString();
+        EXPECT_FALSE(QFile::exists(root.host(Install + SafetyCopies::journalName())));
+        EXPECT_EQ(hiddenIn(root.host(Install)), QStringList());
+        EXPECT_NE(QFile(root.host(Install + "corvan.mdw")).size(), qint64(strlen("stale copy of loft 0")));
+        if (now == oldLofts) // loft 3 did not exist: its earlier copy stays
+            EXPECT_TRUE(QFile::exists(root.host(Install + "corvan.mdz")));
+    }
+    EXPECT_GE(steps, 8); // journal, three set aside, three copied, one put back, settled
+}
+
+// A start while another program holds the lock (its restore is running, not killed) leaves the
+// journal and the lofts set aside alone.
+TEST_F(InterruptedRestoreTest, StartLeavesARunningRestoreAlone) {
+    ASSERT_TRUE(stoppedAt(restore, 3)); // journal, lofts 0 and 1 set aside
+    FileLock other(InterruptedRuns::lockFile(Install));
+    ASSERT_TRUE(other.tryLock());
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(lofts(), QStringList({"", "", "old 2", ""}));
+    EXPECT_TRUE(QFile::exists(root.host(Install + SafetyCopies::journalName())));
+    other.release();
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(lofts(), oldLofts);
+}
+
+// The lock is the installation's: a second process is refused while the first holds it, and a
+// holder that is killed leaves it free.
+TEST(FileLockTest, OneHolderAtATimeAndNoneAfterAKill) {
+    TempRoot root;
+    QDir().mkpath(root.host("c/halvik/corvane"));
+    const QString path = InterruptedRuns::lockFile(Install);
+    int toChild[2], toParent[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(toParent), 0);
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        FileLock held(path);
+        const char got = held.tryLock() ? 'y' : 'n';
+        (void)!::write(toParent[1], &got, 1);
+        char go = 0;
+        (void)!::read(toChild[0], &go, 1);
+        _exit(0); // killed while holding it
+    }
+    char got = 0;
+    ASSERT_EQ(::read(toParent[0], &got, 1), 1);
+    ASSERT_EQ(got, 'y');
+    FileLock mine(path);
+    EXPECT_FALSE(mine.tryLock());
+    EXPECT_FALSE(mine.held());
+    const char go = 'g';
+    ASSERT_EQ(::write(toChild[1], &go, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(mine.tryLock());
+    FileLock third(path);
+    EXPECT_FALSE(third.tryLock()); // also a second holder within one program
+    for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
+        ::close(fd);
+}
+
+// Killed backups, restores and upgrade copies leave hidden partial files; the next start removes
+// them from the install folder, backup\, testbup\ and the drives' roots, and nothing else: not a
+// partial file a live writer still holds, nor the flyer's own files.
+TEST_F(InterruptedRestoreTest, StartRemovesThePartialFilesOfKilledRuns) {
+    QDir().mkpath(root.host("e:\\"));
+    QFile archive(root.host("e:\\backup.bck"));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.write("the last good archive");
+    archive.close();
+
+    // The upgrade's copy into backup\, killed half-way.
+    ASSERT_TRUE(stoppedAt(
+        [](const std::function<void()>& point) {
+            ReplacingFile f(Install + "backup\\corvan0.mdb");
+            f.open();
+            f.file().write(QByteArray(100000, 'p'));
+            f.file().flush();
+            point();
+        },
+        1));
+    // A backup to the stick, killed while it packs.
+    ASSERT_TRUE(stoppedAt(
+        [](const std::function<void()>& point) {
+            TBackupFile b;
+            b.OnProgress = [&](TBackupFile&, const QString& file, TPercentage, bool&) {
+                if (!file.isEmpty())
+                    point();
+            };
+            b.Backup({Install + "*.mdb"}, "e:\\backup.bck");
+        },
+        1));
+    // A test restore into testbup\ over earlier copies, killed in its second file.
+    ASSERT_TRUE(stoppedAt(
+        [](const std::function<void()>& point) {
+            TBackupFile b;
+            b.Backup({TestFolder + "*.mdb"}, "c:\\halvik\\t.bck");
+            b.OnProgress = [&](TBackupFile&, const QString& file, TPercentage, bool&) {
+                if (file.endsWith("corvan1.mdb"))
+                    point();
+            };
+            b.Restore("c:\\halvik\\t.bck", TestFolder);
+        },
+        1));
+    // What must stay: a file still being written, and the flyer's own hidden and odd names.
+    ReplacingFile live(Install + "cat1.rtf");
+    ASSERT_TRUE(live.open());
+    write(Install + ".profile", "mine");
+    write(Install + "corvan0.mdb.AbC123", "not hidden");
+    write(Install + ".notes.txt.toolong1", "not a unique suffix");
+
+    const QStringList before = hiddenIn(root.host(Install + "backup")) + hiddenIn(root.host(TestFolder)) +
+                               hiddenIn(root.host("e:\\"));
+    EXPECT_EQ(before.filter(QRegularExpression("^\\.corvan0\\.mdb\\.\\w{6}$")).size(), 1)
+        << before.join(' ').toStdString();
+    EXPECT_EQ(before.filter(QRegularExpression("^\\.backup\\.bck\\.\\w{6}$")).size(), 1)
+        << before.join(' ').toStdString();
+    EXPECT_GE(before.filter(QRegularExpression("^\\.corvan\\d\\.mdb\\.old-\\w{6}$")).size(), 1)
+        << before.join(' ').toStdString();
+
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(hiddenIn(root.host(Install + "backup")), QStringList());
+    EXPECT_EQ(hiddenIn(root.host(TestFolder)), QStringList());
+    EXPECT_EQ(hiddenIn(root.host("e:\\")), QStringList());
+    EXPECT_EQ(hiddenIn(root.host(Install)).size(), 3) << hiddenIn(root.host(Install)).join(' ').toStdString();
+    EXPECT_TRUE(QFile::exists(root.host(Install + ".profile")));
+    EXPECT_TRUE(QFile::exists(root.host(Install + ".notes.txt.toolong1")));
+    EXPECT_TRUE(QFile::exists(root.host(Install + "corvan0.mdb.AbC123")));
+    archive.open(QIODevice::ReadOnly);
+    EXPECT_EQ(archive.readAll(), "the last good archive");
+    ASSERT_TRUE(live.commit()); // the live writer was left alone
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "XSession.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+void stop(QProcess& p) {
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+XSession::XSession(const QString& screen) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        m_whyNot = QStringLiteral("no X server: Xvfb is not installed");
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+        m_whyNot = QStringLiteral("no window manager: openbox is not installed");
+        return;
+    }
+    // -displayfd 1: the server picks a free display and writes its number to its standard output.
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray out;
+    const QDeadlineTimer serverDeadline(10000);
+    while (!out.contains('\n') && !serverDeadline.hasExpired() && m_server.state() != QProcess::NotRunning)
+        if (m_server.waitForReadyRead(int(qMax<qint64>(1, serverDeadline.remainingTime()))))
+            out += m_server.readAllStandardOutput();
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    if (!ok) {
+        m_whyNot = QStringLiteral("the X server (Xvfb) did not start: %1")
+                       .arg(QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed());
+        stop(m_server);
+        return;
+    }
+    m_display = QStringLiteral(":%1").arg(number);
+
+    m_wm.setProcessEnvironment(environment());
+    m_wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_wm.setStandardOutputFile(QProcess::nullDevice());
+    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // The window manager is running once it announces itself on the root window.
+    const bool running = pollUntil([this] {
+        return m_wm.state() == QProcess::Running &&
+               run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                   .contains(QStringLiteral("window id"));
+    }, 10000);
+    if (!running) {
+        m_whyNot = QStringLiteral("the window manager (openbox) did not start on %1").arg(m_display);
+        stop(m_wm);
+        stop(m_server);
+    }
+}
+
+XSession::~XSession() {
+    stop(m_wm);
+    stop(m_server);
+}
+
+QProcessEnvironment XSession::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    return env;
+}
+
+QString XSession::run(const QString& program, const QStringList& args, int timeoutMs) const {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    return p.exitCode() == 0 ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
+}
+
+bool XSession::pollUntil(const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents();
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+// An X server of the test's own (Xvfb on a free display, which it reports through -displayfd)
+// with openbox on it, for tests that need a real window manager. Several test runs at once each
+// get their own display. When the server or the window manager cannot start, started() is false
+// and whyNot() says why (the test skips with it). Both are stopped when the session ends.
+class XSession {
+public:
+    explicit XSession(const QString& screen = QStringLiteral("1024x768x24"));
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool started() const { return m_whyNot.isEmpty(); }
+    QString whyNot() const { return m_whyNot; }
+    // ":12"
+    QString display() const { return m_display; }
+    // The environment for a program on this display (DISPLAY, the X platform of Qt, a home of its
+    // own).
+    QProcessEnvironment environment() const;
+
+    // Runs an X tool (xprop, xdotool, xwininfo) on the display and gives its output; empty when it
+    // fails or takes more than timeoutMs.
+    QString run(const QString& program, const QStringList& args, int timeoutMs = 5000) const;
+    // Polls until done() holds, at most timeoutMs; false when it never did.
+    static bool pollUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_server;
+    QProcess m_wm;
+    QString m_display;
+    QString m_whyNot;
+};
