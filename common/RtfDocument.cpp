@@ -59,17 +59,16 @@ QByteArray RtfDocument::toRtf() const {
 void RtfDocument::save(const QString& path) const {
     ReplacingFile file(path);
     const QByteArray data = toRtf();
+    // The system's reason where there is one ("No space left on device").
     const auto fail = [&] {
-        return CorvaneError(QStringLiteral("Cannot create file \"%1\". The file or its folder cannot be written.")
-                                .arg(path),
-                            file.target());
+        const QString reason = file.errorString().isEmpty()
+                                   ? QStringLiteral("The file or its folder cannot be written")
+                                   : file.errorString();
+        return CorvaneError(QStringLiteral("Cannot create file \"%1\". %2.").arg(path, reason), file.target());
     };
     if (!file.open())
         throw fail();
-    if (file.file().write(data) != data.size()) {
-        file.discard();
-        throw fail();
-    }
+    file.file().write(data); // a failed write fails the commit, which gives the reason
     if (!file.commit())
         throw fail();
 }

@@ -5,6 +5,7 @@
 #include "ESheetCodes.h"
 #include "EntrySheetMembers.h"
 #include "EntrySheetPrinting.h"
+#include "JetSchema.h"
 #include "ReportLabel.h"
 #include "ReportOutput.h"
 #include "TStdESheet.h"
@@ -138,13 +139,18 @@ void Tmainform::prepareRingNumberOrder(int raceKey) {
     Query1.setParams({raceKey});
     Query1.Open();
 
-    QString insert = QStringLiteral("INSERT INTO raceorder (prefix, ringyear, ringno, color, sex");
+    // raceorder takes what its columns hold (a sex of four characters in a column of two): a value
+    // wider than its column never stops the run.
+    QStringList columns{QStringLiteral("prefix"), QStringLiteral("ringyear"), QStringLiteral("ringno"),
+                        QStringLiteral("color"), QStringLiteral("sex")};
     for (const char* p : pools)
-        insert += QStringLiteral(", ") + QLatin1String(p);
-    insert += QStringLiteral(", breeder) VALUES (?, ?, ?, ?, ?");
-    for (size_t i = 0; i < std::size(pools); ++i)
-        insert += QStringLiteral(", ?");
-    insert += QStringLiteral(", ?)");
+        columns << QLatin1String(p);
+    columns << QStringLiteral("breeder");
+    QStringList parameters;
+    for (const QString& c : columns)
+        parameters << JetSchema::fittingParameter(database1, QStringLiteral("raceorder"), c);
+    const QString insert = QStringLiteral("INSERT INTO raceorder (%1) VALUES (%2)")
+                               .arg(columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
 
     Query2.Close();
     Query2.setSQL(

@@ -635,8 +635,13 @@ void UpgradeTo300::sheetColourAndSex() {
     birds.setSQL(QStringLiteral(
         "SELECT prefix, ringyear, number, color, sex FROM birds WHERE status='1' ORDER BY xkey"));
     birds.Open();
-    const QString update = QStringLiteral("UPDATE racessheet SET color=?, sex=? "
-                                          "WHERE rowid = (SELECT min(rowid) FROM racessheet WHERE bird=?)");
+    // The sheet's columns are narrower than the register's: the sheet gets what fits (the first 20
+    // characters of the colour), the register keeps the whole value.
+    const QString update =
+        QStringLiteral("UPDATE racessheet SET color=%1, sex=%2 "
+                       "WHERE rowid = (SELECT min(rowid) FROM racessheet WHERE bird=?)")
+            .arg(JetSchema::fittingParameter(db, QStringLiteral("racessheet"), QStringLiteral("color")),
+                 JetSchema::fittingParameter(db, QStringLiteral("racessheet"), QStringLiteral("sex")));
     for (; !birds.Eof(); birds.Next()) {
         const QString ring =
             ringText(birds.Fields(0).AsString(), birds.Fields(1).AsString(), birds.Fields(2).AsString());

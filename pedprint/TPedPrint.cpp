@@ -283,11 +283,17 @@ void TPedPrint::PDJButton18Click() {
         Close();
 }
 
+QString TPedPrint::proposedName(QString ring) {
+    // A ring text is no path: whatever it holds, the proposal stays a file of the install folder.
+    ring.replace(u'/', u'-').replace(u'\\', u'-');
+    return ring.replace(QLatin1String(".."), QLatin1String("-"));
+}
+
 void TPedPrint::PDJButton17Click() {
     const PedigreeStyleRow* row = outputRow();
     if (!row)
         return;
-    const QString proposal = Paths::host(Paths::installFolder()) + app().form<TPedigree>()->Ring->Text();
+    const QString proposal = Paths::host(Paths::installFolder()) + proposedName(app().form<TPedigree>()->Ring->Text());
     QString path = proposal;
     if (!Dialogs::instance().saveFileName(QString(), QString(), proposal, path))
         return; // Cancel writes and opens nothing

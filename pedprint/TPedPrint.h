@@ -73,6 +73,8 @@ public:
     // Writes the layouts into one PDF file: path with a final ".pdf" (any case) dropped, ".pdf" added.
     // The file's path.
     static QString exportLayouts(const QStringList& formVariables, QString path);
+    // The name Create PDF proposes in the install folder for a ring text: "/", "\\" and ".." become "-".
+    static QString proposedName(QString ring);
 
 private:
     std::array<TPDJButton*, 16> m_styleButtons{}; // by code

@@ -1,4 +1,5 @@
 #include "AccessFunctions.h"
+#include "Utf8Text.h"
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
@@ -94,7 +95,7 @@ QVariant argument(sqlite3_value* v) {
     case SQLITE_NULL:
         return {};
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+        return QVariant(Utf8Text::decode(reinterpret_cast<const char*>(sqlite3_value_text(v)),
                                           sqlite3_value_bytes(v)));
     }
 }

@@ -3,6 +3,7 @@
 #include "DbDateText.h"
 #include "Query.h"
 #include "Regional.h"
+#include "Utf8Text.h"
 #include <cmath>
 
 namespace {
@@ -26,7 +27,10 @@ QString Field::displayText(const QVariant& v, ColumnKind kind) {
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', 15);
     case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
+        {
+        const QByteArray b = v.toByteArray();
+        return Utf8Text::decode(b.constData(), b.size());
+    }
     case QMetaType::QString:
         if (kind == ColumnKind::Date) {
             const QDateTime dt = DbDateText::fromIso(v.toString());

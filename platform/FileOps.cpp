@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr char ArchiveXattr[] = "user.corvane.archive";
 bool g_syncToDisk = true;
+std::atomic<std::int64_t> g_writable{-1}; // bytes left before the simulated full disk; -1: none
 
 std::string native(const QString& path) { return QFile::encodeName(Paths::host(path)).toStdString(); }
 
@@ -64,20 +66,6 @@ bool renameNoReplace(const std::string& src, const std::string& dst) {
     if (::lstat(dst.c_str(), &dt) == 0)
         return false;
     return ::rename(src.c_str(), dst.c_str()) == 0;
-}
-
-bool writeAll(int fd, const char* data, size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += w;
-        n -= size_t(w);
-    }
-    return true;
 }
 
 // Copies src into a new hidden file beside dst and returns its path, or "" on failure.
@@ -355,6 +343,38 @@ QString uniqueTempFile(const QString& prefix) {
         return {};
     ::close(fd);
     return QFile::decodeName(tmpl.c_str());
+}
+
+std::int64_t failWritesAfter(std::int64_t bytes) { return g_writable.exchange(bytes < 0 ? -1 : bytes); }
+
+std::int64_t takeWritable(std::int64_t n) {
+    std::int64_t left = g_writable.load();
+    for (;;) {
+        if (left < 0)
+            return n;
+        const std::int64_t taken = std::min(left, n);
+        if (g_writable.compare_exchange_weak(left, left - taken))
+            return taken;
+    }
+}
+
+bool writeAll(int fd, const char* data, std::size_t n) {
+    const auto fits = std::size_t(takeWritable(std::int64_t(n)));
+    const bool full = fits < n;
+    n = fits;
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= std::size_t(w);
+    }
+    if (full)
+        errno = ENOSPC;
+    return !full;
 }
 
 bool syncToDisk() { return g_syncToDisk; }

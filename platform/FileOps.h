@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 
 // File operations with the host platform's semantics the windows rely on. Every path may be a
@@ -58,6 +59,18 @@ void setSyncToDisk(bool on);
 // Makes the renames and new names of a folder durable (fsync of the folder itself), so a file
 // renamed into place is still there after a power cut. True when done, or when syncing is off.
 bool syncFolder(const QString& folder);
+
+// A full disk, for tests: once `bytes` more bytes have been written, every write of the program's own
+// file writers (copyFile, writeAll, ReplacingFile and so every report, PDF, RTF and archive written
+// through it) fails as on a full disk (ENOSPC), the bytes that still fit written first. A negative
+// value lifts it. Returns what the earlier setting still allowed (negative: none was set).
+std::int64_t failWritesAfter(std::int64_t bytes);
+// Of n bytes about to be written, how many fit before that simulated full disk (n while none is
+// set); they count as written. Every writer asks before it writes.
+std::int64_t takeWritable(std::int64_t n);
+// Writes all n bytes to the file descriptor, retrying after an interruption; false with errno set
+// on failure, also when the simulated full disk stops it.
+bool writeAll(int fd, const char* data, std::size_t n);
 
 // Drive letters ("a".."z") usable as backup targets: those whose folder <root>/<letter> exists.
 QStringList drives();

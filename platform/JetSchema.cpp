@@ -187,6 +187,11 @@ int textLimit(const QStringList& items, const QString& column) {
     return -1;
 }
 
+QString fittingParameter(Connection& db, const QString& table, const QString& column) {
+    const int limit = textLimit(createTableItems(tableSql(db, table).sql), column);
+    return limit < 0 ? QStringLiteral("?") : QStringLiteral("substr(?, 1, %1)").arg(limit);
+}
+
 bool tableExists(Connection& db, const QString& table) {
     return !tableSql(db, table).name.isEmpty();
 }

@@ -4,6 +4,7 @@
 #include "CorvaneError.h"
 #include "DbDateText.h"
 #include "SqlText.h"
+#include "Utf8Text.h"
 #include <climits>
 #include <optional>
 #include <algorithm>
@@ -23,7 +24,7 @@ QVariant readColumn(sqlite3_stmt* stmt, int i) {
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+        return QVariant(Utf8Text::decode(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                           sqlite3_column_bytes(stmt, i)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),

@@ -2,12 +2,12 @@
 #include "CorvaneError.h"
 #include "ReportRenderer.h"
 #include "ReportUnits.h"
+#include "ReplacingFile.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -27,11 +27,31 @@ QPageLayout layoutOf(const ReportPage& page) {
     throw CorvaneError(QStringLiteral("The file \"%1\" could not be written: %2").arg(path, cause), path);
 }
 
-} // namespace
+// Draws every page into the open file; throws naming path when the writer fails.
+void drawPdf(const std::vector<const ReportPage*>& pages, const QString& title, QIODevice& out,
+             const QString& path) {
+    QPdfWriter writer(&out);
+    writer.setResolution(PdfDpi);
+    writer.setCreator(QStringLiteral("Corvane"));
+    writer.setTitle(title);
+    writer.setPageLayout(layoutOf(*pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        fail(path, QStringLiteral("the PDF writer could not start"));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layoutOf(*pages[i]));
+            if (!writer.newPage())
+                fail(path, QStringLiteral("the PDF writer could not add a page"));
+        }
+        ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
+    }
+    if (!painter.end())
+        fail(path, QStringLiteral("the PDF writer could not finish"));
+}
 
-namespace ReportFiles {
-
-void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath) {
+// Writes the pages of docs into file's new file, which is left for its commit.
+void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath) {
     std::vector<const ReportPage*> pages;
     QString title;
     for (const ReportDocument* d : docs) {
@@ -41,32 +61,55 @@ void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hos
             pages.push_back(&p);
     }
     if (pages.empty())
-        fail(hostPath, QStringLiteral("the report has no page"));
-    QSaveFile file(hostPath);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(hostPath, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfDpi);
-        writer.setCreator(QStringLiteral("Corvane"));
-        writer.setTitle(title);
-        writer.setPageLayout(layoutOf(*pages.front()));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            fail(hostPath, QStringLiteral("the PDF writer could not start"));
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(layoutOf(*pages[i]));
-                if (!writer.newPage())
-                    fail(hostPath, QStringLiteral("the PDF writer could not add a page"));
-            }
-            ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
-        }
-        if (!painter.end())
-            fail(hostPath, QStringLiteral("the PDF writer could not finish"));
+        fail(shownPath, QStringLiteral("the report has no page"));
+    if (!file.open())
+        fail(shownPath, file.errorString());
+    drawPdf(pages, title, file.file(), shownPath);
+}
+
+const QRegularExpression& numberedName() {
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.pdf$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return numbered;
+}
+
+QString numbered(const QString& folder, int n) {
+    return QDir(folder).filePath(QStringLiteral("%1.pdf").arg(n, 4, 10, QLatin1Char('0')));
+}
+
+int highestNumber(const QString& folder) {
+    int highest = 0;
+    // Every entry counts, a link (also one that leads nowhere) or a folder as much as a file.
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                      QDir::NoDotAndDotDot)) {
+        const auto m = numberedName().match(name);
+        if (m.hasMatch())
+            highest = qMax(highest, m.captured(1).toInt());
     }
+    return highest;
+}
+
+} // namespace
+
+namespace ReportFiles {
+
+void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath) {
+    // Absolute, so that no relative name is read as a Windows path.
+    ReplacingFile file(QDir().absoluteFilePath(hostPath));
+    writeBeside(file, docs, hostPath);
     if (!file.commit())
         fail(hostPath, file.errorString());
+}
+
+QString writeNumberedPdf(const std::vector<const ReportDocument*>& docs, const QString& jobFolder) {
+    const QString folder = QDir(jobFolder).absolutePath();
+    const int first = highestNumber(folder) + 1;
+    ReplacingFile file(numbered(folder, first));
+    writeBeside(file, docs, file.target());
+    const QString taken = file.commitUnderFreeName([&](int i) { return numbered(folder, first + i); });
+    if (taken.isEmpty())
+        fail(file.target(), file.errorString());
+    return taken;
 }
 
 QImage renderImage(const ReportDocument& doc, int page, double dpi) {
@@ -85,25 +128,15 @@ QImage renderImage(const ReportDocument& doc, int page, double dpi) {
 
 void writePng(const ReportDocument& doc, int page, const QString& hostPath, double dpi) {
     const QImage img = renderImage(doc, page, dpi);
-    QSaveFile file(hostPath);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(QDir().absoluteFilePath(hostPath));
+    if (!file.open())
         fail(hostPath, file.errorString());
-    if (!img.save(&file, "PNG"))
+    if (!img.save(&file.file(), "PNG"))
         fail(hostPath, QStringLiteral("the picture could not be encoded"));
     if (!file.commit())
         fail(hostPath, file.errorString());
 }
 
-QString nextNumberedPdf(const QString& folder) {
-    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.pdf$"));
-    int highest = 0;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-        const auto m = numbered.match(name);
-        if (m.hasMatch())
-            highest = qMax(highest, m.captured(1).toInt());
-    }
-    return dir.filePath(QStringLiteral("%1.pdf").arg(highest + 1, 4, 10, QLatin1Char('0')));
-}
+QString nextNumberedPdf(const QString& folder) { return numbered(folder, highestNumber(folder) + 1); }
 
 } // namespace ReportFiles

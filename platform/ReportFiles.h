@@ -18,5 +18,9 @@ void writePng(const ReportDocument& doc, int page, const QString& hostPath, doub
 
 // The next numbered file "0001.pdf", "0002.pdf"... in folder (one more than the highest there).
 QString nextNumberedPdf(const QString& folder);
+// Writes the documents as writePdf does under the next numbered name, or the first free one after
+// it: never through a link or over anything standing under its name, also when another program
+// writes a job into the folder meanwhile. Returns the file's path.
+QString writeNumberedPdf(const std::vector<const ReportDocument*>& docs, const QString& folder);
 
 } // namespace ReportFiles

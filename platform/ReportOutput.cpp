@@ -102,7 +102,7 @@ void sendJob(const ReportDocument& doc, const PrinterChoice& choice) {
     if (!folder.isEmpty()) {
         if (!QDir().mkpath(folder))
             notPrinted(doc, QStringLiteral("the folder %1 cannot be made").arg(folder));
-        ReportFiles::writePdf({&pages}, ReportFiles::nextNumberedPdf(folder));
+        ReportFiles::writeNumberedPdf({&pages}, folder);
         return;
     }
     if (!choice.file.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "RowStore.h"
+#include "Utf8Text.h"
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
@@ -117,7 +118,7 @@ size_t RowStore::append(sqlite3_stmt* stmt) {
                 t = Text;
                 b = offset << LengthBits | size;
             } else {
-                putText(cell, QString::fromUtf8(reinterpret_cast<const char*>(text), qsizetype(size)));
+                putText(cell, Utf8Text::decode(reinterpret_cast<const char*>(text), qsizetype(size)));
             }
             if (t == Text) {
                 last.assign(reinterpret_cast<const char*>(text), size);

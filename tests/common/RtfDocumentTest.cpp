@@ -1,4 +1,5 @@
 #include "CorvaneError.h"
+#include "FullDisk.h"
 #include "QtGtestPrinters.h"
 #include "RtfDocument.h"
 #include "RtfReader.h"
@@ -67,6 +68,34 @@ TEST(RtfDocumentTest, SaveReplacesTheFileWhole) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), doc.toRtf());
     EXPECT_EQ(QDir(root.host("C:\\Halvik\\Corvane")).entryList(QDir::Files | QDir::Hidden), QStringList{"descend.rtf"});
+}
+
+// A disk that fills while the document is written: the reason is given, the earlier document
+// stays whole, nothing is left beside it.
+TEST(RtfDocumentTest, AFullDiskKeepsTheEarlierDocument) {
+    TempRoot root;
+    QDir().mkpath(root.host("C:\\Halvik\\Corvane"));
+    const QString path = "C:\\Halvik\\Corvane\\cat1.rtf";
+    RtfDocument earlier;
+    earlier.add("the earlier catalogue");
+    earlier.save(path);
+    RtfDocument doc;
+    for (int i = 0; i < 2000; ++i)
+        doc.add(QStringLiteral("Bird %1 of a long catalogue").arg(i), i % 10 == 0);
+    for (const std::int64_t left : {std::int64_t(0), std::int64_t(100), std::int64_t(doc.toRtf().size() - 1)}) {
+        SCOPED_TRACE(left);
+        FullDisk full(left);
+        try {
+            doc.save(path);
+            FAIL() << "a full disk reported as saved";
+        } catch (const CorvaneError& e) {
+            EXPECT_EQ(e.message(), "Cannot create file \"" + path + "\". No space left on device.");
+        }
+        QFile f(root.host(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), earlier.toRtf());
+        EXPECT_EQ(QDir(root.host("C:\\Halvik\\Corvane")).entryList(QDir::Files | QDir::Hidden), QStringList{"cat1.rtf"});
+    }
 }
 
 TEST(RtfDocumentTest, UnwritableTargetFailsAndLeavesNothing) {

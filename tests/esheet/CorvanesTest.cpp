@@ -5,6 +5,7 @@
 #include "LoftCopies.h"
 #include "PdfWords.h"
 #include "Query.h"
+#include "Transaction.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -369,6 +370,63 @@ TEST_F(Corvanes, UnprintablePageIsAnErrorAndStopsTheRun) {
     EXPECT_TRUE(r.messages[0].startsWith("Error: ")) << r.messages[0].toStdString();
     EXPECT_TRUE(QDir(unwritable).entryList({"*.pdf"}).isEmpty());
     EXPECT_TRUE(QDir(root.path()).entryList({"*.pdf"}).isEmpty());
+}
+
+// A real full file system: CORVANES prints into a small tmpfs of its own mount namespace. The run
+// fails with the system's reason and exit code 1 at the first page that does not fit; every file
+// left is a whole page, none is empty or half written, no hidden partial file stays. Where no
+// mount namespace can be made (no privileges, no user namespaces) the test skips.
+TEST_F(Corvanes, AFullFileSystemIsAnErrorAndLeavesWholePagesOnly) {
+    {
+        Connection c;
+        c.Open(loft(0));
+        Transaction t(c);
+        for (int i = 0; i < 400; ++i) // eight pages of fifty
+            EntrySheetLoft::addEntry(c, race, "NSW", "2006", QString::number(1000 + i), i % 2 ? "H" : "C",
+                                     "BLUE BAR");
+        t.Commit();
+    }
+    const QString mount = root.filePath("small-disk");
+    const QString kept = root.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(mount));
+    ASSERT_TRUE(QDir().mkpath(kept));
+    // The tmpfs holds a few pages; what CORVANES left there is copied out before the namespace ends.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=96k tmpfs \"$1\" || exit 97\n"
+        "echo mounted\n"
+        "CORVANE_PRINT_TO=\"$1/jobs\" \"$3\" VHA \"$4\" 0 0\n"
+        "rc=$?\n"
+        "cp -a \"$1\"/. \"$2\"/\n"
+        "exit $rc\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CORVANE_ROOT", root.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVANE_DIALOGS_LOG", logFile());
+    env.remove("CORVANE_PRINT_TO");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start("unshare", {::geteuid() == 0 ? "-m" : "-rm", "sh", "-c", script, "sh", mount, kept,
+                        QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), QString::number(race)});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (!out.contains("mounted"))
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 1) << "a full disk reported as printed";
+    QFile log(logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString messages = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(messages.startsWith("Error: ")) << messages.toStdString();
+    EXPECT_TRUE(messages.contains("No space left on device")) << messages.toStdString();
+    const QDir jobs(kept + "/jobs");
+    const QStringList left = jobs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_FALSE(left.isEmpty()) << "the pages that fitted are there";
+    EXPECT_LT(left.size(), 8) << "the disk was meant to fill";
+    for (int i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(left[i], QStringLiteral("%1.pdf").arg(i + 1, 4, 10, QLatin1Char('0')));
+        const auto words = PdfWords::read(jobs.filePath(left[i]));
+        EXPECT_TRUE(PdfWords::find(words, QString::number(1000 + 50 * i).toUtf8().constData()))
+            << left[i].toStdString() << " is a whole page";
+    }
 }
 
 TEST_F(Corvanes, NoPrintSystemIsAnErrorNeverASilentSuccess) {

@@ -1,6 +1,8 @@
 #include "ESheetTmainform.h"
 #include "Application.h"
 #include "EntrySheetLoft.h"
+#include "FullDisk.h"
+#include "Query.h"
 #include "ReportOutput.h"
 #include "TempRoot.h"
 #include "UiSession.h"
@@ -68,6 +70,45 @@ TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
     form->FormActivate(); // a late activation runs nothing more
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(app().Terminated());
+}
+
+// raceorder takes what its columns hold: an entry's sex of four characters never stops the run.
+TEST_F(ESheetTmainformTest, RingNumberOrderTakesWhatRaceorderHolds) {
+    {
+        Connection c;
+        c.Open(loft);
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", "102", "COCK", "BLUE BAR");
+    }
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "1", "0"});
+    form->FormActivate();
+    EXPECT_EQ(form->ExitCode(), 0);
+    ASSERT_EQ(jobs.size(), 1u);
+    Connection c;
+    c.Open(loft);
+    Query q(c);
+    q.setSQL("select ringno || ' ' || sex from raceorder order by ringno");
+    q.Open();
+    QStringList rows;
+    for (; !q.Eof(); q.Next())
+        rows << q.Fields(0).AsString();
+    EXPECT_EQ(rows, (QStringList{"100 C", "101 H", "102 CO"}));
+}
+
+// A print job the disk has no room for is an error: shown, exit code 1, no file left in the folder.
+TEST_F(ESheetTmainformTest, AFullDiskIsShownAndEndsWithExitCodeOne) {
+    ReportOutput::setPrintHook(nullptr);
+    const QString folder = root.host("C:\\printed");
+    qputenv("CORVANE_PRINT_TO", folder.toLocal8Bit());
+    dialogs->expectMessage("No space left on device", MsgType::Error, mbOK, mrOk);
+    {
+        FullDisk full(0);
+        auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
+        form->FormActivate();
+        EXPECT_EQ(form->ExitCode(), 1);
+        EXPECT_TRUE(app().Terminated());
+    }
+    qunsetenv("CORVANE_PRINT_TO");
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(ESheetTmainformTest, AnErrorIsShownOnceAndEndsTheProgramWithExitCodeOne) {

@@ -158,6 +158,34 @@ TEST_F(UpgradeTest, SheetCopyStopsAtAColourTooLongForTheSheet) {
               QStringList({"A-2005-1 DC", "A-2005-2 DC", "A-2005-3 DC"}));
 }
 
+// A racing bird whose colour is wider than the racing sheet's column, and whose sex is four
+// characters: sub-step 24 gives the sheet what fits, the register keeps the whole values, and a loft
+// of the oldest layout reaches the current layout either way its tables are made.
+TEST_F(UpgradeTest, SheetTakesWhatFitsOfALongColourAndSex) {
+    const QString colour = "PIED GRIZZLE WHITE FLIGHT"; // 25 characters
+    exec("INSERT INTO BIRDS (prefix, ringyear, number, color, sex, status) VALUES "
+         "('A', '2005', '1', ?, 'COCK', '1'), ('A', '2005', '2', 'MEALY', 'H', '1')",
+         {colour});
+    db.Close();
+    const QString copy = QStringLiteral("C:\\Halvik\\Corvane\\corvan1.mdb");
+    ASSERT_TRUE(QFile::copy(Paths::host(loft), Paths::host(copy)));
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "tables made at once" : "each sub-step");
+        db.Open(way == 0 ? loft : copy);
+        finalLayoutsAtOnce = way == 0;
+        const LoftUpgrade::Outcome outcome = upgrade();
+        EXPECT_TRUE(outcome.finished) << outcome.error.toStdString() << " in " << outcome.statement.toStdString();
+        EXPECT_EQ(version(), "4.05");
+        EXPECT_EQ(values("SELECT color || '|' || sex FROM racessheet WHERE bird = 'A-2005-1'"),
+                  QStringList{"PIED GRIZZLE WHITE F|C"});
+        EXPECT_EQ(values("SELECT color || '|' || sex FROM birds ORDER BY xkey"),
+                  QStringList({colour + "|COCK", "MLY|H"}));
+        db.Close();
+    }
+    finalLayoutsAtOnce = true;
+    db.Open(loft);
+}
+
 TEST_F(UpgradeTest, OnlyExactLongColourNamesTakeTheirCode) {
     upgradeFully();
     exec("INSERT INTO BIRDS (prefix, ringyear, number, color) VALUES "

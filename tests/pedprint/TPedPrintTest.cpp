@@ -1,5 +1,6 @@
 #include "CorvaneError.h"
 #include "FivePaintingBlocks.h"
+#include "FullDisk.h"
 #include "Paths.h"
 #include "PdfWords.h"
 #include "PedPrintFixture.h"
@@ -191,6 +192,74 @@ TEST_F(PedPrintTest, CreatePdfWritesWhatTheSaveDialogAnswers) {
         proposed |= p.detail.endsWith(folder + "GB-20-1");
     EXPECT_TRUE(proposed);
     EXPECT_FALSE(QFileInfo::exists(folder + "GB-20-1.pdf.pdf"));
+}
+
+// The proposal is always a file of the install folder, whatever the ring text holds; a path the
+// flyer types is written as typed.
+TEST_F(PedPrintTest, CreatePdfProposesAFileOfTheInstallFolderForAnyRing) {
+    const QString folder = Paths::host(Paths::installFolder());
+    ASSERT_TRUE(QDir().mkpath(folder + "sub"));
+    const struct {
+        QString ring;
+        QString written; // in the install folder
+    } cases[] = {
+        {"GB-20-1", "GB-20-1.pdf"},
+        {"../../../../../escaped", "----------escaped.pdf"},
+        {"a/b", "a-b.pdf"},
+        {"A\\B", "A-B.pdf"},
+        {"..", "-.pdf"},
+        {"GB..24", "GB-24.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ring.toStdString());
+        shell->documents.clear();
+        dialogs->expectForm("PedPrint", [&](TForm&) {
+            ped->Ring->setRingText(c.ring);
+            dialogs->expectSaveFileAsProposed();
+            pp->PDJButton17->click();
+            EXPECT_NE(pp->ModalResult(), 0) << "written and closed";
+            if (pp->ModalResult() == 0)
+                pp->PDJButton16->click();
+        });
+        ped->Button1Click();
+        EXPECT_EQ(shell->documents, QStringList{folder + c.written});
+        EXPECT_GT(QFileInfo(folder + c.written).size(), 1000);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder + "../../../../..").absoluteFilePath("escaped.pdf")));
+
+    shell->documents.clear();
+    dialogs->expectForm("PedPrint", [&](TForm&) {
+        dialogs->expectSaveFile(folder + "sub/../typed");
+        pp->PDJButton17->click();
+    });
+    ped->Button1Click();
+    EXPECT_EQ(shell->documents, QStringList{folder + "sub/../typed.pdf"});
+    EXPECT_TRUE(QFileInfo::exists(folder + "typed.pdf"));
+}
+
+// Create PDF over a good PDF on a disk that fills: the error is shown, the window stays open,
+// nothing is opened, the good PDF stays byte for byte.
+TEST_F(PedPrintTest, CreatePdfOnAFullDiskKeepsTheEarlierPdfAndOpensNothing) {
+    const QString folder = Paths::host(Paths::installFolder());
+    pp->PDJButton11Click();
+    const QString good = TPedPrint::exportLayouts({"PrintPed5GenNew"}, folder + "GB-20-1");
+    const QByteArray before = hashOf(good);
+    for (const std::int64_t left : {std::int64_t(0), std::int64_t(4096), std::int64_t(QFileInfo(good).size() / 2)}) {
+        SCOPED_TRACE(left);
+        shell->documents.clear();
+        dialogs->expectForm("PedPrint", [&](TForm&) {
+            dialogs->expectSaveFileAsProposed();
+            dialogs->expectMessage("No space left on device", MsgType::Error, mbOK, mrOk);
+            FullDisk full(left);
+            pp->PDJButton17->click();
+            EXPECT_EQ(pp->ModalResult(), 0) << "the window stays open";
+            pp->PDJButton16->click();
+        });
+        ped->Button1Click();
+        EXPECT_TRUE(shell->documents.isEmpty());
+        EXPECT_EQ(hashOf(good), before);
+        EXPECT_EQ(QDir(folder).entryList({"*GB-20-1*"}, QDir::Files | QDir::Hidden), QStringList{"GB-20-1.pdf"});
+    }
 }
 
 TEST_F(PedPrintTest, AFailedPdfKeepsTheEarlierFile) {

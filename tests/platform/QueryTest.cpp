@@ -433,6 +433,36 @@ TEST_F(TemplateLoftTest, BufferedValuesReadBackAsStored) {
     EXPECT_EQ(q.valueAt(6, 0), QVariant(QStringLiteral("same")));
 }
 
+// A text that begins with U+FEFF (a byte order mark to some readers) is a text like any other.
+TEST_F(TemplateLoftTest, TextsBeginningWithAByteOrderMarkReadBackExactly) {
+    const QString bom(QChar(0xFEFF));
+    const QStringList texts{bom, bom + "x", bom + bom + "Grüße", bom + "é", "a" + bom, bom + QString(300, u'é')};
+    db.ExecSQL(QStringLiteral("create table cells (k integer primary key, v)"));
+    for (int k = 0; k < texts.size(); ++k)
+        db.ExecSQL(QStringLiteral("insert into cells (k, v) values (?, ?)"), {k, texts[k]});
+    Query q(db);
+    q.setSQL(QStringLiteral("select k, v from cells order by k"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), texts.size());
+    for (int k = 0; k < texts.size(); ++k) {
+        SCOPED_TRACE(k);
+        q.setRecNo(k + 1);
+        EXPECT_EQ(q.FieldByName("v").AsString(), texts[k]);
+    }
+    // A posted row is read back from the database.
+    q.First();
+    q.Edit();
+    q.FieldByName("v").setAsString(bom + "posted");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("v").AsString(), bom + "posted");
+    Query again(db);
+    again.setSQL(QStringLiteral("select v from cells where k = 0 and v = ?"));
+    again.setParams({bom + "posted"});
+    again.Open();
+    EXPECT_EQ(again.RecordCount(), 1);
+    EXPECT_EQ(again.FieldByName("v").AsString(), bom + "posted");
+}
+
 // A long result is held in several blocks, the rows of three cells not filling them evenly.
 TEST_F(TemplateLoftTest, LongResultReadsBackRowByRow) {
     Query q(db);

@@ -4,6 +4,7 @@
 #include "ReportLabel.h"
 #include "ReportLayout.h"
 #include "ReportUnits.h"
+#include "FullDisk.h"
 #include "PdfWords.h"
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,35 @@ TEST(ReportFiles, NumberedPdfFollowsTheHighest) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(QFileInfo(ReportFiles::nextNumberedPdf(dir.path())).fileName(), "0008.pdf");
+}
+
+// A disk that fills while the PDF is written: an error naming the file and the reason, the earlier
+// PDF byte for byte, nothing left beside it.
+TEST(ReportFiles, AFullDiskKeepsTheEarlierPdf) {
+    Report r;
+    r.addBand(ReportBandType::Detail, 50).addLabel("x", 0, 0, "A good pedigree");
+    const ReportDocument doc = ReportLayout::run(r);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("GB-20-1.pdf");
+    ReportFiles::writePdf({&doc}, path);
+    QFile good(path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray before = good.readAll();
+    for (const std::int64_t left : {std::int64_t(0), std::int64_t(4096), std::int64_t(before.size() - 1)}) {
+        SCOPED_TRACE(left);
+        FullDisk full(left);
+        try {
+            ReportFiles::writePdf({&doc}, path);
+            FAIL() << "a full disk reported as written";
+        } catch (const CorvaneError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("No space left on device")) << e.message().toStdString();
+        }
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"GB-20-1.pdf"});
+    }
 }
 
 TEST(ReportFiles, PngHasThePageSizeAtItsResolution) {

@@ -1,5 +1,6 @@
 #include "ReportOutput.h"
 #include "CorvaneError.h"
+#include "FullDisk.h"
 #include "Report.h"
 #include "ReportLabel.h"
 #include "ReportLayout.h"
@@ -77,6 +78,41 @@ TEST_F(ReportOutputTest, PrintToFolderWritesNumberedPdfs) {
     dialogs->expectPrinterSetup(false);
     ReportOutput::print(r);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"0001.pdf", "0002.pdf"}));
+}
+
+// What stands in the folder under a job's number, a link that leads out of it included, is left as
+// it is: the job takes the next free number.
+TEST_F(ReportOutputTest, PrintToFolderNeverWritesThroughALinkOrOverAnEntry) {
+    ReportOutput::setPrintHook(nullptr);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("jobs");
+    ASSERT_TRUE(QDir().mkpath(folder + "/0002.pdf"));
+    ASSERT_TRUE(QFile::link(dir.filePath("escaped.pdf"), folder + "/0001.pdf")); // leads nowhere yet
+    qputenv("CORVANE_PRINT_TO", folder.toLocal8Bit());
+    Report r;
+    build(r, 2);
+    ReportOutput::printDirect(r);
+    ReportOutput::printDirect(r);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("escaped.pdf"))) << "written through the link";
+    EXPECT_TRUE(QFileInfo(folder + "/0001.pdf").isSymLink());
+    EXPECT_TRUE(QFileInfo(folder + "/0002.pdf").isDir());
+    EXPECT_TRUE(QFileInfo(folder + "/0003.pdf").size() > 500);
+    EXPECT_TRUE(QFileInfo(folder + "/0004.pdf").size() > 500);
+}
+
+// A job the disk has no room for is an error, and leaves no file (not an empty one) behind.
+TEST_F(ReportOutputTest, PrintToAFullFolderFailsAndLeavesNoFile) {
+    ReportOutput::setPrintHook(nullptr);
+    QTemporaryDir dir;
+    qputenv("CORVANE_PRINT_TO", dir.path().toLocal8Bit());
+    Report r;
+    build(r, 2);
+    ReportOutput::printDirect(r);
+    for (const std::int64_t left : {std::int64_t(0), std::int64_t(1000)}) {
+        FullDisk full(left);
+        EXPECT_THROW(ReportOutput::printDirect(r), CorvaneError);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"0001.pdf"});
 }
 
 TEST_F(ReportOutputTest, NoPrintSystemIsAnError) {

@@ -153,6 +153,12 @@ ScriptedDialogs& ScriptedDialogs::expectSaveFileCancel(const QString& captionPar
     return add(std::move(e));
 }
 
+ScriptedDialogs& ScriptedDialogs::expectSaveFileAsProposed(const QString& captionPart, Where w) {
+    Expectation e{Kind::SaveFile, captionPart, w};
+    e.asProposed = true;
+    return add(std::move(e));
+}
+
 ScriptedDialogs& ScriptedDialogs::expectColor(TColor chosen, Where w) {
     Expectation e{Kind::Color, {}, w};
     e.color = chosen;
@@ -269,7 +275,8 @@ bool ScriptedDialogs::saveFileName(const QString& caption, const QString& filter
         take({Kind::SaveFile, caption, caption, MsgType::Custom, 0, filter + " | " + initialDir}, {caption});
     if (!e || !e->ok)
         return false;
-    path = e->value;
+    if (!e->asProposed)
+        path = e->value;
     return true;
 }
 

@@ -58,6 +58,8 @@ public:
     ScriptedDialogs& expectSaveFile(const QString& path, const QString& captionPart = {},
                                     Where w = Where::current());
     ScriptedDialogs& expectSaveFileCancel(const QString& captionPart = {}, Where w = Where::current());
+    // The save dialog confirmed with the name it proposed.
+    ScriptedDialogs& expectSaveFileAsProposed(const QString& captionPart = {}, Where w = Where::current());
     ScriptedDialogs& expectColor(TColor chosen, Where w = Where::current());
     ScriptedDialogs& expectColorCancel(Where w = Where::current());
     // The printer set-up dialog: confirmed (true) or cancelled.
@@ -128,6 +130,7 @@ private:
         int answer = 0;
         bool ok = true;
         QString value;
+        bool asProposed = false;
         TColor color;
         std::function<bool(TForm&)> formMatches;
         std::function<void(TForm&)> user;
