@@ -45,10 +45,13 @@ void createWindows(const RowObserver& observer) {
         select->ShowLoftsOnActivate = true;
 }
 
-int run() {
+void prepareFiles() {
     FirstRunMigration::run();
-    // A backup, restore or upgrade killed in an earlier run is settled before any loft is opened.
     InterruptedRuns::settle();
+}
+
+int run() {
+    prepareFiles();
     createWindows();
     return app().Run();
 }

@@ -18,7 +18,11 @@ using RowObserver = std::function<void(const WindowOrder::Row& row, TAboutBox* s
 // and sets SelectLoft's ShowLoftsOnActivate. An error while a window is made reaches the caller.
 void createWindows(const RowObserver& observer = {});
 
-// The program entry after the application object: migration, windows, message loop. Returns the
+// The files before any window: the first-run migration, then what a killed backup, restore or
+// upgrade left is settled (InterruptedRuns::settle) before any loft is opened.
+void prepareFiles();
+
+// The program entry after the application object: prepareFiles, windows, message loop. Returns the
 // loop's exit code.
 int run();
 

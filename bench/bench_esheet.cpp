@@ -91,7 +91,7 @@ void BM_CorvanesPlainList200(benchmark::State& state) { runCorvanes(state, ""); 
 BENCHMARK(BM_CorvanesPlainList200)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CorvanesStd200ToPdfFolder(benchmark::State& state) { runCorvanes(state, "STD", 200, "0"); }
-BENCHMARK(BM_CorvanesStd200ToPdfFolder)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_CorvanesStd200ToPdfFolder)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void BM_CorvanesStd200ToQueue(benchmark::State& state) {
     CupsScheduler cups;
@@ -102,7 +102,7 @@ void BM_CorvanesStd200ToQueue(benchmark::State& state) {
     runCorvanes(state, "STD", 200, "0", &cups);
     state.counters["jobs"] = double(cups.jobs("Plain").size()) / double(state.iterations());
 }
-BENCHMARK(BM_CorvanesStd200ToQueue)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_CorvanesStd200ToQueue)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void BM_CorvanesVha200(benchmark::State& state) { runCorvanes(state, "VHA"); }
 BENCHMARK(BM_CorvanesVha200)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,6 +1,5 @@
 #include "PrintSystem.h"
 #include "CorvaneError.h"
-#include <QFile>
 #include <cups/cups.h>
 
 namespace {
@@ -71,39 +70,38 @@ std::pair<int, QString> jobState(const Connection& c, int job) {
     return {state, why};
 }
 
+// Whether the spooler has any queue at all (asked only once no default was found).
+bool anyQueue(const Connection& c) {
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+    ipp_t* response = cupsDoRequest(c.get(), request, "/");
+    const bool any = response && ippFindAttribute(response, "printer-name", IPP_TAG_NAME);
+    ippDelete(response);
+    return any;
+}
+
+// The queue of printer, or the default queue when printer is empty. A named queue is checked when the
+// job is created (one request less per job).
+QString queueOn(const Connection& c, const QString& printer) {
+    if (!printer.isEmpty())
+        return printer;
+    if (const char* d = cupsGetDefault2(c.get()))
+        return QString::fromUtf8(d);
+    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        throw CorvaneError(QString::fromLatin1(PrintSystem::NotRunning));
+    if (!anyQueue(c))
+        throw CorvaneError(QString::fromLatin1(PrintSystem::NoPrinter));
+    throw CorvaneError(QStringLiteral("No printer is chosen as the default. Choose one in the system's printer settings."));
+}
+
 } // namespace
 
 namespace PrintSystem {
 
-QString queueFor(const QString& printer) {
+int send(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options) {
     Connection c;
-    cups_dest_t* dests = nullptr;
-    const int n = cupsGetDests2(c.get(), &dests);
-    const ipp_status_t status = cupsLastError();
-    QString queue;
-    if (n > 0) {
-        const QByteArray name = printer.toUtf8();
-        if (const cups_dest_t* d = cupsGetDest(printer.isEmpty() ? nullptr : name.constData(), nullptr, n, dests))
-            queue = QString::fromUtf8(d->name);
-    }
-    cupsFreeDests(n, dests);
-    if (n == 0) {
-        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
-            throw CorvaneError(QString::fromLatin1(NotRunning));
-        throw CorvaneError(QString::fromLatin1(NoPrinter));
-    }
-    if (queue.isEmpty() && !printer.isEmpty())
-        throw CorvaneError(QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(printer));
-    if (queue.isEmpty())
-        throw CorvaneError(QStringLiteral("No printer is chosen as the default. Choose one in the system's printer settings."));
-    return queue;
-}
-
-int send(const QString& queue, const QString& title, const QString& pdfPath, const JobOptions& options) {
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CorvaneError(QStringLiteral("The document %1 cannot be read: %2").arg(pdfPath, file.errorString()));
-    Connection c;
+    const QString queue = queueOn(c, printer);
     Options o;
     if (!options.media.isEmpty())
         o.add("media", options.media);
@@ -114,6 +112,8 @@ int send(const QString& queue, const QString& title, const QString& pdfPath, con
         o.add("page-ranges", QStringLiteral("%1-%2").arg(options.fromPage).arg(std::max(options.fromPage, options.toPage)));
     const QByteArray q = queue.toUtf8(), t = title.toUtf8();
     const int job = cupsCreateJob(c.get(), q.constData(), t.constData(), o.count(), o.list());
+    if (job == 0 && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        throw CorvaneError(QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(queue));
     if (job == 0)
         refused(title, queue, lastError());
     if (cupsStartDocument(c.get(), q.constData(), job, t.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
@@ -121,12 +121,10 @@ int send(const QString& queue, const QString& title, const QString& pdfPath, con
         cancel(c, queue, job);
         refused(title, queue, why);
     }
-    bool written = true;
-    for (QByteArray chunk; written && !(chunk = file.read(1 << 16)).isEmpty();)
-        written = cupsWriteRequestData(c.get(), chunk.constData(), size_t(chunk.size())) == HTTP_STATUS_CONTINUE;
+    const bool written = cupsWriteRequestData(c.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
     const bool finished = cupsFinishDocument(c.get(), q.constData()) == IPP_STATUS_OK;
-    if (!written || !finished || file.error() != QFile::NoError) {
-        const QString why = written && finished ? file.errorString() : lastError();
+    if (!written || !finished) {
+        const QString why = lastError();
         cancel(c, queue, job);
         refused(title, queue, why);
     }

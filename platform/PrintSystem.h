@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // The system's print spooler as the printer path uses it: which queue a job goes to, sending a
@@ -18,14 +19,12 @@ inline constexpr const char* NotRunning = "The print system is not running.";
 inline constexpr const char* NoPrinter =
     "No printer is set up. Choose Print to File to make a PDF, or set one up in the system's printer settings.";
 
-// The queue a job for printer goes to (the system's default when printer is empty), checked with
-// the spooler: throws NotRunning when it cannot be reached, NoPrinter when it has no queue, and a
-// message when the printer is gone or no default is set.
-QString queueFor(const QString& printer);
-
-// Sends the PDF file at pdfPath to queue as one job named title; returns the job's id once the
-// spooler holds the whole document and the job is neither cancelled nor aborted. A job the queue
-// refuses, or that fails to spool, throws with the spooler's reason and leaves no job behind.
-int send(const QString& queue, const QString& title, const QString& pdfPath, const JobOptions& options);
+// Throws NotRunning when the spooler cannot be reached, NoPrinter when it has no queue, a message
+// when no default is set or the printer is gone.
+// Sends the PDF document to the queue of printer (the system's default when empty) as one job
+// named title; returns the job's id once the spooler holds the whole document and the job is neither
+// cancelled nor aborted. A job the queue refuses, or that fails to spool, throws with the spooler's
+// reason and leaves no job behind.
+int send(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
 
 } // namespace PrintSystem

@@ -50,10 +50,10 @@ void drawPdf(const std::vector<const ReportPage*>& pages, const QString& title, 
         fail(path, QStringLiteral("the PDF writer could not finish"));
 }
 
-// Writes the pages of docs into file's new file, which is left for its commit.
-void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath) {
+// The pages of docs in order, and the first document's title; throws naming path when there is none.
+std::vector<const ReportPage*> pagesOf(const std::vector<const ReportDocument*>& docs, QString& title,
+                                       const QString& path) {
     std::vector<const ReportPage*> pages;
-    QString title;
     for (const ReportDocument* d : docs) {
         if (title.isEmpty())
             title = d->title;
@@ -61,7 +61,14 @@ void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& 
             pages.push_back(&p);
     }
     if (pages.empty())
-        fail(shownPath, QStringLiteral("the report has no page"));
+        fail(path, QStringLiteral("the report has no page"));
+    return pages;
+}
+
+// Writes the pages of docs into file's new file, which is left for its commit.
+void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath) {
+    QString title;
+    const auto pages = pagesOf(docs, title, shownPath);
     if (!file.open())
         fail(shownPath, file.errorString());
     drawPdf(pages, title, file.file(), shownPath);
@@ -99,6 +106,12 @@ void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hos
     writeBeside(file, docs, hostPath);
     if (!file.commit())
         fail(hostPath, file.errorString());
+}
+
+void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name) {
+    QString title;
+    const auto pages = pagesOf(docs, title, name);
+    drawPdf(pages, title, out, name);
 }
 
 QString writeNumberedPdf(const std::vector<const ReportDocument*>& docs, const QString& jobFolder) {

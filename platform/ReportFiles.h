@@ -1,5 +1,6 @@
 #pragma once
 #include "ReportDocument.h"
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -12,6 +13,8 @@ namespace ReportFiles {
 // One PDF document holding every page of every document, in order, each page in its own size and
 // orientation with no margins of the writer's own. Replaces an existing file.
 void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath);
+// The same document written to out (a print job's data); name is what a failure names.
+void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name);
 // One page as a picture at dpi pixels per inch, white paper.
 QImage renderImage(const ReportDocument& doc, int page, double dpi);
 void writePng(const ReportDocument& doc, int page, const QString& hostPath, double dpi = 150);

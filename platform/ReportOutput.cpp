@@ -4,13 +4,12 @@
 #include "Report.h"
 #include "ReportFiles.h"
 #include "ReportLayout.h"
-#include "ReportPreview.h"
 #include "PrintSystem.h"
 #include "PrinterSettings.h"
 #include "ReportUnits.h"
 #include <QDir>
 #include <QPageSize>
-#include <QTemporaryDir>
+#include <QBuffer>
 #include <cmath>
 
 namespace {
@@ -72,12 +71,10 @@ ReportDocument chosenPages(const ReportDocument& doc, const PrinterChoice& choic
 // The document as a PDF file (the PDF folder's very pages, whole, at their own origin whatever the
 // printer's margins) handed to the print system as one job with the paper, orientation, copies and
 // pages chosen; the job is checked in the print system's own state once it is sent.
-void printOn(const QString& queue, const ReportDocument& doc, const PrinterChoice& choice) {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        notPrinted(doc, QStringLiteral("no temporary folder can be made (%1)").arg(dir.errorString()));
-    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
-    ReportFiles::writePdf({&doc}, pdf);
+void printOn(const ReportDocument& doc, const PrinterChoice& choice) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    ReportFiles::writePdf({&doc}, pdf, doc.title);
     const ReportPage& first = doc.pages.front();
     PrintSystem::JobOptions options;
     options.media = mediaName(choice.paperSet() ? choice.paperMm : portraitMm(first));
@@ -85,7 +82,7 @@ void printOn(const QString& queue, const ReportDocument& doc, const PrinterChoic
     options.copies = std::max(1, choice.copies);
     options.fromPage = choice.fromPage;
     options.toPage = choice.toPage;
-    PrintSystem::send(queue, doc.title, pdf, options);
+    PrintSystem::send(choice.printer, doc.title, pdf.data(), options);
 }
 
 // One job: to the test hook, to the CORVANE_PRINT_TO folder, to the file chosen in the set-up
@@ -109,7 +106,7 @@ void sendJob(const ReportDocument& doc, const PrinterChoice& choice) {
         ReportFiles::writePdf({&pages}, choice.file);
         return;
     }
-    printOn(PrintSystem::queueFor(choice.printer), doc, choice);
+    printOn(doc, choice);
 }
 
 // Lays the report out on the paper and in the orientation chosen in its set-up dialog, as the
@@ -146,8 +143,7 @@ void preview(const ReportDocument& doc) {
         previewHook()(doc);
         return;
     }
-    ReportPreview window(doc);
-    window.exec();
+    Dialogs::instance().preview(doc);
 }
 
 bool print(const Report& report) {

@@ -1,5 +1,7 @@
 #include "Startup.h"
 #include "Application.h"
+#include "Connection.h"
+#include "LoftCopies.h"
 #include "Paths.h"
 #include "Query.h"
 #include "TAboutBox.h"
@@ -17,6 +19,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QWindow>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,41 @@ TEST(WindowOrder, FiftyNineWindowsWithTheSplashAfterTheFourth) {
     for (const auto& r : rows)
         steps += r.progressSteps;
     EXPECT_EQ(steps, 52); // two more than the bar holds
+}
+
+// A restore killed after its new loft 0 went in is rolled back before any window opens a loft.
+TEST_F(StartupTest, FilesAreSettledBeforeAnyWindow) {
+    installLofts();
+    const QString install = Paths::installFolder();
+    root.templateLoft(install + "testbup\\corvan0.mdb");
+    QFile own(root.host(Paths::loftFile("0")));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    const QByteArray before = own.readAll();
+    own.close();
+    {
+        Connection c;
+        c.Open(install + "testbup\\corvan0.mdb");
+        c.ExecSQL("update params set NAME = 'from the archive'");
+    }
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        SafetyCopies::setStepHook([](const QString& step) {
+            if (step == "copied corvan0.mdb")
+                _exit(0); // killed
+        });
+        SafetyCopies s(install);
+        s.putIn({"corvan0.mdb"}, install + "testbup\\");
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    Startup::prepareFiles();
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), before);
+    EXPECT_FALSE(QFile::exists(root.host(install + SafetyCopies::journalName())));
 }
 
 TEST_F(StartupTest, CreatesTheBuiltWindowsBehindTheSplash) {

@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "FileLock.h"
 #include "FileOps.h"
+#include "FullDisk.h"
 #include "LoftCopies.h"
 #include "Paths.h"
 #include "Query.h"
@@ -157,6 +158,30 @@ TEST_F(InterruptedRestoreTest, KilledAtEveryStepLeavesEveryLoftOldOrNew) {
             EXPECT_TRUE(QFile::exists(root.host(Install + "corvan.mdz")));
     }
     EXPECT_GE(steps, 8); // journal, three set aside, three copied, one put back, settled
+}
+
+// A disk that fills at any point of the restore (the journal, a loft copied in, a loft put back)
+// fails it at once: every loft is old again, and no journal or hidden file is left.
+TEST_F(InterruptedRestoreTest, FullDiskAtAnyPointRollsBack) {
+    const QString layout = root.path() + "/layout";
+    ASSERT_TRUE(QDir().rename(root.path() + "/c", layout));
+    for (std::int64_t room = 0;; room = room ? room * 2 : 16) {
+        SCOPED_TRACE(testing::Message() << room << " bytes free");
+        QDir(root.path() + "/c").removeRecursively();
+        ASSERT_EQ(std::system(("cp -a '" + layout + "' '" + root.path() + "/c'").toLocal8Bit().constData()), 0);
+        bool ok = false;
+        {
+            FullDisk disk(room);
+            SafetyCopies s(Install);
+            ok = s.putIn({"corvan0.mdb", "corvan1.mdb", "corvan3.mdb"}, TestFolder);
+        }
+        EXPECT_EQ(lofts(), ok ? newLofts : oldLofts);
+        EXPECT_FALSE(QFile::exists(root.host(Install + SafetyCopies::journalName())));
+        EXPECT_EQ(hiddenIn(root.host(Install)), QStringList());
+        if (ok)
+            break;
+        ASSERT_LT(room, std::int64_t(1) << 30);
+    }
 }
 
 // A start while another program holds the lock (its restore is running, not killed) leaves the
