@@ -622,7 +622,9 @@ void TEditPigeon::printDescendants() {
         tree.write({bird->ring, bird->color, bird->sex, bird->notesped}, generations, RichEdit1);
         RichEdit1.save(DescendFile);
     }
-    if (TMainFormBase* main = mainform())
-        main->OpenObject(DescendFile);
+    // The program makes way for the word processor only when one has the tree.
+    if (TMainFormBase* main = mainform();
+        main && !main->OpenObject(DescendFile, QStringLiteral("The descendants tree")))
+        return;
     app().Minimize();
 }

@@ -7,12 +7,12 @@
 #include "EntrySheetPrinting.h"
 #include "JetSchema.h"
 #include "ReportLabel.h"
+#include "ReportLayout.h"
 #include "ReportOutput.h"
+#include "ScaleAndCentre.h"
 #include "TStdESheet.h"
 #include "Transaction.h"
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 
 namespace {
 
@@ -44,11 +44,10 @@ Tmainform::Tmainform(const QStringList& arguments, QWidget* parent)
 }
 
 void Tmainform::FormCreate() {
-    // Centred on the screen when shown.
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    // Centred on the screen with the frame the window manager puts around it.
+    const QSize screen = Dialogs::instance().screenSize();
+    const QSize outer = size().grownBy(Dialogs::instance().windowFrame());
+    move(CentreOffset(screen.width(), outer.width()), CentreOffset(screen.height(), outer.height()));
 }
 
 void Tmainform::FormShow() {
@@ -242,7 +241,10 @@ void Tmainform::printPlainList(int raceKey) {
     sheet.QRLabel16->caption = QString::number(m_hens);
     sheet.QRLabel17->caption = QString::number(m_cocks + m_hens);
     sheet.openEntries(raceKey);
-    ReportOutput::printDirect(sheet.QuickRep1);
+    // The flyer sees the list before it prints; both show the same pages.
+    const ReportDocument list = ReportLayout::run(sheet.QuickRep1);
+    ReportOutput::preview(list);
+    ReportOutput::printDirect(list);
     sheet.ADOQuery1.Close();
 }
 

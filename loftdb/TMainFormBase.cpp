@@ -3,8 +3,8 @@
 #include "Paths.h"
 #include "Shell.h"
 
-void TMainFormBase::OpenObject(const QString& path) {
-    Shell::OpenDocument(Paths::host(path));
+bool TMainFormBase::OpenObject(const QString& path, const QString& what) {
+    return Shell::HandOver(what, Paths::host(path));
 }
 
 TMainFormBase* mainform() {

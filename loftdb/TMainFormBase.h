@@ -17,9 +17,10 @@ public:
     // Set by a successful restore; cleared and read by the Backup and Restore entry.
     bool RestoreDone = false;
 
-    // Hands a document (a Windows or host path) to the desktop's default program for its type.
-    // Nothing is reported when the file is missing or no program takes it.
-    void OpenObject(const QString& path);
+    // Hands a document the program has saved (a Windows or host path) to the desktop's default
+    // program for its type. When no program takes it, the flyer is told where the file is ("<what>
+    // was saved as <path>. No program is set up to open it.") and false is returned.
+    bool OpenObject(const QString& path, const QString& what = QStringLiteral("The document"));
 };
 
 // The main window of the running program; nullptr while there is none.

@@ -262,7 +262,8 @@ void SaleCatalogue::writeSelected(const std::vector<Ticked>& ticked) {
 
 void SaleCatalogue::publish(const RtfDocument& doc) {
     doc.save(FileName);
-    if (TMainFormBase* main = mainform())
-        main->OpenObject(FileName);
+    // The program makes way for the word processor only when one has the catalogue.
+    if (TMainFormBase* main = mainform(); main && !main->OpenObject(FileName, QStringLiteral("The catalogue")))
+        return;
     app().Minimize();
 }

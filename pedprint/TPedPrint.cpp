@@ -298,6 +298,6 @@ void TPedPrint::PDJButton17Click() {
     if (!Dialogs::instance().saveFileName(QString(), QString(), proposal, path))
         return; // Cancel writes and opens nothing
     // A file that cannot be written raises here: the window stays open, an earlier file stays.
-    Shell::OpenDocument(exportLayouts(row->layouts, path));
+    Shell::HandOver(QStringLiteral("The pedigree"), exportLayouts(row->layouts, path));
     Close();
 }

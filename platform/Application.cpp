@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 Application& Application::instance() {
     // Never destroyed: its windows are freed by Run (or clear) while Qt is still up.
@@ -47,12 +48,32 @@ void Application::Terminate() {
 }
 
 void Application::Minimize() {
+    m_minimized.clear();
     // A window not yet on the screen takes the state when it is shown.
-    if (TForm* main = MainForm())
+    if (TForm* main = MainForm()) {
+        m_minimized.emplace_back(main);
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != MainForm())
+        if (w->isVisible() && w != MainForm()) {
+            m_minimized.emplace_back(w);
             w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        }
+}
+
+void Application::Restore() {
+    if (m_minimized.empty())
+        return;
+    // Each window restored here reports its own restore: the list is emptied first.
+    const std::vector<QPointer<QWidget>> windows = std::exchange(m_minimized, {});
+    for (const QPointer<QWidget>& w : windows) {
+        if (w && w->isVisible() && (w->windowState() & Qt::WindowMinimized))
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void Application::clear() {

@@ -2,6 +2,7 @@
 #include "CorvaneError.h"
 #include "TForm.h"
 #include <QString>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,10 @@ public:
     // Minimizes the program, as when a document has been handed to another program: the main
     // window and every other window on the screen.
     void Minimize();
+    // Brings back every window Minimize put away, the modal one on top and active: a window of the
+    // program restored alone would leave the others hidden behind an owner that takes no input.
+    // Runs when any window of the program is restored.
+    void Restore();
 
     // Frees every window, last created first, and forgets a Terminate (end of Run, and tests).
     void clear();
@@ -90,6 +95,7 @@ private:
     void scheduleQuit();
 
     std::vector<std::unique_ptr<TForm>> m_forms;
+    std::vector<QPointer<QWidget>> m_minimized; // by Minimize, until restored
     bool m_terminated = false;
     bool m_quitPosted = false;
     int m_modalDepth = 0;

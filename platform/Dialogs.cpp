@@ -1,5 +1,7 @@
 #include "Dialogs.h"
+#include "Application.h"
 #include "QtDialogs.h"
+#include "ReportPreview.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ std::shared_ptr<Dialogs> Dialogs::install(std::shared_ptr<Dialogs> d) {
 
 QMargins Dialogs::windowFrame() {
     return QMargins(4, 30, 4, 4);
+}
+
+void Dialogs::preview(const ReportDocument& doc) {
+    ReportPreview window(doc);
+    Application::ModalScope scope;
+    window.exec();
 }
 
 QString Dialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+struct ReportDocument;
+
 // Modal results, numbered as the windows store them.
 enum ModalResult : int {
     mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8
@@ -52,6 +54,9 @@ public:
     // Printer set-up dialog for the printer kept under key (PrinterSettings::printer): true when the
     // flyer confirmed it; false on Cancel.
     virtual bool printerSetup(const QString& key = {}) = 0;
+    // The preview window of a laid-out report, modal; the flyer may print from it. By default the
+    // real window.
+    virtual void preview(const ReportDocument& doc);
     // Screen size in pixels, as the system reports it (the primary screen).
     virtual QSize screenSize() = 0;
     // The title bar and borders the window manager puts around a window that has them, as far as

@@ -1,4 +1,5 @@
 #include "LoggingDialogs.h"
+#include "ReportDocument.h"
 #include <QFile>
 #include <QTextStream>
 #include <memory>
@@ -58,3 +59,5 @@ bool LoggingDialogs::printerSetup(const QString&) {
     log(QStringLiteral("Printer set-up"), QString());
     return true;
 }
+
+void LoggingDialogs::preview(const ReportDocument& doc) { log(QStringLiteral("Preview"), doc.title); }

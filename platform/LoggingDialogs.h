@@ -3,7 +3,8 @@
 
 // Dialogs for a headless run (tests of a whole program): every prompt is appended as one line to a
 // log file and answered as a flyer pressing OK (or Yes, or the first button offered) would; the
-// printer set-up dialog is confirmed and nothing is chosen in a file or colour dialog.
+// printer set-up dialog is confirmed, a preview closed at once (its title logged) and nothing is
+// chosen in a file or colour dialog.
 // A program installs it when the environment variable CORVANE_DIALOGS_LOG names the log file.
 class LoggingDialogs : public Dialogs {
 public:
@@ -21,6 +22,7 @@ public:
                       QString& path) override;
     bool chooseColor(TColor& color) override;
     bool printerSetup(const QString& key = {}) override;
+    void preview(const ReportDocument& doc) override;
     QSize screenSize() override { return QSize(1024, 768); }
 
 private:

@@ -51,8 +51,9 @@ constexpr ButtonMap kButtons[] = {
 
 } // namespace
 
-int QtDialogs::messageDlg(const QString& text, MsgType type, int buttons) {
-    QMessageBox box(owner());
+std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, MsgType type, int buttons) {
+    auto made = std::make_unique<QMessageBox>(owner());
+    QMessageBox& box = *made;
     switch (type) {
     case MsgType::Warning:
         box.setIcon(QMessageBox::Warning);
@@ -89,6 +90,15 @@ int QtDialogs::messageDlg(const QString& text, MsgType type, int buttons) {
         if (b.result == escapeResult)
             box.setEscapeButton(pb);
     }
+    return made;
+}
+
+int QtDialogs::messageDlg(const QString& text, MsgType type, int buttons) {
+    if (buttons == 0)
+        buttons = mbOK;
+    const int escapeResult = messageEscapeResult(buttons);
+    const std::unique_ptr<QMessageBox> made = messageBox(text, type, buttons);
+    QMessageBox& box = *made;
     Application::ModalScope scope;
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
@@ -110,8 +120,10 @@ int TitleBarWidth(const QString& caption, int titleBarHeight) {
     return int(std::ceil(QFontMetricsF(title).horizontalAdvance(caption))) + 4 * titleBarHeight;
 }
 
-bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
-    QInputDialog dlg(owner());
+std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& caption, const QString& prompt,
+                                                     const QString& value) {
+    auto made = std::make_unique<QInputDialog>(owner());
+    QInputDialog& dlg = *made;
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
@@ -121,6 +133,12 @@ bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QStrin
         const QMargins m = dlg.contentsMargins() + (dlg.layout() ? dlg.layout()->contentsMargins() : QMargins());
         edit->setMinimumWidth(TitleBarWidth(caption, windowFrame().top()) - m.left() - m.right());
     }
+    return made;
+}
+
+bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QString& value) {
+    const std::unique_ptr<QInputDialog> made = inputDialog(caption, prompt, value);
+    QInputDialog& dlg = *made;
     Application::ModalScope scope;
     if (dlg.exec() != QDialog::Accepted)
         return false;

@@ -1,6 +1,10 @@
 #pragma once
 #include "Dialogs.h"
 #include <QString>
+#include <memory>
+
+class QInputDialog;
+class QMessageBox;
 
 // The real dialogs: Qt message boxes, input, file, colour and print dialogs, each modal over
 // the active window. File dialogs take and give host paths.
@@ -13,6 +17,9 @@ int TitleBarWidth(const QString& caption, int titleBarHeight);
 class QtDialogs : public Dialogs {
 public:
     int messageDlg(const QString& text, MsgType type, int buttons) override;
+    // The boxes messageDlg and inputQuery show, made but not shown (tests look at how they fit).
+    std::unique_ptr<QMessageBox> messageBox(const QString& text, MsgType type, int buttons);
+    std::unique_ptr<QInputDialog> inputDialog(const QString& caption, const QString& prompt, const QString& value);
     void showMessage(const QString& text) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     bool openFileName(const QString& caption, const QString& filter, const QString& initialDir,

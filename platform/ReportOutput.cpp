@@ -4,7 +4,6 @@
 #include "Report.h"
 #include "ReportFiles.h"
 #include "ReportLayout.h"
-#include "ReportPreview.h"
 #include "PrintSystem.h"
 #include "PrinterSettings.h"
 #include "ReportUnits.h"
@@ -144,8 +143,7 @@ void preview(const ReportDocument& doc) {
         previewHook()(doc);
         return;
     }
-    ReportPreview window(doc);
-    window.exec();
+    Dialogs::instance().preview(doc);
 }
 
 bool print(const Report& report) {

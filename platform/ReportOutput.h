@@ -16,7 +16,7 @@ class Report;
 // and a machine without a printer print. The printer set-up dialog is still asked first.
 namespace ReportOutput {
 
-// Shows the laid-out report in the preview window, modally; the window can print it.
+// Shows the laid-out report in the preview window (Dialogs::preview), modally; the window can print it.
 void preview(const Report& report);
 void preview(const ReportDocument& doc);
 

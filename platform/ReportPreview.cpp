@@ -1,18 +1,20 @@
 #include "ReportPreview.h"
+#include "Dialogs.h"
 #include "Guarded.h"
 #include "ReportFiles.h"
 #include "ReportOutput.h"
 #include "ReportUnits.h"
-#include <QGuiApplication>
+#include "WrapLayout.h"
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ReportPreview::ReportPreview(ReportDocument doc, QWidget* parent) : QDialog(parent), m_doc(std::move(doc)) {
     buildUi();
@@ -28,6 +30,9 @@ void ReportPreview::buildUi() {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
+        // As wide as its caption needs, not the style's wider least width: the bar fits one row
+        // from 800 pixels on.
+        b->setFixedWidth(std::max(b->fontMetrics().horizontalAdvance(text) + 28, 56));
         return b;
     };
     FirstButton = make("FirstButton", QStringLiteral("First"));
@@ -42,18 +47,25 @@ void ReportPreview::buildUi() {
     PageLabel = new QLabel(this);
     PageLabel->setObjectName(QStringLiteral("PageLabel"));
 
-    auto* bar = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(FirstButton), static_cast<QWidget*>(PriorButton),
-                       static_cast<QWidget*>(PageLabel), static_cast<QWidget*>(NextButton),
-                       static_cast<QWidget*>(LastButton)})
-        bar->addWidget(w);
-    bar->addSpacing(16);
-    bar->addWidget(WholePageButton);
-    bar->addWidget(PageWidthButton);
-    bar->addWidget(FullSizeButton);
-    bar->addStretch(1);
-    bar->addWidget(PrintButton);
-    bar->addWidget(CloseButton);
+    // "Page 10 of 12" does not move the buttons after it as the pages turn.
+    PageLabel->setMinimumWidth(PageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Page 000 of 000")));
+    PageLabel->setAlignment(Qt::AlignCenter);
+
+    // The tool bar's groups (paging, zoom, output) wrap where the screen is too narrow for one row.
+    auto* bar = new WrapLayout;
+    bar->setSpacing(6);
+    const auto group = [this, bar](std::initializer_list<QWidget*> members) {
+        auto* g = new QWidget(this);
+        auto* row = new QHBoxLayout(g);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* w : members)
+            row->addWidget(w);
+        bar->addGap(bar->count() ? 10 : 0);
+        bar->addWidget(g);
+    };
+    group({FirstButton, PriorButton, PageLabel, NextButton, LastButton});
+    group({WholePageButton, PageWidthButton, FullSizeButton});
+    group({PrintButton, CloseButton});
 
     m_view = new QLabel;
     m_view->setAlignment(Qt::AlignCenter);
@@ -69,10 +81,13 @@ void ReportPreview::buildUi() {
     layout->addLayout(bar);
     layout->addWidget(m_scroll, 1);
 
-    QSize size(900, 1000);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        size = size.boundedTo(s->availableSize() * 9 / 10);
+    // Within the screen with the window manager's frame, centred on it.
+    const QSize screen = Dialogs::instance().screenSize();
+    const QMargins frame = Dialogs::instance().windowFrame();
+    const QSize room = screen.shrunkBy(frame);
+    const QSize size = QSize(900, 1000).boundedTo(screen * 9 / 10).boundedTo(room);
     resize(size);
+    move((screen.width() - size.grownBy(frame).width()) / 2, (screen.height() - size.grownBy(frame).height()) / 2);
 }
 
 void ReportPreview::connectSignals() {

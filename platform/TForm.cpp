@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindowStateChangeEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -179,8 +180,16 @@ void TForm::paintEvent(QPaintEvent* e) {
 
 void TForm::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    if (m_noBorderIcons && e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    if (m_noBorderIcons && (windowState() & Qt::WindowMinimized)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+    // The flyer brings the program back by any of its windows: all of them come back.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        app().Restore();
 }
 
 void TForm::showEvent(QShowEvent* e) {
@@ -195,6 +204,9 @@ void TForm::showEvent(QShowEvent* e) {
     }
     if (!e->spontaneous())
         guarded([this] { FormShow(); });
+    else // back on the screen after the program minimised itself (not every window manager tells
+         // the window its state changed): all windows come back
+        app().Restore();
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

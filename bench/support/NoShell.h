@@ -7,6 +7,6 @@ public:
     static void install() { Shell::install(std::make_shared<NoShell>()); }
 
 protected:
-    void openDocument(const QString&) override {}
+    bool openDocument(const QString&) override { return true; }
     bool startProgram(const QString&, const QStringList&) override { return true; }
 };

@@ -170,7 +170,8 @@ void checkFlatButton(TOffice97Button* b, Findings& out) {
     const QFontMetrics fm(b->font());
     if (lines.isEmpty()) {
         out.add(b, text, QStringLiteral("the caption cannot be wrapped into %1 px").arg(b->width()));
-    } else if (lines.join(QLatin1Char(' ')) != text) {
+    } else if (lines.join(QLatin1Char(' ')).simplified() != text.simplified()) {
+        // Words compared: the blank a line breaks at may stay at the start of the next line.
         out.add(b, text, QStringLiteral("a word is broken: %1").arg(lines.join(QLatin1Char('|'))));
     } else {
         out.fit(b, text, QSize(0, fm.height() * int(lines.size())), QSize(b->width(), b->height() - 4));
@@ -257,6 +258,36 @@ void checkHeader(QHeaderView* h, Findings& out) {
     checkInsideParents(qobject_cast<QWidget*>(h->parentWidget()) ? h->parentWidget() : h, QString(), out);
 }
 
+// The values of a grid's rows in view: a text wider than its column (less the cell's margins) is cut.
+void checkCells(QTableView* grid, Findings& out) {
+    QAbstractItemModel* model = grid->model();
+    if (!model)
+        return;
+    const QHeaderView* h = grid->horizontalHeader();
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const int rows = std::min(model->rowCount(), 50);
+    for (int r = 0; r < rows; ++r) {
+        if (grid->isRowHidden(r) || grid->rowViewportPosition(r) > grid->viewport()->height())
+            continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (grid->isColumnHidden(c) || h->sectionSize(c) == 0)
+                continue;
+            const QString text = model->data(model->index(r, c), Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant fontData = model->data(model->index(r, c), Qt::FontRole);
+            const QFont font = fontData.isValid() ? fontData.value<QFont>() : grid->font();
+            const int need = advance(font, text) + margins;
+            if (need > h->sectionSize(c))
+                out.add(grid, text,
+                        QStringLiteral("the cell of column \"%1\" needs %2, has %3")
+                            .arg(model->headerData(c, Qt::Horizontal).toString())
+                            .arg(need)
+                            .arg(h->sectionSize(c)));
+        }
+    }
+}
+
 // Lays out what a change of page has made visible.
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -322,6 +353,8 @@ QStringList cutTexts(QWidget* window) {
             checkGroupBox(g, out);
         else if (auto* h = qobject_cast<QHeaderView*>(w))
             checkHeader(h, out);
+        else if (auto* grid = qobject_cast<QTableView*>(w))
+            checkCells(grid, out);
     }
     return out.lines();
 }

@@ -16,8 +16,8 @@ namespace WindowFit {
 // minimum size with the frame. One line per fault.
 QStringList offScreen(const QWidget* window, QSize screen, QMargins frame);
 
-// Texts of labels, buttons, check boxes, radio buttons, tabs, group titles and grid column titles
-// that are cut, as the window stands (only controls that are visible are looked at).
+// Texts of labels, buttons, check boxes, radio buttons, tabs, group titles, grid column titles and
+// the grids' values in view that are cut, as the window stands (only controls that are visible are looked at).
 QStringList cutTexts(QWidget* window);
 
 // cutTexts with each page of every tab control made current in turn (the other tabs as they were);

@@ -1,13 +1,21 @@
 #include "Application.h"
+#include "ESheetTmainform.h"
 #include "Paths.h"
+#include "QtDialogs.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
 #include "Startup.h"
 #include "TAboutBox.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "UiSession.h"
 #include "WindowFit.h"
+#include "Tmainform.h"
+#include "TPDJButton.h"
 #include "WindowOrder.h"
 #include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 
 namespace {
 
@@ -20,6 +28,8 @@ struct Case {
     Screen screen;
 };
 
+constexpr Screen Screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
+
 // Every window the start-up table makes, so a window built later is covered as soon as its row
 // gets its maker.
 std::vector<const char*> builtWindows() {
@@ -31,10 +41,9 @@ std::vector<const char*> builtWindows() {
 }
 
 std::vector<Case> cases() {
-    static constexpr Screen screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
     std::vector<Case> all;
     for (const char* window : builtWindows())
-        for (const Screen& s : screens)
+        for (const Screen& s : Screens)
             all.push_back({window, s});
     return all;
 }
@@ -96,6 +105,137 @@ TEST_P(WindowFitTest, FitsTheScreenAndCutsNoText) {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              // "EditPigeon at 640x480"
+                             return std::string(info.param.window) + "_at_" +
+                                    std::to_string(info.param.screen.width) + "x" +
+                                    std::to_string(info.param.screen.height);
+                         });
+
+// Windows made on demand rather than by the start-up table: what each shows of itself on a screen.
+struct OnDemandCase {
+    const char* window;
+    Screen screen;
+};
+
+void PrintTo(const OnDemandCase& c, std::ostream* os) {
+    *os << c.window << " at " << c.screen.width << "x" << c.screen.height;
+}
+
+std::vector<OnDemandCase> onDemandCases() {
+    std::vector<OnDemandCase> all;
+    for (const char* window : {"Preview", "EntrySheetProgram", "InputBox", "MessageBox", "MainWindowPanels"})
+        for (const Screen& s : Screens)
+            all.push_back({window, s});
+    return all;
+}
+
+class OnDemandFitTest : public UiTest, public ::testing::WithParamInterface<OnDemandCase> {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        const OnDemandCase c = GetParam();
+        screen = QSize(c.screen.width, c.screen.height);
+        closing = std::make_shared<ClosingDialogs>();
+        closing->setScreen(screen.width(), screen.height());
+        frame = closing->Dialogs::windowFrame();
+        closing->setWindowFrame(frame);
+        Dialogs::install(closing);
+    }
+    void TearDown() override {
+        closing->verifyAllUsed();
+        UiTest::TearDown();
+    }
+    // Shown where it placed itself (offscreen windows have no frame to move it): on the screen with
+    // its frame, no text cut.
+    void expectFits(QWidget* window, bool keepPlace = true) {
+        const QPoint placed = window->pos();
+        window->show();
+        if (keepPlace)
+            window->move(placed);
+        for (const QString& fault : WindowFit::offScreen(window, screen, frame))
+            ADD_FAILURE() << fault.toStdString();
+        for (const QString& cut : WindowFit::cutTextsOnEveryPage(window))
+            ADD_FAILURE() << cut.toStdString();
+        if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-%3x%4.png")
+                                    .arg(out, QLatin1String(GetParam().window))
+                                    .arg(screen.width())
+                                    .arg(screen.height()));
+        window->hide();
+    }
+    // Message and input boxes are placed by the toolkit over their owner: their size with the frame
+    // must fit the screen, and no text is cut.
+    void expectBoxFits(QWidget* box) {
+        box->show();
+        box->move(0, 0);
+        for (const QString& fault : WindowFit::offScreen(box, screen, frame))
+            ADD_FAILURE() << fault.toStdString();
+        for (const QString& cut : WindowFit::cutTexts(box))
+            ADD_FAILURE() << cut.toStdString();
+        box->hide();
+    }
+
+    TempRoot root;
+    QSize screen;
+    QMargins frame;
+    std::shared_ptr<ClosingDialogs> closing;
+};
+
+// A long report in the preview: its tool bar wraps on a narrow screen, "Page 12 of 12" reads whole.
+ReportDocument twelvePages() {
+    ReportDocument doc;
+    doc.title = "Season Results";
+    for (int i = 0; i < 12; ++i)
+        doc.pages.push_back({QSizeF(794, 1123), false, {}});
+    return doc;
+}
+
+TEST_P(OnDemandFitTest, FitsTheScreenAndCutsNoText) {
+    const std::string window = GetParam().window;
+    if (window == "Preview") {
+        ReportPreview preview(twelvePages());
+        preview.showPage(11);
+        expectFits(&preview);
+    } else if (window == "EntrySheetProgram") {
+        // Not shown: showing it runs the job its words ask for.
+        auto program = newForm<ESheet::Tmainform>(QStringList{});
+        for (const QString& fault : WindowFit::offScreen(program.get(), screen, frame))
+            ADD_FAILURE() << fault.toStdString();
+        for (const QString& cut : WindowFit::cutTexts(program.get()))
+            ADD_FAILURE() << cut.toStdString();
+    } else if (window == "InputBox") {
+        QtDialogs real;
+        expectBoxFits(real.inputDialog("Number of generations 1-9", "Number of Generations 1-9", "9").get());
+        expectBoxFits(real.inputDialog("New Colour", "Enter the new colour", "").get());
+    } else if (window == "MessageBox") {
+        QtDialogs real;
+        const QString longPath = "/home/flyer/.local/share/corvane/c/halvik/corvane/descend.rtf";
+        expectBoxFits(
+            real.messageBox("The descendants tree was saved as " + longPath + ". No program is set up to open it.",
+                            MsgType::Information, mbOK)
+                .get());
+        expectBoxFits(real.messageBox("Are you sure you want to exit?", MsgType::Confirmation, mbYesNoCancel).get());
+    } else if (window == "MainWindowPanels") {
+        for (int n = 0; n < 4; ++n)
+            root.upgradedLoft(Paths::loftFile(QString::number(n)));
+        Startup::createWindows();
+        app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+        auto* main = app().form<Tmainform>();
+        const QPoint placed = main->pos();
+        main->show();
+        main->move(placed);
+        for (const QString& fault : WindowFit::offScreen(main, screen, frame))
+            ADD_FAILURE() << fault.toStdString();
+        for (TPDJButton* group : {main->rButton1, main->rButton2, main->rButton3, main->rButton4}) {
+            emit group->mouseOver(); // the group's panel with its menu entries
+            for (const QString& cut : WindowFit::cutTexts(main))
+                ADD_FAILURE() << group->text().toStdString() << ": " << cut.toStdString();
+        }
+        main->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MadeOnDemand, OnDemandFitTest, ::testing::ValuesIn(onDemandCases()),
+                         [](const ::testing::TestParamInfo<OnDemandCase>& info) {
                              return std::string(info.param.window) + "_at_" +
                                     std::to_string(info.param.screen.width) + "x" +
                                     std::to_string(info.param.screen.height);

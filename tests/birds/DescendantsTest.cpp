@@ -145,6 +145,23 @@ TEST_F(Descendants, UnwritableFileIsReportedAndNothingOpened) {
     EXPECT_FALSE(minimized());
 }
 
+// With no program set up for RTF the flyer learns where the tree went, and the program stays.
+TEST_F(Descendants, NoProgramForTheTreeSaysWhereItWasSavedAndStays) {
+    shell->documentsOpen = false;
+    showRegister([&](TEditPigeon& f) {
+        select(f, Cock);
+        f.PageControl1->setCurrentWidget(f.TabSheet5);
+        dialogs->expectInput("Number of Generations 1-9", "2")
+            .expectMessage("The descendants tree was saved as " + Paths::host(DescendFile) +
+                               ". No program is set up to open it.",
+                           MsgType::Information, mbOK, mrOk);
+        f.PDJButton3->click();
+    });
+    EXPECT_EQ(shell->documents, QStringList{Paths::host(DescendFile)});
+    EXPECT_TRUE(QFile::exists(Paths::host(DescendFile)));
+    EXPECT_FALSE(minimized());
+}
+
 // A bird its own sire, and two birds each the other's sire: each bird on the line from the root is
 // written once more but not descended into.
 TEST_F(Descendants, CycleInParentageEndsAtTheBirdAlreadyOnTheLine) {

@@ -4,6 +4,7 @@
 #include "FullDisk.h"
 #include "Query.h"
 #include "ReportOutput.h"
+#include "ReportRecorder.h"
 #include "TempRoot.h"
 #include "UiSession.h"
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ TEST_F(ESheetTmainformTest, WindowKeepsItsStoredSettings) {
 }
 
 TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
+    dialogs->expectPreview("Entry Sheet");
     auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "1", "0"});
     form->FormActivate();
     form->FormActivate(); // the window comes back to the front after printing: nothing more happens
@@ -62,6 +64,7 @@ TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
 }
 
 TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
+    dialogs->expectPreview("Entry Sheet");
     auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
     QShowEvent shown; // on the screen, but the window manager keeps the focus elsewhere
     QCoreApplication::sendEvent(form.get(), &shown);
@@ -72,6 +75,22 @@ TEST_F(ESheetTmainformTest, JobRunsWhenShownThoughTheWindowIsNeverActivated) {
     EXPECT_TRUE(app().Terminated());
 }
 
+// The plain list is shown in the preview first, then printed: the same pages, one job.
+TEST_F(ESheetTmainformTest, PlainListIsPreviewedThenPrinted) {
+    std::vector<ReportDocument> previewed;
+    dialogs->expectPreview("Entry Sheet", [&](const ReportDocument& d) {
+        EXPECT_TRUE(jobs.empty()) << "the preview comes before the print";
+        previewed.push_back(d);
+    });
+    auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
+    form->FormActivate();
+    ASSERT_EQ(previewed.size(), 1u);
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(previewed[0].pageCount(), jobs[0].pageCount());
+    EXPECT_EQ(ReportRecorder::record(previewed[0]).dump(), ReportRecorder::record(jobs[0]).dump());
+    EXPECT_EQ(form->ExitCode(), 0);
+}
+
 // raceorder takes what its columns hold: an entry's sex of four characters never stops the run.
 TEST_F(ESheetTmainformTest, RingNumberOrderTakesWhatRaceorderHolds) {
     {
@@ -79,6 +98,7 @@ TEST_F(ESheetTmainformTest, RingNumberOrderTakesWhatRaceorderHolds) {
         c.Open(loft);
         EntrySheetLoft::addEntry(c, race, "NSW", "2006", "102", "COCK", "BLUE BAR");
     }
+    dialogs->expectPreview("Entry Sheet");
     auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "1", "0"});
     form->FormActivate();
     EXPECT_EQ(form->ExitCode(), 0);
@@ -99,7 +119,7 @@ TEST_F(ESheetTmainformTest, AFullDiskIsShownAndEndsWithExitCodeOne) {
     ReportOutput::setPrintHook(nullptr);
     const QString folder = root.host("C:\\printed");
     qputenv("CORVANE_PRINT_TO", folder.toLocal8Bit());
-    dialogs->expectMessage("No space left on device", MsgType::Error, mbOK, mrOk);
+    dialogs->expectPreview("Entry Sheet").expectMessage("No space left on device", MsgType::Error, mbOK, mrOk);
     {
         FullDisk full(0);
         auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});

@@ -393,6 +393,31 @@ TEST_F(CatalogueTest, UnwritableFileIsReportedAndNothingOpened) {
     EXPECT_FALSE(minimized());
 }
 
+// With no program set up for RTF the flyer learns where the catalogue went, and the program stays.
+TEST_F(CatalogueTest, NoProgramForTheCatalogueSaysWhereItWasSavedAndStays) {
+    shell->documentsOpen = false;
+    const QString told =
+        "The catalogue was saved as " + Paths::host(CatFile) + ". No program is set up to open it.";
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        dialogs->expectForm<TCataloguefrm>([&](TCataloguefrm& f) {
+            f.RadioGroup1->setItemIndex(index);
+            if (index == 2)
+                dialogs->expectForm<TSelectBirdsCat>([&](TSelectBirdsCat& s) {
+                    dialogs->expectMessage(told, MsgType::Information, mbOK, mrOk);
+                    s.PDJButton7->click();
+                });
+            else
+                dialogs->expectMessage(told, MsgType::Information, mbOK, mrOk);
+            f.PDJButton7->click();
+        });
+        form->ShowModal();
+        EXPECT_TRUE(QFile::exists(Paths::host(CatFile)));
+    }
+    EXPECT_EQ(shell->documents.size(), 3);
+    EXPECT_FALSE(minimized());
+}
+
 TEST(CatalogueYear, FromTheShortDate) {
     EXPECT_EQ(SaleCatalogue::yearOfShortDate("01/05/2026"), "2026");
     EXPECT_EQ(SaleCatalogue::yearOfShortDate("1/05/2026"), "2026");

@@ -194,6 +194,23 @@ TEST_F(PedPrintTest, CreatePdfWritesWhatTheSaveDialogAnswers) {
     EXPECT_FALSE(QFileInfo::exists(folder + "GB-20-1.pdf.pdf"));
 }
 
+// With no program set up for PDF the flyer learns where the file went; the window closes as after
+// any PDF.
+TEST_F(PedPrintTest, NoProgramForThePdfSaysWhereItWasSaved) {
+    const QString path = Paths::host(Paths::installFolder()) + "unopened.pdf";
+    shell->documentsOpen = false;
+    dialogs->expectForm("PedPrint", [&](TForm&) {
+        dialogs->expectSaveFile(path).expectMessage(
+            "The pedigree was saved as " + path + ". No program is set up to open it.", MsgType::Information, mbOK,
+            mrOk);
+        pp->PDJButton17->click();
+        EXPECT_NE(pp->ModalResult(), 0);
+    });
+    ped->Button1Click();
+    EXPECT_EQ(shell->documents, QStringList{path});
+    EXPECT_TRUE(QFileInfo(path).size() > 1000);
+}
+
 // The proposal is always a file of the install folder, whatever the ring text holds; a path the
 // flyer types is written as typed.
 TEST_F(PedPrintTest, CreatePdfProposesAFileOfTheInstallFolderForAnyRing) {

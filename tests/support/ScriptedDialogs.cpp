@@ -1,4 +1,5 @@
 #include "ScriptedDialogs.h"
+#include "ReportDocument.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +88,8 @@ const char* kindName(ScriptedDialogs::Kind k) {
         return "colour dialog";
     case K::PrinterSetup:
         return "printer set-up dialog";
+    case K::Preview:
+        return "preview";
     case K::Form:
         return "modal window";
     }
@@ -174,6 +177,13 @@ ScriptedDialogs& ScriptedDialogs::expectColorCancel(Where w) {
 ScriptedDialogs& ScriptedDialogs::expectPrinterSetup(bool confirmed, Where w) {
     Expectation e{Kind::PrinterSetup, {}, w};
     e.ok = confirmed;
+    return add(std::move(e));
+}
+
+ScriptedDialogs& ScriptedDialogs::expectPreview(const QString& titlePart,
+                                                std::function<void(const ReportDocument&)> look, Where w) {
+    Expectation e{Kind::Preview, titlePart, w};
+    e.look = std::move(look);
     return add(std::move(e));
 }
 
@@ -301,6 +311,12 @@ bool ScriptedDialogs::printerSetup(const QString& key) {
         PrinterSettings::setChoice(key, c);
     }
     return true;
+}
+
+void ScriptedDialogs::preview(const ReportDocument& doc) {
+    auto e = take({Kind::Preview, {}, doc.title}, {doc.title});
+    if (e && e->look)
+        e->look(doc);
 }
 
 int ScriptedDialogs::showForm(TForm& form) {

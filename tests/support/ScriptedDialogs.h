@@ -26,7 +26,7 @@
 // the window shows meanwhile are matched against the expectations that follow it.
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, PlainMessage, Input, OpenFile, SaveFile, Color, PrinterSetup, Form };
+    enum class Kind { Message, PlainMessage, Input, OpenFile, SaveFile, Color, PrinterSetup, Preview, Form };
 
     // One prompt as it was shown.
     struct Prompt {
@@ -64,6 +64,10 @@ public:
     ScriptedDialogs& expectColorCancel(Where w = Where::current());
     // The printer set-up dialog: confirmed (true) or cancelled.
     ScriptedDialogs& expectPrinterSetup(bool confirmed, Where w = Where::current());
+    // The preview window of a report whose title contains titlePart; look, when given, sees the
+    // pages it shows. The window is closed without printing.
+    ScriptedDialogs& expectPreview(const QString& titlePart, std::function<void(const ReportDocument&)> look = {},
+                                   Where w = Where::current());
     // The printer set-up dialog confirmed after the flyer changed the kept choice as choose does.
     ScriptedDialogs& expectPrinterChoice(std::function<void(PrinterChoice&)> choose, Where w = Where::current());
     // The printer keys of the set-up dialogs shown so far, in order.
@@ -115,6 +119,7 @@ public:
                       QString& path) override;
     bool chooseColor(TColor& color) override;
     bool printerSetup(const QString& key = {}) override;
+    void preview(const ReportDocument& doc) override;
     QSize screenSize() override { return m_screen; }
     QMargins windowFrame() override { return m_frame; }
     std::optional<QColor> desktopColor() override { return m_desktop; }
@@ -134,6 +139,7 @@ private:
         TColor color;
         std::function<bool(TForm&)> formMatches;
         std::function<void(TForm&)> user;
+        std::function<void(const ReportDocument&)> look;
         std::function<void(PrinterChoice&)> choose;
     };
 

@@ -12,9 +12,13 @@ public:
     QStringList documents;         // every OpenDocument, in order
     std::vector<Started> programs; // every StartProgram, in order
     bool programsStart = true;     // what StartProgram answers
+    bool documentsOpen = true;     // what OpenDocument answers (false: no program is set up)
 
 protected:
-    void openDocument(const QString& path) override { documents << path; }
+    bool openDocument(const QString& path) override {
+        documents << path;
+        return documentsOpen;
+    }
     bool startProgram(const QString& program, const QStringList& arguments) override {
         programs.push_back({program, arguments});
         return programsStart;
