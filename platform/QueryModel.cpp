@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <functional>
@@ -39,6 +40,59 @@ int advance(const QFont& font, const QString& text) {
 // more on either side, and the grid line.
 int cellWidth(const QWidget* grid, int textAdvance) {
     return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+}
+
+// Values of a grid's first rows that their columns cut get the room the grid has beyond its columns,
+// then what columns wider than they need (title, sample, values) can spare, the smallest want
+// first, so that ordinary values read whole. The vertical scroll bar's room is kept where the rows
+// will need it. floors: what each column needs
+// for its title and sample.
+void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
+    static constexpr int RowsMeasured = 50;
+    const QAbstractItemModel* model = view.model();
+    if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
+        return;
+    int room = view.viewport()->width();
+    if (!view.verticalScrollBar()->isVisible() &&
+        model->rowCount() * view.verticalHeader()->defaultSectionSize() > view.viewport()->height())
+        room -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    const int rows = std::min(model->rowCount(), RowsMeasured);
+    std::vector<std::pair<int, int>> wants;   // (more, column)
+    std::vector<std::pair<int, int>> spares;  // (column, pixels it can give)
+    for (int c = 0; c < widths.size(); ++c) {
+        if (view.isColumnHidden(c))
+            continue;
+        room -= widths[c];
+        int widest = 0;
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, advance(view.font(), model->data(model->index(r, c)).toString()));
+        const int need = std::max(cellWidth(&view, widest), floors[c]);
+        if (need > widths[c])
+            wants.emplace_back(need - widths[c], c);
+        else if (need < widths[c])
+            spares.emplace_back(c, widths[c] - need);
+    }
+    if (wants.empty())
+        return;
+    int pool = std::max(0, room);
+    for (const auto& [column, pixels] : spares)
+        pool += pixels;
+    std::sort(wants.begin(), wants.end());
+    int given = 0;
+    for (const auto& [more, column] : wants) {
+        const int add = std::min(more, pool - given);
+        widths[column] += add;
+        given += add;
+    }
+    // Only what the free room did not cover is taken from the columns that can spare it.
+    int take = std::max(0, given - std::max(0, room));
+    for (const auto& [column, pixels] : spares) {
+        if (take == 0)
+            break;
+        const int t = std::min(take, pixels);
+        widths[column] -= t;
+        take -= t;
+    }
 }
 
 } // namespace
@@ -234,12 +288,21 @@ void QueryModel::applyWidths(QTableView* view) {
     // (the window's scaling), and measuring texts costs time while the program starts.
     if (!view->isVisible())
         return;
+    QVector<int> widths(m_shown.size());
     for (int i = 0; i < m_shown.size(); ++i) {
         int w = shownWidth(i, view->horizontalHeader());
         if (m_columns.isEmpty())
             w = std::clamp(contentWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
-        view->setColumnWidth(i, w);
+        widths[i] = w;
     }
+    if (!m_columns.isEmpty() && m_query.Active()) {
+        QVector<int> floors(m_shown.size());
+        for (int i = 0; i < m_shown.size(); ++i)
+            floors[i] = neededWidth(i, view->horizontalHeader());
+        shareSpareWidth(*view, widths, floors);
+    }
+    for (int i = 0; i < m_shown.size(); ++i)
+        view->setColumnWidth(i, widths[i]);
 }
 
 void QueryModel::linkView(QTableView* view) {

@@ -65,7 +65,7 @@ void TRateRacefrm::buildUi() {
     ADOQuery2 = new Query(m_db, this);
     ADOQuery2->setObjectName("ADOQuery2");
     DBGrid1 = RaceFormParts::makeGrid(this, "DBGrid1");
-    DBGrid1->setGeometry(8, 26, 300, 330);
+    DBGrid1->setGeometry(8, 26, 308, 330); // 8 wider than designed: a 20-character colour reads whole at 640 x 480
     m_birdsModel = new QueryModel(*ADOQuery1, DBGrid1);
     m_birdsModel->setColumns({{"Prefix", "Prefix", 60},
                               {"RingYear", "Year", 44},

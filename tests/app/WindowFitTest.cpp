@@ -1,4 +1,6 @@
 #include "Application.h"
+#include "BirdRules.h"
+#include "Connection.h"
 #include "ESheetTmainform.h"
 #include "Paths.h"
 #include "QtDialogs.h"
@@ -236,6 +238,73 @@ TEST_P(OnDemandFitTest, FitsTheScreenAndCutsNoText) {
 
 INSTANTIATE_TEST_SUITE_P(MadeOnDemand, OnDemandFitTest, ::testing::ValuesIn(onDemandCases()),
                          [](const ::testing::TestParamInfo<OnDemandCase>& info) {
+                             return std::string(info.param.window) + "_at_" +
+                                    std::to_string(info.param.screen.width) + "x" +
+                                    std::to_string(info.param.screen.height);
+                         });
+
+// Windows with grids, on a loft that holds long but ordinary values: every value in view reads whole.
+class SeededLoftFitTest : public UiTest, public ::testing::WithParamInterface<Case> {
+protected:
+    TempRoot root;
+};
+
+std::vector<Case> seededCases() {
+    std::vector<Case> all;
+    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm"})
+        for (const Screen& s : Screens)
+            all.push_back({window, s});
+    return all;
+}
+
+// A pair of full rings with a 20-character colour and strain, and a youngster lost on a race.
+void seed(const QString& loft) {
+    Connection c;
+    c.Open(loft);
+    const QString season = BirdRules::defaultSeason();
+    const QString colour = "BLUE CHEQUER WHITEFL", strain = "JANSSEN VAN LOON BOS";
+    const auto bird = [&](const QString& number, const QString& sex, const QString& sire, const QString& dam,
+                          const QString& lostFrom) {
+        c.ExecSQL("insert into birds (prefix, ringyear, number, color, strain, sex, status, sire, dam, lostfrom) "
+                  "values ('NSW', ?, ?, ?, ?, ?, '1', ?, ?, ?)",
+                  {season, number, colour, strain, sex, sire, dam, lostFrom});
+    };
+    const QString cock = "NSW-" + season + "-123456", hen = "NSW-" + season + "-654321";
+    bird("123456", "C", "", "", "");
+    bird("654321", "H", "", "", "");
+    bird("777777", "C", cock, hen, "Flown 350 Lost Albury");
+    c.ExecSQL("insert into PAIRS (season, boxno, COCK, HEN) values (?, '12', ?, ?)", {season, cock, hen});
+}
+
+TEST_P(SeededLoftFitTest, ValuesReadWhole) {
+    const Case c = GetParam();
+    for (int n = 0; n < 4; ++n)
+        root.upgradedLoft(Paths::loftFile(QString::number(n)));
+    seed(root.host(Paths::loftFile("0")));
+    auto closing = std::make_shared<ClosingDialogs>();
+    closing->setScreen(c.screen.width, c.screen.height);
+    const QMargins frame = closing->Dialogs::windowFrame();
+    closing->setWindowFrame(frame);
+    Dialogs::install(closing);
+    Startup::createWindows();
+    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+    TForm* window = app().form(QString::fromLatin1(c.window));
+    const QPoint placed = window->pos();
+    window->show();
+    window->move(placed);
+    for (const QString& cut : WindowFit::cutTextsOnEveryPage(window))
+        ADD_FAILURE() << cut.toStdString();
+    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
+        window->grab().save(QStringLiteral("%1/seeded-%2-%3x%4.png")
+                                .arg(out, QLatin1String(c.window))
+                                .arg(c.screen.width)
+                                .arg(c.screen.height));
+    window->hide();
+    closing->verifyAllUsed();
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededLoft, SeededLoftFitTest, ::testing::ValuesIn(seededCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.window) + "_at_" +
                                     std::to_string(info.param.screen.width) + "x" +
                                     std::to_string(info.param.screen.height);
