@@ -65,22 +65,30 @@ ReportArtPtr fullPageArt() {
     });
 }
 
-void fill(Report& r) {
+// Values of ordinary length, which fit their room, or long ones, which the fit narrows.
+void fill(Report& r, bool longValues = false) {
     for (int i = 2; i < 2 + 31 * 6; ++i)
         if (auto* l = dynamic_cast<ReportLabel*>(r.find(QStringLiteral("QRLabel%1").arg(i))))
-            l->caption = QStringLiteral("GB-24-%1 BLUE BAR COCK").arg(i);
+            l->caption = longValues ? QStringLiteral("NSW-2024-%1 BLACK WHITE FLIGHTS COCK OF THE LOFT").arg(i)
+                                    : QStringLiteral("GB-24-%1 BLUE BAR COCK").arg(i);
 }
 
-void BM_FormBuildFillLayout(benchmark::State& state) {
-    const ReportForm f = bigForm();
+// Argument: 1 with the fitting rule, 0 without (the form as it printed before the rule).
+void buildFillLayout(benchmark::State& state, bool longValues) {
+    ReportForm f = bigForm();
+    if (state.range(0) == 1)
+        f.fitted = ReportForm::fittingKinds();
     for (auto _ : state) {
         auto r = ReportFormBuilder::build(f);
-        fill(*r);
+        fill(*r, longValues);
         benchmark::DoNotOptimize(ReportLayout::run(*r));
     }
     state.counters["items"] = double(f.items.size());
 }
-BENCHMARK(BM_FormBuildFillLayout)->Unit(benchmark::kMillisecond);
+void BM_FormBuildFillLayout(benchmark::State& state) { buildFillLayout(state, false); }
+BENCHMARK(BM_FormBuildFillLayout)->Unit(benchmark::kMillisecond)->ArgName("fit")->Arg(0)->Arg(1);
+void BM_FormBuildFillLayoutLongValues(benchmark::State& state) { buildFillLayout(state, true); }
+BENCHMARK(BM_FormBuildFillLayoutLongValues)->Unit(benchmark::kMillisecond)->ArgName("fit")->Arg(0)->Arg(1);
 
 void BM_FormToPdf(benchmark::State& state) {
     QTemporaryDir dir;

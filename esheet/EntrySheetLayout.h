@@ -63,7 +63,10 @@ struct EntrySheetCells {
 // One sheet layout: its form table and its cells. A table file in layouts/ builds one of these (see
 // EntrySheetLayoutTables.h); header cells through header(), the grid through EntrySheetGrid::add().
 struct EntrySheetLayout {
-    explicit EntrySheetLayout(const QString& layoutClass = {}) : form(layoutClass) {}
+    // Every sheet's texts fit their room: no cell prints over another text or off the page.
+    explicit EntrySheetLayout(const QString& layoutClass = {}) : form(layoutClass) {
+        form.fitted = ReportForm::fittingKinds();
+    }
 
     ReportForm form;
     EntrySheetCells cells;

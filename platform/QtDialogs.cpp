@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -203,6 +204,7 @@ bool QtDialogs::printerSetup(const QString& key) {
     printer.setCopyCount(std::max(1, kept.copies));
     printer.setPrintRange(kept.fromPage > 0 ? QPrinter::PageRange : QPrinter::AllPages);
     printer.setFromTo(std::max(0, kept.fromPage), std::max(0, kept.toPage));
+    const QPageSize shown = printer.pageLayout().pageSize();
     QPrintDialog dlg(&printer, owner());
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
     {
@@ -210,6 +212,12 @@ bool QtDialogs::printerSetup(const QString& key) {
         if (dlg.exec() != QDialog::Accepted)
             return false;
     }
+    // The dialog hands back the printer's default paper (a driver's Letter) unless its page set-up
+    // chose another: the paper it showed stays then, so a form is not printed on the driver's paper.
+    if (printer.outputFormat() == QPrinter::NativeFormat &&
+        printer.pageLayout().pageSize().isEquivalentTo(QPrinterInfo(printer).defaultPageSize()) &&
+        !shown.isEquivalentTo(printer.pageLayout().pageSize()))
+        printer.setPageSize(shown);
     PrinterChoice chosen;
     chosen.title = kept.title;
     if (printer.outputFormat() == QPrinter::PdfFormat) {

@@ -36,6 +36,10 @@ QString FormRowCell::nameOf(int k) const {
     return prefix + QString::number(n);
 }
 
+std::set<FormKind> ReportForm::fittingKinds() {
+    return {FormKind::Label, FormKind::Lines, FormKind::FirstLine, FormKind::Memo, FormKind::Date, FormKind::Time};
+}
+
 FormBand& ReportForm::band(const QString& bandName, ReportBandType type, double height) {
     FormBand b;
     b.name = bandName;
@@ -167,6 +171,18 @@ QSizeF ReportForm::printableSize() const {
     if (unit == FormUnit::Mm)
         return mm;
     return QSizeF(ReportUnits::mm(mm.width()), ReportUnits::mm(mm.height()));
+}
+
+double ReportForm::scaleOf(const FormBand& b) const {
+    if (!b.oversize || b.height <= 0)
+        return 1.0;
+    double room = printableSize().height();
+    for (const FormBand& other : bands)
+        if (&other != &b)
+            room -= other.height;
+    // Into the bottom margin it still prints; past the paper's edge it would be lost.
+    const double margin = unit == FormUnit::Mm ? marginsMm.bottom() : ReportUnits::mm(marginsMm.bottom());
+    return room > 0 && b.height > room + margin ? room / b.height : 1.0;
 }
 
 QStringList ReportForm::names() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 // A positioned report form written as data: the page, its bands and the items on them at fixed places,
@@ -102,7 +103,10 @@ struct FormBand {
     ReportFrame frame;
     std::optional<ReportFont> font; // taken by its items without a font of their own
     TColor color = clWhite;
-    bool oversize = false; // may be taller than the space between the margins (prints on one page)
+    // May be taller than the space the other bands leave between the margins (it runs into the bottom
+    // margin); one that would pass the paper's edge prints scaled to that space (every place, size and
+    // font by one factor, ReportForm::scaleOf).
+    bool oversize = false;
 
     FormBand& framed(const ReportFrame& f) { frame = f; return *this; }
     FormBand& withFont(const ReportFont& f) { font = f; return *this; }
@@ -151,9 +155,17 @@ public:
     QMarginsF marginsMm{10, 10, 10, 10}; // left, top, right, bottom
     ReportFont font;      // Arial 10 pt regular, window text
     bool boxesFirst = true; // a band's boxes print before its other items, in their order
+    // The kinds of text item whose lines fit their room (ReportFit: narrower, smaller, then cut) where
+    // they would run into a neighbour, a rule, a frame or the printable edge; none unless the table
+    // asks (fittingKinds()): the others run on or are cut as their kind says.
+    std::set<FormKind> fitted;
 
     std::vector<FormBand> bands;
     std::vector<FormItem> items;
+
+    // Every kind of text: labels and cells that grow, wrapped blocks, first-line cells, memo lines, date
+    // and time.
+    static std::set<FormKind> fittingKinds();
 
     FormBand& band(const QString& bandName, ReportBandType type, double height);
     const FormBand* findBand(const QString& bandName) const;
@@ -184,6 +196,9 @@ public:
     double px(double value) const;
     // The printable area's size in the form's unit.
     QSizeF printableSize() const;
+    // The factor a band prints at: below 1 only for an oversize band that would pass the paper's
+    // bottom edge; it then fills the printable height the other bands leave it.
+    double scaleOf(const FormBand& band) const;
     // All named items' names, in stored order.
     QStringList names() const;
     const FormItem* find(const QString& itemName) const;

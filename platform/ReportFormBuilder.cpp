@@ -26,7 +26,7 @@ public:
         r->font = m_f.font;
         r->printIfEmpty = true;
         for (const FormBand& fb : m_f.bands) {
-            ReportBand& b = r->addBand(fb.type, m_f.px(fb.height), fb.name);
+            ReportBand& b = r->addBand(fb.type, m_f.px(fb.height) * m_f.scaleOf(fb), fb.name);
             b.frame = fb.frame;
             b.color = fb.color;
         }
@@ -51,16 +51,28 @@ private:
         throw CorvaneError(QStringLiteral("The form %1 has no band %2.").arg(m_f.name, name), m_f.name);
     }
 
-    ReportFont fontOf(const FormItem& i) const {
-        if (i.font)
-            return *i.font;
-        if (const FormBand* b = i.band.isEmpty() ? nullptr : m_f.findBand(i.band); b && b->font)
-            return *b->font;
-        return m_f.font;
+    const FormBand* bandOf(const FormItem& i) const { return i.band.isEmpty() ? nullptr : m_f.findBand(i.band); }
+
+    double scaleOf(const FormItem& i) const {
+        const FormBand* b = bandOf(i);
+        return b ? m_f.scaleOf(*b) : 1.0;
     }
+
+    ReportFont fontOf(const FormItem& i) const {
+        ReportFont f = m_f.font;
+        if (i.font)
+            f = *i.font;
+        else if (const FormBand* b = bandOf(i); b && b->font)
+            f = *b->font;
+        f.size *= scaleOf(i);
+        return f;
+    }
+
+    bool fits(const FormItem& i) const { return m_f.fitted.count(i.kind) > 0; }
 
     void textStyle(ReportLabel& l, const FormItem& i) const {
         l.setFont(fontOf(i));
+        l.fit = fits(i);
         l.transparent = !i.opaque;
         l.color = i.color;
         l.frame = i.frame;
@@ -69,7 +81,9 @@ private:
     }
 
     void addControl(ReportBand& band, const FormItem& i) const {
-        const double x = m_f.px(i.left), y = m_f.px(i.top), w = m_f.px(i.width), h = m_f.px(i.height);
+        const double k = scaleOf(i);
+        const double x = m_f.px(i.left) * k, y = m_f.px(i.top) * k, w = m_f.px(i.width) * k,
+                     h = m_f.px(i.height) * k;
         switch (i.kind) {
         case FormKind::Label:
         case FormKind::Date:
@@ -100,6 +114,7 @@ private:
         case FormKind::Memo: {
             auto& m = band.addMemo(i.name, x, y, w, h);
             m.setFont(fontOf(i));
+            m.fit = fits(i);
             m.lines = i.text.isEmpty() ? QStringList() : ReportTextMetrics::splitLines(i.text);
             m.wordWrap = i.wrap;
             m.transparent = !i.opaque;
@@ -112,14 +127,14 @@ private:
         case FormKind::Rule: {
             auto& l = band.addLine(i.name, QPointF(x, y), QPointF(x + w, y + h));
             l.pen = i.pen;
-            l.penWidth = i.penWidth;
+            l.penWidth = i.penWidth * k;
             l.enabled = i.enabled;
             return;
         }
         case FormKind::Box: {
             auto& s = band.addRectangle(i.name, x, y, w, h);
             s.pen = i.pen;
-            s.penWidth = i.penWidth;
+            s.penWidth = i.penWidth * k;
             s.brush = i.brush;
             s.enabled = i.enabled;
             return;

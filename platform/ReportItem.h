@@ -1,5 +1,6 @@
 #pragma once
 #include "ReportArt.h"
+#include "ReportControl.h"
 #include "ReportFont.h"
 #include "TColor.h"
 #include <QImage>
@@ -31,6 +32,13 @@ struct ReportItem {
     QRectF clip;            // Text, Image: drawn only inside clip when it is not null
     QImage image;           // Image
     ReportArtPtr art;       // Art
+    double stretch = 1;     // Text: drawn this much narrower than the font draws it (rect is the drawn box)
+    // Text that may be fitted to its room (ReportFit): how it is anchored, and the box it may not
+    // leave (null: only its neighbours, rules and the printable edges bound it). A Fill marked fit is
+    // the ground of such a text: it prints before the band's texts, never over one.
+    bool fit = false;
+    ReportAlignment align = ReportAlignment::Left;
+    QRectF room;
 
     static const char* kindName(Kind k);
 };

@@ -41,24 +41,40 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
             else if (alignment == ReportAlignment::Center)
                 x = left + (width - w) / 2;
             const QRectF box(origin.x() + x, origin.y() + top + i * spacing, w, height);
-            ctx.addFill(name, box, background);
-            ctx.addTextLine(name, parts[i], f, box, ReportAlignment::Left, QRectF());
+            if (ReportItem* ground = ctx.addFill(name, box, background))
+                ground->fit = fit;
+            if (fit)
+                ctx.addFittingLine(name, parts[i], f, box, ReportAlignment::Left, alignment, QRectF(), QRectF());
+            else
+                ctx.addTextLine(name, parts[i], f, box, ReportAlignment::Left, QRectF());
             ctx.addFrame(name, box, frame);
         }
         return;
     }
     const QRectF box(origin.x() + left, origin.y() + top, width, height);
-    ctx.addFill(name, box, background);
+    if (ReportItem* ground = ctx.addFill(name, box, background))
+        ground->fit = fit;
+    const double lineHeight = ReportTextMetrics::height(f);
+    if (fit && firstLineOnly) {
+        const QString first = ReportTextMetrics::splitLines(t).constFirst();
+        ctx.addFittingLine(name, first, f, QRectF(box.left(), box.top(), box.width(), lineHeight), alignment,
+                           alignment, box, box);
+        ctx.addFrame(name, box, frame);
+        return;
+    }
     QStringList lines = wordWrap ? ReportTextMetrics::wrapLines(f, {t}, width) : QStringList{t};
     if (firstLineOnly && lines.size() > 1)
         lines = lines.mid(0, 1);
     const double spacing = ReportTextMetrics::lineSpacing(f);
-    const double lineHeight = ReportTextMetrics::height(f);
     for (int i = 0; i < lines.size(); ++i) {
         const double lineTop = box.top() + i * spacing;
         if (i > 0 && lineTop + lineHeight > box.bottom() + 0.01)
             break;
-        ctx.addTextLine(name, lines[i], f, QRectF(box.left(), lineTop, box.width(), lineHeight), alignment, box);
+        const QRectF line(box.left(), lineTop, box.width(), lineHeight);
+        if (fit)
+            ctx.addFittingLine(name, lines[i], f, line, alignment, alignment, box, box);
+        else
+            ctx.addTextLine(name, lines[i], f, line, alignment, box);
     }
     ctx.addFrame(name, box, frame);
 }

@@ -27,6 +27,8 @@ enum class ReportSysData {
 // - lineBreaks: an auto-sized label prints each part of its text between line breaks on a line of
 //   its own, each aligned as the label; otherwise the text is one line whatever it holds.
 // Alignment keeps leading and trailing blanks: they count in the text's width.
+// - fit: a line that would pass its room prints narrower, smaller or cut (ReportFit); a first-line
+//   cell then hands over its whole first paragraph, which the fit cuts only at its floor.
 class ReportLabel : public ReportControl {
 public:
     ReportLabel(const QString& name, double left, double top, const QString& caption = {})
@@ -40,6 +42,7 @@ public:
     bool wordWrap = false;
     bool firstLineOnly = false;
     bool lineBreaks = false;
+    bool fit = false;
     bool transparent = false; // otherwise the box is filled with color
     TColor color = clWhite;
     ReportFrame frame;

@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 #include "Regional.h"
 #include "Report.h"
+#include "ReportFit.h"
 #include "ReportLabel.h"
 #include "ReportLayoutContext.h"
 #include "ReportPager.h"
@@ -121,9 +122,16 @@ private:
             emitBand(*b, QRectF(area.left(), y, area.width(), b->height));
             y += b->height;
         }
+        const size_t from = m_ctx.items->size();
         for (const auto& c : m_r.pageControls().controls())
             if (c->enabled)
                 c->layout(m_ctx, QPointF(0, 0));
+        fitTexts(from, 0); // the page's own texts make room for everything on the page
+    }
+
+    void fitTexts(size_t from, size_t scopeFrom) {
+        const QRectF area = m_r.printableRect();
+        ReportFit::fit(*m_ctx.items, from, m_ctx.items->size(), scopeFrom, area.left(), area.right());
     }
 
     void placeSpanning(ReportBand& b) {
@@ -151,11 +159,13 @@ private:
     }
 
     void emitBand(const ReportBand& b, const QRectF& area) {
+        const size_t from = m_ctx.items->size();
         m_ctx.addFill(b.name, area, b.color);
         for (const auto& c : b.controls())
             if (c->enabled)
                 c->layout(m_ctx, area.topLeft());
         m_ctx.addFrame(b.name, area, b.frame);
+        fitTexts(from, from);
     }
 
     void resolveDeferred() {

@@ -2,21 +2,22 @@
 #include "ReportLabel.h"
 #include "ReportTextMetrics.h"
 
-void ReportLayoutContext::addFill(const QString& control, const QRectF& rect, TColor brush) {
+ReportItem* ReportLayoutContext::addFill(const QString& control, const QRectF& rect, TColor brush) {
     if (brush == clNone || rect.isEmpty())
-        return;
+        return nullptr;
     ReportItem it;
     it.kind = ReportItem::Kind::Fill;
     it.control = control;
     it.rect = rect;
     it.brush = brush;
     add(std::move(it));
+    return &items->back();
 }
 
-void ReportLayoutContext::addTextLine(const QString& control, const QString& text, const ReportFont& font,
-                                      const QRectF& box, ReportAlignment alignment, const QRectF& clip) {
+ReportItem* ReportLayoutContext::addTextLine(const QString& control, const QString& text, const ReportFont& font,
+                                             const QRectF& box, ReportAlignment alignment, const QRectF& clip) {
     if (text.isEmpty())
-        return;
+        return nullptr;
     const double w = ReportTextMetrics::width(font, text);
     double x = box.left();
     if (alignment == ReportAlignment::Right)
@@ -31,7 +32,19 @@ void ReportLayoutContext::addTextLine(const QString& control, const QString& tex
     it.text = text;
     it.font = font;
     it.clip = clip;
+    it.align = alignment;
     add(std::move(it));
+    return &items->back();
+}
+
+void ReportLayoutContext::addFittingLine(const QString& control, const QString& text, const ReportFont& font,
+                                         const QRectF& box, ReportAlignment alignment, ReportAlignment anchoredAs,
+                                         const QRectF& clip, const QRectF& room) {
+    if (ReportItem* it = addTextLine(control, text, font, box, alignment, clip)) {
+        it->fit = true;
+        it->align = anchoredAs;
+        it->room = room;
+    }
 }
 
 void ReportLayoutContext::addFrame(const QString& control, const QRectF& r, const ReportFrame& f) {

@@ -23,9 +23,16 @@ public:
     std::function<void(const ReportLabel&, QPointF)> defer;
 
     void add(ReportItem item) { items->push_back(std::move(item)); }
-    void addFill(const QString& control, const QRectF& rect, TColor brush);
-    // One line of text in box (only its left, right and top are used), aligned as asked.
-    void addTextLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
-                     ReportAlignment alignment, const QRectF& clip);
+    // Returns the item, or nullptr when nothing is filled; valid until the next item is added.
+    ReportItem* addFill(const QString& control, const QRectF& rect, TColor brush);
+    // One line of text in box (only its left, right and top are used), aligned as asked. Returns the
+    // item, or nullptr for an empty text; valid until the next item is added.
+    ReportItem* addTextLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
+                            ReportAlignment alignment, const QRectF& clip);
+    // The same for a text that may be fitted to its room (ReportFit): anchored as align says, never
+    // leaving room when that is not null.
+    void addFittingLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
+                        ReportAlignment alignment, ReportAlignment anchoredAs, const QRectF& clip,
+                        const QRectF& room);
     void addFrame(const QString& control, const QRectF& rect, const ReportFrame& frame);
 };

@@ -17,16 +17,23 @@ QStringList ReportMemo::displayLines(const ReportFont& f) const {
 
 void ReportMemo::layout(ReportLayoutContext& ctx, QPointF origin) const {
     const QRectF box(origin.x() + left, origin.y() + top, width, height);
-    ctx.addFill(name, box, transparent ? clNone : color);
+    if (ReportItem* ground = ctx.addFill(name, box, transparent ? clNone : color))
+        ground->fit = fit;
     const ReportFont& f = effectiveFont(ctx);
     const double spacing = ReportTextMetrics::lineSpacing(f);
     const double lineHeight = ReportTextMetrics::height(f);
     const QStringList shown = displayLines(f);
     for (int i = 0; i < shown.size(); ++i) {
         const double lineTop = box.top() + i * spacing;
-        if (lineTop >= box.bottom())
+        // A fitting memo prints whole lines only (the first always): half a line under the box's edge
+        // reads as nothing.
+        if (lineTop >= box.bottom() || (fit && i > 0 && lineTop + lineHeight > box.bottom() + 0.01))
             break;
-        ctx.addTextLine(name, shown[i], f, QRectF(box.left(), lineTop, box.width(), lineHeight), alignment, box);
+        const QRectF line(box.left(), lineTop, box.width(), lineHeight);
+        if (fit)
+            ctx.addFittingLine(name, shown[i], f, line, alignment, alignment, box, box);
+        else
+            ctx.addTextLine(name, shown[i], f, line, alignment, box);
     }
     ctx.addFrame(name, box, frame);
 }

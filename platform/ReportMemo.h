@@ -16,6 +16,7 @@ public:
     QStringList lines;
     ReportAlignment alignment = ReportAlignment::Left;
     bool wordWrap = true;
+    bool fit = false; // a line wider than the box prints narrower, smaller or cut (ReportFit); whole lines only
     bool transparent = false;
     TColor color = clWhite;
     ReportFrame frame;

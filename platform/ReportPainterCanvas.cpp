@@ -61,7 +61,7 @@ void ReportPainterCanvas::draw(const ReportItem& it) {
             m_p.setClipRect(scaled(it.clip), Qt::IntersectClip);
         m_p.translate(it.rect.left() * k, it.baseline * k);
         const double s = k / ReportFont::FontScale;
-        m_p.scale(s, s);
+        m_p.scale(s * it.stretch, s);
         m_p.setFont(it.font.toQFont());
         m_p.setPen(printColor(it.font.color));
         m_p.drawText(QPointF(0, 0), it.text);

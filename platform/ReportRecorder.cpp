@@ -43,6 +43,8 @@ QString ReportRecorder::dump() const {
                        .arg(e.item.font.size)
                        .arg(e.item.font.bold ? " bold" : "", e.item.font.italic ? " italic" : "")
                        .arg(e.item.font.color.value(), 8, 16, QLatin1Char('0'));
+        if (e.item.kind == ReportItem::Kind::Text && e.item.stretch != 1)
+            out += QStringLiteral(" stretch %1").arg(e.item.stretch, 0, 'f', 2);
         else if (e.item.kind == ReportItem::Kind::Art)
             out += QStringLiteral(" '%1'").arg(e.item.text);
         else if (e.item.kind != ReportItem::Kind::Image)

@@ -5,9 +5,10 @@
 
 // Bare Bones: a seven-generation chart of rings on one framed band, one label a place, and 31 thin
 // rule shapes joining each place of generations 1 to 4 to its parents. The labels are opaque and stored
-// in the layout's order (later over earlier where they meet), the rules after them.
+// in the layout's order, their grounds before their texts, the rules after them.
 ReportForm TPedBBonesA::table() {
     ReportForm f(QStringLiteral("TPedBBonesA"));
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.title = QStringLiteral("Pedigree");
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");

@@ -6,6 +6,7 @@
 ReportForm FivePaintingBlocks::table(const QString& layoutClass, ReportArtPtr painting, bool birdLinesNinePoint) {
     const QString band = QStringLiteral("QRBand1");
     ReportForm f(layoutClass);
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.title = QStringLiteral("Pedigree");
     // 1.08 mm taller than the space between the margins; it still prints on the one page.
     f.band(band, ReportBandType::Detail, 1051).mayOverflow();

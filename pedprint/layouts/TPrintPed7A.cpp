@@ -6,6 +6,7 @@
 // 4k + 32) beside it. Frame and boxes print first, the labels last.
 ReportForm TPrintPed7A::table() {
     ReportForm f(QStringLiteral("TPrintPed7A"));
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.title = QStringLiteral("Pedigree");
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");

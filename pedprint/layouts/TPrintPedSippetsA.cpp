@@ -5,6 +5,7 @@
 ReportForm TPrintPedSippetsA::table() {
     const QString band = QStringLiteral("QRBand2");
     ReportForm f(QStringLiteral("TPrintPedSippetsA"));
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.title = QStringLiteral("Pedigree");
     f.unit = FormUnit::Mm;
     f.landscape = true;

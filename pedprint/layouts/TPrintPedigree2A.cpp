@@ -6,6 +6,7 @@
 // every box before the memos inside it.
 ReportForm TPrintPedigree2A::table() {
     ReportForm f(QStringLiteral("TPrintPedigree2A"));
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.title = QStringLiteral("Pedigree");
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");

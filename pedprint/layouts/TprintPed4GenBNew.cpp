@@ -6,6 +6,7 @@
 ReportForm TprintPed4GenBNew::table() {
     const QString band = QStringLiteral("QRBand1");
     ReportForm f(QStringLiteral("TprintPed4GenBNew"));
+    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
     f.title = QStringLiteral("Pedigree");
     f.unit = FormUnit::Mm;
     f.landscape = true;

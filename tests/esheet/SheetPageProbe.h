@@ -78,16 +78,23 @@ inline QPointF bandCorner(const ReportForm& f, const QString& band) {
         }
         if (b.name == band)
             return {f.marginsMm.left(), top};
-        top += b.height;
+        top += b.height * f.scaleOf(b);
     }
     return {};
 }
 
-// A recorded text's box in mm from the band's corner.
+// The factor a band prints at (ZAREZ's oversize band is scaled to its page).
+inline double bandScale(const ReportForm& f, const QString& band) {
+    const FormBand* b = f.findBand(band);
+    return b ? f.scaleOf(*b) : 1.0;
+}
+
+// A recorded text's box in mm from the band's corner, in the table's measure (unscaled).
 inline QRectF inBand(const ReportForm& f, const QString& band, const ReportRecorder::Entry& e) {
     const QPointF c = bandCorner(f, band);
-    return {toMm(e.item.rect.left()) - c.x(), toMm(e.item.rect.top()) - c.y(), toMm(e.item.rect.width()),
-            toMm(e.item.rect.height())};
+    const double k = bandScale(f, band);
+    return {(toMm(e.item.rect.left()) - c.x()) / k, (toMm(e.item.rect.top()) - c.y()) / k,
+            toMm(e.item.rect.width()) / k, toMm(e.item.rect.height()) / k};
 }
 
 // The fixed texts of that text (drawn by no named control).
@@ -169,7 +176,7 @@ inline void expectRowPlaces(const RowPlaces& p) {
                 continue;
             ++numbers;
             EXPECT_NEAR(r.left(), k < 10 ? p.oneDigitLeft : p.twoDigitLeft, 0.05);
-            EXPECT_DOUBLE_EQ(e.item.font.size, 10);
+            EXPECT_NEAR(e.item.font.size, 10 * bandScale(l.form, band), 1e-9);
             EXPECT_FALSE(e.item.font.bold);
         }
         EXPECT_EQ(numbers, 1) << "the row's number";

@@ -113,8 +113,8 @@ TEST(FederationForms, CellsAsTheFormsPlaceThem) {
         for (int n = 326; n <= 330; ++n)
             EXPECT_FALSE(rec.text(QStringLiteral("QRLabel%1").arg(n)));
     }
-    // SAHPA: the joined cells; the secretary's line right-aligned to 114.0 and running out of the band
-    // uncut; the letter wrapped in 180.2 with all its words; the option key with its quotes.
+    // SAHPA: the joined cells; the secretary's line right-aligned to 114.0 and kept inside the band's
+    // frame, whole; the letter wrapped in 180.2 with all its words; the option key with its quotes.
     const EntrySheetLayout l = TeSheetSAHPA();
     const ReportRecorder rec =
         record(member("SAHPA"), entries(1, {{1, {{"sex", "H"}, {"color", "RED CHEQUER"}}}}));
@@ -131,7 +131,8 @@ TEST(FederationForms, CellsAsTheFormsPlaceThem) {
     ASSERT_EQ(secretary.size(), 1u);
     const QRectF s = inBand(l.form, "detail", secretary[0]);
     EXPECT_NEAR(s.right(), 114.0, 0.05);
-    EXPECT_LT(s.left(), 0.0) << "it starts left of the band";
+    EXPECT_GT(s.left(), 0.26) << "it starts inside the band's frame";
+    EXPECT_LT(secretary[0].item.stretch, 1);
     EXPECT_TRUE(secretary[0].item.clip.isNull());
 
     QStringList letter;

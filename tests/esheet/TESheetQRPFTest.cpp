@@ -78,18 +78,17 @@ TEST(TitledSheets, QrpfAndNbrpaDifferOnlyInTheirCentredTitle) {
 }
 
 TEST(TitledSheets, CellsAsTheFormsPlaceThem) {
-    // QRPF's 6 pt breeder runs on over the 50c column, uncut.
+    // QRPF's 6 pt breeder keeps to its column: at its floor already, narrower, then cut at a blank.
     const QString breeder = "Montgomery-Fitzwilliam Brothers Lofts";
     const EntrySheetLayout qrpf = TESheetQRPF();
     const ReportRecorder rec = record(member("QRPF"), entries(1, {{1, {{"breeder", breeder}}}}));
     const auto* b = rec.text("QRLabel402");
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->item.text, breeder);
+    EXPECT_TRUE(breeder.startsWith(b->item.text + " ")) << b->item.text.toStdString();
     EXPECT_DOUBLE_EQ(b->item.font.size, 6);
     const QRectF r = inBand(qrpf.form, "detail", *b);
     EXPECT_NEAR(r.left(), 106.9, 0.05);
-    EXPECT_GT(r.right(), 122.8);
-    EXPECT_TRUE(b->item.clip.isNull() || toMm(b->item.clip.right()) - 12.7 >= r.right());
+    EXPECT_LT(r.right(), 122.8);
 
     // TOOW's year moves right from row 20.
     const EntrySheetLayout toow = TESheetToow();

@@ -62,7 +62,7 @@ TEST(ShortForms, PaugAndFlhcTitlesCentredAndTheBandFont) {
 }
 
 TEST(ShortForms, FixedWidthCellsPrintTheirFirstLine) {
-    // PAUG's name and loft: centred in 95.5 from 44.5, cut at a word.
+    // PAUG's name and loft: centred in 95.5 from 44.5, whole, narrower and smaller to fit.
     SheetHeaderValues v = header();
     v.name = "Bartholomew Fitzgerald-Montgomery O'Sullivan";
     v.loftName = "Windy Ridge Racing Lofts of the Upper Valley";
@@ -71,11 +71,12 @@ TEST(ShortForms, FixedWidthCellsPrintTheirFirstLine) {
     const QString full = v.name + " " + v.loftName;
     const auto* name = paug.text("QRLabel40");
     ASSERT_TRUE(name);
-    EXPECT_TRUE(full.startsWith(name->item.text + " ")) << name->item.text.toStdString();
+    EXPECT_EQ(name->item.text, full);
+    EXPECT_TRUE(name->item.stretch < 1 || name->item.font.size < 10) << "narrower";
     EXPECT_LE(name->item.rect.width(), ReportUnits::mm(95.5) + 0.01);
     EXPECT_NEAR(toMm(name->item.rect.center().x()) - 12.7, 44.5 + 95.5 / 2, 0.05);
 
-    // ZAREZ's name 25.7 wide: its first line, cut at a word; an empty second address line prints nothing.
+    // ZAREZ's name 25.7 wide: whole, narrower; an empty second address line prints nothing.
     v.name = "Seán O'Brien";
     v.loftName = "Sky Loft";
     v.address2.clear();
@@ -83,8 +84,8 @@ TEST(ShortForms, FixedWidthCellsPrintTheirFirstLine) {
     const ReportRecorder z = record(member("ZAREZ"), entries(1), v);
     const auto* zname = z.text("QRLabel40");
     ASSERT_TRUE(zname);
-    EXPECT_TRUE(QString("Seán O'Brien Sky Loft").startsWith(zname->item.text + " "));
-    EXPECT_LE(zname->item.rect.width(), ReportUnits::mm(25.7) + 0.01);
+    EXPECT_EQ(zname->item.text, "Seán O'Brien Sky Loft");
+    EXPECT_LE(inBand(zarez.form, "detail", *zname).width(), 25.7 + 0.01);
     EXPECT_NEAR(inBand(zarez.form, "detail", *zname).left(), 213.8, 0.05);
     EXPECT_TRUE(zname->item.font.bold) << "the band's font";
     EXPECT_EQ(z.text("QRLabel22")->item.text, "12 High St");
@@ -116,22 +117,24 @@ TEST(ShortForms, FixedWidthCellsPrintTheirFirstLine) {
     EXPECT_EQ(s.text("QRLabel79")->item.text, "2006");
 }
 
-// ZAREZ's band is taller than its landscape page: one page, and only the last text line and the foot
-// of the frame lie wholly past the paper.
-TEST(ShortForms, ZarezPrintsOnOnePageAsPlaced) {
+// ZAREZ's band is taller than its landscape page: it prints scaled to the printable height, one page
+// with nothing past the bottom margin, the signature line and the frame's foot included.
+TEST(ShortForms, ZarezPrintsWholeOnOnePage) {
     const ReportRecorder rec = record(member("ZAREZ"), entries(20));
     EXPECT_EQ(rec.pageCount(), 1);
     QStringList past;
+    double frameFoot = 0;
     for (const auto& e : rec.entries()) {
-        const double top = toMm(e.item.kind == ReportItem::Kind::Line ? std::min(e.item.p1.y(), e.item.p2.y())
-                                                                      : e.item.rect.top());
-        if (top > 210)
+        const double bottom = toMm(e.item.kind == ReportItem::Kind::Line ? std::max(e.item.p1.y(), e.item.p2.y())
+                                                                         : e.item.rect.bottom());
+        if (bottom > 210 - 12.7 + 0.01)
             past << e.kind() + ":" + (e.item.text.isEmpty() ? e.item.control : e.item.text);
+        if (e.item.kind == ReportItem::Kind::Line && e.item.control == "detail")
+            frameFoot = std::max(frameFoot, bottom);
     }
-    past.sort();
-    EXPECT_EQ(past, (QStringList{"line:detail",
-                                 "text:MEMBER'S SIGNATURE............................................."}))
-        << past.join('|').toStdString();
+    EXPECT_TRUE(past.isEmpty()) << past.join('|').toStdString();
+    EXPECT_NEAR(frameFoot, 210 - 12.7, 0.01);
+    EXPECT_EQ(fixedTexts(rec, "MEMBER'S SIGNATURE.............................................").size(), 1u);
 }
 
 } // namespace

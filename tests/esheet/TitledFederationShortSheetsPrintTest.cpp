@@ -104,7 +104,9 @@ const Printed sheets[] = {
     {"STHF", 15, 5, "VUDIDEZARA", "O'Brien", "WEEK", 44.5, 36.5, 83.6, 66.9, false, false},
     {"PAUG", 20, 0, "DODI", "ZORIDIZI", "RACE", 16.9, 44.5, 101.1, 66.9},
     {"FLHC", 20, 0, "ZORIDIZI", "DODI", "RACE", 16.9, 44.5, 101.1, 66.9},
-    {"ZAREZ", 20, 0, "NOMINATION", "MEMBER'S", "NAME:", 211.7, 69.8, 75.1, 66.9, true},
+    // ZAREZ's band prints scaled to its page, by 184.6 / 211.9, its signature line included.
+    {"ZAREZ", 20, 0, "NOMINATION", "DODI", "NAME:", 12.7 + 199.0 * 184.6 / 211.9, 12.7 + 57.1 * 184.6 / 211.9,
+     12.7 + 62.4 * 184.6 / 211.9, 12.7 + 54.2 * 184.6 / 211.9, true},
 };
 
 QString ringOf(const Printed& s, int entry) {

@@ -315,7 +315,8 @@ TEST(ReportForm, FooterStandsAtThePagesFootAndAnOversizeBandKeepsToOnePage) {
     ASSERT_TRUE(rec.text("Foot"));
     EXPECT_NEAR(rec.text("Foot")->item.rect.top(), mm(297 - 10 - 12 + 2), 0.01);
     ASSERT_TRUE(rec.text("Late"));
-    EXPECT_NEAR(rec.text("Late")->item.rect.top(), mm(10 + 20 + 285), 0.01);
+    // Scaled to the 245 mm the title and the footer leave it, the band's last text lands on the page.
+    EXPECT_NEAR(rec.text("Late")->item.rect.top(), mm(10 + 20 + 285 * 245.0 / 290), 0.01);
 }
 
 TEST(ReportForm, FillsReachControlsByNameWhateverTheCase) {

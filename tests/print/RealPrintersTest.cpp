@@ -11,6 +11,7 @@
 #include "PrinterSettings.h"
 #include "PrintSystem.h"
 #include "Query.h"
+#include "QtDialogs.h"
 #include "Report.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
@@ -19,7 +20,10 @@
 #include "TbirdrptRing.h"
 #include "CorvaneError.h"
 #include "UiSession.h"
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -350,6 +354,28 @@ TEST_F(RealPrinters, TwoListReportsKeepTheirOwnPrinters) {
     EXPECT_EQ(cups->jobs("Margins").size(), marginJobs + 1);
     EXPECT_EQ(cups->jobs("Margins").back().copies, 3);
     EXPECT_EQ(ui.dialogs->printerKeys(), (QStringList{"Bird List", "Ring List", "Bird List"}));
+}
+
+// The real set-up dialog, confirmed as it opens: it shows the report's paper and orientation on a
+// driver whose own paper is Letter, and what it keeps is what it showed.
+TEST_F(RealPrinters, TheSetUpDialogKeepsThePaperItShows) {
+    if (!QFileInfo::exists(GenericPpd))
+        GTEST_SKIP() << "no stock PPD with Letter paper: " << GenericPpd.toStdString();
+    PrinterChoice offered;
+    offered.printer = "Generic";
+    PrinterSettings::setChoice("Bird List", offered);
+    PrinterSettings::offer("Bird List", "Bird List", QSizeF(210, 297), true);
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->accept();
+    });
+    ASSERT_TRUE(QtDialogs().printerSetup("Bird List"));
+    const PrinterChoice kept = PrinterSettings::choice("Bird List");
+    EXPECT_EQ(kept.printer, "Generic");
+    EXPECT_NEAR(kept.paperMm.width(), 210, 0.5);
+    EXPECT_NEAR(kept.paperMm.height(), 297, 0.5);
+    EXPECT_TRUE(kept.landscape);
+    EXPECT_EQ(kept.title, "Bird List");
 }
 
 // CORVANES prints one job per page on the default printer: a refused page ends the run with its

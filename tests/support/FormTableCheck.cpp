@@ -1,6 +1,35 @@
 #include "FormTableCheck.h"
 #include "ReportForm.h"
+#include "ReportTextMetrics.h"
+#include "ReportUnits.h"
 #include <QSet>
+
+namespace {
+
+// The lowest point an item reaches in its band: a text's line, a rule's lower end, a box's bottom.
+double bottomOf(const ReportForm& form, const FormItem& i) {
+    switch (i.kind) {
+    case FormKind::Label:
+    case FormKind::FirstLine:
+    case FormKind::Date:
+    case FormKind::Time: {
+        if (i.height > 0)
+            return i.top + i.height;
+        ReportFont font = form.font;
+        if (i.font)
+            font = *i.font;
+        else if (const FormBand* b = form.findBand(i.band); b && b->font)
+            font = *b->font;
+        const double lines = ReportTextMetrics::splitLines(i.text).size();
+        const double px = ReportTextMetrics::height(font) + (lines - 1) * ReportTextMetrics::lineSpacing(font);
+        return i.top + (form.unit == FormUnit::Mm ? ReportUnits::toMm(px) : px);
+    }
+    case FormKind::Rule: return std::max(i.top, i.top + i.height);
+    default: return i.top + i.height;
+    }
+}
+
+} // namespace
 
 namespace FormTableCheck {
 
@@ -42,6 +71,12 @@ QStringList problems(const ReportForm& form, const QStringList& filledNames) {
                        .arg(i.band.isEmpty() ? QStringLiteral("page") : QStringLiteral("band ") + i.band)
                        .arg(w)
                        .arg(h);
+        if (!i.band.isEmpty() && bottomOf(form, i) > h + slack)
+            out << QStringLiteral("%1: %2 reaches down to %3, below its band %4 of %5: it would be lost")
+                       .arg(f, what)
+                       .arg(bottomOf(form, i))
+                       .arg(i.band)
+                       .arg(h);
         if (i.font && !ReportFont::hasFace(i.font->family))
             out << QStringLiteral("%1: %2 names the font %3, which no installed face draws")
                        .arg(f, what, i.font->family);
@@ -50,7 +85,7 @@ QStringList problems(const ReportForm& form, const QStringList& filledNames) {
     double total = 0;
     bool oversize = false;
     for (const FormBand& b : form.bands) {
-        total += b.height;
+        total += b.height * form.scaleOf(b); // scaled where it would pass the paper's edge
         oversize = oversize || b.oversize;
         if (b.font && !ReportFont::hasFace(b.font->family))
             out << QStringLiteral("%1: band %2 names the font %3, which no installed face draws")
@@ -58,7 +93,8 @@ QStringList problems(const ReportForm& form, const QStringList& filledNames) {
     }
     if (!ReportFont::hasFace(form.font.family))
         out << QStringLiteral("%1: its font %2 is drawn by no installed face").arg(f, form.font.family);
-    if (!oversize && total > area.height() + slack)
+    const double margin = form.unit == FormUnit::Mm ? form.marginsMm.bottom() : ReportUnits::mm(form.marginsMm.bottom());
+    if (total > area.height() + (oversize ? margin : 0) + slack)
         out << QStringLiteral("%1: its bands are %2 high, taller than the printable %3").arg(f).arg(total).arg(area.height());
 
     for (const QString& n : filledNames)

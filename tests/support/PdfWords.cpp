@@ -62,4 +62,35 @@ int count(const std::vector<PdfWord>& words, const QString& text, int page) {
     return n;
 }
 
+static QString describe(const PdfWord& w) {
+    return QStringLiteral("'%1' page %2, %3-%4 x %5-%6 mm")
+        .arg(w.text)
+        .arg(w.page)
+        .arg(w.xMinMm, 0, 'f', 1)
+        .arg(w.xMaxMm, 0, 'f', 1)
+        .arg(w.yMinMm, 0, 'f', 1)
+        .arg(w.yMaxMm, 0, 'f', 1);
+}
+
+QStringList crowding(const std::vector<PdfWord>& words, const std::function<QSizeF(int page)>& pageMm) {
+    QStringList out;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& a = words[i];
+        const QSizeF page = pageMm(a.page);
+        if (a.xMinMm < 0 || a.yMinMm < 0 || a.xMaxMm > page.width() || a.yMaxMm > page.height())
+            out << QStringLiteral("off the page: ") + describe(a);
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& b = words[j];
+            if (b.page != a.page)
+                continue;
+            const double across = std::min(a.xMaxMm, b.xMaxMm) - std::max(a.xMinMm, b.xMinMm);
+            const double down = std::min(a.yMaxMm, b.yMaxMm) - std::max(a.yMinMm, b.yMinMm);
+            const double line = std::min(a.yMaxMm - a.yMinMm, b.yMaxMm - b.yMinMm);
+            if (across > 0.1 && down > 0.4 * line)
+                out << QStringLiteral("over each other: ") + describe(a) + QStringLiteral(" and ") + describe(b);
+        }
+    }
+    return out;
+}
+
 } // namespace PdfWords

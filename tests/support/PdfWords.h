@@ -1,5 +1,8 @@
 #pragma once
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <vector>
 
 // The words of a PDF file with their boxes, read back through pdftotext -bbox: what a printed form's
@@ -19,4 +22,8 @@ const PdfWord* find(const std::vector<PdfWord>& words, const QString& text, int 
 int count(const std::vector<PdfWord>& words, const QString& text, int page = -1);
 // The raw output of pdftotext -bbox, for failure messages.
 QString raw(const QString& pdfPath);
+// One line for every two words of a page that cover each other (across by more than a hair and down by
+// a good part of a line: lines of a tight grid may touch with their descenders) and for every word not
+// wholly on its page, whose size in mm pageMm gives; empty when the words stand clear.
+QStringList crowding(const std::vector<PdfWord>& words, const std::function<QSizeF(int page)>& pageMm);
 } // namespace PdfWords

@@ -1,0 +1,227 @@
+#include "ReportFit.h"
+#include "ReportTextMetrics.h"
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Eps = 0.5;      // anchors closer than this stand at the same place
+constexpr double RuleGap = 1.0;  // between a text and a rule or frame it stops at
+constexpr double PxPerPoint = 96.0 / 72.0;
+
+// Between two texts: enough for a reader, and for a PDF reader to see two words.
+double textGap(const ReportFont& a, const ReportFont& b) {
+    return std::max(1.9, 0.12 * std::max(a.size, b.size) * PxPerPoint);
+}
+
+// What a text occupies as laid out: its anchor, how far it reaches either side of it, the band of
+// its line where letters stand.
+struct Span {
+    size_t index = 0;
+    double anchor = 0, growLeft = 0, growRight = 0;
+    double inkTop = 0, inkBottom = 0;
+    bool yields = false; // fitted in this pass: gives way to another by the shared rule
+};
+
+bool blank(const QString& t) {
+    for (QChar c : t)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+Span spanOf(const ReportItem& it, size_t index, bool yields) {
+    Span s;
+    s.index = index;
+    s.yields = yields;
+    const double x0 = it.rect.left(), x1 = it.rect.right(), w = it.rect.width();
+    switch (it.align) {
+    case ReportAlignment::Left: s.anchor = x0; s.growRight = w; break;
+    case ReportAlignment::Right: s.anchor = x1; s.growLeft = w; break;
+    case ReportAlignment::Center:
+        s.anchor = (x0 + x1) / 2;
+        s.growLeft = s.growRight = w / 2;
+        break;
+    }
+    const double h = it.rect.height();
+    s.inkTop = it.rect.top() + 0.2 * h;
+    s.inkBottom = it.rect.bottom() - 0.2 * h;
+    return s;
+}
+
+// A vertical stroke a text may not cross: a rule, a frame side, a box's side.
+struct Stroke {
+    double x, halfPen, top, bottom;
+};
+
+void strokesOf(const ReportItem& it, std::vector<Stroke>& out) {
+    if (it.pen == clNone || it.penWidth <= 0)
+        return;
+    const double h = it.penWidth / 2;
+    if (it.kind == ReportItem::Kind::Line) {
+        if (std::abs(it.p1.x() - it.p2.x()) < 0.01)
+            out.push_back({it.p1.x(), h, std::min(it.p1.y(), it.p2.y()), std::max(it.p1.y(), it.p2.y())});
+    } else if (it.kind == ReportItem::Kind::Rect) {
+        out.push_back({it.rect.left() + h, h, it.rect.top(), it.rect.bottom()});
+        out.push_back({it.rect.right() - h, h, it.rect.top(), it.rect.bottom()});
+    }
+}
+
+// The bound a text S on the left of a text O (by their anchors) may reach to its right, and O to its
+// left. A text that does not give way is a wall at its edge.
+void sharedBounds(const Span& s, const Span& o, double gap, double& sRight, double& oLeft) {
+    const double d = o.anchor - s.anchor, gs = s.growRight, go = o.growLeft;
+    if (!o.yields || !s.yields || gs + go + gap <= d) {
+        sRight = o.anchor - go - gap;
+        oLeft = s.anchor + gs + gap;
+    } else if (gs <= (d - gap) / 2) {
+        sRight = s.anchor + gs;
+        oLeft = sRight + gap;
+    } else if (go <= (d - gap) / 2) {
+        oLeft = o.anchor - go;
+        sRight = oLeft - gap;
+    } else {
+        sRight = (s.anchor + o.anchor - gap) / 2;
+        oLeft = sRight + gap;
+    }
+}
+
+// The grounds of opaque texts print before the first text among items [from, to): a later label's
+// ground would otherwise cover the letters of an earlier one where their boxes meet.
+void groundsFirst(std::vector<ReportItem>& items, size_t from, size_t to) {
+    const auto begin = items.begin() + std::ptrdiff_t(from), end = items.begin() + std::ptrdiff_t(to);
+    const auto firstText = std::find_if(begin, end, [](const ReportItem& i) { return i.kind == ReportItem::Kind::Text; });
+    std::stable_partition(firstText, end, [](const ReportItem& i) { return i.kind == ReportItem::Kind::Fill && i.fit; });
+}
+
+} // namespace
+
+namespace ReportFit {
+
+Fitted toWidth(const ReportFont& font, const QString& text, double room) {
+    const double w = ReportTextMetrics::width(font, text);
+    if (w <= room + 0.01)
+        return {font, 1, text, w};
+    if (room <= 0)
+        return {font, 1, {}, 0};
+    if (w * MinStretch <= room)
+        return {font, room / w, text, room};
+    ReportFont g = font;
+    const double floor = std::min(font.size, MinPoints);
+    double size = std::max(floor, std::floor(font.size * room / (w * MinStretch) * 10) / 10);
+    double wg = 0;
+    for (;;) {
+        g.size = size;
+        wg = ReportTextMetrics::width(g, text);
+        if (wg * MinStretch <= room || size <= floor)
+            break;
+        size = std::max(floor, size - 0.1);
+    }
+    QString shown = text;
+    if (wg * MinStretch > room) { // cut at the floor, at a blank where there is one
+        shown = ReportTextMetrics::wrap(g, text, room / MinStretch).constFirst();
+        while (!shown.isEmpty() && shown.back() == ' ')
+            shown.chop(1);
+        wg = ReportTextMetrics::width(g, shown);
+        if (shown.isEmpty() || wg * MinStretch > room)
+            return {g, 1, {}, 0};
+    }
+    const double stretch = std::min(1.0, room / wg);
+    return {g, stretch, shown, wg * stretch};
+}
+
+void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFrom, double left, double right) {
+    bool any = false;
+    for (size_t i = from; i < to && !any; ++i)
+        any = items[i].fit && items[i].kind == ReportItem::Kind::Text;
+    if (!any)
+        return;
+    groundsFirst(items, from, to);
+
+    std::vector<Span> texts;
+    std::vector<Stroke> strokes;
+    for (size_t i = scopeFrom; i < to; ++i) {
+        const ReportItem& it = items[i];
+        if (it.kind == ReportItem::Kind::Text) {
+            if (!blank(it.text))
+                texts.push_back(spanOf(it, i, it.fit && i >= from));
+        } else {
+            strokesOf(it, strokes);
+        }
+    }
+
+    struct Room {
+        size_t index;
+        double left, right;
+    };
+    std::vector<Room> rooms;
+    for (const Span& s : texts) {
+        if (!s.yields)
+            continue;
+        const ReportItem& it = items[s.index];
+        double l = left, r = right;
+        if (!it.room.isNull()) {
+            l = std::max(l, it.room.left());
+            r = std::min(r, it.room.right());
+        }
+        for (const Stroke& k : strokes) {
+            if (k.bottom <= s.inkTop || k.top >= s.inkBottom)
+                continue;
+            if (k.x - k.halfPen > s.anchor + Eps)
+                r = std::min(r, k.x - k.halfPen - RuleGap);
+            else if (k.x + k.halfPen < s.anchor - Eps)
+                l = std::max(l, k.x + k.halfPen + RuleGap);
+        }
+        for (const Span& o : texts) {
+            if (o.index == s.index || o.inkBottom <= s.inkTop || o.inkTop >= s.inkBottom)
+                continue;
+            const double gap = textGap(it.font, items[o.index].font);
+            double sBound = 0, oBound = 0;
+            if (o.anchor > s.anchor + Eps) {
+                sharedBounds(s, o, gap, sBound, oBound);
+                if (o.yields || sBound > s.anchor) // a wall already over the anchor is no help
+                    r = std::min(r, sBound);
+            } else if (o.anchor < s.anchor - Eps) {
+                sharedBounds(o, s, gap, oBound, sBound);
+                if (o.yields || sBound < s.anchor)
+                    l = std::max(l, sBound);
+            }
+        }
+        rooms.push_back({s.index, l, r});
+    }
+
+    bool removed = false;
+    for (const Room& room : rooms) {
+        ReportItem& it = items[room.index];
+        const Span s = spanOf(it, room.index, true);
+        double avail = 0;
+        switch (it.align) {
+        case ReportAlignment::Left: avail = room.right - s.anchor; break;
+        case ReportAlignment::Right: avail = s.anchor - room.left; break;
+        case ReportAlignment::Center: avail = 2 * std::min(s.anchor - room.left, room.right - s.anchor); break;
+        }
+        if (it.rect.width() <= avail + 0.01)
+            continue;
+        const Fitted f = toWidth(it.font, it.text, avail);
+        const double x = it.align == ReportAlignment::Left    ? s.anchor
+                         : it.align == ReportAlignment::Right ? s.anchor - f.width
+                                                              : s.anchor - f.width / 2;
+        it.text = f.text;
+        it.stretch = f.stretch;
+        // A smaller font keeps the top its place gives it.
+        if (!(f.font == it.font)) {
+            it.font = f.font;
+            it.baseline = it.rect.top() + ReportTextMetrics::ascent(f.font);
+            it.rect = QRectF(x, it.rect.top(), f.width, ReportTextMetrics::height(f.font));
+        } else {
+            it.rect = QRectF(x, it.rect.top(), f.width, it.rect.height());
+        }
+        removed = removed || f.text.isEmpty();
+    }
+    if (removed)
+        items.erase(std::remove_if(items.begin() + std::ptrdiff_t(from), items.begin() + std::ptrdiff_t(to),
+                                   [](const ReportItem& i) { return i.kind == ReportItem::Kind::Text && i.text.isEmpty(); }),
+                    items.begin() + std::ptrdiff_t(to));
+}
+
+} // namespace ReportFit
