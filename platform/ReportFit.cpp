@@ -150,6 +150,15 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
         }
     }
 
+    // Texts by the top of their letters: a text's neighbours on its line lie within one line's height.
+    std::vector<const Span*> byTop;
+    double tallest = 0;
+    for (const Span& t : texts) {
+        byTop.push_back(&t);
+        tallest = std::max(tallest, t.inkBottom - t.inkTop);
+    }
+    std::sort(byTop.begin(), byTop.end(), [](const Span* a, const Span* b) { return a->inkTop < b->inkTop; });
+
     struct Room {
         size_t index;
         double left, right;
@@ -172,8 +181,11 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
             else if (k.x + k.halfPen < s.anchor - Eps)
                 l = std::max(l, k.x + k.halfPen + RuleGap);
         }
-        for (const Span& o : texts) {
-            if (o.index == s.index || o.inkBottom <= s.inkTop || o.inkTop >= s.inkBottom)
+        auto near = std::lower_bound(byTop.begin(), byTop.end(), s.inkTop - tallest,
+                                     [](const Span* t, double top) { return t->inkTop < top; });
+        for (; near != byTop.end() && (*near)->inkTop < s.inkBottom; ++near) {
+            const Span& o = **near;
+            if (o.index == s.index || o.inkBottom <= s.inkTop)
                 continue;
             const double gap = textGap(it.font, items[o.index].font);
             double sBound = 0, oBound = 0;
