@@ -37,9 +37,10 @@ int advance(const QFont& font, const QString& text) {
 }
 
 // The width a cell needs for a text of the given advance: the focus frame's margin and one pixel
-// more on either side, and the grid line.
+// more on either side, the grid line, and one pixel the view's text layout may want beyond the
+// measured advance (without it a value that just fits wraps at a blank and is elided).
 int cellWidth(const QWidget* grid, int textAdvance) {
-    return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
 }
 
 constexpr int RowsMeasured = 50;
