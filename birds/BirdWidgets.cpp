@@ -99,6 +99,18 @@ void makeEditable(QComboBox* combo) {
     combo->setInsertPolicy(QComboBox::NoInsert);
 }
 
+void showValue(QComboBox* combo, const QString& text) {
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    combo->setEditText(text);
+    if (QLineEdit* e = combo->lineEdit())
+        e->setCursorPosition(0);
+}
+
+void showValue(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 QStringList items(const QComboBox* combo) {
     QStringList out;
     for (int i = 0; i < combo->count(); ++i)

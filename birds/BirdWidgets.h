@@ -30,6 +30,12 @@ int itemIndex(const QComboBox* combo);
 // An editable combo that keeps typed texts out of its items (Enter adds nothing).
 void makeEditable(QComboBox* combo);
 
+// Shows a stored value: a combo selects the item of exactly that text (none when there is none) and
+// shows the text; an edit shows it. Both from its start: a value longer than the field reads from
+// its beginning, as the flyer wrote it, not from its end.
+void showValue(QComboBox* combo, const QString& text);
+void showValue(QLineEdit* edit, const QString& text);
+
 // All items of a combo, in order.
 QStringList items(const QComboBox* combo);
 

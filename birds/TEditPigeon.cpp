@@ -162,8 +162,10 @@ QWidget* TEditPigeon::buildListPanel() {
                        {"sex", "Sex", 26, "C"},
                        {"strain", "Strain", 48}});
     model->attachView(dbGrid1);
-    // Every opening and requery of the list gives the columns their design widths again.
+    // The list lays out its columns itself, after every opening and requery and whenever the grid
+    // has taken the model's widths.
     connect(model, &QueryModel::refreshed, this, [this] { layoutList(); });
+    connect(model, &QueryModel::widthsApplied, this, [this] { layoutList(); });
     dbGrid1->setAlternatingRowColors(true);
     dbGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -499,10 +501,10 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
 
 // Design pixels at the window's scale: the first five columns take 196 and the vertical scroll bar
 // 14 of a grid 258 wide, which leaves the strain column 48. The strain column is hidden in a grid
-// narrower than 258 and otherwise takes what the five leave (at least its design width). The five
-// get what their titles and samples need and share the rest of the grid's width, room for the
-// vertical scroll bar kept, in their design proportions; where they need more than the grid has, it
-// scrolls sideways.
+// narrower than 258 and otherwise takes what the five leave (at least its design width). Each
+// column first gets what its title and sample need; then the values of the first rows that would be
+// cut get what the grid has left (a long colour reads as far as the list allows); what still
+// remains goes to the five in their design proportions. Where titles and samples alone need more than the grid has, it scrolls sideways.
 void TEditPigeon::layoutList() {
     const QueryModel* model = QueryModel::of(dbGrid1);
     const QHeaderView* titles = dbGrid1->horizontalHeader();
@@ -512,21 +514,35 @@ void TEditPigeon::layoutList() {
     dbGrid1->setColumnHidden(5, !strain);
     static constexpr int Design[] = {38, 42, 48, 42, 26};
     static constexpr int DesignTotal = 196;
-    int needed[5];
-    int neededTotal = 0;
-    for (int c = 0; c < 5; ++c)
-        neededTotal += needed[c] = model->neededWidth(c, titles);
-    const int spare = std::max(0, inner - (strain ? model->shownWidth(5, titles) : 0) - neededTotal);
+    const int columns = strain ? 6 : 5;
+    int width[6] = {};
+    int lacks[6] = {};
     int used = 0;
+    for (int c = 0; c < columns; ++c) {
+        used += width[c] = c < 5 ? model->neededWidth(c, titles) : model->shownWidth(5, titles);
+        lacks[c] = std::max(0, model->valuesWidth(c, dbGrid1) - width[c]);
+    }
+    int spare = std::max(0, inner - used);
+    // The columns that lack least are served first: six-figure numbers read whole before a long
+    // colour takes what is left.
+    int order[6] = {0, 1, 2, 3, 4, 5};
+    std::sort(order, order + columns, [&](int a, int b) { return lacks[a] < lacks[b]; });
+    for (int i = 0; i < columns && spare > 0; ++i) {
+        const int give = std::min(lacks[order[i]], spare);
+        width[order[i]] += give;
+        spare -= give;
+    }
+    used = 0;
     for (int c = 0; c < 5; ++c) {
-        // The last of the five takes what the rounding left.
-        const int w = c < 4 || strain ? needed[c] + spare * Design[c] / DesignTotal
-                                      : std::max(needed[c], inner - used);
-        dbGrid1->setColumnWidth(c, w);
-        used += w;
+        width[c] += spare * Design[c] / DesignTotal;
+        // The last shown column takes what the rounding left.
+        if (c == 4 && !strain)
+            width[c] = std::max(width[c], inner - used);
+        dbGrid1->setColumnWidth(c, width[c]);
+        used += width[c];
     }
     if (strain)
-        dbGrid1->setColumnWidth(5, std::max(model->shownWidth(5, titles), inner - used));
+        dbGrid1->setColumnWidth(5, std::max(width[5], inner - used));
 }
 
 // ---- the list -----------------------------------------------------------------------------
@@ -660,17 +676,15 @@ void TEditPigeon::fillRecord() {
     Prefix->setText(text("prefix"));
     RingYear->setText(text("ringyear"));
     RingNo->setText(text("number"));
-    Color->setCurrentIndex(Color->findText(text("color"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    Color->setEditText(text("color"));
-    breeder->setText(text("breeder"));
+    BirdWidgets::showValue(Color, text("color"));
+    BirdWidgets::showValue(breeder, text("breeder"));
     Sex->setCurrentIndex(BirdRules::sexIndexOf(text("sex")));
-    Strain->setCurrentIndex(Strain->findText(text("strain"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    Strain->setEditText(text("strain"));
+    BirdWidgets::showValue(Strain, text("strain"));
     Status->setCurrentIndex(BirdRules::statusIndexOf(text("status")));
     Notes->setPlainText(text("notes"));
     notesPed->setPlainText(text("notesped"));
-    shortpednotes->setText(text("shortpednotes"));
-    BirdName->setText(text("birdname"));
+    BirdWidgets::showValue(shortpednotes, text("shortpednotes"));
+    BirdWidgets::showValue(BirdName, text("birdname"));
     const QString sire = text("sire");
     const QString dam = text("dam");
     sire1->setText(ExtractWord(1, sire, RingDelims));

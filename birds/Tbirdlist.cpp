@@ -43,10 +43,10 @@ void Tbirdlist::buildUi() {
                        {"sex", "Sex", 35},
                        {"birdname", "Name", 110},
                        {"strain", "Strain", 110}});
+    model->setFillsGrid(true);
     model->attachView(JvDBUltimGrid1);
     JvDBUltimGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     JvDBUltimGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    JvDBUltimGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     JvDBUltimGrid1->verticalHeader()->hide();
     JvDBUltimGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 

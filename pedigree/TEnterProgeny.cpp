@@ -289,7 +289,7 @@ void TEnterProgeny::showCurrentPair(bool afterClick) {
     if (ADOQuery2->Active() && !ADOQuery2->IsEmpty()) {
         auto text = [this](const char* f) { return ADOQuery2->FieldByName(f).AsString(); };
         m_shown = Breeding::Pair{ADOQuery2->RowId(), text("season"), text("COCK"), text("HEN")};
-        Edit1->setText(m_shown->display());
+        BirdWidgets::showValue(Edit1, m_shown->display());
         boxno->setText(text("boxno"));
         Layed->setText(text("layed"));
         Hatched->setText(text("hatched"));

@@ -284,18 +284,15 @@ void TPedAddBird::RingNoExit() {
         Prefix->setText(text("prefix"));
         RingYear->setText(text("ringyear"));
         RingNo->setText(text("number"));
-        Color->setCurrentIndex(Color->findText(text("color"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        Color->setEditText(text("color"));
+        BirdWidgets::showValue(Color, text("color"));
         Sex->setCurrentIndex(BirdRules::sexIndexOf(text("sex")));
-        Strain->setCurrentIndex(
-            Strain->findText(text("strain"), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        Strain->setEditText(text("strain"));
+        BirdWidgets::showValue(Strain, text("strain"));
         showStatus(text("status"));
         Notes->setPlainText(text("notes"));
         notesPed->setPlainText(text("notesped"));
-        shortpednotes->setText(text("shortpednotes"));
-        breeder->setText(text("breeder"));
-        birdname->setText(text("birdname"));
+        BirdWidgets::showValue(shortpednotes, text("shortpednotes"));
+        BirdWidgets::showValue(breeder, text("breeder"));
+        BirdWidgets::showValue(birdname, text("birdname"));
         const QString sire = text("sire"), dam = text("dam");
         sire1->setText(ExtractWord(1, sire, RingDelims));
         sire2->setText(ExtractWord(2, sire, RingDelims));

@@ -14,20 +14,24 @@
 
 namespace {
 
-// Runs an action each time the widget it watches is shown.
+// Runs an action each time the widget it watches is shown, and for a grid whose columns fill it,
+// each time it is resized.
 class ShowHook : public QObject {
 public:
-    ShowHook(QObject* watched, std::function<void()> action) : QObject(watched), m_action(std::move(action)) {}
+    ShowHook(QObject* watched, std::function<void()> action, std::function<bool()> onResize)
+        : QObject(watched), m_action(std::move(action)), m_onResize(std::move(onResize)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched == parent())
+        if (watched == parent() &&
+            (e->type() == QEvent::Show || (e->type() == QEvent::Resize && m_onResize())))
             m_action();
         return false;
     }
 
 private:
     std::function<void()> m_action;
+    std::function<bool()> m_onResize;
 };
 
 // A text's advance in whole pixels, rounded up: a text laid out a fraction wider than its cell is
@@ -43,38 +47,36 @@ int cellWidth(const QWidget* grid, int textAdvance) {
     return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
 }
 
+// The first rows stand for the rest: a long list is not measured row by row at every reload.
 constexpr int RowsMeasured = 50;
-
-// The cell width the widest value of column c's first rows needs in the grid's font.
-int valuesNeed(const QTableView& view, int c) {
-    const QAbstractItemModel* model = view.model();
-    const int rows = std::min(model->rowCount(), RowsMeasured);
-    int widest = 0;
-    for (int r = 0; r < rows; ++r)
-        widest = std::max(widest, advance(view.font(), model->data(model->index(r, c)).toString()));
-    return widest > 0 ? cellWidth(&view, widest) : 0;
-}
 
 // Values of a grid's first rows that their columns cut get the room the grid has beyond its columns,
 // then what columns wider than they need (title, sample, values) can spare, so that ordinary
 // values read whole; what neither covers, the grid gives by scrolling
 // sideways (a value cut is a value misread). The vertical scroll bar's room is kept where the rows
 // will need it. floors: what each column needs for its title and sample.
-void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
-    const QAbstractItemModel* model = view.model();
-    if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
-        return;
+// The width the grid's rows have: its viewport, less the vertical scroll bar's room where the rows
+// will need it and it is not shown yet.
+int rowsRoom(const QTableView& view) {
     int room = view.viewport()->width();
     if (!view.verticalScrollBar()->isVisible() &&
-        model->rowCount() * view.verticalHeader()->defaultSectionSize() > view.viewport()->height())
+        view.model()->rowCount() * view.verticalHeader()->defaultSectionSize() > view.viewport()->height())
         room -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    return room;
+}
+
+void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
+    const auto* model = qobject_cast<const QueryModel*>(view.model());
+    if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
+        return;
+    int room = rowsRoom(view);
     std::vector<std::pair<int, int>> wants;   // (more, column)
     std::vector<std::pair<int, int>> spares;  // (column, pixels it can give)
     for (int c = 0; c < widths.size(); ++c) {
         if (view.isColumnHidden(c))
             continue;
         room -= widths[c];
-        const int need = std::max(valuesNeed(view, c), floors[c]);
+        const int need = std::max(model->valuesWidth(c, &view), floors[c]);
         if (need > widths[c])
             wants.emplace_back(need - widths[c], c);
         else if (need < widths[c])
@@ -96,6 +98,30 @@ void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector
         widths[column] -= t;
         take -= t;
     }
+}
+
+// What the grid has beyond the columns' widths goes to the columns in proportion to their design
+// widths; the last shown column takes what the rounding leaves.
+void fillGrid(const QTableView& view, QVector<int>& widths, const QVector<int>& design) {
+    int room = rowsRoom(view), designTotal = 0, last = -1;
+    for (int c = 0; c < widths.size(); ++c) {
+        if (view.isColumnHidden(c))
+            continue;
+        room -= widths[c];
+        designTotal += design[c];
+        last = c;
+    }
+    if (room <= 0 || designTotal <= 0)
+        return;
+    int given = 0;
+    for (int c = 0; c < last; ++c) {
+        if (view.isColumnHidden(c))
+            continue;
+        const int more = room * design[c] / designTotal;
+        widths[c] += more;
+        given += more;
+    }
+    widths[last] += room - given;
 }
 
 } // namespace
@@ -181,12 +207,11 @@ int QueryModel::neededWidth(int column, const QHeaderView* header) const {
         const QWidget* grid = header->parentWidget();
         needed = std::max(needed, cellWidth(grid, advance(grid->font(), c.sample)));
     }
-    return needed;
+    // The header gives no section less.
+    return std::max(needed, header->minimumSectionSize());
 }
 
-int QueryModel::contentWidth(int column, const QWidget* grid) const {
-    // The first rows stand for the rest: a long list is not measured row by row at every reload.
-    static constexpr int RowsMeasured = 50;
+int QueryModel::valuesWidth(int column, const QWidget* grid) const {
     const int field = fieldOf(column);
     if (field < 0 || !m_query.Active())
         return 0;
@@ -195,7 +220,7 @@ int QueryModel::contentWidth(int column, const QWidget* grid) const {
     const int rows = std::min(m_query.RecordCount(), RowsMeasured);
     for (int r = 0; r < rows; ++r)
         widest = std::max(widest, advance(font, m_query.displayTextAt(r, field)));
-    return cellWidth(grid, widest);
+    return widest > 0 ? cellWidth(grid, widest) : 0;
 }
 
 int QueryModel::currentRow() const {
@@ -271,12 +296,17 @@ void QueryModel::wakeGrids(const QWidget* window) {
 void QueryModel::attachView(QTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->installEventFilter(new ShowHook(view, [this, view] {
-        if (view->model() == this)
-            applyWidths(view);
-        else
-            wake(); // linking the grid applies the widths
-    }));
+    // A value its column cuts shows as much of itself as fits ("BLUE CHEQ..."), not its first word.
+    view->setWordWrap(false);
+    view->installEventFilter(new ShowHook(
+        view,
+        [this, view] {
+            if (view->model() == this)
+                applyWidths(view);
+            else
+                wake(); // linking the grid applies the widths
+        },
+        [this] { return m_fills; }));
     if (m_awake || view->isVisible()) {
         wake(); // the model's grids that wait are linked with this one
         linkView(view);
@@ -295,7 +325,7 @@ void QueryModel::applyWidths(QTableView* view) {
     for (int i = 0; i < m_shown.size(); ++i) {
         int w = shownWidth(i, view->horizontalHeader());
         if (m_columns.isEmpty())
-            w = std::clamp(contentWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
+            w = std::clamp(valuesWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
         widths[i] = w;
     }
     if (!m_columns.isEmpty() && m_query.Active()) {
@@ -303,9 +333,16 @@ void QueryModel::applyWidths(QTableView* view) {
         for (int i = 0; i < m_shown.size(); ++i)
             floors[i] = neededWidth(i, view->horizontalHeader());
         shareSpareWidth(*view, widths, floors);
+        if (m_fills) {
+            QVector<int> design(m_shown.size());
+            for (int i = 0; i < m_shown.size(); ++i)
+                design[i] = m_shown[i].width;
+            fillGrid(*view, widths, design);
+        }
     }
     for (int i = 0; i < m_shown.size(); ++i)
         view->setColumnWidth(i, widths[i]);
+    emit widthsApplied(view);
 }
 
 void QueryModel::linkView(QTableView* view) {

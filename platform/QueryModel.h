@@ -50,6 +50,11 @@ public:
     // What column c needs to show its title whole in the header's font (bold while its section is
     // highlighted) and its sample in the grid's font.
     int neededWidth(int column, const QHeaderView* header) const;
+    // What the values of column c's first rows need in the grid's font, 0 for an empty column.
+    int valuesWidth(int column, const QWidget* grid) const;
+    // The columns fill the grid: what it has beyond the widths its columns need goes to them in
+    // their design proportions, again whenever the grid is resized (a list sized to fit).
+    void setFillsGrid(bool fills) { m_fills = fills; }
     Query& query() const { return m_query; }
 
     // The query's current row (0-based), -1 when closed or empty.
@@ -78,14 +83,15 @@ signals:
     void refreshed();
     // The scale has changed: the attached grid takes its widths again.
     void scaleChanged();
+    // A grid has just taken its widths (shown, reloaded, rescaled or, when it fills, resized): a
+    // window that sizes columns itself does so again.
+    void widthsApplied(QTableView* view);
 
 private:
     void refresh();
     void linkView(QTableView* view);
     // The design widths at the scale, on a grid on the screen.
     void applyWidths(QTableView* view);
-    // What the texts of column c's first rows need in the grid's font (every-field grids).
-    int contentWidth(int column, const QWidget* grid) const;
     // The result column shown in grid column c, or -1.
     int fieldOf(int c) const { return c < m_fieldIndex.size() ? m_fieldIndex[c] : -1; }
 
@@ -97,4 +103,5 @@ private:
     bool m_awake = false;        // the grids are linked (see wake)
     QList<QPointer<QTableView>> m_waiting;
     int m_scaleNum = 1, m_scaleDen = 1;
+    bool m_fills = false;
 };

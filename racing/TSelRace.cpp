@@ -38,8 +38,8 @@ TSelRace::TSelRace(Connection& database1, QWidget* parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_model = new QueryModel(*ADOQuery1, this);
+    m_model->setFillsGrid(true);
     m_model->setColumns(
         {{"racepoint", "Racepoint", 160}, {"racedate", "Date", 80}, {"distance", "Dist", 60}});
     m_model->attachView(DBGrid1);

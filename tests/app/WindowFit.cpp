@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -258,13 +259,47 @@ void checkHeader(QHeaderView* h, Findings& out) {
     checkInsideParents(qobject_cast<QWidget*>(h->parentWidget()) ? h->parentWidget() : h, QString(), out);
 }
 
+// What a cell takes beside its text: the focus frame's margin and a pixel on either side, the grid
+// line, and the pixel the view's text layout wants beyond the advance (a value that fits to the
+// pixel wraps at a blank and is elided).
+int cellMargins(const QTableView* grid) {
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+}
+
+// A title's width in its header: bold while sections highlight, a margin on either side.
+int titleNeed(const QHeaderView* h, int s) {
+    QFont font = h->font();
+    if (h->highlightSections())
+        font.setBold(true);
+    return advance(font, h->model()->headerData(s, Qt::Horizontal).toString()) +
+           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+}
+
+// An edit (or an editable combo's) whose text does not fit shows its start while the flyer is not
+// in it: a ring, a colour or a name is read from its beginning.
+void checkLineEdit(QLineEdit* e, Findings& out) {
+    const QString text = e->text();
+    if (text.isEmpty() || e->hasFocus() || e->cursorPosition() == 0 || e->echoMode() != QLineEdit::Normal)
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QMargins m = e->textMargins();
+    // The edit keeps a pixel free on either side of its text.
+    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() -
+                     m.right() - 2;
+    if (advance(e->font(), text) > room)
+        out.add(e, text, QStringLiteral("shows the end of a text wider than its %1 px, not its start").arg(room));
+}
+
 // The values of a grid's rows in view: a text wider than its column (less the cell's margins) is cut.
 void checkCells(QTableView* grid, Findings& out) {
     QAbstractItemModel* model = grid->model();
     if (!model)
         return;
     const QHeaderView* h = grid->horizontalHeader();
-    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const int margins = cellMargins(grid);
     const int rows = std::min(model->rowCount(), 50);
     for (int r = 0; r < rows; ++r) {
         if (grid->isRowHidden(r) || grid->rowViewportPosition(r) > grid->viewport()->height())
@@ -355,8 +390,28 @@ QStringList cutTexts(QWidget* window) {
             checkHeader(h, out);
         else if (auto* grid = qobject_cast<QTableView*>(w))
             checkCells(grid, out);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            checkLineEdit(e, out);
     }
     return out.lines();
+}
+
+bool hasNoRoomToSpare(const QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    const QHeaderView* h = grid->horizontalHeader();
+    if (!model)
+        return false;
+    const int rows = std::min(model->rowCount(), 50);
+    int need = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        int widest = titleNeed(h, c);
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, advance(grid->font(), model->index(r, c).data().toString()) + cellMargins(grid));
+        need += widest;
+    }
+    return need > grid->viewport()->width();
 }
 
 QStringList cutTextsOnEveryPage(QWidget* window) {

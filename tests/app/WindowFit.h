@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QTableView;
 class QWidget;
 
 // What a flyer sees of a window on a screen of a given size: whether the window with the frame the
@@ -17,11 +18,16 @@ namespace WindowFit {
 QStringList offScreen(const QWidget* window, QSize screen, QMargins frame);
 
 // Texts of labels, buttons, check boxes, radio buttons, tabs, group titles, grid column titles and
-// the grids' values in view that are cut, as the window stands (only controls that are visible are looked at).
+// the grids' values in view that are cut, and edits that show the end of a text they cut instead of
+// its start, as the window stands (only controls that are visible are looked at).
 QStringList cutTexts(QWidget* window);
 
 // cutTexts with each page of every tab control made current in turn (the other tabs as they were);
 // every fault once.
 QStringList cutTextsOnEveryPage(QWidget* window);
+
+// Whether the grid's shown columns need more than its width for their titles and the values of
+// its first rows: no column can give another room without cutting its own.
+bool hasNoRoomToSpare(const QTableView* grid);
 
 } // namespace WindowFit

@@ -8,6 +8,10 @@
 #include "ReportPreview.h"
 #include "Startup.h"
 #include "TAboutBox.h"
+#include "TEditPigeon.h"
+#include "TEnterMatings.h"
+#include "TEnterProgeny.h"
+#include "Tbirdlist.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "UiSession.h"
@@ -18,6 +22,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTableView>
 
 namespace {
 
@@ -251,28 +256,33 @@ protected:
 
 std::vector<Case> seededCases() {
     std::vector<Case> all;
-    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams"})
+    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams", "birdlist"})
         for (const Screen& s : Screens)
             all.push_back({window, s});
     return all;
 }
 
-// A pair of full rings with a 20-character colour and strain, and a youngster lost on a race.
+// A pair of full rings with a 20-character colour and strain, their stock parents, and a
+// youngster lost on a race.
 void seed(const QString& loft) {
     Connection c;
     c.Open(loft);
     const QString season = BirdRules::defaultSeason();
     const QString colour = "BLUE CHEQUER WHITEFL", strain = "JANSSEN VAN LOON BOS";
-    const auto bird = [&](const QString& number, const QString& sex, const QString& sire, const QString& dam,
-                          const QString& lostFrom) {
+    const auto bird = [&](const QString& number, const QString& sex, const QString& status, const QString& sire,
+                          const QString& dam, const QString& lostFrom) {
         c.ExecSQL("insert into birds (prefix, ringyear, number, color, strain, sex, status, sire, dam, lostfrom) "
-                  "values ('NSW', ?, ?, ?, ?, ?, '1', ?, ?, ?)",
-                  {season, number, colour, strain, sex, sire, dam, lostFrom});
+                  "values ('NSW', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {season, number, colour, strain, sex, status, sire, dam, lostFrom});
     };
-    const QString cock = "NSW-" + season + "-123456", hen = "NSW-" + season + "-654321";
-    bird("123456", "C", "", "", "");
-    bird("654321", "H", "", "", "");
-    bird("777777", "C", cock, hen, "Flown 350 Lost Albury");
+    const QString ring = "NSW-" + season + "-";
+    const QString cock = ring + "123456", hen = ring + "654321";
+    const QString stock = QString::number(BirdRules::stStock), racing = QString::number(BirdRules::stRacing);
+    bird("111111", "C", stock, "", "", "");
+    bird("222222", "H", stock, "", "", "");
+    bird("123456", "C", racing, ring + "111111", ring + "222222", "");
+    bird("654321", "H", racing, ring + "111111", ring + "222222", "");
+    bird("777777", "C", racing, cock, hen, "Flown 350 Lost Albury");
     c.ExecSQL("insert into PAIRS (season, boxno, COCK, HEN) values (?, '12', ?, ?)", {season, cock, hen});
 }
 
@@ -292,14 +302,31 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
     const QPoint placed = window->pos();
     window->show();
     window->move(placed);
-    for (const QString& cut : WindowFit::cutTextsOnEveryPage(window)) {
-        // The register's list is laid out narrower than a 20-character colour at every size and its
-        // five columns fill it without a sideways scroll bar (RegisterTest): the colour reads whole
-        // in the Color field beside it.
-        if (c.window == std::string("EditPigeon") && cut.startsWith("QTableView dbGrid1 ") &&
-            cut.contains("column \"Color\""))
-            continue;
-        ADD_FAILURE() << cut.toStdString();
+    const std::string name = c.window;
+    // What a flyer does first in each: the matings list every status, the progeny form shows the
+    // pair clicked, the picker lists every bird.
+    if (name == "EnterMatings")
+        app().form<TEnterMatings>()->bUTTON3Click();
+    else if (name == "EnterProgeny")
+        app().form<TEnterProgeny>()->DBGrid1CellClick(app().form<TEnterProgeny>()->DBGrid1->model()->index(0, 0));
+    else if (name == "birdlist")
+        app().form<Tbirdlist>()->PDJButton8Click();
+    // The register is looked at with each bird in turn: its pages show that bird's records.
+    QTableView* list = name == "EditPigeon" ? app().form<TEditPigeon>()->dbGrid1 : nullptr;
+    const int birds = list ? list->model()->rowCount() : 1;
+    ASSERT_GT(birds, 0);
+    for (int row = 0; row < birds; ++row) {
+        if (list)
+            list->setCurrentIndex(list->model()->index(row, 0));
+        for (const QString& cut : WindowFit::cutTextsOnEveryPage(window)) {
+            // The register's list (its strain column hidden, its five columns filling it without a
+            // sideways scroll bar, RegisterTest) may cut a colour only where its titles and values
+            // need more than its width: then the colour reads whole in the Color field beside it.
+            if (list && cut.startsWith("QTableView dbGrid1 ") && cut.contains("column \"Color\"") &&
+                WindowFit::hasNoRoomToSpare(list))
+                continue;
+            ADD_FAILURE() << cut.toStdString() << (list ? " (bird " + std::to_string(row + 1) + ")" : "");
+        }
     }
     if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
         window->grab().save(QStringLiteral("%1/seeded-%2-%3x%4.png")

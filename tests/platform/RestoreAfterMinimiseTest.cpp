@@ -23,7 +23,7 @@ QString xtool(const QString& program, const QStringList& args) {
 }
 
 bool pollUntil(const std::function<bool()>& done) {
-    return XSession::pollUntil(done, 5000);
+    return XSession::pollUntil(done);
 }
 
 // The window manager's word on a window: "Normal" or "Iconic" (WM_STATE).

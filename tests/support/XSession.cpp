@@ -56,11 +56,37 @@ XSession::XSession(const QString& screen) {
                run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                    .contains(QStringLiteral("window id"));
     }, 10000);
-    if (!running) {
+    if (!running || !managesWindows()) {
         m_whyNot = QStringLiteral("the window manager (openbox) did not start on %1").arg(m_display);
         stop(m_wm);
         stop(m_server);
     }
+}
+
+// openbox announces itself before it takes every new window in hand: a window mapped in that moment
+// can stay unmapped for good. A probe window is mapped until one is framed (WM_STATE set).
+bool XSession::managesWindows() const {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QProcess probe;
+        probe.setProcessEnvironment(environment());
+        probe.setStandardOutputFile(QProcess::nullDevice());
+        probe.setStandardErrorFile(QProcess::nullDevice());
+        probe.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("xsessionprobe"),
+                                                 QStringLiteral("probe")});
+        const bool framed = pollUntil([this] {
+            const QString id = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"),
+                                                               QStringLiteral("xsessionprobe")})
+                                   .section(QLatin1Char('\n'), 0, 0)
+                                   .trimmed();
+            return !id.isEmpty() &&
+                   run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")})
+                       .contains(QStringLiteral("Normal"));
+        }, 4000);
+        stop(probe);
+        if (framed)
+            return true;
+    }
+    return false;
 }
 
 XSession::~XSession() {

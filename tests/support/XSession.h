@@ -27,10 +27,13 @@ public:
     // Runs an X tool (xprop, xdotool, xwininfo) on the display and gives its output; empty when it
     // fails or takes more than timeoutMs.
     QString run(const QString& program, const QStringList& args, int timeoutMs = 5000) const;
-    // Polls until done() holds, at most timeoutMs; false when it never did.
-    static bool pollUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+    // Polls until done() holds, at most timeoutMs; false when it never did. The bound is generous:
+    // on a loaded machine a window can take seconds to be mapped and exposed.
+    static bool pollUntil(const std::function<bool()>& done, int timeoutMs = 30000);
 
 private:
+    bool managesWindows() const;
+
     QTemporaryDir m_home;
     QProcess m_server;
     QProcess m_wm;
