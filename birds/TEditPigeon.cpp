@@ -502,8 +502,8 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
 // Design pixels at the window's scale: the first five columns take 196 and the vertical scroll bar
 // 14 of a grid 258 wide, which leaves the strain column 48. The strain column is hidden in a grid
 // narrower than 258 and otherwise takes what the five leave (at least its design width). Each
-// column first gets what its title and sample need; then the values of the first rows that would be
-// cut get what the grid has left (a long colour reads as far as the list allows); what still
+// column first gets what its title needs (and its sample, while the list is empty); then the values
+// of the first rows that would be cut get what the grid has left (a long colour reads as far as the list allows); what still
 // remains goes to the five in their design proportions. Where titles and samples alone need more than the grid has, it scrolls sideways.
 void TEditPigeon::layoutList() {
     const QueryModel* model = QueryModel::of(dbGrid1);
@@ -517,9 +517,14 @@ void TEditPigeon::layoutList() {
     const int columns = strain ? 6 : 5;
     int width[6] = {};
     int lacks[6] = {};
+    // With birds listed their values stand for the samples: a prefix column need not hold "GB"24"
+    // in a loft of "NSW" rings while a seven-figure number is cut.
+    const bool listed = model->rowCount() > 0;
     int used = 0;
     for (int c = 0; c < columns; ++c) {
-        used += width[c] = c < 5 ? model->neededWidth(c, titles) : model->shownWidth(5, titles);
+        used += width[c] = c == 5 ? model->shownWidth(5, titles)
+                           : listed ? model->titleWidth(c, titles)
+                                    : model->neededWidth(c, titles);
         lacks[c] = std::max(0, model->valuesWidth(c, dbGrid1) - width[c]);
     }
     int spare = std::max(0, inner - used);

@@ -189,7 +189,7 @@ int QueryModel::shownWidth(int column, const QHeaderView* header) const {
     return std::max(atScale(m_shown[column].width), neededWidth(column, header));
 }
 
-int QueryModel::neededWidth(int column, const QHeaderView* header) const {
+int QueryModel::titleWidth(int column, const QHeaderView* header) const {
     if (!header || column < 0 || column >= m_shown.size())
         return 0;
     const Column& c = m_shown[column];
@@ -203,12 +203,20 @@ int QueryModel::neededWidth(int column, const QHeaderView* header) const {
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         needed = advance(font, c.title) + 2 * margin;
     }
+    // The header gives no section less.
+    return std::max(needed, header->minimumSectionSize());
+}
+
+int QueryModel::neededWidth(int column, const QHeaderView* header) const {
+    if (!header || column < 0 || column >= m_shown.size())
+        return 0;
+    const Column& c = m_shown[column];
+    int needed = titleWidth(column, header);
     if (!c.sample.isEmpty() && header->parentWidget()) {
         const QWidget* grid = header->parentWidget();
         needed = std::max(needed, cellWidth(grid, advance(grid->font(), c.sample)));
     }
-    // The header gives no section less.
-    return std::max(needed, header->minimumSectionSize());
+    return needed;
 }
 
 int QueryModel::valuesWidth(int column, const QWidget* grid) const {

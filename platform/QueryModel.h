@@ -50,6 +50,8 @@ public:
     // What column c needs to show its title whole in the header's font (bold while its section is
     // highlighted) and its sample in the grid's font.
     int neededWidth(int column, const QHeaderView* header) const;
+    // What column c needs for its title alone.
+    int titleWidth(int column, const QHeaderView* header) const;
     // What the values of column c's first rows need in the grid's font, 0 for an empty column.
     int valuesWidth(int column, const QWidget* grid) const;
     // The columns fill the grid: what it has beyond the widths its columns need goes to them in

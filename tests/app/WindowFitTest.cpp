@@ -262,8 +262,8 @@ std::vector<Case> seededCases() {
     return all;
 }
 
-// A pair of full rings with a 20-character colour and strain, their stock parents, and a
-// youngster lost on a race.
+// A pair of full rings with a 20-character colour and strain, their stock parents (one with a
+// seven-figure number), and a youngster lost on a race.
 void seed(const QString& loft) {
     Connection c;
     c.Open(loft);
@@ -278,10 +278,10 @@ void seed(const QString& loft) {
     const QString ring = "NSW-" + season + "-";
     const QString cock = ring + "123456", hen = ring + "654321";
     const QString stock = QString::number(BirdRules::stStock), racing = QString::number(BirdRules::stRacing);
-    bird("111111", "C", stock, "", "", "");
+    bird("1234567", "C", stock, "", "", "");
     bird("222222", "H", stock, "", "", "");
-    bird("123456", "C", racing, ring + "111111", ring + "222222", "");
-    bird("654321", "H", racing, ring + "111111", ring + "222222", "");
+    bird("123456", "C", racing, ring + "1234567", ring + "222222", "");
+    bird("654321", "H", racing, ring + "1234567", ring + "222222", "");
     bird("777777", "C", racing, cock, hen, "Flown 350 Lost Albury");
     c.ExecSQL("insert into PAIRS (season, boxno, COCK, HEN) values (?, '12', ?, ?)", {season, cock, hen});
 }
