@@ -16,13 +16,27 @@
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
 #include "TPedigree.h"
+#include "WordFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <cmath>
 
 namespace {
+
+// A ring reads whole in its box: the font narrows, to two thirds of the window's at most, where the
+// ring would be cut, and a ring put in from elsewhere shows from its start.
+void fitRing(QLineEdit* e) {
+    const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins m = e->textMargins();
+    // The edit keeps a pixel free on either side of its text.
+    const int room = e->width() - 2 * frame - m.left() - m.right() - 2;
+    e->setFont(fontFittingWords(e->parentWidget()->font(), e->text(), room, e));
+    if (!e->hasFocus())
+        e->setCursorPosition(0);
+}
 
 // The birds of a sex, of one status or of every status, in ring order.
 QString gridSql(const QString& status) {
@@ -112,6 +126,7 @@ void TEnterMatings::buildUi() {
         p.setColor(QPalette::Base, clYellow.toQColor());
         e->setPalette(p);
         m_edits[i] = e;
+        connect(e, &QLineEdit::textChanged, e, [e] { fitRing(e); });
     }
     Edit1 = m_edits[0], Edit2 = m_edits[1], Edit3 = m_edits[2], Edit4 = m_edits[3], Edit5 = m_edits[4];
     Edit6 = m_edits[5], Edit7 = m_edits[6], Edit8 = m_edits[7], Edit9 = m_edits[8], Edit10 = m_edits[9];

@@ -303,10 +303,16 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
     window->show();
     window->move(placed);
     const std::string name = c.window;
-    // What a flyer does first in each: the matings list every status, the progeny form shows the
-    // pair clicked, the picker lists every bird.
-    if (name == "EnterMatings")
-        app().form<TEnterMatings>()->bUTTON3Click();
+    // What a flyer does first in each: the matings form lists every status and takes a pair, the
+    // progeny form shows the pair clicked, the picker lists every bird.
+    if (name == "EnterMatings") {
+        // Every status listed, a cock with its parents and a hen chosen: their rings fill the tree.
+        TEnterMatings* m = app().form<TEnterMatings>();
+        m->bUTTON3Click();
+        m->DbGrid2CellClick(m->DbGrid2->model()->index(0, 0));
+        m->DBGrid3CellClick(m->DBGrid3->model()->index(1, 0));
+        ASSERT_FALSE(m->Edit3->text().isEmpty());
+    }
     else if (name == "EnterProgeny")
         app().form<TEnterProgeny>()->DBGrid1CellClick(app().form<TEnterProgeny>()->DBGrid1->model()->index(0, 0));
     else if (name == "birdlist")
