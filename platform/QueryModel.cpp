@@ -14,17 +14,21 @@
 
 namespace {
 
-// Runs an action each time the widget it watches is shown, and for a grid whose columns fill it,
-// each time it is resized.
+// Runs an action each time the grid it watches is shown, and for a grid whose columns fill it, each
+// time its viewport (the rows' room, resized after the grid) is resized.
 class ShowHook : public QObject {
 public:
-    ShowHook(QObject* watched, std::function<void()> action, std::function<bool()> onResize)
-        : QObject(watched), m_action(std::move(action)), m_onResize(std::move(onResize)) {}
+    ShowHook(QAbstractScrollArea* grid, std::function<void()> action, std::function<bool()> onResize)
+        : QObject(grid), m_action(std::move(action)), m_onResize(std::move(onResize)) {
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == parent() &&
-            (e->type() == QEvent::Show || (e->type() == QEvent::Resize && m_onResize())))
+        const auto* grid = static_cast<QAbstractScrollArea*>(parent());
+        if ((watched == grid && e->type() == QEvent::Show) ||
+            (watched == grid->viewport() && e->type() == QEvent::Resize && grid->isVisible() && m_onResize()))
             m_action();
         return false;
     }
@@ -306,7 +310,7 @@ void QueryModel::attachView(QTableView* view) {
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     // A value its column cuts shows as much of itself as fits ("BLUE CHEQ..."), not its first word.
     view->setWordWrap(false);
-    view->installEventFilter(new ShowHook(
+    new ShowHook(
         view,
         [this, view] {
             if (view->model() == this)
@@ -314,7 +318,7 @@ void QueryModel::attachView(QTableView* view) {
             else
                 wake(); // linking the grid applies the widths
         },
-        [this] { return m_fills; }));
+        [this] { return m_fills; });
     if (m_awake || view->isVisible()) {
         wake(); // the model's grids that wait are linked with this one
         linkView(view);

@@ -4,6 +4,8 @@
 #include "UiSession.h"
 #include <QSignalSpy>
 #include <QHeaderView>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -126,4 +128,33 @@ TEST_F(QueryModelTest, GridMoveThatCannotPostShowsTheErrorAndStays) {
     EXPECT_EQ(view.currentIndex().row(), 0);
     query.Cancel();
     ui.finish();
+}
+
+// A list sized to fit: its columns fill the grid in their design proportions, again after the grid
+// is resized, and a value wider than its share takes room from the others before any is cut.
+TEST_F(QueryModelTest, ColumnsFillTheGridAndMakeRoomForAWideValue) {
+    db.ExecSQL("update birds set color = 'BLUE CHEQUER WHITEFL' where number = '2'");
+    QueryModel model(query);
+    model.setColumns({{"number", "No", 40}, {"color", "Color", 40}, {"prefix", "Prefix", 80}});
+    model.setFillsGrid(true);
+    QTableView grid;
+    grid.resize(420, 200);
+    model.attachView(&grid);
+    query.Open();
+    grid.show();
+    const auto shown = [&] {
+        int sum = 0;
+        for (int c = 0; c < 3; ++c)
+            sum += grid.columnWidth(c);
+        return sum;
+    };
+    const QFontMetrics fm(grid.font());
+    for (const int width : {420, 300, 600}) {
+        SCOPED_TRACE(width);
+        grid.resize(width, 200);
+        QApplication::processEvents();
+        EXPECT_EQ(shown(), grid.viewport()->width()) << "the columns fill the grid";
+        EXPECT_GT(grid.columnWidth(1), fm.horizontalAdvance("BLUE CHEQUER WHITEFL")) << "the colour reads whole";
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    }
 }
