@@ -508,9 +508,9 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
 void TEditPigeon::layoutList() {
     const QueryModel* model = QueryModel::of(dbGrid1);
     const QHeaderView* titles = dbGrid1->horizontalHeader();
-    const int inner = dbGrid1->width() - 2 * dbGrid1->frameWidth() -
-                      dbGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dbGrid1);
     const bool strain = dbGrid1->width() >= model->atScale(258);
+    // The scroll bar's room is kept only where the birds will need it.
+    const int inner = QueryModel::rowsWidth(*dbGrid1);
     dbGrid1->setColumnHidden(5, !strain);
     static constexpr int Design[] = {38, 42, 48, 42, 26};
     static constexpr int DesignTotal = 196;

@@ -59,21 +59,12 @@ constexpr int RowsMeasured = 50;
 // values read whole; what neither covers, the grid gives by scrolling
 // sideways (a value cut is a value misread). The vertical scroll bar's room is kept where the rows
 // will need it. floors: what each column needs for its title and sample.
-// The width the grid's rows have: its viewport, less the vertical scroll bar's room where the rows
-// will need it and it is not shown yet.
-int rowsRoom(const QTableView& view) {
-    int room = view.viewport()->width();
-    if (!view.verticalScrollBar()->isVisible() &&
-        view.model()->rowCount() * view.verticalHeader()->defaultSectionSize() > view.viewport()->height())
-        room -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
-    return room;
-}
 
 void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
     const auto* model = qobject_cast<const QueryModel*>(view.model());
     if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
         return;
-    int room = rowsRoom(view);
+    int room = QueryModel::rowsWidth(view);
     std::vector<std::pair<int, int>> wants;   // (more, column)
     std::vector<std::pair<int, int>> spares;  // (column, pixels it can give)
     for (int c = 0; c < widths.size(); ++c) {
@@ -107,7 +98,7 @@ void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector
 // What the grid has beyond the columns' widths goes to the columns in proportion to their design
 // widths; the last shown column takes what the rounding leaves.
 void fillGrid(const QTableView& view, QVector<int>& widths, const QVector<int>& design) {
-    int room = rowsRoom(view), designTotal = 0, last = -1;
+    int room = QueryModel::rowsWidth(view), designTotal = 0, last = -1;
     for (int c = 0; c < widths.size(); ++c) {
         if (view.isColumnHidden(c))
             continue;
@@ -181,6 +172,14 @@ void QueryModel::setScale(int num, int den) {
     m_scaleNum = num;
     m_scaleDen = den;
     emit scaleChanged();
+}
+
+int QueryModel::rowsWidth(const QTableView& view) {
+    int room = view.viewport()->width();
+    if (!view.verticalScrollBar()->isVisible() && view.model() &&
+        view.model()->rowCount() * view.verticalHeader()->defaultSectionSize() > view.viewport()->height())
+        room -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    return room;
 }
 
 int QueryModel::atScale(int designPixels) const {

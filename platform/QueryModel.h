@@ -50,6 +50,9 @@ public:
     // What column c needs to show its title whole in the header's font (bold while its section is
     // highlighted) and its sample in the grid's font.
     int neededWidth(int column, const QHeaderView* header) const;
+    // The width a grid's rows have: its viewport, less the vertical scroll bar's room where the rows
+    // will need it and it is not shown yet.
+    static int rowsWidth(const QTableView& view);
     // What column c needs for its title alone.
     int titleWidth(int column, const QHeaderView* header) const;
     // What the values of column c's first rows need in the grid's font, 0 for an empty column.

@@ -396,22 +396,25 @@ QStringList cutTexts(QWidget* window) {
     return out.lines();
 }
 
-bool hasNoRoomToSpare(const QTableView* grid) {
+int roomToSpare(const QTableView* grid, int column) {
     const QAbstractItemModel* model = grid->model();
     const QHeaderView* h = grid->horizontalHeader();
     if (!model)
-        return false;
+        return 0;
     const int rows = std::min(model->rowCount(), 50);
-    int need = 0;
+    int used = 0, slack = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (grid->isColumnHidden(c))
             continue;
-        int widest = titleNeed(h, c);
+        used += h->sectionSize(c);
+        if (c == column)
+            continue;
+        int need = std::max(titleNeed(h, c), h->minimumSectionSize());
         for (int r = 0; r < rows; ++r)
-            widest = std::max(widest, advance(grid->font(), model->index(r, c).data().toString()) + cellMargins(grid));
-        need += widest;
+            need = std::max(need, advance(grid->font(), model->index(r, c).data().toString()) + cellMargins(grid));
+        slack += std::max(0, h->sectionSize(c) - need);
     }
-    return need > grid->viewport()->width();
+    return std::max(0, grid->viewport()->width() - used) + slack;
 }
 
 QStringList cutTextsOnEveryPage(QWidget* window) {

@@ -26,8 +26,8 @@ QStringList cutTexts(QWidget* window);
 // every fault once.
 QStringList cutTextsOnEveryPage(QWidget* window);
 
-// Whether the grid's shown columns need more than its width for their titles and the values of
-// its first rows: no column can give another room without cutting its own.
-bool hasNoRoomToSpare(const QTableView* grid);
+// What a grid could give column: the room beyond its columns, and what each other shown column has
+// beyond its title and the values of its first rows.
+int roomToSpare(const QTableView* grid, int column);
 
 } // namespace WindowFit

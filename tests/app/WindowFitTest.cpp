@@ -326,10 +326,11 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
             list->setCurrentIndex(list->model()->index(row, 0));
         for (const QString& cut : WindowFit::cutTextsOnEveryPage(window)) {
             // The register's list (its strain column hidden, its five columns filling it without a
-            // sideways scroll bar, RegisterTest) may cut a colour only where its titles and values
-            // need more than its width: then the colour reads whole in the Color field beside it.
+            // sideways scroll bar, RegisterTest) may cut a colour only where it has given the colour
+            // all it could (a pixel of rounding a column): then the colour reads whole in the Color
+            // field beside it.
             if (list && cut.startsWith("QTableView dbGrid1 ") && cut.contains("column \"Color\"") &&
-                WindowFit::hasNoRoomToSpare(list))
+                WindowFit::roomToSpare(list, 3) <= 5)
                 continue;
             ADD_FAILURE() << cut.toStdString() << (list ? " (bird " + std::to_string(row + 1) + ")" : "");
         }
