@@ -503,8 +503,9 @@ void TEditPigeon::resizeEvent(QResizeEvent* e) {
 // 14 of a grid 258 wide, which leaves the strain column 48. The strain column is hidden in a grid
 // narrower than 258 and otherwise takes what the five leave (at least its design width). Each
 // column first gets what its title needs (and its sample, while the list is empty); then the values
-// of the first rows that would be cut get what the grid has left (a long colour reads as far as the list allows); what still
-// remains goes to the five in their design proportions. Where titles and samples alone need more than the grid has, it scrolls sideways.
+// of the first rows that would be cut get what the grid has left (a long colour reads as far as the
+// list allows); what still remains goes to the five in their design proportions. Where the titles
+// alone need more than the grid has, it scrolls sideways.
 void TEditPigeon::layoutList() {
     const QueryModel* model = QueryModel::of(dbGrid1);
     const QHeaderView* titles = dbGrid1->horizontalHeader();

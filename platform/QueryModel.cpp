@@ -59,7 +59,6 @@ constexpr int RowsMeasured = 50;
 // values read whole; what neither covers, the grid gives by scrolling
 // sideways (a value cut is a value misread). The vertical scroll bar's room is kept where the rows
 // will need it. floors: what each column needs for its title and sample.
-
 void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
     const auto* model = qobject_cast<const QueryModel*>(view.model());
     if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
