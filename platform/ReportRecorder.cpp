@@ -37,15 +37,15 @@ QString ReportRecorder::dump() const {
                    .arg(toMm(r.y()), 0, 'f', 2)
                    .arg(toMm(r.width()), 0, 'f', 2)
                    .arg(toMm(r.height()), 0, 'f', 2);
-        if (e.item.kind == ReportItem::Kind::Text)
+        if (e.item.kind == ReportItem::Kind::Text) {
             out += QStringLiteral(" '%1' %2 %3pt%4%5 #%6")
                        .arg(e.item.text, e.item.font.family)
                        .arg(e.item.font.size)
                        .arg(e.item.font.bold ? " bold" : "", e.item.font.italic ? " italic" : "")
                        .arg(e.item.font.color.value(), 8, 16, QLatin1Char('0'));
-        if (e.item.kind == ReportItem::Kind::Text && e.item.stretch != 1)
-            out += QStringLiteral(" stretch %1").arg(e.item.stretch, 0, 'f', 2);
-        else if (e.item.kind == ReportItem::Kind::Art)
+            if (e.item.stretch != 1)
+                out += QStringLiteral(" stretch %1").arg(e.item.stretch, 0, 'f', 2);
+        } else if (e.item.kind == ReportItem::Kind::Art)
             out += QStringLiteral(" '%1'").arg(e.item.text);
         else if (e.item.kind != ReportItem::Kind::Image)
             out += QStringLiteral(" pen #%1 %2 brush #%3")
