@@ -13,3 +13,10 @@ Report& PedigreeLayout::report() const {
         m_report = ReportFormBuilder::build(m_table());
     return *m_report;
 }
+
+ReportForm PedigreeLayout::form(const QString& layoutClass) {
+    ReportForm f(layoutClass);
+    f.title = QStringLiteral("Pedigree");
+    f.fitted = ReportForm::fittingKinds();
+    return f;
+}

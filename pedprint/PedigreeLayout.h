@@ -1,5 +1,6 @@
 #pragma once
 #include "TForm.h"
+#include <QString>
 #include <memory>
 
 class Report;
@@ -17,6 +18,10 @@ public:
     ~PedigreeLayout() override;
 
     Report& report() const;
+
+    // The start of every pedigree table: the form of layoutClass, its jobs named "Pedigree", every
+    // text fitted to its room (no text over another, none off the page).
+    static ReportForm form(const QString& layoutClass);
 
 private:
     Table m_table;

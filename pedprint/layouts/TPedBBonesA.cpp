@@ -7,9 +7,7 @@
 // rule shapes joining each place of generations 1 to 4 to its parents. The labels are opaque and stored
 // in the layout's order, their grounds before their texts, the rules after them.
 ReportForm TPedBBonesA::table() {
-    ReportForm f(QStringLiteral("TPedBBonesA"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TPedBBonesA"));
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");
     f.band(band, ReportBandType::Detail, 1001).framed(ReportFrame::all());

@@ -5,9 +5,7 @@
 // The five-generation paintings: 31 blocks of labels in four columns over a full-page painting.
 ReportForm FivePaintingBlocks::table(const QString& layoutClass, ReportArtPtr painting, bool birdLinesNinePoint) {
     const QString band = QStringLiteral("QRBand1");
-    ReportForm f(layoutClass);
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(layoutClass);
     // 1.08 mm taller than the space between the margins; it still prints on the one page.
     f.band(band, ReportBandType::Detail, 1051).mayOverflow();
 

@@ -5,9 +5,7 @@
 // sire and dam (labels 2k - 1 and 2k) inside the box and of their four parents (labels 4k + 29 to
 // 4k + 32) beside it. Frame and boxes print first, the labels last.
 ReportForm TPrintPed7A::table() {
-    ReportForm f(QStringLiteral("TPrintPed7A"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TPrintPed7A"));
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");
     f.band(band, ReportBandType::Detail, 1025);

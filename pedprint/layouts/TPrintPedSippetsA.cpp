@@ -4,9 +4,7 @@
 // when the pedigree is blank.
 ReportForm TPrintPedSippetsA::table() {
     const QString band = QStringLiteral("QRBand2");
-    ReportForm f(QStringLiteral("TPrintPedSippetsA"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TPrintPedSippetsA"));
     f.unit = FormUnit::Mm;
     f.landscape = true;
     f.boxesFirst = false; // stored order: each box before the text inside it

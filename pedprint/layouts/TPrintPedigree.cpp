@@ -6,9 +6,7 @@
 ReportForm TPrintPedigree::table() {
     const QString band = QStringLiteral("QRBand2");
     const QString foot = QStringLiteral("QRBand3");
-    ReportForm f(QStringLiteral("TPrintPedigree"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TPrintPedigree"));
     f.landscape = true;
     f.band(band, ReportBandType::Detail, 675);
     f.band(foot, ReportBandType::PageFooter, 24);

@@ -5,9 +5,7 @@
 // generation 5. Items stand in the order the layout stores them, which is also the order they print:
 // every box before the memos inside it.
 ReportForm TPrintPedigree2A::table() {
-    ReportForm f(QStringLiteral("TPrintPedigree2A"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TPrintPedigree2A"));
     f.boxesFirst = false;
     const QString band = QStringLiteral("DetailBand1");
     f.band(band, ReportBandType::Detail, 1025);

@@ -5,9 +5,7 @@
 // certificate border.
 ReportForm TprintPed4GenBNew::table() {
     const QString band = QStringLiteral("QRBand1");
-    ReportForm f(QStringLiteral("TprintPed4GenBNew"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TprintPed4GenBNew"));
     f.unit = FormUnit::Mm;
     f.landscape = true;
     f.boxesFirst = false; // drawn in stored order, later over earlier

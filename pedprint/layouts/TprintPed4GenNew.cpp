@@ -6,9 +6,7 @@
 // painting, each ancestor's first line bold.
 ReportForm TprintPed4GenNew::table() {
     const QString band = QStringLiteral("QRBand1");
-    ReportForm f(QStringLiteral("TprintPed4GenNew"));
-    f.fitted = ReportForm::fittingKinds(); // no text over another, none off the page
-    f.title = QStringLiteral("Pedigree");
+    ReportForm f = PedigreeLayout::form(QStringLiteral("TprintPed4GenNew"));
     f.landscape = true;
     f.band(band, ReportBandType::Detail, 715);
 
