@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <cmath>
@@ -113,6 +114,12 @@ TPDJButton* makeButton(QWidget* parent, const char* name, const QString& caption
     auto* b = new TPDJButton(caption, parent);
     b->setObjectName(name);
     return b;
+}
+
+void onDesktop(QWidget* caption) {
+    QPalette light = caption->palette();
+    light.setColor(QPalette::WindowText, clWhite.toQColor());
+    caption->setPalette(light);
 }
 
 } // namespace RaceFormParts

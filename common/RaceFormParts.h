@@ -32,5 +32,7 @@ void setColumnLook(QTableView* grid, int column, Qt::Alignment alignment, TColor
                    bool bold = false);
 
 TPDJButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+// A caption on the desktop colour (clBackground): white, as the captions of the buttons there.
+void onDesktop(QWidget* caption);
 
 } // namespace RaceFormParts

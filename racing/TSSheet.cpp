@@ -119,17 +119,11 @@ void TSSheet::buildUi() {
     pdjButton7 = command("pdjButton7", "Medication Details", QRect(420, 406, 104, 34));
     pdjButton1 = command("pdjButton1", "Close", QRect(528, 406, 70, 34));
 
-    // Captions on the desktop colour are white, as the buttons' are.
-    auto onDesktop = [](QWidget* w) {
-        QPalette light = w->palette();
-        light.setColor(QPalette::WindowText, clWhite.toQColor());
-        w->setPalette(light);
-    };
-    auto label = [this, onDesktop](const char* name, const char* text, const QRect& geometry) {
+    auto label = [this](const char* name, const char* text, const QRect& geometry) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(name);
         l->setGeometry(geometry);
-        onDesktop(l);
+        RaceFormParts::onDesktop(l);
         return l;
     };
     Label1 = label("Label1", "Season", QRect(8, 12, 48, 15));
@@ -156,7 +150,7 @@ void TSSheet::buildUi() {
     CheckBox1 = new QCheckBox("Include Lost Pigeons", this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(392, 10, 180, 17);
-    onDesktop(CheckBox1);
+    RaceFormParts::onDesktop(CheckBox1);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");

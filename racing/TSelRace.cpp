@@ -27,9 +27,7 @@ TSelRace::TSelRace(Connection& database1, QWidget* parent)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    QPalette light = label->palette(); // white, as every caption on the desktop colour
-    light.setColor(QPalette::WindowText, clWhite.toQColor());
-    label->setPalette(light);
+    RaceFormParts::onDesktop(label);
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName("DBGrid1");
