@@ -127,6 +127,27 @@ protected:
     }
     QStringList lots() const { return document().filter(QRegularExpression("^Lot: ")); }
     bool minimized() const { return main->windowState() & Qt::WindowMinimized; }
+    // Makes the catalogue of each kind (all, stock, the birds picked) and expects one message box
+    // as each ends; then() runs after each.
+    void eachCatalogueTells(const QString& message, MsgType type, const std::function<void()>& then = {}) {
+        for (int index : {0, 1, 2}) {
+            SCOPED_TRACE(index);
+            dialogs->expectForm<TCataloguefrm>([&](TCataloguefrm& f) {
+                f.RadioGroup1->setItemIndex(index);
+                if (index == 2)
+                    dialogs->expectForm<TSelectBirdsCat>([&](TSelectBirdsCat& s) {
+                        dialogs->expectMessage(message, type, mbOK, mrOk);
+                        s.PDJButton7->click();
+                    });
+                else
+                    dialogs->expectMessage(message, type, mbOK, mrOk);
+                f.PDJButton7->click();
+            });
+            form->ShowModal();
+            if (then)
+                then();
+        }
+    }
 
     PedigreeLoft loft;
     TMainFormBase* main = nullptr;
@@ -372,23 +393,7 @@ TEST_F(CatalogueTest, QuotesBracesAndAccentsReadBackAsStored) {
 // stays on the screen, whichever catalogue was asked for.
 TEST_F(CatalogueTest, UnwritableFileIsReportedAndNothingOpened) {
     ASSERT_TRUE(QDir().mkpath(Paths::host(CatFile))); // a folder stands where the file goes
-    for (int index : {0, 1, 2}) {
-        SCOPED_TRACE(index);
-        dialogs->expectForm<TCataloguefrm>([&](TCataloguefrm& f) {
-            f.RadioGroup1->setItemIndex(index);
-            if (index == 2)
-                dialogs->expectForm<TSelectBirdsCat>([&](TSelectBirdsCat& s) {
-                    dialogs->expectMessage("Cannot create file \"c:\\halvik\\corvane\\cat1.rtf\"",
-                                           MsgType::Error, mbOK, mrOk);
-                    s.PDJButton7->click();
-                });
-            else
-                dialogs->expectMessage("Cannot create file \"c:\\halvik\\corvane\\cat1.rtf\"", MsgType::Error,
-                                       mbOK, mrOk);
-            f.PDJButton7->click();
-        });
-        form->ShowModal();
-    }
+    eachCatalogueTells("Cannot create file \"c:\\halvik\\corvane\\cat1.rtf\"", MsgType::Error);
     EXPECT_TRUE(shell->documents.isEmpty());
     EXPECT_FALSE(minimized());
 }
@@ -398,22 +403,7 @@ TEST_F(CatalogueTest, NoProgramForTheCatalogueSaysWhereItWasSavedAndStays) {
     shell->documentsOpen = false;
     const QString told =
         "The catalogue was saved as " + Paths::host(CatFile) + ". No program is set up to open it.";
-    for (int index : {0, 1, 2}) {
-        SCOPED_TRACE(index);
-        dialogs->expectForm<TCataloguefrm>([&](TCataloguefrm& f) {
-            f.RadioGroup1->setItemIndex(index);
-            if (index == 2)
-                dialogs->expectForm<TSelectBirdsCat>([&](TSelectBirdsCat& s) {
-                    dialogs->expectMessage(told, MsgType::Information, mbOK, mrOk);
-                    s.PDJButton7->click();
-                });
-            else
-                dialogs->expectMessage(told, MsgType::Information, mbOK, mrOk);
-            f.PDJButton7->click();
-        });
-        form->ShowModal();
-        EXPECT_TRUE(QFile::exists(Paths::host(CatFile)));
-    }
+    eachCatalogueTells(told, MsgType::Information, [] { EXPECT_TRUE(QFile::exists(Paths::host(CatFile))); });
     EXPECT_EQ(shell->documents.size(), 3);
     EXPECT_FALSE(minimized());
 }
