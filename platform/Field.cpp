@@ -26,8 +26,7 @@ QString Field::displayText(const QVariant& v, ColumnKind kind) {
         return QString::number(v.toLongLong());
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QByteArray:
-        {
+    case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         return Utf8Text::decode(b.constData(), b.size());
     }

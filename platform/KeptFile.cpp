@@ -36,8 +36,7 @@ void KeptFile::drop() {
 bool KeptFile::putBack() {
     if (m_aside.isEmpty())
         return true;
-    struct stat now {
-    }, kept{};
+    struct stat now{}, kept{};
     const bool same = ::stat(native(m_path).c_str(), &now) == 0 &&
                       ::stat(native(m_aside).c_str(), &kept) == 0 && now.st_dev == kept.st_dev &&
                       now.st_ino == kept.st_ino;

@@ -5,16 +5,16 @@
 namespace {
 
 // One connection to the spooler for one question or one job.
-class Connection {
+class Spooler {
 public:
-    Connection()
+    Spooler()
         : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 10000, nullptr)) {
         if (!m_http)
             throw CorvaneError(QString::fromLatin1(PrintSystem::NotRunning));
     }
-    ~Connection() { httpClose(m_http); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    ~Spooler() { httpClose(m_http); }
+    Spooler(const Spooler&) = delete;
+    Spooler& operator=(const Spooler&) = delete;
     http_t* get() const { return m_http; }
 
 private:
@@ -41,12 +41,12 @@ QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
         title);
 }
 
-void cancel(const Connection& c, const QString& queue, int job) {
+void cancel(const Spooler& c, const QString& queue, int job) {
     cupsCancelJob2(c.get(), queue.toUtf8().constData(), job, 1);
 }
 
 // The job's state and why, as the spooler tells it right after the job was sent.
-std::pair<int, QString> jobState(const Connection& c, int job) {
+std::pair<int, QString> jobState(const Spooler& c, int job) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     char uri[256];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", job);
@@ -71,7 +71,7 @@ std::pair<int, QString> jobState(const Connection& c, int job) {
 }
 
 // Whether the spooler has any queue at all (asked only once no default was found).
-bool anyQueue(const Connection& c) {
+bool anyQueue(const Spooler& c) {
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
@@ -83,7 +83,7 @@ bool anyQueue(const Connection& c) {
 
 // The queue of printer, or the default queue when printer is empty. A named queue is checked when the
 // job is created (one request less per job).
-QString queueOn(const Connection& c, const QString& printer) {
+QString queueOn(const Spooler& c, const QString& printer) {
     if (!printer.isEmpty())
         return printer;
     if (const char* d = cupsGetDefault2(c.get()))
@@ -100,7 +100,7 @@ QString queueOn(const Connection& c, const QString& printer) {
 namespace PrintSystem {
 
 int send(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options) {
-    Connection c;
+    Spooler c;
     const QString queue = queueOn(c, printer);
     Options o;
     if (!options.media.isEmpty())

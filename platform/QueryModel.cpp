@@ -46,7 +46,7 @@ int advance(const QFont& font, const QString& text) {
 
 // The width a cell needs for a text of the given advance: the focus frame's margin and one pixel
 // more on either side, the grid line, and one pixel the view's text layout may want beyond the
-// measured advance (without it a value that just fits wraps at a blank and is elided).
+// measured advance (a value it finds a fraction too wide is elided).
 int cellWidth(const QWidget* grid, int textAdvance) {
     return textAdvance + 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
 }
@@ -61,7 +61,7 @@ constexpr int RowsMeasured = 50;
 // will need it. floors: what each column needs for its title and sample.
 void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
     const auto* model = qobject_cast<const QueryModel*>(view.model());
-    if (!model || view.horizontalHeader()->sectionResizeMode(0) == QHeaderView::Stretch)
+    if (!model)
         return;
     int room = QueryModel::rowsWidth(view);
     std::vector<std::pair<int, int>> wants;   // (more, column)

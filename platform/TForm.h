@@ -49,8 +49,8 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // No border icons: no close box, no minimise or maximise, the window is left by its own buttons.
-    // The window manager is told so (the window goes without its frame: see the definition); it keeps the window over the window that was active when it
-    // was shown, and a window minimised all the same comes straight back (a minimised modal window
+    // The window manager is told so (the window goes without its frame: see the definition); it
+    // keeps the window over the window that was active when it was shown, and a window minimised all the same comes straight back (a minimised modal window
     // would leave the program unusable).
     void setNoBorderIcons();
     bool NoBorderIcons() const { return m_noBorderIcons; }

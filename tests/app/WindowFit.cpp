@@ -260,8 +260,8 @@ void checkHeader(QHeaderView* h, Findings& out) {
 }
 
 // What a cell takes beside its text: the focus frame's margin and a pixel on either side, the grid
-// line, and the pixel the view's text layout wants beyond the advance (a value that fits to the
-// pixel wraps at a blank and is elided).
+// line, and the pixel the view's text layout may want beyond the advance (a value it finds a
+// fraction too wide is elided), as the grids allow for.
 int cellMargins(const QTableView* grid) {
     return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
 }
