@@ -1,4 +1,5 @@
 #include "FileOps.h"
+#include "PartialFiles.h"
 #include "Paths.h"
 
 #include <QDir>
@@ -31,18 +32,6 @@ std::atomic<std::int64_t> g_writable{-1}; // bytes left before the simulated ful
 std::string native(const QString& path) { return QFile::encodeName(Paths::host(path)).toStdString(); }
 
 bool statOf(const std::string& p, struct stat& st) { return ::stat(p.c_str(), &st) == 0; }
-
-std::string folderOf(const std::string& p) {
-    const auto slash = p.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : p.substr(0, slash);
-}
-
-std::string nameOf(const std::string& p) {
-    const auto slash = p.rfind('/');
-    return slash == std::string::npos ? p : p.substr(slash + 1);
-}
 
 // Renames without ever replacing dst. renameat2 does it atomically; where the file system
 // refuses it, link()+unlink() is just as safe for files; a folder falls back to a checked rename.
@@ -80,7 +69,7 @@ std::string copyBeside(const std::string& src, const std::string& dst) {
         ::close(in);
         return {};
     }
-    std::string tmp = folderOf(dst) + "/." + nameOf(dst) + ".XXXXXX";
+    std::string tmp = PartialFiles::writingTemplate(QFile::decodeName(dst.c_str())).toStdString();
     const int out = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (out < 0) {
         ::close(in);

@@ -1,5 +1,6 @@
 #include "KeptFile.h"
 #include "FileOps.h"
+#include "PartialFiles.h"
 #include "Paths.h"
 
 #include <QFile>
@@ -54,10 +55,8 @@ bool KeptFile::putBack() {
 }
 
 QString KeptFile::keepBeside(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString pattern = path.left(slash + 1) + u'.' + path.mid(slash + 1) + QStringLiteral(".old-");
     for (int attempt = 0; attempt < 10; ++attempt) {
-        std::string tmpl = native(pattern) + "XXXXXX";
+        std::string tmpl = PartialFiles::keptTemplate(path).toStdString();
         const int fd = ::mkstemp(tmpl.data());
         if (fd < 0)
             return {};

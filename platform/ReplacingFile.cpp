@@ -1,5 +1,6 @@
 #include "ReplacingFile.h"
 #include "FileOps.h"
+#include "PartialFiles.h"
 #include "Paths.h"
 
 #include <cerrno>
@@ -55,10 +56,8 @@ bool ReplacingFile::open() {
         failWith(EISDIR);
         return false;
     }
-    const qsizetype slash = m_target.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QStringLiteral(".") : m_target.left(slash);
-    const QString name = m_target.mid(slash + 1);
-    std::string tmpl = QFile::encodeName(folder + "/." + name + ".").toStdString() + "XXXXXX";
+    const QString target = m_target.contains(u'/') ? m_target : QStringLiteral("./") + m_target;
+    QByteArray tmpl = PartialFiles::writingTemplate(target);
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         failWith(errno);
@@ -77,12 +76,12 @@ bool ReplacingFile::open() {
         mode = 0666 & ~mask;
     }
     ::fchmod(fd, mode);
-    m_temp = QFile::decodeName(tmpl.c_str());
+    m_temp = QFile::decodeName(tmpl);
     m_file.clearWriteFailure();
     if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         m_error = m_file.errorString();
         ::close(fd);
-        ::unlink(tmpl.c_str());
+        ::unlink(tmpl.constData());
         m_temp.clear();
         return false;
     }

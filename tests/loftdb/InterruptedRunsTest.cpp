@@ -277,30 +277,41 @@ TEST_F(InterruptedRestoreTest, StartRemovesThePartialFilesOfKilledRuns) {
             b.Restore("c:\\halvik\\t.bck", TestFolder);
         },
         1));
-    // What must stay: a file still being written, and the flyer's own hidden and odd names.
+    // What must stay: a file still being written, and the flyer's own hidden and odd names, also
+    // those shaped like a name, a dot and six letters or digits.
     ReplacingFile live(Install + "cat1.rtf");
     ASSERT_TRUE(live.open());
-    write(Install + ".profile", "mine");
-    write(Install + "corvan0.mdb.AbC123", "not hidden");
-    write(Install + ".notes.txt.toolong1", "not a unique suffix");
+    const QStringList flyers{Install + ".profile",
+                             Install + "corvan0.mdb.AbC123",
+                             Install + ".notes.txt.toolong1",
+                             Install + ".corvan0.mdb.backup",
+                             Install + ".keep.old-2024ab",
+                             Install + ".~corvane-new.x.AbC12", // one letter short
+                             Install + "backup\\.notes.200524",
+                             TestFolder + ".corvan1.mdb.old-abc123",
+                             "e:\\.backup.office"};
+    for (const QString& f : flyers)
+        write(f, "the flyer's " + f.toUtf8());
 
     const QStringList before = hiddenIn(root.host(Install + "backup")) + hiddenIn(root.host(TestFolder)) +
                                hiddenIn(root.host("e:\\"));
-    EXPECT_EQ(before.filter(QRegularExpression("^\\.corvan0\\.mdb\\.\\w{6}$")).size(), 1)
+    EXPECT_EQ(before.filter(QRegularExpression("^\\.~corvane-new\\.corvan0\\.mdb\\.\\w{6}$")).size(), 1)
         << before.join(' ').toStdString();
-    EXPECT_EQ(before.filter(QRegularExpression("^\\.backup\\.bck\\.\\w{6}$")).size(), 1)
+    EXPECT_EQ(before.filter(QRegularExpression("^\\.~corvane-new\\.backup\\.bck\\.\\w{6}$")).size(), 1)
         << before.join(' ').toStdString();
-    EXPECT_GE(before.filter(QRegularExpression("^\\.corvan\\d\\.mdb\\.old-\\w{6}$")).size(), 1)
+    EXPECT_GE(before.filter(QRegularExpression("^\\.~corvane-old\\.corvan\\d\\.mdb\\.\\w{6}$")).size(), 1)
         << before.join(' ').toStdString();
 
     InterruptedRuns::settle(Install);
-    EXPECT_EQ(hiddenIn(root.host(Install + "backup")), QStringList());
-    EXPECT_EQ(hiddenIn(root.host(TestFolder)), QStringList());
-    EXPECT_EQ(hiddenIn(root.host("e:\\")), QStringList());
-    EXPECT_EQ(hiddenIn(root.host(Install)).size(), 3) << hiddenIn(root.host(Install)).join(' ').toStdString();
-    EXPECT_TRUE(QFile::exists(root.host(Install + ".profile")));
-    EXPECT_TRUE(QFile::exists(root.host(Install + ".notes.txt.toolong1")));
-    EXPECT_TRUE(QFile::exists(root.host(Install + "corvan0.mdb.AbC123")));
+    EXPECT_EQ(hiddenIn(root.host(Install + "backup")), QStringList{".notes.200524"});
+    EXPECT_EQ(hiddenIn(root.host(TestFolder)), QStringList{".corvan1.mdb.old-abc123"});
+    EXPECT_EQ(hiddenIn(root.host("e:\\")), QStringList{".backup.office"});
+    EXPECT_EQ(hiddenIn(root.host(Install)).size(), 6) << hiddenIn(root.host(Install)).join(' ').toStdString();
+    for (const QString& f : flyers) {
+        QFile kept(root.host(f));
+        EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == "the flyer's " + f.toUtf8())
+            << f.toStdString();
+    }
     archive.open(QIODevice::ReadOnly);
     EXPECT_EQ(archive.readAll(), "the last good archive");
     ASSERT_TRUE(live.commit()); // the live writer was left alone
