@@ -1,6 +1,7 @@
 #pragma once
 #include "Paths.h"
 #include <QString>
+#include <QStringList>
 
 // What a killed backup, restore or upgrade leaves behind, and the lock that keeps a second program
 // out while either runs. One backup or restore at a time per installation: the window holds the lock
@@ -8,20 +9,27 @@
 // lock). Whoever holds it settles first what an earlier run left: a restore the journal shows was
 // stopped is rolled back (SafetyCopies::recover) and the hidden partial files of killed runs
 // (PartialFiles) go from the install folder, backup\ and testbup\, and the partial archives
-// (".backup.") from the root of every drive.
+// (target "backup.*") from the root of every drive.
 namespace InterruptedRuns {
 
-// "backup.lck" in the install folder.
+// "backup.lck", and the same in the install folder.
+QString lockName();
 QString lockFile(const QString& installFolder = Paths::installFolder());
 
 // The refusal of a backup or restore while another program runs one.
 QString busyMessage();
+// The refusal while something other than a plain file stands where the lock file belongs.
+QString lockNotAFileMessage(const QString& installFolder = Paths::installFolder());
 
-// Settles what killed runs left; the caller holds the lock. True when no stopped restore is left.
-bool settleHeld(const QString& installFolder = Paths::installFolder());
+// Settles what killed runs left; the caller holds the lock. Returns what the flyer must be told
+// (a journal that cannot be read, copies that do not match it); empty when all went well.
+QStringList settleHeld(const QString& installFolder = Paths::installFolder());
 
 // The start of either program, before the loft selection: takes the lock for the time it settles
-// what killed runs left. Does nothing while another program holds the lock (its run is not killed).
+// what killed runs left, and shows what the flyer must be told. Does nothing while another program
+// holds the lock (its run is not killed). Where the lock file cannot be a file (a folder stands
+// there) no program can run a backup or restore: this says so, and settles under a lock on the
+// install folder itself.
 void settle(const QString& installFolder = Paths::installFolder());
 
 } // namespace InterruptedRuns

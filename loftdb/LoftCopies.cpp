@@ -2,6 +2,8 @@
 #include "Connection.h"
 #include "CorvaneError.h"
 #include "FileOps.h"
+#include "InterruptedRuns.h"
+#include "PartialFiles.h"
 #include "Query.h"
 #include "ReplacingFile.h"
 #include <QFile>
@@ -52,6 +54,12 @@ void step(const QString& name) {
 
 constexpr char kJournalHead[] = "corvane restore";
 
+// The files the database engine keeps beside a database while it is written.
+const QStringList& companionSuffixes() {
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    return suffixes;
+}
+
 } // namespace
 
 SafetyCopies::SafetyCopies(const QString& folder) : m_folder(folder) {}
@@ -70,11 +78,38 @@ QString SafetyCopies::journalName() {
     return QStringLiteral("restore.jnl");
 }
 
+QString SafetyCopies::reservedAmong(const QStringList& names) {
+    QStringList reserved{journalName(), InterruptedRuns::lockName()};
+    for (int n = 0; n < 4; ++n)
+        reserved << safetyName(n);
+    for (const QString& name : names) {
+        const QString lower = name.toLower();
+        if (reserved.contains(lower) || PartialFiles::isPartialName(name) || PartialFiles::isPartialName(lower))
+            return name;
+        for (const QString& suffix : companionSuffixes())
+            if (lower.endsWith(suffix))
+                return name;
+    }
+    return {};
+}
+
+QString SafetyCopies::reservedMessage(const QString& name) {
+    return QStringLiteral("Restore refused: the backup holds a file named %1, a name kept for the restore's own "
+                          "files. Nothing has been restored; try a different backup.")
+        .arg(name);
+}
+
 void SafetyCopies::setStepHook(StepHook hook) {
     stepHook() = std::move(hook);
 }
 
 bool SafetyCopies::putIn(const QStringList& names, const QString& from) {
+    m_problem.clear();
+    const QString reserved = reservedAmong(names);
+    if (!reserved.isEmpty()) {
+        m_problem = reservedMessage(reserved);
+        return false;
+    }
     bool ok = setAside();
     for (const QString& name : names) {
         ok = ok && FileOps::copyFile(from + name, m_folder + name, false);
@@ -92,13 +127,16 @@ bool SafetyCopies::putIn(const QStringList& names, const QString& from) {
 }
 
 bool SafetyCopies::writeJournal() {
-    QString text = QLatin1String(kJournalHead) + QStringLiteral("\nexisted");
+    QByteArray text = QByteArray(kJournalHead) + "\nexisted";
     for (int n = 0; n < 4; ++n)
-        text += m_existed[n] ? QStringLiteral(" 1") : QStringLiteral(" 0");
-    text += u'\n';
+        text += m_existed[n] ? " 1" : " 0";
+    text += '\n';
+    for (int n = 0; n < 4; ++n)
+        if (m_existed[n])
+            // A loft that could not be read is recorded so that no copy ever matches it.
+            text += "copy " + QByteArray::number(n) + ' ' + (m_fingerprint[n].isEmpty() ? "- -" : m_fingerprint[n]) + '\n';
     ReplacingFile f(journal());
-    const QByteArray bytes = text.toLatin1();
-    return f.open() && f.file().write(bytes) == bytes.size() && f.commit() && FileOps::syncFolder(m_folder);
+    return f.open() && f.file().write(text) == text.size() && f.commit() && FileOps::syncFolder(m_folder);
 }
 
 bool SafetyCopies::removeJournal() {
@@ -107,19 +145,74 @@ bool SafetyCopies::removeJournal() {
     return FileOps::syncFolder(m_folder);
 }
 
+bool SafetyCopies::removeWithCompanions(const QString& path) {
+    bool ok = true;
+    for (const QString& suffix : companionSuffixes())
+        if (FileOps::exists(path + suffix))
+            ok = FileOps::deleteFile(path + suffix) && ok;
+    if (FileOps::exists(path))
+        ok = FileOps::deleteFile(path) && ok;
+    return ok;
+}
+
+bool SafetyCopies::moveWithCompanions(const QString& from, const QString& to) {
+    // The companions first: a file that has come back is never without its journal.
+    bool ok = true;
+    for (const QString& suffix : companionSuffixes())
+        if (FileOps::exists(from + suffix))
+            ok = FileOps::renameFile(from + suffix, to + suffix) && ok;
+    return ok && FileOps::renameFile(from, to);
+}
+
+bool SafetyCopies::holdLofts() {
+    for (int n = 0; n < 4; ++n) {
+        if (!m_existed[n])
+            continue;
+        m_holds[n] = std::make_unique<DatabaseHold>(loft(n));
+        if (m_holds[n]->take() == DatabaseHold::Outcome::InUse) {
+            for (auto& h : m_holds)
+                h.reset();
+            m_problem = QStringLiteral("Restore refused: the loft %1 is in use by another program. Nothing has "
+                                       "been restored; try again when the other program has finished.")
+                            .arg(loft(n));
+            return false;
+        }
+        // A loft that is not a database (damaged) cannot be in use: it is set aside as it is.
+        m_fingerprint[n] = m_holds[n]->fingerprint();
+    }
+    return true;
+}
+
 bool SafetyCopies::setAside() {
+    m_problem.clear();
     // A run that was stopped is undone first: its lofts are the ones to set aside.
-    if (!recover(m_folder))
+    QStringList reports;
+    if (!recover(m_folder, &reports)) {
+        m_problem = reports.join(u'\n');
         return false;
+    }
     for (int n = 0; n < 4; ++n) {
         m_existed[n] = FileOps::exists(loft(n));
         m_made[n] = false;
     }
+    if (!holdLofts())
+        return false;
+    struct Release {
+        SafetyCopies& s;
+        ~Release() {
+            for (auto& h : s.m_holds)
+                h.reset();
+        }
+    } release{*this};
     // A copy from an earlier restore is out of date once this loft replaces it. It goes before the
-    // journal is written, so that a safety copy of a journalled loft is always this run's own.
-    for (int n = 0; n < 4; ++n)
-        if (m_existed[n] && FileOps::exists(safety(n)) && !FileOps::deleteFile(safety(n)))
+    // journal is written, so that a safety copy of a journalled loft is always this run's own. The
+    // companions of a loft that is not there belong to no database: they go too.
+    for (int n = 0; n < 4; ++n) {
+        const bool ok = m_existed[n] ? removeWithCompanions(safety(n))
+                                     : removeWithCompanions(loft(n)) || !FileOps::exists(loft(n));
+        if (!ok)
             return false;
+    }
     if (!FileOps::syncFolder(m_folder) || !writeJournal())
         return false;
     m_armed = true;
@@ -127,7 +220,7 @@ bool SafetyCopies::setAside() {
     for (int n = 0; n < 4; ++n) {
         if (!m_existed[n])
             continue;
-        if (!FileOps::renameFile(loft(n), safety(n))) {
+        if (!moveWithCompanions(loft(n), safety(n))) {
             rollBack();
             return false;
         }
@@ -161,19 +254,24 @@ bool SafetyCopies::rollBack() {
     if (!m_armed)
         return true;
     bool ok = true;
-    for (int n = 0; n < 4; ++n) {
-        if (m_made[n]) {
-            if (FileOps::exists(loft(n)))
-                FileOps::deleteFile(loft(n));
-            if (FileOps::renameFile(safety(n), loft(n)))
-                m_made[n] = false;
-            else
-                ok = false;
-        } else if (!m_existed[n] && FileOps::exists(loft(n))) {
+    // New lofts where there were none go first: while one is left, the copies that prove the
+    // journal this run's are still there for the next start.
+    for (int n = 0; n < 4; ++n)
+        if (!m_existed[n] && FileOps::exists(loft(n))) {
             FileOps::deleteFile(loft(n));
-        } else {
-            continue;
+            step(QStringLiteral("rolled back %1").arg(n));
         }
+    for (int n = 0; n < 4; ++n) {
+        if (!m_made[n])
+            continue;
+        // A new loft was only read, so it has no companions: those beside it are the old loft's,
+        // when a roll-back that was stopped had brought them back already.
+        if (FileOps::exists(loft(n)))
+            FileOps::deleteFile(loft(n));
+        if (moveWithCompanions(safety(n), loft(n)))
+            m_made[n] = false;
+        else
+            ok = false;
         step(QStringLiteral("rolled back %1").arg(n));
     }
     ok = FileOps::syncFolder(m_folder) && ok;
@@ -185,24 +283,71 @@ bool SafetyCopies::rollBack() {
     return ok;
 }
 
-bool SafetyCopies::recover(const QString& folder) {
+bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
     SafetyCopies s(folder);
-    if (!FileOps::exists(s.journal()))
+    if (!FileOps::exists(s.journal()) && !FileOps::directoryExists(s.journal()))
         return true;
+    const auto report = [&](const QString& text) {
+        if (reports)
+            reports->append(text);
+    };
+    // The journal as this program writes it; anything else cannot tell what to undo.
     QFile f(Paths::host(s.journal()));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const bool read = FileOps::exists(s.journal()) && f.open(QIODevice::ReadOnly);
+    const QList<QByteArray> lines = read ? f.readAll().split('\n') : QList<QByteArray>();
     f.close();
     const QList<QByteArray> words = lines.size() > 1 ? lines[1].split(' ') : QList<QByteArray>();
-    if (lines[0] != kJournalHead || words.size() != 5 || words[0] != "existed")
-        return false; // not ours to undo: left as it is
-    for (int n = 0; n < 4; ++n) {
+    bool readable = !lines.isEmpty() && lines[0] == kJournalHead && words.size() == 5 && words[0] == "existed";
+    std::array<QByteArray, 4> recorded{};
+    for (int n = 0; readable && n < 4; ++n) {
+        readable = words[n + 1] == "1" || words[n + 1] == "0";
         s.m_existed[n] = words[n + 1] == "1";
-        // Stale copies of these lofts were removed before the journal was written: a safety copy
-        // of a loft that existed is this run's.
-        s.m_made[n] = s.m_existed[n] && FileOps::exists(s.safety(n));
     }
+    for (qsizetype i = 2; readable && i < lines.size(); ++i) {
+        const QList<QByteArray> copy = lines[i].split(' ');
+        if (lines[i].isEmpty())
+            continue;
+        const int n = copy.size() == 4 && copy[0] == "copy" && copy[1].size() == 1 ? copy[1][0] - '0' : -1;
+        readable = n >= 0 && n < 4 && s.m_existed[n];
+        if (readable)
+            recorded[n] = copy[2] + ' ' + copy[3];
+    }
+    if (!readable) {
+        report(QStringLiteral("The restore journal %1 cannot be read, so a restore that was stopped could not be "
+                              "undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they "
+                              "are. Check that each loft opens with its own data, then delete %1: no restore can "
+                              "run while it is there.")
+                   .arg(s.journal()));
+        return false;
+    }
+    // Only a copy this run set aside comes back: one whose size and checksum the journal holds.
+    QStringList left;
+    bool proven = false;
+    for (int n = 0; n < 4; ++n) {
+        if (!s.m_existed[n] || !FileOps::exists(s.safety(n)))
+            continue;
+        s.m_made[n] = !recorded[n].isEmpty() && DatabaseHold::fingerprintOf(s.safety(n)) == recorded[n];
+        proven = proven || s.m_made[n];
+        if (!s.m_made[n]) {
+            s.m_existed[n] = true; // left as it is: neither put back nor its loft removed
+            left << safetyName(n);
+        }
+    }
+    // A loft the journal says did not exist is removed only when the journal proved itself this
+    // run's by a copy; else it may be the flyer's loft, set up after another run's journal.
+    for (int n = 0; !proven && n < 4; ++n)
+        if (!s.m_existed[n] && FileOps::exists(s.loft(n))) {
+            s.m_existed[n] = true;
+            left << LoftCopies::loftName(n);
+        }
     s.m_armed = true;
-    return s.rollBack();
+    const bool ok = s.rollBack();
+    if (!left.isEmpty())
+        report(QStringLiteral("The restore journal %1 does not match the files beside it, so %2 %3 left as %4 "
+                              "%5; check that each loft opens with its own data.")
+                   .arg(s.journal(), left.join(QStringLiteral(", ")),
+                        left.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                        left.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
+                        left.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    return ok;
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include "DatabaseHold.h"
 #include "Paths.h"
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 
 // The loft files and their copies around a backup or a restore: proving a copy opens, refreshing a
 // folder of copies, and the safety copies a restore makes of the live lofts.
@@ -29,11 +31,17 @@ bool copyFiles(const QStringList& names, const QString& from, const QString& to)
 // copies this object made are ever brought back: a copy left by an earlier restore is removed
 // before the loft takes its name, and is kept where there is no loft to replace it.
 //
-// The run is journalled in the folder (restore.jnl: which lofts existed), written before the first
-// loft is set aside and removed once the restore is complete or rolled back. A run that is stopped
-// (killed, power cut) leaves the journal, and recover() rolls that run back at the next start, so
-// every loft is wholly old or wholly new. A run that did not finish is rolled back when its object
-// goes.
+// Before anything is set aside each loft is taken with the database's exclusive lock (DatabaseHold):
+// a loft another program is using refuses the whole restore, and a writer's journal left by a
+// killed save is played back into the old loft. A loft's companion files (-journal, -wal, -shm)
+// travel with it, so a new loft never opens beside an old loft's journal.
+//
+// The run is journalled in the folder (restore.jnl: which lofts existed, and the size and checksum
+// of each one set aside), written before the first loft is set aside and removed once the restore
+// is complete or rolled back. A run that is stopped (killed, power cut) leaves the journal, and
+// recover() rolls that run back at the next start, so every loft is wholly old or wholly new; it
+// brings back only copies that match the journal. A run that did not finish is rolled back when
+// its object goes.
 class SafetyCopies {
 public:
     explicit SafetyCopies(const QString& folder = Paths::installFolder());
@@ -46,6 +54,13 @@ public:
     // "restore.jnl".
     static QString journalName();
 
+    // The first of the names (of an archive's files) that the restore keeps for its own files: a
+    // safety copy, the journal, the backup lock, a partial file, a database's companion file.
+    // Empty when there is none.
+    static QString reservedAmong(const QStringList& names);
+    // The refusal of an archive holding that name.
+    static QString reservedMessage(const QString& name);
+
     // Called after every step that changes the folder, with its name ("journal", "set aside 0",
     // "copied corvan0.mdb", "put back 1", "settled", "rolled back 2", ...). Tests stop a run there.
     using StepHook = std::function<void(const QString& step)>;
@@ -53,14 +68,18 @@ public:
 
     // The whole restore: sets the lofts aside, copies the named files (names only) from the folder
     // from, brings back from its safety copy a loft the names lack, checks that every loft opens,
-    // and settles; on any failure rolls back. True when the new files are in place.
+    // and settles; on any failure rolls back. True when the new files are in place. Names the
+    // restore keeps for itself are refused before anything changes.
     bool putIn(const QStringList& names, const QString& from);
 
     // Sets aside every loft that exists (after rolling back a run a journal shows was stopped).
-    // False when one cannot be set aside; the lofts set aside until then are back in place and
-    // nothing else has changed.
+    // False when one is in use or cannot be set aside; the lofts set aside until then are back in
+    // place and nothing else has changed.
     bool setAside();
     bool madeFor(int n) const { return m_made[n]; }
+
+    // Why the last putIn or setAside refused, in the flyer's words; empty when it failed otherwise.
+    QString problem() const { return m_problem; }
 
     // A loft set aside that the restore did not bring back is copied back from its safety copy
     // (which stays). False when a copy fails.
@@ -76,8 +95,11 @@ public:
     bool rollBack();
 
     // Rolls back the run a journal in folder shows was stopped, and removes the journal. True when
-    // no journal is left. The caller holds the backup lock (InterruptedRuns).
-    static bool recover(const QString& folder = Paths::installFolder());
+    // no journal is left. A journal that cannot be read is left; a copy that does not match its
+    // journal is left as it is (and a loft that did not exist before is removed only when a copy
+    // proved the journal this run's): each is added to reports, in the flyer's words. The caller
+    // holds the backup lock (InterruptedRuns).
+    static bool recover(const QString& folder = Paths::installFolder(), QStringList* reports = nullptr);
 
 private:
     QString loft(int n) const { return m_folder + LoftCopies::loftName(n); }
@@ -85,9 +107,16 @@ private:
     QString journal() const { return m_folder + journalName(); }
     bool writeJournal();
     bool removeJournal();
+    // Takes every loft that exists with the database's lock; false (none held) when one is in use.
+    bool holdLofts();
+    bool removeWithCompanions(const QString& path);
+    bool moveWithCompanions(const QString& from, const QString& to);
 
     QString m_folder;
     std::array<bool, 4> m_existed{};
     std::array<bool, 4> m_made{};
+    std::array<QByteArray, 4> m_fingerprint{};
+    std::array<std::unique_ptr<DatabaseHold>, 4> m_holds;
     bool m_armed = false; // setAside ran, and neither rollBack nor settle has finished
+    QString m_problem;
 };

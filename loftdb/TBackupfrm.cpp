@@ -387,6 +387,9 @@ void TBackupfrm::PDJButton4Click() {
     FileLock lock(InterruptedRuns::lockFile(InstallFolder));
     if (!takeLock(lock))
         return;
+    // A journal that could not be settled has been reported: no restore over the lofts meanwhile.
+    if (!StartupRecovery && !SafetyCopies::recover(InstallFolder))
+        return;
     ProgressBar1->setValue(0);
     Restoring = true;
     if (StartupRecovery)
@@ -404,6 +407,12 @@ void TBackupfrm::recoveryRestore() {
     QStringList written;
     if (!restoreInto(TestFolder, written)) {
         plain(RecoveryRestoreFailed);
+        run.finish();
+        return;
+    }
+    const QString reserved = SafetyCopies::reservedAmong(written);
+    if (!reserved.isEmpty()) {
+        plain(SafetyCopies::reservedMessage(reserved));
         run.finish();
         return;
     }
@@ -451,7 +460,7 @@ void TBackupfrm::normalRestore() {
     SafetyCopies safety(InstallFolder);
     ok = ok && safety.putIn(written, TestFolder);
     if (!ok) {
-        plain(RestoreFailed);
+        plain(safety.problem().isEmpty() ? RestoreFailed : safety.problem());
         // The loft that was open is back as it was: database1 goes back to it, not to loft 0.
         run.finish();
         return;
@@ -467,11 +476,13 @@ void TBackupfrm::normalRestore() {
 
 bool TBackupfrm::takeLock(FileLock& lock) {
     if (!lock.tryLock()) {
-        warn(InterruptedRuns::busyMessage());
+        warn(lock.failure() == FileLock::Failure::NotAFile ? InterruptedRuns::lockNotAFileMessage(InstallFolder)
+                                                           : InterruptedRuns::busyMessage());
         return false;
     }
     // What a killed run of either program left is settled before this one writes anything.
-    InterruptedRuns::settleHeld(InstallFolder);
+    for (const QString& text : InterruptedRuns::settleHeld(InstallFolder))
+        warn(text);
     return true;
 }
 

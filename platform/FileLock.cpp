@@ -5,9 +5,10 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-FileLock::FileLock(const QString& path) : m_path(Paths::host(path)) {}
+FileLock::FileLock(const QString& path, Kind kind) : m_path(Paths::host(path)), m_kind(kind) {}
 
 FileLock::~FileLock() {
     release();
@@ -16,17 +17,31 @@ FileLock::~FileLock() {
 bool FileLock::tryLock() {
     if (m_fd >= 0)
         return true;
+    m_failure = Failure::CannotMake;
     if (m_path.isEmpty())
         return false;
-    const int fd =
-        ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = m_kind == OnFolder
+                       ? ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                       : ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EISDIR || errno == ELOOP || errno == ENOTDIR || errno == ENXIO)
+            m_failure = Failure::NotAFile;
         return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (m_kind == OnFile && !S_ISREG(st.st_mode))) {
+        m_failure = Failure::NotAFile; // a pipe or a device
+        ::close(fd);
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        m_failure = Failure::Busy;
         ::close(fd);
         return false;
     }
     m_fd = fd;
+    m_failure = Failure::None;
     return true;
 }
 
@@ -35,14 +50,4 @@ void FileLock::release() {
         return;
     ::close(m_fd); // closing the only descriptor of the file releases its lock
     m_fd = -1;
-}
-
-bool FileLock::inUse(const QString& path) {
-    const int fd =
-        ::open(QFile::encodeName(Paths::host(path)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return busy;
 }

@@ -7,22 +7,27 @@
 // symbolic link. The path may be a Windows or a host path.
 class FileLock {
 public:
-    explicit FileLock(const QString& path);
+    // A lock on a folder itself (which must exist) instead of a file in it.
+    enum Kind { OnFile, OnFolder };
+    // Why tryLock failed.
+    enum class Failure { None, Busy, NotAFile, CannotMake };
+
+    explicit FileLock(const QString& path, Kind kind = OnFile);
     ~FileLock(); // releases the lock
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
     // True when this object now holds the lock (also when it already did); false when another
-    // holder has it or the file cannot be made.
+    // holder has it, or something other than a plain file (a folder, a link) stands at the path,
+    // or the file cannot be made: failure() says which.
     bool tryLock();
     bool held() const { return m_fd >= 0; }
+    Failure failure() const { return m_failure; }
     void release();
-
-    // Whether a live process holds an exclusive lock on the regular file at path, as the writers
-    // of hidden partial files do while they write (ReplacingFile, FileOps::copyFile).
-    static bool inUse(const QString& path);
 
 private:
     QString m_path;
+    Kind m_kind;
     int m_fd = -1;
+    Failure m_failure = Failure::None;
 };

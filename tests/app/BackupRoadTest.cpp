@@ -7,6 +7,8 @@
 #include "TBackupfrm.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
+#include "Query.h"
+#include "TEditPigeon.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "Tmainform.h"
@@ -161,6 +163,45 @@ TEST_F(BackupRoadTest, RestoreFromTheMenuIsFollowedByTheLoftSelection) {
     main->Off97Button10->Click();
     EXPECT_TRUE(main->RestoreDone);
     EXPECT_EQ(bytes(hostLoft(2)), archived);
+}
+
+// The register was shown on loft 0 before the restore: the program's own connection is closed
+// first, so the loft is not taken for one in use by another program, and the restore succeeds.
+TEST_F(BackupRoadTest, RestoreAfterTheRegisterWasShown) {
+    QFile::remove(hostLoft(0));
+    root.upgradedLoft(loft(0));
+    {
+        Connection c;
+        c.Open(loft(0));
+        c.ExecSQL("update params set NAME = 'Flyer 0'");
+        for (int i = 1; i <= 120; ++i)
+            c.ExecSQL("insert into BIRDS (prefix, ringyear, number, status) values ('GB', '24', ?, '1')", {i});
+    }
+    Tmainform* main = start(0);
+    backUp(main);
+    const QByteArray archived = bytes(hostLoft(0));
+    // No waiting for a lock: one the program still held itself would refuse the restore at once.
+    struct NoWait {
+        const int previous = Connection::busyTimeout();
+        NoWait() { Connection::setBusyTimeout(0); }
+        ~NoWait() { Connection::setBusyTimeout(previous); }
+    } noWait;
+    main->database1.Open(loft(0));
+    main->database1.ExecSQL("update params set NAME = 'Changed'");
+    dialogs->expectForm<TEditPigeon>([](TEditPigeon& r) { EXPECT_GE(r.Query1->RecordCount(), 120); });
+    main->rButton1->click();
+    dialogs
+        ->expectForm<TBackupfrm>([](TBackupfrm& b) {
+            chooseDriveC(b);
+            b.PDJButton4->click();
+            b.PDJButton1->click();
+        })
+        .expectMessage("Are you sure you want to restore this backup??", MsgType::Warning, mbYesNo, mrYes)
+        .expectPlainMessage("Restore successfully completed, 4 files of 4 restored")
+        .expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Flyer 0"); }, mrCancel);
+    main->Off97Button10->Click();
+    EXPECT_TRUE(main->RestoreDone);
+    EXPECT_EQ(bytes(hostLoft(0)), archived);
 }
 
 TEST_F(BackupRoadTest, ExitWithBackupBacksUpThenEnds) {

@@ -1,4 +1,5 @@
 #include "InterruptedRuns.h"
+#include "ArchiveFixtures.h"
 #include "Connection.h"
 #include "FileLock.h"
 #include "FileOps.h"
@@ -56,6 +57,7 @@ class InterruptedRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FileOps::setSyncToDisk(false);
+        previousDialogs = Dialogs::install(dialogs);
         for (int n : {0, 1, 2})
             loft(Install + LoftCopies::loftName(n), QStringLiteral("old %1").arg(n));
         for (int n : {0, 1, 3})
@@ -67,6 +69,7 @@ protected:
     void TearDown() override {
         SafetyCopies::setStepHook({});
         FileOps::setSyncToDisk(true);
+        Dialogs::install(previousDialogs);
     }
 
     void loft(const QString& windowsPath, const QString& name) {
@@ -119,7 +122,15 @@ protected:
         InterruptedRuns::settle(Install);
     }
 
+    // The bytes of a file, "<missing>" when there is none.
+    QByteArray bytes(const QString& windowsPath) const {
+        QFile f(root.host(windowsPath));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
     TempRoot root;
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+    std::shared_ptr<Dialogs> previousDialogs;
     const QStringList oldLofts{"old 0", "old 1", "old 2", ""};
     const QStringList newLofts{"new 0", "new 1", "old 2", "new 3"};
 };
@@ -158,6 +169,7 @@ TEST_F(InterruptedRestoreTest, KilledAtEveryStepLeavesEveryLoftOldOrNew) {
             EXPECT_TRUE(QFile::exists(root.host(Install + "corvan.mdz")));
     }
     EXPECT_GE(steps, 8); // journal, three set aside, three copied, one put back, settled
+    EXPECT_EQ(dialogs->texts(), QStringList()); // a run's own journal always matches its copies
 }
 
 // A disk that fills at any point of the restore (the journal, a loft copied in, a loft put back)
@@ -196,6 +208,69 @@ TEST_F(InterruptedRestoreTest, StartLeavesARunningRestoreAlone) {
     other.release();
     InterruptedRuns::settle(Install);
     EXPECT_EQ(lofts(), oldLofts);
+}
+
+// A journal that another run wrote (well-formed, but its copies are not the ones beside it) rolls
+// nothing back: the current lofts stay, the earlier restore's copies stay, and a loft it says did
+// not exist is not removed. The flyer is told what was left; the journal goes.
+TEST_F(InterruptedRestoreTest, ForeignJournalRollsNothingBack) {
+    write(Install + SafetyCopies::journalName(), "corvane restore\nexisted 1 1 0 1\n"
+                                                 "copy 0 20 0123456789abcdef0123456789abcdef01234567\n"
+                                                 "copy 1 20 0123456789abcdef0123456789abcdef01234567\n"
+                                                 "copy 3 32 0123456789abcdef0123456789abcdef01234567\n");
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(lofts(), oldLofts);
+    EXPECT_EQ(bytes(Install + "corvan.mdw"), "stale copy of loft 0");
+    EXPECT_EQ(bytes(Install + "corvan.mdz"), "stale copy of an earlier restore");
+    EXPECT_FALSE(QFile::exists(root.host(Install + SafetyCopies::journalName())));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"The restore journal c:\\halvik\\corvane\\restore.jnl does not match the files beside it, "
+                          "so corvan.mdw, corvan.mdz, corvan2.mdb were left as they are; check that each loft "
+                          "opens with its own data."});
+}
+
+// A journal that cannot be read is left where it is and named, with what to do; the start still
+// removes what killed writers left, and a restore is refused with the same words until it goes.
+TEST_F(InterruptedRestoreTest, GarbageJournalIsNamedAndBlocksOnlyTheRestore) {
+    write(Install + SafetyCopies::journalName(), QByteArray("\x7f\x01garbage\n", 10));
+    ASSERT_TRUE(stoppedAt(
+        [](const std::function<void()>& point) {
+            ReplacingFile f(Install + "backup\\corvan0.mdb");
+            f.open();
+            point();
+        },
+        1));
+    const QString message =
+        "The restore journal c:\\halvik\\corvane\\restore.jnl cannot be read, so a restore that was stopped "
+        "could not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they are. "
+        "Check that each loft opens with its own data, then delete c:\\halvik\\corvane\\restore.jnl: no "
+        "restore can run while it is there.";
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(dialogs->texts(), QStringList{message});
+    EXPECT_EQ(hiddenIn(root.host(Install + "backup")), QStringList());
+    EXPECT_EQ(bytes(Install + SafetyCopies::journalName()), QByteArray("\x7f\x01garbage\n", 10));
+
+    SafetyCopies s(Install);
+    EXPECT_FALSE(s.putIn({"corvan0.mdb", "corvan1.mdb", "corvan3.mdb"}, TestFolder));
+    EXPECT_EQ(s.problem(), message);
+    EXPECT_EQ(lofts(), oldLofts);
+    EXPECT_EQ(bytes(Install + "corvan.mdw"), "stale copy of loft 0");
+}
+
+// A folder where the lock file belongs keeps every backup and restore out, so none is running:
+// the start says so, naming it, and still rolls back the restore that was killed.
+TEST_F(InterruptedRestoreTest, LockPathThatIsAFolderIsNamedAndTheStartStillRollsBack) {
+    ASSERT_TRUE(stoppedAt(restore, 4)); // journal, lofts 0 to 2 set aside
+    ASSERT_EQ(lofts(), QStringList({"", "", "", ""}));
+    const QString lock = root.host(InterruptedRuns::lockFile(Install));
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_TRUE(QDir().mkpath(lock));
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(lofts(), oldLofts);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
+                          "it out of c:\\halvik\\corvane\\ or delete it, then try again."});
+    EXPECT_TRUE(QFileInfo(lock).isDir());
 }
 
 // The lock is the installation's: a second process is refused while the first holds it, and a

@@ -3,8 +3,11 @@
 #include "FileLock.h"
 #include "InterruptedRuns.h"
 #include "LoftCopies.h"
+#include "LoftWriter.h"
+#include "Query.h"
 #include "TPDJButton.h"
 #include <QApplication>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <sys/wait.h>
@@ -321,6 +324,140 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every file of the install folder itself (hidden ones too) with its bytes.
+QMap<QString, QByteArray> installFiles(const BackupWindowTest& t) {
+    QMap<QString, QByteArray> out;
+    const QString folder = t.host("c:\\halvik\\corvane");
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        out.insert(name, BackupWindowTest::bytes(folder + '/' + name));
+    return out;
+}
+
+// The NAME of a loft and what the database engine says of it.
+QString nameAndIntegrity(const QString& path) {
+    Connection c;
+    c.Open(path);
+    Query q(c);
+    q.setSQL("pragma integrity_check");
+    q.Open();
+    const QString integrity = q.Fields(0).AsString();
+    q.Close();
+    q.setSQL("select NAME from params");
+    q.Open();
+    return q.Fields(0).AsString() + " / " + integrity;
+}
+
+// Another program killed half-way through a save of loft 0 leaves its journal beside the loft.
+// The restore plays it back into the old loft, which becomes the safety copy whole, and the new
+// loft 0 is the archive's own, never mixed with the old loft's journal.
+TEST_F(RestoreTest, SaveOfLoftZeroKilledHalfWayIsUndoneInTheSafetyCopy) {
+    {
+        LoftWriter writer(loft(0));
+        ASSERT_TRUE(writer.started());
+        ASSERT_NE(bytes(hostLoft(0)), changed[0]); // the save has reached the loft file
+        writer.kill();
+    }
+    ASSERT_TRUE(QFile::exists(hostLoft(0) + "-journal"));
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), archived);
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdw")), changed[0]);
+    EXPECT_EQ(nameAndIntegrity(loft(0)), "Flyer 0 / ok");
+    for (const char* companion : {"corvan0.mdb-journal", "corvan.mdw-journal"})
+        EXPECT_FALSE(QFile::exists(host(QStringLiteral("c:\\halvik\\corvane\\") + companion))) << companion;
+    EXPECT_TRUE(main->RestoreDone);
+}
+
+// Still saving, the other program keeps its loft: the restore is refused naming the loft before
+// anything changes, and the save then completes.
+TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
+    struct NoWait {
+        const int previous = Connection::busyTimeout();
+        NoWait() { Connection::setBusyTimeout(0); }
+        ~NoWait() { Connection::setBusyTimeout(previous); }
+    } noWait;
+    LoftWriter writer(loft(0));
+    ASSERT_TRUE(writer.started());
+    main->database1.Open(loft(2));
+    const auto before = installFiles(*this);
+    dialogs->expectMessage(AreYouSure, mrYes)
+        .expectPlainMessage("Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is in use by another program. "
+                            "Nothing has been restored; try again when the other program has finished.");
+    form->PDJButton4->click();
+    EXPECT_EQ(installFiles(*this), before);
+    EXPECT_FALSE(main->RestoreDone);
+    EXPECT_EQ(main->database1.fileName(), loft(2));
+    expectIdle(*form);
+    EXPECT_TRUE(writer.finish());
+    EXPECT_EQ(nameAndIntegrity(loft(0)), LoftWriter::savedName() + " / ok");
+}
+
+// An archive holding a file named like one the restore keeps for itself is refused as a whole,
+// naming the file, before anything in the install folder changes.
+class ReservedNameRestoreTest : public RestoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
+    const QString entry = QString::fromLatin1(GetParam());
+    for (int n = 0; n < 4; ++n)
+        write(host(QStringLiteral("c:\\crafted\\corvan%1.mdb").arg(n)), archived[n]);
+    write(host("c:\\crafted\\" + entry), "crafted");
+    TBackupFile b;
+    ASSERT_TRUE(b.Backup({"c:\\crafted\\*.*"}, "c:\\backup.bck"));
+    write(host("c:\\halvik\\corvane\\corvan.mdw"), "a safety copy of an earlier restore");
+    const auto before = installFiles(*this);
+
+    dialogs->expectMessage(AreYouSure, mrYes)
+        .expectPlainMessage("Restore refused: the backup holds a file named " + entry.toLower() +
+                            ", a name kept for the restore's own files. Nothing has been restored; try a different "
+                            "backup.");
+    form->PDJButton4->click();
+    EXPECT_EQ(installFiles(*this), before);
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+
+    // The lock is still the one file every program takes.
+    FileLock other(InterruptedRuns::lockFile("c:\\halvik\\corvane\\"));
+    EXPECT_TRUE(other.tryLock());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ReservedNameRestoreTest,
+                         ::testing::Values("corvan.mdw", "Corvan.MDZ", "restore.jnl", "backup.lck",
+                                           ".~corvane-new.corvan0.mdb.AbC123", ".~corvane-old.corvan1.mdb.x1y2z3",
+                                           "corvan0.mdb-journal", "corvan2.mdb-wal"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// Damaged bookkeeping is named with what to do, instead of a refusal without a reason.
+TEST_F(RestoreTest, LockPathThatIsAFolderIsNamed) {
+    QFile::remove(host("c:\\halvik\\corvane\\backup.lck"));
+    QDir().mkpath(host("c:\\halvik\\corvane\\backup.lck"));
+    const QString message = "c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
+                            "it out of c:\\halvik\\corvane\\ or delete it, then try again.";
+    dialogs->expectMessage(message, MsgType::Warning, mbOK, mrOk).expectMessage(message, MsgType::Warning, mbOK, mrOk);
+    form->PDJButton4->click();
+    form->PDJButton7->click();
+    EXPECT_EQ(lofts(), changed);
+    expectIdle(*form);
+}
+
+TEST_F(RestoreTest, UnreadableJournalIsNamedAndNoRestoreRuns) {
+    write(host("c:\\halvik\\corvane\\restore.jnl"), "not a journal");
+    dialogs->expectMessage(
+        "The restore journal c:\\halvik\\corvane\\restore.jnl cannot be read, so a restore that was stopped could "
+        "not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they are. Check that "
+        "each loft opens with its own data, then delete c:\\halvik\\corvane\\restore.jnl: no restore can run while "
+        "it is there.",
+        MsgType::Warning, mbOK, mrOk);
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), changed);
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+}
 
 class RecoveryTest : public RestoreTest {
 protected:

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <sys/types.h>
+
+// Another program saving to a loft, as CORVANES does: a child process opens the loft, begins a
+// save and writes enough that its changes reach the loft file itself (the journal beside it holds
+// the old pages), then waits half-way. The test kills it there, as a power cut or a kill does, or
+// lets it finish its save.
+class LoftWriter {
+public:
+    // Returns once the child is half-way through its save; started() says whether it got there.
+    explicit LoftWriter(const QString& loftPath);
+    ~LoftWriter(); // kills a child still running
+    LoftWriter(const LoftWriter&) = delete;
+    LoftWriter& operator=(const LoftWriter&) = delete;
+
+    bool started() const { return m_started; }
+    // Ends the child at once, half-way through its save.
+    void kill();
+    // Lets the child commit its save; true when the save succeeded.
+    bool finish();
+
+    // The name the save gives the loft (params.NAME).
+    static QString savedName() { return QStringLiteral("Half-way save"); }
+
+private:
+    pid_t m_child = -1;
+    int m_go = -1;
+    bool m_started = false;
+};
