@@ -210,6 +210,20 @@ TEST_F(InterruptedRestoreTest, StartLeavesARunningRestoreAlone) {
     EXPECT_EQ(lofts(), oldLofts);
 }
 
+// A loft's companion files go aside with it and come back with it: a new loft never stands
+// beside an old loft's companions.
+TEST_F(InterruptedRestoreTest, CompanionsTravelWithTheirLoft) {
+    write(Install + "corvan1.mdb-shm", "shared memory of the old loft 1");
+    ASSERT_TRUE(stoppedAt(restore, 6)); // journal, lofts 0 to 2 set aside, new lofts 0 and 1 copied in
+    EXPECT_EQ(bytes(Install + "corvan.mdx-shm"), "shared memory of the old loft 1");
+    EXPECT_EQ(bytes(Install + "corvan1.mdb-shm"), "<missing>");
+    EXPECT_EQ(lofts().mid(0, 2), QStringList({"new 0", "new 1"}));
+    InterruptedRuns::settle(Install);
+    EXPECT_EQ(lofts(), oldLofts);
+    EXPECT_EQ(bytes(Install + "corvan1.mdb-shm"), "shared memory of the old loft 1");
+    EXPECT_EQ(bytes(Install + "corvan.mdx-shm"), "<missing>");
+}
+
 // A journal that another run wrote (well-formed, but its copies are not the ones beside it) rolls
 // nothing back: the current lofts stay, the earlier restore's copies stay, and a loft it says did
 // not exist is not removed. The flyer is told what was left; the journal goes.

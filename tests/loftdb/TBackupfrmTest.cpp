@@ -397,13 +397,18 @@ TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
 // naming the file, before anything in the install folder changes.
 class ReservedNameRestoreTest : public RestoreTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
-    const QString entry = QString::fromLatin1(GetParam());
+// The archive of the four archived lofts and a file named entry, in place of the last backup.
+void craftArchive(RestoreTest& t, const std::vector<QByteArray>& lofts, const QString& entry) {
     for (int n = 0; n < 4; ++n)
-        write(host(QStringLiteral("c:\\crafted\\corvan%1.mdb").arg(n)), archived[n]);
-    write(host("c:\\crafted\\" + entry), "crafted");
+        t.write(t.host(QStringLiteral("c:\\crafted\\corvan%1.mdb").arg(n)), lofts[n]);
+    t.write(t.host("c:\\crafted\\" + entry), "crafted");
     TBackupFile b;
     ASSERT_TRUE(b.Backup({"c:\\crafted\\*.*"}, "c:\\backup.bck"));
+}
+
+TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
+    const QString entry = QString::fromLatin1(GetParam());
+    craftArchive(*this, archived, entry);
     write(host("c:\\halvik\\corvane\\corvan.mdw"), "a safety copy of an earlier restore");
     const auto before = installFiles(*this);
 
@@ -477,6 +482,16 @@ TEST_F(RecoveryTest, GoodArchiveRefreshesTheRecoveryCopiesOnly) {
     EXPECT_TRUE(form->Restored);
     EXPECT_TRUE(main->RestoreDone);
     EXPECT_FALSE(main->database1.Connected());
+    expectIdle(*form);
+}
+
+TEST_F(RecoveryTest, ArchiveHoldingAReservedNameKeepsTheOldCopies) {
+    craftArchive(*this, archived, "restore.jnl");
+    dialogs->expectPlainMessage("Restore refused: the backup holds a file named restore.jnl");
+    form->PDJButton4->click();
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), oldCopies());
+    EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\backup\\restore.jnl")));
+    EXPECT_FALSE(form->Restored);
     expectIdle(*form);
 }
 
