@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Connection.h"
 #include "FileOps.h"
+#include "LoftWriter.h"
 #include "Paths.h"
 #include "Startup.h"
 #include "TAboutBox.h"
@@ -78,6 +79,21 @@ protected:
         dialogs->verifyAllUsed();
     }
 
+    // Backup and Restore from the Utilities panel, restoring from drive C:; the loft selection
+    // that follows is looked at by selection and left.
+    void restoreFromMenu(Tmainform* main, const std::function<void(TSelectLoft&)>& selection) {
+        dialogs
+            ->expectForm<TBackupfrm>([](TBackupfrm& b) {
+                chooseDriveC(b);
+                b.PDJButton4->click();
+                b.PDJButton1->click();
+            })
+            .expectMessage("Are you sure you want to restore this backup??", MsgType::Warning, mbYesNo, mrYes)
+            .expectPlainMessage("Restore successfully completed, 4 files of 4 restored")
+            .expectForm<TSelectLoft>(selection, mrCancel);
+        main->Off97Button10->Click();
+    }
+
     TempRoot root;
 };
 
@@ -150,17 +166,7 @@ TEST_F(BackupRoadTest, RestoreFromTheMenuIsFollowedByTheLoftSelection) {
         c.Open(loft(2));
         c.ExecSQL("update params set NAME = 'Changed'");
     }
-    dialogs
-        ->expectForm<TBackupfrm>([](TBackupfrm& b) {
-            chooseDriveC(b);
-            b.PDJButton4->click();
-            b.PDJButton1->click();
-        })
-        .expectMessage("Are you sure you want to restore this backup??", MsgType::Warning, mbYesNo, mrYes)
-        .expectPlainMessage("Restore successfully completed, 4 files of 4 restored")
-        .expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton3->text(), "Flyer 2"); },
-                                 mrCancel);
-    main->Off97Button10->Click();
+    restoreFromMenu(main, [](TSelectLoft& s) { EXPECT_EQ(s.PDJButton3->text(), "Flyer 2"); });
     EXPECT_TRUE(main->RestoreDone);
     EXPECT_EQ(bytes(hostLoft(2)), archived);
 }
@@ -181,25 +187,12 @@ TEST_F(BackupRoadTest, RestoreAfterTheRegisterWasShown) {
     backUp(main);
     const QByteArray archived = bytes(hostLoft(0));
     // No waiting for a lock: one the program still held itself would refuse the restore at once.
-    struct NoWait {
-        const int previous = Connection::busyTimeout();
-        NoWait() { Connection::setBusyTimeout(0); }
-        ~NoWait() { Connection::setBusyTimeout(previous); }
-    } noWait;
+    NoBusyWait noWait;
     main->database1.Open(loft(0));
     main->database1.ExecSQL("update params set NAME = 'Changed'");
     dialogs->expectForm<TEditPigeon>([](TEditPigeon& r) { EXPECT_GE(r.Query1->RecordCount(), 120); });
     main->rButton1->click();
-    dialogs
-        ->expectForm<TBackupfrm>([](TBackupfrm& b) {
-            chooseDriveC(b);
-            b.PDJButton4->click();
-            b.PDJButton1->click();
-        })
-        .expectMessage("Are you sure you want to restore this backup??", MsgType::Warning, mbYesNo, mrYes)
-        .expectPlainMessage("Restore successfully completed, 4 files of 4 restored")
-        .expectForm<TSelectLoft>([](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Flyer 0"); }, mrCancel);
-    main->Off97Button10->Click();
+    restoreFromMenu(main, [](TSelectLoft& s) { EXPECT_EQ(s.PDJButton1->text(), "Flyer 0"); });
     EXPECT_TRUE(main->RestoreDone);
     EXPECT_EQ(bytes(hostLoft(0)), archived);
 }

@@ -5,6 +5,7 @@
 #include "FileOps.h"
 #include "FullDisk.h"
 #include "LoftCopies.h"
+#include "LoftWriter.h"
 #include "Paths.h"
 #include "Query.h"
 #include "ReplacingFile.h"
@@ -93,16 +94,7 @@ protected:
                 out << QString();
                 continue;
             }
-            Connection c;
-            c.Open(path);
-            Query q(c);
-            q.setSQL("pragma integrity_check");
-            q.Open();
-            const QString integrity = q.Fields(0).AsString();
-            q.Close();
-            q.setSQL("select NAME from params");
-            q.Open();
-            out << (integrity == "ok" ? q.Fields(0).AsString() : "damaged: " + integrity);
+            out << wholeLoftName(path);
         }
         return out;
     }

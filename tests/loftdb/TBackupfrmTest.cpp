@@ -4,7 +4,6 @@
 #include "InterruptedRuns.h"
 #include "LoftCopies.h"
 #include "LoftWriter.h"
-#include "Query.h"
 #include "TPDJButton.h"
 #include <QApplication>
 #include <QMap>
@@ -334,20 +333,6 @@ QMap<QString, QByteArray> installFiles(const BackupWindowTest& t) {
     return out;
 }
 
-// The NAME of a loft and what the database engine says of it.
-QString nameAndIntegrity(const QString& path) {
-    Connection c;
-    c.Open(path);
-    Query q(c);
-    q.setSQL("pragma integrity_check");
-    q.Open();
-    const QString integrity = q.Fields(0).AsString();
-    q.Close();
-    q.setSQL("select NAME from params");
-    q.Open();
-    return q.Fields(0).AsString() + " / " + integrity;
-}
-
 // Another program killed half-way through a save of loft 0 leaves its journal beside the loft.
 // The restore plays it back into the old loft, which becomes the safety copy whole, and the new
 // loft 0 is the archive's own, never mixed with the old loft's journal.
@@ -363,7 +348,7 @@ TEST_F(RestoreTest, SaveOfLoftZeroKilledHalfWayIsUndoneInTheSafetyCopy) {
     form->PDJButton4->click();
     EXPECT_EQ(lofts(), archived);
     EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdw")), changed[0]);
-    EXPECT_EQ(nameAndIntegrity(loft(0)), "Flyer 0 / ok");
+    EXPECT_EQ(wholeLoftName(loft(0)), "Flyer 0");
     for (const char* companion : {"corvan0.mdb-journal", "corvan.mdw-journal"})
         EXPECT_FALSE(QFile::exists(host(QStringLiteral("c:\\halvik\\corvane\\") + companion))) << companion;
     EXPECT_TRUE(main->RestoreDone);
@@ -372,11 +357,7 @@ TEST_F(RestoreTest, SaveOfLoftZeroKilledHalfWayIsUndoneInTheSafetyCopy) {
 // Still saving, the other program keeps its loft: the restore is refused naming the loft before
 // anything changes, and the save then completes.
 TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
-    struct NoWait {
-        const int previous = Connection::busyTimeout();
-        NoWait() { Connection::setBusyTimeout(0); }
-        ~NoWait() { Connection::setBusyTimeout(previous); }
-    } noWait;
+    NoBusyWait noWait;
     LoftWriter writer(loft(0));
     ASSERT_TRUE(writer.started());
     main->database1.Open(loft(2));
@@ -390,7 +371,7 @@ TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
     EXPECT_EQ(main->database1.fileName(), loft(2));
     expectIdle(*form);
     EXPECT_TRUE(writer.finish());
-    EXPECT_EQ(nameAndIntegrity(loft(0)), LoftWriter::savedName() + " / ok");
+    EXPECT_EQ(wholeLoftName(loft(0)), LoftWriter::savedName());
 }
 
 // An archive holding a file named like one the restore keeps for itself is refused as a whole,

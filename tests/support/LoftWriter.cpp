@@ -1,5 +1,6 @@
 #include "LoftWriter.h"
 #include "Connection.h"
+#include "Query.h"
 
 #include <csignal>
 #include <cstdio>
@@ -66,4 +67,25 @@ bool LoftWriter::finish() {
     ::waitpid(m_child, &status, 0);
     m_child = -1;
     return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+QString wholeLoftName(const QString& path) {
+    Connection c;
+    c.Open(path);
+    Query q(c);
+    q.setSQL(QStringLiteral("pragma integrity_check"));
+    q.Open();
+    const QString integrity = q.Fields(0).AsString();
+    q.Close();
+    q.setSQL(QStringLiteral("select NAME from params"));
+    q.Open();
+    return integrity == QLatin1String("ok") ? q.Fields(0).AsString() : QStringLiteral("damaged: ") + integrity;
+}
+
+NoBusyWait::NoBusyWait() : m_previous(Connection::busyTimeout()) {
+    Connection::setBusyTimeout(0);
+}
+
+NoBusyWait::~NoBusyWait() {
+    Connection::setBusyTimeout(m_previous);
 }

@@ -28,3 +28,19 @@ private:
     int m_go = -1;
     bool m_started = false;
 };
+
+// The NAME in a loft's params when the database engine finds the loft whole, else "damaged: " and
+// what the engine says.
+QString wholeLoftName(const QString& path);
+
+// For its lifetime, a loft another program holds is not waited for (Connection::setBusyTimeout).
+class NoBusyWait {
+public:
+    NoBusyWait();
+    ~NoBusyWait();
+    NoBusyWait(const NoBusyWait&) = delete;
+    NoBusyWait& operator=(const NoBusyWait&) = delete;
+
+private:
+    int m_previous;
+};
