@@ -387,9 +387,12 @@ void TBackupfrm::PDJButton4Click() {
     FileLock lock(InterruptedRuns::lockFile(InstallFolder));
     if (!takeLock(lock))
         return;
-    // A journal that could not be settled has been reported: no restore over the lofts meanwhile.
-    if (!StartupRecovery && !SafetyCopies::recover(InstallFolder))
+    // A stopped restore that could not be settled (its journal has been reported when unreadable):
+    // no restore over the lofts meanwhile.
+    if (!StartupRecovery && !SafetyCopies::recover(InstallFolder)) {
+        plain(RestoreFailed);
         return;
+    }
     ProgressBar1->setValue(0);
     Restoring = true;
     if (StartupRecovery)

@@ -438,7 +438,8 @@ TEST_F(RestoreTest, UnreadableJournalIsNamedAndNoRestoreRuns) {
         "not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they are. Check that "
         "each loft opens with its own data, then delete c:\\halvik\\corvane\\restore.jnl: no restore can run while "
         "it is there.",
-        MsgType::Warning, mbOK, mrOk);
+        MsgType::Warning, mbOK, mrOk)
+        .expectPlainMessage(RestoreFailed);
     form->PDJButton4->click();
     EXPECT_EQ(lofts(), changed);
     EXPECT_FALSE(main->RestoreDone);
