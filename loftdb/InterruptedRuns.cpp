@@ -21,8 +21,9 @@ QString busyMessage() {
 }
 
 QString lockNotAFileMessage(const QString& installFolder) {
-    return QStringLiteral("%1 is not a file, so no backup or restore can run. Move it out of %2 or delete it, "
-                          "then try again.")
+    return QStringLiteral(
+               "%1 is not a file, so no backup or restore can run. Move it out of %2 or delete it, "
+               "then try again.")
         .arg(lockFile(installFolder), installFolder);
 }
 

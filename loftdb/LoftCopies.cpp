@@ -56,7 +56,8 @@ constexpr char kJournalHead[] = "corvane restore";
 
 // The files the database engine keeps beside a database while it is written.
 const QStringList& companionSuffixes() {
-    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    static const QStringList suffixes{QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                      QStringLiteral("-shm")};
     return suffixes;
 }
 
@@ -84,7 +85,8 @@ QString SafetyCopies::reservedAmong(const QStringList& names) {
         reserved << safetyName(n);
     for (const QString& name : names) {
         const QString lower = name.toLower();
-        if (reserved.contains(lower) || PartialFiles::isPartialName(name) || PartialFiles::isPartialName(lower))
+        if (reserved.contains(lower) || PartialFiles::isPartialName(name) ||
+            PartialFiles::isPartialName(lower))
             return name;
         for (const QString& suffix : companionSuffixes())
             if (lower.endsWith(suffix))
@@ -94,8 +96,9 @@ QString SafetyCopies::reservedAmong(const QStringList& names) {
 }
 
 QString SafetyCopies::reservedMessage(const QString& name) {
-    return QStringLiteral("Restore refused: the backup holds a file named %1, a name kept for the restore's own "
-                          "files. Nothing has been restored; try a different backup.")
+    return QStringLiteral(
+               "Restore refused: the backup holds a file named %1, a name kept for the restore's own "
+               "files. Nothing has been restored; try a different backup.")
         .arg(name);
 }
 
@@ -134,7 +137,8 @@ bool SafetyCopies::writeJournal() {
     for (int n = 0; n < 4; ++n)
         if (m_existed[n])
             // A loft that could not be read is recorded so that no copy ever matches it.
-            text += "copy " + QByteArray::number(n) + ' ' + (m_fingerprint[n].isEmpty() ? "- -" : m_fingerprint[n]) + '\n';
+            text += "copy " + QByteArray::number(n) + ' ' +
+                    (m_fingerprint[n].isEmpty() ? "- -" : m_fingerprint[n]) + '\n';
     ReplacingFile f(journal());
     return f.open() && f.file().write(text) == text.size() && f.commit() && FileOps::syncFolder(m_folder);
 }
@@ -172,9 +176,10 @@ bool SafetyCopies::holdLofts() {
         if (m_holds[n]->take() == DatabaseHold::Outcome::InUse) {
             for (auto& h : m_holds)
                 h.reset();
-            m_problem = QStringLiteral("Restore refused: the loft %1 is in use by another program. Nothing has "
-                                       "been restored; try again when the other program has finished.")
-                            .arg(loft(n));
+            m_problem =
+                QStringLiteral("Restore refused: the loft %1 is in use by another program. Nothing has "
+                               "been restored; try again when the other program has finished.")
+                    .arg(loft(n));
             return false;
         }
         // A loft that is not a database (damaged) cannot be in use: it is set aside as it is.
@@ -297,7 +302,8 @@ bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
     const QList<QByteArray> lines = read ? f.readAll().split('\n') : QList<QByteArray>();
     f.close();
     const QList<QByteArray> words = lines.size() > 1 ? lines[1].split(' ') : QList<QByteArray>();
-    bool readable = !lines.isEmpty() && lines[0] == kJournalHead && words.size() == 5 && words[0] == "existed";
+    bool readable =
+        !lines.isEmpty() && lines[0] == kJournalHead && words.size() == 5 && words[0] == "existed";
     std::array<QByteArray, 4> recorded{};
     for (int n = 0; readable && n < 4; ++n) {
         readable = words[n + 1] == "1" || words[n + 1] == "0";
@@ -313,10 +319,11 @@ bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
             recorded[n] = copy[2] + ' ' + copy[3];
     }
     if (!readable) {
-        report(QStringLiteral("The restore journal %1 cannot be read, so a restore that was stopped could not be "
-                              "undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they "
-                              "are. Check that each loft opens with its own data, then delete %1: no restore can "
-                              "run while it is there.")
+        report(QStringLiteral(
+                   "The restore journal %1 cannot be read, so a restore that was stopped could not be "
+                   "undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they "
+                   "are. Check that each loft opens with its own data, then delete %1: no restore can "
+                   "run while it is there.")
                    .arg(s.journal()));
         return false;
     }
@@ -343,11 +350,12 @@ bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
     s.m_armed = true;
     const bool ok = s.rollBack();
     if (!left.isEmpty())
-        report(QStringLiteral("The restore journal %1 does not match the files beside it, so %2 %3 left as %4 "
-                              "%5; check that each loft opens with its own data.")
-                   .arg(s.journal(), left.join(QStringLiteral(", ")),
-                        left.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                        left.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
-                        left.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        report(
+            QStringLiteral("The restore journal %1 does not match the files beside it, so %2 %3 left as %4 "
+                           "%5; check that each loft opens with its own data.")
+                .arg(s.journal(), left.join(QStringLiteral(", ")),
+                     left.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                     left.size() == 1 ? QStringLiteral("it") : QStringLiteral("they"),
+                     left.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
     return ok;
 }

@@ -2,8 +2,8 @@
 #include "Connection.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
-#include "FileOps.h"
 #include "FileLock.h"
+#include "FileOps.h"
 #include "Guarded.h"
 #include "InterruptedRuns.h"
 #include "KeptFile.h"
@@ -479,8 +479,9 @@ void TBackupfrm::normalRestore() {
 
 bool TBackupfrm::takeLock(FileLock& lock) {
     if (!lock.tryLock()) {
-        warn(lock.failure() == FileLock::Failure::NotAFile ? InterruptedRuns::lockNotAFileMessage(InstallFolder)
-                                                           : InterruptedRuns::busyMessage());
+        warn(lock.failure() == FileLock::Failure::NotAFile
+                 ? InterruptedRuns::lockNotAFileMessage(InstallFolder)
+                 : InterruptedRuns::busyMessage());
         return false;
     }
     // What a killed run of either program left is settled before this one writes anything.

@@ -44,8 +44,9 @@ DatabaseHold::~DatabaseHold() {
 DatabaseHold::Outcome DatabaseHold::take() {
     release();
     const QByteArray path = QFile::encodeName(m_path);
-    if (m_path.isEmpty() || sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                            nullptr) != SQLITE_OK) {
+    if (m_path.isEmpty() ||
+        sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
         release();
         return Outcome::NotADatabase;
     }
@@ -57,7 +58,8 @@ DatabaseHold::Outcome DatabaseHold::take() {
     if (rc == SQLITE_OK)
         rc = sqlite3_step(mode);
     const bool rollbackMode =
-        rc == SQLITE_ROW && sqlite3_strnicmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "delete", 7) == 0;
+        rc == SQLITE_ROW &&
+        sqlite3_strnicmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "delete", 7) == 0;
     sqlite3_finalize(mode);
     // Taking the lock plays back a hot journal first.
     if (rollbackMode)
@@ -87,7 +89,8 @@ QByteArray DatabaseHold::fingerprint() {
 }
 
 QByteArray DatabaseHold::fingerprintOf(const QString& path) {
-    const int fd = ::open(QFile::encodeName(Paths::host(path)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(Paths::host(path)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return {};
     const QByteArray f = fingerprintOfFd(fd);

@@ -21,9 +21,10 @@ bool FileLock::tryLock() {
     if (m_path.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = m_kind == OnFolder
-                       ? ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                       : ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd =
+        m_kind == OnFolder
+            ? ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+            : ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EISDIR || errno == ELOOP || errno == ENOTDIR || errno == ENXIO)
             m_failure = Failure::NotAFile;

@@ -51,7 +51,8 @@ bool removeUnheld(const QString& path) {
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     bool ok = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
               ::lstat(native.constData(), &named) == 0 && named.st_dev == held.st_dev &&
               named.st_ino == held.st_ino;

@@ -79,7 +79,8 @@ QString wholeLoftName(const QString& path) {
     q.Close();
     q.setSQL(QStringLiteral("select NAME from params"));
     q.Open();
-    return integrity == QLatin1String("ok") ? q.Fields(0).AsString() : QStringLiteral("damaged: ") + integrity;
+    return integrity == QLatin1String("ok") ? q.Fields(0).AsString()
+                                            : QStringLiteral("damaged: ") + integrity;
 }
 
 NoBusyWait::NoBusyWait() : m_previous(Connection::busyTimeout()) {
