@@ -1,6 +1,5 @@
 #include "FieldFit.h"
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -91,7 +90,7 @@ std::optional<FittedLine> FieldFit::shown(const QLineEdit* field) {
         field->echoMode() != QLineEdit::Normal || field->text().isEmpty())
         return std::nullopt;
     const int width = room(field);
-    if (QFontMetrics(field->font(), field).horizontalAdvance(field->text()) <= width)
+    if (lineAdvance(field->font(), field->text(), field) <= width)
         return std::nullopt;
     return fitLine(field->font(), field->text(), width, field);
 }

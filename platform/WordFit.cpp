@@ -1,6 +1,7 @@
 #include "WordFit.h"
 #include <QFontMetrics>
 #include <QStringList>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -58,10 +59,14 @@ QFont fontFittingWords(const QFont& font, const QString& caption, int width, con
         .value_or(font);
 }
 
+int lineAdvance(const QFont& font, const QString& text, const QPaintDevice* device) {
+    return int(std::ceil(QFontMetricsF(font, device).horizontalAdvance(text)));
+}
+
 FittedLine fitLine(const QFont& font, const QString& text, int width, const QPaintDevice* device) {
-    const auto fits = [&](const QFont& f) { return QFontMetrics(f, device).horizontalAdvance(text) <= width; };
+    const auto fits = [&](const QFont& f) { return lineAdvance(f, text, device) <= width; };
     if (const std::optional<QFont> f = narrowedUntil(font, fits))
         return {*f, text};
     const QFont least = narrowest(font);
-    return {least, QFontMetrics(least, device).elidedText(text, Qt::ElideRight, width)};
+    return {least, QFontMetricsF(least, device).elidedText(text, Qt::ElideRight, width - 1)};
 }

@@ -17,4 +17,6 @@ struct FittedLine {
     QFont font;
     QString text;
 };
+// A line's advance in whole pixels, rounded up: a fraction more than the room is cut.
+int lineAdvance(const QFont& font, const QString& text, const QPaintDevice* device = nullptr);
 FittedLine fitLine(const QFont& font, const QString& text, int width, const QPaintDevice* device = nullptr);
