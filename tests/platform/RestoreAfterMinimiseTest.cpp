@@ -16,25 +16,16 @@
 
 namespace {
 
-// Runs an X tool on the display the program is on; its output, empty when it fails.
 QString xtool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return XSession::tool(program, args);
 }
 
 bool pollUntil(const std::function<bool()>& done) {
     return XSession::pollUntil(done);
 }
 
-// The window manager's word on a window: "Normal" or "Iconic" (WM_STATE).
 QString wmState(const QWidget* w) {
-    const QString out = xtool(QStringLiteral("xprop"), {"-id", QString::number(w->winId()), "WM_STATE"});
-    return out.contains(QLatin1String("Iconic")) ? QStringLiteral("Iconic")
-           : out.contains(QLatin1String("Normal")) ? QStringLiteral("Normal")
-                                                   : QStringLiteral("?");
+    return XSession::wmState(w);
 }
 
 // A click as the flyer's mouse gives it, through the X server.
@@ -102,16 +93,6 @@ TEST(RestoreAfterMinimise, DISABLED_OnTheXServer) {
     app().clear();
 }
 
-// What the window manager allows a window (_NET_WM_ALLOWED_ACTIONS), once it has taken it.
-QString allowedActions(const QWidget* w) {
-    QString actions;
-    pollUntil([&] {
-        actions = xtool(QStringLiteral("xprop"), {"-id", QString::number(w->winId()), "_NET_WM_ALLOWED_ACTIONS"});
-        return actions.contains(QLatin1String("_NET_WM_ACTION"));
-    });
-    return actions;
-}
-
 // A main window and a modal window over it, on the X server; steps runs inside the modal run,
 // which it ends.
 void overMainWindow(const std::function<void(TForm& main, TForm& modal)>& steps) {
@@ -145,7 +126,7 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
             QtDialogs().messageBox(QStringLiteral("A box"), MsgType::Information, mbOK);
         box->show();
         for (const QWidget* w : {static_cast<QWidget*>(&modal), static_cast<QWidget*>(box.get())}) {
-            const QString actions = allowedActions(w);
+            const QString actions = XSession::allowedActions(w);
             EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
             for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
                 EXPECT_FALSE(actions.contains(QLatin1String(action))) << w->windowTitle().toStdString() << ": "

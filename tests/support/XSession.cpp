@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWidget>
 
 namespace {
 
@@ -128,4 +129,30 @@ bool XSession::pollUntil(const std::function<bool()>& done, int timeoutMs) {
         QThread::yieldCurrentThread();
     }
     return true;
+}
+
+QString XSession::tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString XSession::wmState(const QWidget* window) {
+    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                       QStringLiteral("WM_STATE")});
+    return out.contains(QLatin1String("Iconic")) ? QStringLiteral("Iconic")
+           : out.contains(QLatin1String("Normal")) ? QStringLiteral("Normal")
+                                                   : QStringLiteral("?");
+}
+
+QString XSession::allowedActions(const QWidget* window) {
+    QString actions;
+    pollUntil([&] {
+        actions = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                 QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        return actions.contains(QLatin1String("_NET_WM_ACTION"));
+    });
+    return actions;
 }
