@@ -43,14 +43,7 @@ void inModalRun(const char* window, const std::function<void(TForm& main, TForm&
     main->show();
     ASSERT_TRUE(XSession::pollUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
     TForm* modal = app().form(QString::fromLatin1(window));
-    QTimer::singleShot(0, modal, [&] {
-        if (XSession::pollUntil([&] { return QApplication::activeWindow() == modal; }))
-            steps(*main, *modal, ui);
-        else
-            ADD_FAILURE() << "the window never became active";
-        modal->setModalResult(mrCancel);
-    });
-    modal->ShowModal();
+    XSession::duringModalRun(*modal, [&] { steps(*main, *modal, ui); });
     app().clear();
 }
 
@@ -110,15 +103,8 @@ TEST(ProgramMinimiseOnX11, ModalWindowsAndTheDescendantsTree) {
         XSession x;
         if (!x.started())
             GTEST_SKIP() << x.whyNot().toStdString();
-        QProcess child;
-        child.setProcessEnvironment(x.environment());
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=ProgramMinimiseOnX11Child.%1").arg(test)});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString out = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        QString out;
+        EXPECT_TRUE(x.runTest(QStringLiteral("ProgramMinimiseOnX11Child.%1").arg(test), out)) << out.toStdString();
     }
 }
 

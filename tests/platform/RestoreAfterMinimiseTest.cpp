@@ -104,14 +104,7 @@ void overMainWindow(const std::function<void(TForm& main, TForm& modal)>& steps)
     auto modal = newForm<TForm>();
     modal->setWindowTitle(QStringLiteral("Generate Catalogue"));
     modal->setGeometry(500, 300, 300, 200);
-    QTimer::singleShot(0, modal.get(), [&] {
-        if (pollUntil([&] { return QApplication::activeWindow() == modal.get(); }))
-            steps(*main, *modal);
-        else
-            ADD_FAILURE() << "the modal window never became active";
-        modal->setModalResult(mrCancel);
-    });
-    modal->ShowModal();
+    XSession::duringModalRun(*modal, [&] { steps(*main, *modal); });
     app().clear();
 }
 
@@ -180,15 +173,8 @@ TEST(RestoreAfterMinimise, OnAnXServerWithAWindowManager) {
         XSession x;
         if (!x.started())
             GTEST_SKIP() << x.whyNot().toStdString();
-        QProcess child;
-        child.setProcessEnvironment(x.environment());
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=RestoreAfterMinimise.%1").arg(test)});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString out = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        QString out;
+        EXPECT_TRUE(x.runTest(QStringLiteral("RestoreAfterMinimise.%1").arg(test), out)) << out.toStdString();
     }
 }
 

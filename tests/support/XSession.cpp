@@ -1,4 +1,8 @@
 #include "XSession.h"
+#include "TForm.h"
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
@@ -155,4 +159,26 @@ QString XSession::allowedActions(const QWidget* window) {
         return actions.contains(QLatin1String("_NET_WM_ACTION"));
     });
     return actions;
+}
+
+bool XSession::runTest(const QString& filter, QString& output) const {
+    QProcess child;
+    child.setProcessEnvironment(environment());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + filter});
+    const bool ended = child.waitForFinished(120000);
+    output = QString::fromUtf8(child.readAll());
+    return ended && child.exitCode() == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test"));
+}
+
+void XSession::duringModalRun(TForm& modal, const std::function<void()>& steps) {
+    QTimer::singleShot(0, &modal, [&] {
+        if (pollUntil([&] { return QApplication::activeWindow() == &modal; }))
+            steps();
+        else
+            ADD_FAILURE() << "the modal window never became active";
+        modal.setModalResult(mrCancel);
+    });
+    modal.ShowModal();
 }

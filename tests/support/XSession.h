@@ -6,6 +6,7 @@
 #include <functional>
 
 class QWidget;
+class TForm;
 
 // An X server of the test's own (Xvfb on a free display, which it reports through -displayfd)
 // with openbox on it, for tests that need a real window manager. Several test runs at once each
@@ -29,6 +30,13 @@ public:
     // Runs an X tool (xprop, xdotool, xwininfo) on the display and gives its output; empty when it
     // fails or takes more than timeoutMs.
     QString run(const QString& program, const QStringList& args, int timeoutMs = 5000) const;
+    // Runs the test named filter (a DISABLED_ one) of this test program as a child on this display
+    // and waits for it; true when it passed. output takes what it wrote.
+    bool runTest(const QString& filter, QString& output) const;
+    // In such a child: shows modal modally and, once it is the active window, runs steps inside the
+    // modal run, which then ends.
+    static void duringModalRun(TForm& modal, const std::function<void()>& steps);
+
     // For a program on the display (the child an X test starts): runs an X tool on the program's own
     // display and gives its output; empty when it fails.
     static QString tool(const QString& program, const QStringList& args);
