@@ -1,4 +1,5 @@
 #include "PedigreeRing.h"
+#include "FieldFit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ PedigreeRing::PedigreeRing(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(10);
     lineEdit()->installEventFilter(this);
+    FieldFit::keep(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &PedigreeRing::textTyped);
     // The box also activates the matching item when its edit loses the focus, to a message box or
     // another window too; only a pick that changes the text is the flyer's edit.
@@ -51,6 +53,11 @@ void PedigreeRing::setRingText(const QString& text) {
     setCurrentIndex(-1);
     setEditText(text);
     m_shown = text;
+    // A long ring is read whole, in a narrower font where it must be, and from its start.
+    if (QLineEdit* edit = lineEdit()) {
+        edit->setFont(fitLine(font(), text, FieldFit::room(edit), edit).font);
+        edit->setCursorPosition(0);
+    }
 }
 
 QString PedigreeRing::completion(const QString& typed) const {

@@ -1,6 +1,8 @@
 #include "Application.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -49,6 +51,7 @@ void Application::Terminate() {
 
 void Application::Minimize() {
     m_minimized.clear();
+    m_offScreen.clear();
     // A window not yet on the screen takes the state when it is shown.
     if (TForm* main = MainForm()) {
         m_minimized.emplace_back(main);
@@ -61,7 +64,20 @@ void Application::Minimize() {
         }
 }
 
+void Application::leftScreen(const QWindow* window) {
+    for (const QPointer<QWidget>& w : m_minimized)
+        if (w && w->windowHandle() == window &&
+            std::find(m_offScreen.begin(), m_offScreen.end(), w) == m_offScreen.end())
+            m_offScreen.emplace_back(w);
+}
+
+void Application::shownAgain(const QWidget* window) {
+    if (std::find(m_offScreen.begin(), m_offScreen.end(), window) != m_offScreen.end())
+        Restore();
+}
+
 void Application::Restore() {
+    m_offScreen.clear();
     if (m_minimized.empty())
         return;
     // Each window restored here reports its own restore: the list is emptied first.
@@ -74,6 +90,44 @@ void Application::Restore() {
         modal->raise();
         modal->activateWindow();
     }
+}
+
+namespace {
+
+class WindowWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && watched->isWindowType() && !static_cast<QWindow*>(watched)->isExposed())
+            app().leftScreen(static_cast<QWindow*>(watched));
+        if (e->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow())
+            return false;
+        const bool was = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+        const bool is = w->windowState() & Qt::WindowMinimized;
+        if (!was && is && w->isVisible() && w == QApplication::activeModalWidget() && !app().minimized(w))
+            app().Minimize();
+        else if (was && !is)
+            app().Restore();
+        return false;
+    }
+};
+
+} // namespace
+
+void Application::watchWindows() {
+    if (m_watcher || !QCoreApplication::instance())
+        return;
+    m_watcher = new WindowWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(m_watcher);
+}
+
+bool Application::minimized(const QWidget* w) const {
+    return std::any_of(m_minimized.begin(), m_minimized.end(), [w](const QPointer<QWidget>& m) { return m == w; });
 }
 
 void Application::clear() {
@@ -100,6 +154,7 @@ void Application::scheduleQuit() {
 }
 
 Application::ModalScope::ModalScope() {
+    app().watchWindows();
     ++app().m_modalDepth;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "CorvaneError.h"
 #include "TForm.h"
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <vector>
+
+class QWindow;
 
 // The application object: owns the program's windows (the form variables mainform, EditPigeon,
 // ...), created once in the start-up order and freed together at the end, and the deferred
@@ -75,6 +77,21 @@ public:
     // program restored alone would leave the others hidden behind an owner that takes no input.
     // Runs when any window of the program is restored.
     void Restore();
+    // Whether w is one of the windows Minimize put away and Restore has not brought back.
+    bool minimized(const QWidget* w) const;
+    // A window Minimize put away has left the screen (the window system no longer shows it).
+    void leftScreen(const QWindow* window);
+    // A window is on the screen again without the window manager's telling its state changed (not
+    // every one does): the program comes back, when the window had left the screen. Until it has,
+    // the window is still on its way out: Qt shows a window once more that is repainted between
+    // its minimising and the window manager's taking it away.
+    void shownAgain(const QWidget* window);
+
+    // From here on, a modal window minimised by the flyer (by the window manager, which may offer
+    // it all the same) minimises the program, and any window of the program restored brings them
+    // all back (Restore): the program never sits behind a modal window that is not on the screen.
+    // The windows and the modal runs call it; it watches once.
+    void watchWindows();
 
     // Frees every window, last created first, and forgets a Terminate (end of Run, and tests).
     void clear();
@@ -96,6 +113,8 @@ private:
 
     std::vector<std::unique_ptr<TForm>> m_forms;
     std::vector<QPointer<QWidget>> m_minimized; // by Minimize, until restored
+    std::vector<QPointer<QWidget>> m_offScreen; // of m_minimized, seen leaving the screen
+    QPointer<QObject> m_watcher;
     bool m_terminated = false;
     bool m_quitPosted = false;
     int m_modalDepth = 0;

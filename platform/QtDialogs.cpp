@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 #include "Application.h"
 #include "PrinterSettings.h"
+#include "TitleBar.h"
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -77,6 +78,8 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, MsgType 
         break;
     }
     box.setText(text);
+    // A box is answered, never minimised: minimised, it would leave its owner taking no input.
+    TitleBar::offerMinMax(&box, false);
     if (buttons == 0)
         buttons = mbOK;
     const int defaultResult = messageDefaultResult(buttons);
@@ -110,6 +113,7 @@ int QtDialogs::messageDlg(const QString& text, MsgType type, int buttons) {
 
 void QtDialogs::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, owner());
+    TitleBar::offerMinMax(&box, false);
     Application::ModalScope scope;
     box.exec();
 }
@@ -127,6 +131,7 @@ std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& caption, con
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
+    TitleBar::offerMinMax(&dlg, false);
     // Wide enough for its caption in the title bar (its layout holds the prompt, and sizes the box
     // from its controls: the edit asks for the room).
     if (auto* edit = dlg.findChild<QLineEdit*>()) {

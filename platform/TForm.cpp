@@ -1,17 +1,17 @@
 #include "TForm.h"
 #include "Application.h"
+#include "FieldFit.h"
 #include "Guarded.h"
 #include "QueryModel.h"
+#include "TitleBar.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QWindowStateChangeEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -25,7 +25,9 @@ TForm::ModalHook& modalHook() {
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QDialog(parent) {}
+TForm::TForm(QWidget* parent) : QDialog(parent) {
+    app().watchWindows();
+}
 
 TForm::~TForm() = default;
 
@@ -149,6 +151,9 @@ void TForm::setVisible(bool visible) {
             memo->setTabChangesFocus(true);
         for (QTextEdit* memo : findChildren<QTextEdit*>())
             memo->setTabChangesFocus(true);
+        FieldFit::keepReadOnly(this);
+        // A modal window minimised would leave the program taking no input.
+        TitleBar::offerMinMax(this, !m_noBorderIcons && !m_inModal);
     }
     QDialog::setVisible(visible);
     // QDialog makes the first button the default when none is declared; only a declared one
@@ -162,40 +167,25 @@ void TForm::setVisible(bool visible) {
 
 void TForm::setNoBorderIcons() {
     m_noBorderIcons = true;
-    // A window manager allows closing every window it frames (openbox even when the window's
-    // hints allow no function but moving), so the window asks for no frame: a window of the
-    // splash type may be moved, nothing else, and shows no minimise, maximise or close.
-    setWindowFlags(Qt::SplashScreen | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
-void TForm::paintEvent(QPaintEvent* e) {
-    QDialog::paintEvent(e);
-    if (!m_noBorderIcons)
-        return;
-    // Without the window manager's frame the window keeps an edge of its own.
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::Shadow));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A title bar with the caption; the Motif hints allow moving and nothing else. Minimise and
+    // maximise go when the window is shown (TitleBar). Some window managers (openbox) keep a close
+    // box on every window they frame: closing is refused (closeEvent).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void TForm::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
-    if (m_noBorderIcons && (windowState() & Qt::WindowMinimized)) {
+    if (m_noBorderIcons && (windowState() & Qt::WindowMinimized))
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        return;
-    }
-    // The flyer brings the program back by any of its windows: all of them come back.
-    const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        app().Restore();
 }
 
 void TForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Window managers do not minimise a window on its own that stands over another one.
-    if (m_noBorderIcons && windowHandle()) {
+    // The window stands over the window it was opened from: window managers do not minimise it on
+    // its own, and take it along when they minimise that one (the program minimising itself).
+    if ((m_noBorderIcons || m_inModal) && !e->spontaneous() && windowHandle()) {
         QWidget* owner = QApplication::activeWindow();
         if (!owner || owner == this)
             owner = app().MainForm();
@@ -204,15 +194,16 @@ void TForm::showEvent(QShowEvent* e) {
     }
     if (!e->spontaneous())
         guarded([this] { FormShow(); });
-    else // back on the screen after the program minimised itself (not every window manager tells
-         // the window its state changed): all windows come back
-        app().Restore();
+    else // back on the screen after the program minimised itself
+        app().shownAgain(this);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {
-    // The close box: one path for every way of closing.
+    // The close box: one path for every way of closing; a window without border icons is left by
+    // its own buttons only.
     e->ignore();
-    Close();
+    if (!m_noBorderIcons)
+        Close();
 }
 
 void TForm::keyPressEvent(QKeyEvent* e) {

@@ -32,6 +32,8 @@ public:
     // (setModalResult, a button bound with bindModalResult, Close() or the close box giving
     // mrCancel). While a test has installed a modal hook, no event loop runs: the hook plays the
     // window (see setModalHook).
+    // The window offers no minimise or maximise while it is shown so; minimised all the same, it
+    // takes the program with it, and they come back together (Application::watchWindows).
     int ShowModal();
     int ModalResult() const { return m_modalResult; }
     // Setting a non-zero result while the window is shown modally ends the modal run.
@@ -48,9 +50,10 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
-    // No border icons: no close box, no minimise or maximise, the window is left by its own buttons.
-    // The window manager is told so (the window goes without its frame: see the definition); it
-    // keeps the window over the window that was active when it was shown, and a window minimised all the same comes straight back (a minimised modal window
+    // No border icons: a title bar with the caption, no close box, no minimise or maximise; the
+    // window is left by its own buttons (a close box the window manager shows all the same does
+    // nothing). The window manager keeps the window over the window that was active when it was
+    // shown, and a window minimised all the same comes straight back (a minimised modal window
     // would leave the program unusable).
     void setNoBorderIcons();
     bool NoBorderIcons() const { return m_noBorderIcons; }
@@ -88,7 +91,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 

@@ -3,6 +3,8 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cmath>
 
 TPDJButton::TPDJButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -36,6 +38,19 @@ qreal marginBand(int h) {
 QRect TPDJButton::captionRoom() const {
     const int inset = 1 + int(std::ceil(marginBand(height())));
     return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QRect TPDJButton::plainRoom() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (!icon().isNull())
+        room.setWidth(room.width() - iconSize().width() - 4);
+    return room;
+}
+
+FittedLine TPDJButton::plainCaption() const {
+    return fitLine(font(), text(), plainRoom().width(), this);
 }
 
 void TPDJButton::enterEvent(QEnterEvent* e) {
@@ -88,7 +103,18 @@ bool TPDJButton::eventFilter(QObject* watched, QEvent* e) {
 
 void TPDJButton::paintEvent(QPaintEvent* e) {
     if (m_margin == clNone) {
-        QPushButton::paintEvent(e);
+        // A caption too wide for the button (a flyer's name) is read from its start.
+        const FittedLine caption = plainCaption();
+        if (caption.text == text() && caption.font == font()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = caption.text;
+        p.setFont(caption.font);
+        p.drawControl(QStyle::CE_PushButton, opt);
         return;
     }
     QPainter p(this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "TColor.h"
+#include "WordFit.h"
 #include <QPointer>
 #include <QPushButton>
 
@@ -23,6 +24,10 @@ public:
     // Where the caption is drawn, word-wrapped and centred, when the button draws its own face:
     // inside the coloured margin.
     QRect captionRoom() const;
+    // Without a margin colour: the room the style gives the caption, and the caption as it is drawn
+    // there, in the button's font when it fits, else narrowed and ended as fitLine makes it.
+    QRect plainRoom() const;
+    FittedLine plainCaption() const;
 
 signals:
     // The pointer has moved onto the button.

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -20,8 +21,9 @@ namespace {
 const char* const windows[] = {"Login", "filter", "LoftDetailsfrm", "SelectLoft"};
 
 // The child: runs on the test's X display (started by the test below, not by ctest). Shows the
-// windows as the program makes them over its main window, tells their X window ids, and keeps
-// them on the screen until the test closes its input.
+// windows as the program makes them over its main window, tells their X window ids and captions
+// ("name id caption"), tells each close request after the window has had it ("closed name
+// visible"), and keeps them on the screen until the test closes its input.
 TEST(NoBorderIconsOnX11Child, DISABLED_ShowsTheWindows) {
     UiSession ui;
     TempRoot root;
@@ -31,10 +33,27 @@ TEST(NoBorderIconsOnX11Child, DISABLED_ShowsTheWindows) {
     app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
     app().MainForm()->show();
     QTextStream out(stdout);
+    class CloseReporter : public QObject {
+    public:
+        explicit CloseReporter(QTextStream& out) : m_out(out) {}
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Close) {
+                auto* w = static_cast<QWidget*>(watched);
+                QTimer::singleShot(0, w, [this, w] {
+                    m_out << "closed " << w->objectName() << ' ' << int(w->isVisible()) << Qt::endl;
+                });
+            }
+            return false;
+        }
+
+    private:
+        QTextStream& m_out;
+    } closes(out);
     for (const char* name : windows) {
         TForm* w = app().form(QString::fromLatin1(name));
+        w->installEventFilter(&closes);
         w->show();
-        out << name << ' ' << w->winId() << '\n';
+        out << name << ' ' << w->winId() << ' ' << w->windowTitle() << '\n';
     }
     out << "shown" << Qt::endl;
     QEventLoop loop;
@@ -45,32 +64,37 @@ TEST(NoBorderIconsOnX11Child, DISABLED_ShowsTheWindows) {
             loop.quit();
     });
     loop.exec();
-    for (const char* name : windows)
+    for (const char* name : windows) {
+        app().form(QString::fromLatin1(name))->removeEventFilter(&closes);
         app().form(QString::fromLatin1(name))->hide();
+    }
     ui.dialogs->verifyAllUsed();
 }
 
-// Without the window manager's frame, each window is centred as it stands.
-TEST(NoBorderIcons, WindowsAreCentredWithoutAFrame) {
+// Each window is centred with the window manager's frame around it.
+TEST(NoBorderIcons, WindowsAreCentredWithTheirFrame) {
     for (const QSize screen : {QSize(640, 480), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
         UiSession ui;
         ui.dialogs->setScreen(screen.width(), screen.height());
-        ui.dialogs->setWindowFrame(QMargins(4, 30, 4, 4));
+        const QMargins frame(4, 30, 4, 4);
+        ui.dialogs->setWindowFrame(frame);
         TempRoot root;
         root.upgradedLoft(Paths::loftFile(QStringLiteral("0")));
         Startup::createWindows();
         for (const char* name : windows) {
             SCOPED_TRACE(name);
             const TForm* w = app().form(QString::fromLatin1(name));
-            EXPECT_EQ(w->pos(), QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
+            const QSize outer = w->size().grownBy(frame);
+            EXPECT_EQ(w->pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
         }
     }
 }
 
-// Under a real window manager the windows show and allow neither minimise nor maximise nor close,
-// and one minimised all the same (as a tool or a keyboard binding may) comes straight back.
-TEST(NoBorderIconsOnX11, WindowManagerAllowsNoMinimiseMaximiseOrClose) {
+// Under a real window manager each window has a title bar with its caption and allows neither
+// minimise nor maximise; a close the window manager allows all the same (openbox, by its close box
+// or Alt+F4) does nothing, and one minimised all the same comes straight back.
+TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly) {
     XSession x;
     if (!x.started())
         GTEST_SKIP() << x.whyNot().toStdString();
@@ -81,40 +105,62 @@ TEST(NoBorderIconsOnX11, WindowManagerAllowsNoMinimiseMaximiseOrClose) {
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
                  QStringLiteral("--gtest_filter=NoBorderIconsOnX11Child.DISABLED_ShowsTheWindows")});
     QByteArray out;
-    ASSERT_TRUE(XSession::pollUntil(
-        [&] {
-            child.waitForReadyRead(100);
-            out += child.readAllStandardOutput();
-            return out.contains("shown\n") || child.state() == QProcess::NotRunning;
-        },
-        30000))
-        << "the windows were not shown";
-    QMap<QString, QString> ids;
+    const auto readUntil = [&](const QByteArray& line) {
+        return XSession::pollUntil(
+            [&] {
+                child.waitForReadyRead(100);
+                out += child.readAllStandardOutput();
+                return out.contains(line) || child.state() == QProcess::NotRunning;
+            },
+            30000) && out.contains(line);
+    };
+    ASSERT_TRUE(readUntil("shown\n")) << "the windows were not shown: " << out.toStdString();
+    struct Shown {
+        QString id, caption;
+    };
+    QMap<QString, Shown> shown;
     for (const QByteArray& line : out.split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() == 2 && std::find(std::begin(windows), std::end(windows), parts[0]) != std::end(windows))
-            ids.insert(QString::fromLatin1(parts[0]), QString::fromLatin1(parts[1]));
+        if (parts.size() >= 3 && std::find(std::begin(windows), std::end(windows), parts[0]) != std::end(windows))
+            shown.insert(QString::fromLatin1(parts[0]),
+                         {QString::fromLatin1(parts[1]), QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2))});
     }
-    ASSERT_EQ(ids.size(), int(std::size(windows))) << out.toStdString();
+    ASSERT_EQ(shown.size(), int(std::size(windows))) << out.toStdString();
+    const auto prop = [&](const QString& id, const char* name) {
+        return x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(name)});
+    };
 
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
-        const QString id = it.value();
+        const QString id = it.value().id;
         QString actions;
         // The window manager has taken the window once it tells what it allows.
         ASSERT_TRUE(XSession::pollUntil([&] {
-            actions = x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+            actions = prop(id, "_NET_WM_ALLOWED_ACTIONS");
             return actions.contains(QStringLiteral("_NET_WM_ACTION"));
         })) << "the window manager reports no allowed actions";
-        for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                                   "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_CLOSE"})
+        EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
+        for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
+
+        // A title bar (the frame's top: left, right, top, bottom) showing the caption.
+        const QStringList extents = prop(id, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        ASSERT_EQ(extents.size(), 4) << prop(id, "_NET_FRAME_EXTENTS").toStdString();
+        EXPECT_GE(extents[2].trimmed().toInt(), 10);
+        EXPECT_EQ(prop(id, "_NET_WM_NAME").section(QLatin1Char('='), 1).trimmed(),
+                  QLatin1Char('"') + it.value().caption + QLatin1Char('"'));
+
+        // The window manager's close: the window has it and stays.
+        x.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+        x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")});
+        const QByteArray closed = "closed " + it.key().toLatin1() + ' ';
+        ASSERT_TRUE(readUntil(closed)) << "no close reached the window: " << out.toStdString();
+        EXPECT_TRUE(out.contains(closed + "1\n")) << out.toStdString();
 
         x.run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
         EXPECT_TRUE(XSession::pollUntil([&] {
-            const QString state = x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")});
             const QString info = x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-            return state.contains(QStringLiteral("Normal")) && info.contains(QStringLiteral("IsViewable"));
+            return prop(id, "WM_STATE").contains(QStringLiteral("Normal")) && info.contains(QStringLiteral("IsViewable"));
         })) << "the window stayed minimised";
     }
     child.closeWriteChannel();

@@ -1,4 +1,5 @@
 #include "WindowFit.h"
+#include "FieldFit.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
 #include <QAbstractScrollArea>
@@ -143,9 +144,23 @@ void checkButton(QAbstractButton* b, QStyle::SubElement contents, Findings& out)
     checkInsideParents(b, text, out);
 }
 
+// A caption narrowed or ended in "…" to fit reads from its start and stays in its room.
+void checkFittedLine(const QWidget* w, const QString& text, const FittedLine& line, int room, Findings& out) {
+    const QString start = line.text.endsWith(QChar(0x2026)) ? line.text.chopped(1) : line.text;
+    if (!text.startsWith(start) || (line.text != text && start.isEmpty()))
+        out.add(w, text, QStringLiteral("shows \"%1\", not its start").arg(line.text));
+    else if (advance(line.font, line.text) > room)
+        out.add(w, text, QStringLiteral("\"%1\" needs %2, has %3").arg(line.text).arg(advance(line.font, line.text)).arg(room));
+}
+
 void checkPdjButton(TPDJButton* b, Findings& out) {
     if (b->marginColor() == clNone) {
-        checkButton(b, QStyle::SE_PushButtonContents, out);
+        if (!b->text().isEmpty() && b->icon().isNull()) {
+            checkFittedLine(b, b->text(), b->plainCaption(), b->plainRoom().width(), out);
+            checkInsideParents(b, b->text(), out);
+        } else {
+            checkButton(b, QStyle::SE_PushButtonContents, out);
+        }
         return;
     }
     const QString text = b->text();
@@ -276,20 +291,22 @@ int titleNeed(const QHeaderView* h, int s) {
 }
 
 // An edit (or an editable combo's) whose text does not fit shows its start while the flyer is not
-// in it: a ring, a colour or a name is read from its beginning.
+// in it: a ring, a colour or a name is read from its beginning. A read-only one shows it whole in a
+// narrower font, or ending in "…".
 void checkLineEdit(QLineEdit* e, Findings& out) {
     const QString text = e->text();
-    if (text.isEmpty() || e->hasFocus() || e->cursorPosition() == 0 || e->echoMode() != QLineEdit::Normal)
+    if (text.isEmpty() || e->hasFocus() || e->echoMode() != QLineEdit::Normal)
         return;
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.rect = e->contentsRect();
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    const QMargins m = e->textMargins();
-    // The edit keeps a pixel free on either side of its text.
-    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() -
-                     m.right() - 2;
-    if (advance(e->font(), text) > room)
+    const int room = FieldFit::room(e);
+    if (const std::optional<FittedLine> line = FieldFit::shown(e)) {
+        checkFittedLine(e, text, *line, room, out);
+        return;
+    }
+    if (advance(e->font(), text) <= room)
+        return;
+    if (e->isReadOnly())
+        out.add(e, text, QStringLiteral("a read-only field cuts a text wider than its %1 px").arg(room));
+    else if (e->cursorPosition() != 0)
         out.add(e, text, QStringLiteral("shows the end of a text wider than its %1 px, not its start").arg(room));
 }
 

@@ -11,6 +11,11 @@
 #include "TEditPigeon.h"
 #include "TEnterMatings.h"
 #include "TEnterProgeny.h"
+#include "TPedigree.h"
+#include "PedigreeEdit.h"
+#include "PedigreeMemo.h"
+#include "PedigreeRing.h"
+#include "TAddRace.h"
 #include "Tbirdlist.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
@@ -256,7 +261,8 @@ protected:
 
 std::vector<Case> seededCases() {
     std::vector<Case> all;
-    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams", "birdlist"})
+    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams", "birdlist",
+                               "SelectLoft", "Pedigree", "AddRace"})
         for (const Screen& s : Screens)
             all.push_back({window, s});
     return all;
@@ -286,11 +292,30 @@ void seed(const QString& loft) {
     c.ExecSQL("insert into PAIRS (season, boxno, COCK, HEN) values (?, '12', ?, ?)", {season, cock, hen});
 }
 
+// The longest values a flyer's loft holds where a window shows one on a line of its own: the
+// flyer's name on the loft selection, a ring, colour and strain in the pedigree's header, a race
+// point in the race entry's.
+const QString LongRing = "BELG-2024-4500327";
+void seedLongValues(const QString& loft) {
+    Connection c;
+    c.Open(loft);
+    c.ExecSQL("update params set NAME = 'Bartholomew Fitzgerald-Montgomery'");
+    c.ExecSQL("insert into birds (prefix, ringyear, number, color, strain, sex, status) values "
+              "('BELG', '2024', '4500327', 'BLUE CHEQUER WHITE FLIGHTS PIED', 'JANSSEN VAN LOON BOS', 'C', ?)",
+              {QString::number(BirdRules::stStock)});
+    c.ExecSQL("insert into races (season, racepoint, ssno, distance) values (?, 'SWAN HILL RACECOURSE', 1, '420')",
+              {BirdRules::defaultSeason()});
+}
+
 TEST_P(SeededLoftFitTest, ValuesReadWhole) {
     const Case c = GetParam();
     for (int n = 0; n < 4; ++n)
         root.upgradedLoft(Paths::loftFile(QString::number(n)));
     seed(root.host(Paths::loftFile("0")));
+    const std::string name = c.window;
+    const bool longValues = name == "SelectLoft" || name == "Pedigree" || name == "AddRace";
+    if (longValues)
+        seedLongValues(root.host(Paths::loftFile("0")));
     auto closing = std::make_shared<ClosingDialogs>();
     closing->setScreen(c.screen.width, c.screen.height);
     const QMargins frame = closing->Dialogs::windowFrame();
@@ -302,7 +327,6 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
     const QPoint placed = window->pos();
     window->show();
     window->move(placed);
-    const std::string name = c.window;
     // What a flyer does first in each: the matings form lists every status and takes a pair, the
     // progeny form shows the pair clicked, the picker lists every bird.
     if (name == "EnterMatings") {
@@ -317,6 +341,18 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
         app().form<TEnterProgeny>()->DBGrid1CellClick(app().form<TEnterProgeny>()->DBGrid1->model()->index(0, 0));
     else if (name == "birdlist")
         app().form<Tbirdlist>()->PDJButton8Click();
+    else if (name == "Pedigree") {
+        TPedigree* p = app().form<TPedigree>();
+        p->Ring->setRingText(LongRing);
+        p->RingChange();
+        p->Memo1->setFocus(); // the flyer has left the ring box
+        ASSERT_FALSE(p->Edit17->text().isEmpty());
+    } else if (name == "AddRace") {
+        TAddRace* r = app().form<TAddRace>();
+        ASSERT_GT(r->DBGrid1->model()->rowCount(), 0);
+        r->DBGrid1CellClick(r->DBGrid1->model()->index(0, 0));
+        ASSERT_FALSE(r->RacePoint->text().isEmpty());
+    }
     // The register is looked at with each bird in turn: its pages show that bird's records.
     QTableView* list = name == "EditPigeon" ? app().form<TEditPigeon>()->dbGrid1 : nullptr;
     const int birds = list ? list->model()->rowCount() : 1;

@@ -1,7 +1,10 @@
 #include "Application.h"
+#include "QtDialogs.h"
 #include "TForm.h"
 #include "XSession.h"
 #include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -13,25 +16,16 @@
 
 namespace {
 
-// Runs an X tool on the display the program is on; its output, empty when it fails.
 QString xtool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return XSession::tool(program, args);
 }
 
 bool pollUntil(const std::function<bool()>& done) {
     return XSession::pollUntil(done);
 }
 
-// The window manager's word on a window: "Normal" or "Iconic" (WM_STATE).
 QString wmState(const QWidget* w) {
-    const QString out = xtool(QStringLiteral("xprop"), {"-id", QString::number(w->winId()), "WM_STATE"});
-    return out.contains(QLatin1String("Iconic")) ? QStringLiteral("Iconic")
-           : out.contains(QLatin1String("Normal")) ? QStringLiteral("Normal")
-                                                   : QStringLiteral("?");
+    return XSession::wmState(w);
 }
 
 // A click as the flyer's mouse gives it, through the X server.
@@ -99,20 +93,106 @@ TEST(RestoreAfterMinimise, DISABLED_OnTheXServer) {
     app().clear();
 }
 
-// Runs the test above in a program of its own on an X server of its own with openbox.
-TEST(RestoreAfterMinimise, EveryWindowComesBackTheModalOneOnTopAndActive) {
-    XSession x;
-    if (!x.started())
-        GTEST_SKIP() << x.whyNot().toStdString();
-    QProcess child;
-    child.setProcessEnvironment(x.environment());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=RestoreAfterMinimise.DISABLED_OnTheXServer"});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString out = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+// A main window and a modal window over it, on the X server; steps runs inside the modal run,
+// which it ends.
+void overMainWindow(const std::function<void(TForm& main, TForm& modal)>& steps) {
+    TForm* main = app().CreateForm<TForm>(QStringLiteral("mainform"));
+    main->setWindowTitle(QStringLiteral("Main"));
+    main->setGeometry(40, 40, 300, 200);
+    main->show();
+    ASSERT_TRUE(pollUntil([&] { return main->windowHandle()->isExposed(); }));
+    auto modal = newForm<TForm>();
+    modal->setWindowTitle(QStringLiteral("Generate Catalogue"));
+    modal->setGeometry(500, 300, 300, 200);
+    XSession::duringModalRun(*modal, [&] { steps(*main, *modal); });
+    app().clear();
+}
+
+// A modal window and a message box offer neither minimise nor maximise. Minimised all the same (as
+// another window manager's key may do), the modal window takes the program with it, and the
+// flyer's activating the main window brings it back on top and active.
+TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "runs on an X server only";
+    overMainWindow([](TForm& main, TForm& modal) {
+        const std::unique_ptr<QMessageBox> box =
+            QtDialogs().messageBox(QStringLiteral("A box"), MsgType::Information, mbOK);
+        box->show();
+        for (const QWidget* w : {static_cast<QWidget*>(&modal), static_cast<QWidget*>(box.get())}) {
+            const QString actions = XSession::allowedActions(w);
+            EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
+            for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+                EXPECT_FALSE(actions.contains(QLatin1String(action))) << w->windowTitle().toStdString() << ": "
+                                                                       << actions.toStdString();
+        }
+        box->hide();
+        ASSERT_TRUE(pollUntil([&] { return QApplication::activeWindow() == &modal; }));
+
+        // The window manager refuses (openbox), or the program minimises with the window.
+        xtool(QStringLiteral("xdotool"), {"windowminimize", QString::number(modal.winId())});
+        modal.setWindowState(modal.windowState() | Qt::WindowMinimized);
+        EXPECT_TRUE(pollUntil([&] { return wmState(&main) == "Iconic"; })) << "the program did not minimise";
+        xtool(QStringLiteral("xdotool"), {"windowactivate", QString::number(main.winId())});
+        EXPECT_TRUE(pollUntil([&] {
+            return wmState(&main) == "Normal" && wmState(&modal) == "Normal" &&
+                   !(modal.windowState() & Qt::WindowMinimized) && QApplication::activeWindow() == &modal;
+        })) << "main " << wmState(&main).toStdString() << ", modal " << wmState(&modal).toStdString();
+    });
+}
+
+// The program minimises right after a box was answered (the descendants tree asks for its
+// generations, then hands the document over): it stays minimised, though the box's going repaints
+// windows that are about to leave the screen.
+TEST(RestoreAfterMinimise, DISABLED_StaysMinimisedAfterABox) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "runs on an X server only";
+    overMainWindow([](TForm& main, TForm& modal) {
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        QString answer = QStringLiteral("9");
+        ASSERT_TRUE(QtDialogs().inputQuery(QStringLiteral("Number of generations 1-9"),
+                                           QStringLiteral("Number of Generations 1-9"), answer));
+        app().Minimize();
+        ASSERT_TRUE(pollUntil([&] { return wmState(&main) == "Iconic" && wmState(&modal) == "Iconic"; }))
+            << "main " << wmState(&main).toStdString() << ", modal " << wmState(&modal).toStdString();
+        // What the server has sent by now has been taken: the windows are still away.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(wmState(&main), "Iconic");
+        EXPECT_TRUE(app().minimized(&main));
+        EXPECT_TRUE(main.windowState() & Qt::WindowMinimized);
+    });
+}
+
+// Runs the tests above, each in a program of its own on an X server of its own with openbox.
+TEST(RestoreAfterMinimise, OnAnXServerWithAWindowManager) {
+    for (const char* test : {"DISABLED_OnTheXServer", "DISABLED_ModalWindowNeverLeftMinimised",
+                             "DISABLED_StaysMinimisedAfterABox"}) {
+        SCOPED_TRACE(test);
+        XSession x;
+        if (!x.started())
+            GTEST_SKIP() << x.whyNot().toStdString();
+        QString out;
+        EXPECT_TRUE(x.runTest(QStringLiteral("RestoreAfterMinimise.%1").arg(test), out)) << out.toStdString();
+    }
+}
+
+// Without a window manager's word (headless): a modal window minimised takes the main window with
+// it, and the main window restored brings the modal one back.
+TEST(RestoreAfterMinimise, MinimisedModalWindowTakesTheProgramWithIt) {
+    TForm* main = app().CreateForm<TForm>(QStringLiteral("mainform"));
+    main->show();
+    auto modal = newForm<TForm>();
+    QTimer::singleShot(0, modal.get(), [&] {
+        modal->setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(main->windowState() & Qt::WindowMinimized);
+        main->setWindowState(Qt::WindowNoState);
+        EXPECT_FALSE(modal->windowState() & Qt::WindowMinimized);
+        modal->setModalResult(mrOk);
+    });
+    EXPECT_EQ(modal->ShowModal(), mrOk);
+    app().clear();
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "XSession.h"
+#include "TForm.h"
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWidget>
 
 namespace {
 
@@ -128,4 +133,52 @@ bool XSession::pollUntil(const std::function<bool()>& done, int timeoutMs) {
         QThread::yieldCurrentThread();
     }
     return true;
+}
+
+QString XSession::tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString XSession::wmState(const QWidget* window) {
+    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                       QStringLiteral("WM_STATE")});
+    return out.contains(QLatin1String("Iconic")) ? QStringLiteral("Iconic")
+           : out.contains(QLatin1String("Normal")) ? QStringLiteral("Normal")
+                                                   : QStringLiteral("?");
+}
+
+QString XSession::allowedActions(const QWidget* window) {
+    QString actions;
+    pollUntil([&] {
+        actions = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                 QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        return actions.contains(QLatin1String("_NET_WM_ACTION"));
+    });
+    return actions;
+}
+
+bool XSession::runTest(const QString& filter, QString& output) const {
+    QProcess child;
+    child.setProcessEnvironment(environment());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + filter});
+    const bool ended = child.waitForFinished(120000);
+    output = QString::fromUtf8(child.readAll());
+    return ended && child.exitCode() == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test"));
+}
+
+void XSession::duringModalRun(TForm& modal, const std::function<void()>& steps) {
+    QTimer::singleShot(0, &modal, [&] {
+        if (pollUntil([&] { return QApplication::activeWindow() == &modal; }))
+            steps();
+        else
+            ADD_FAILURE() << "the modal window never became active";
+        modal.setModalResult(mrCancel);
+    });
+    modal.ShowModal();
 }

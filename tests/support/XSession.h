@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+class QWidget;
+class TForm;
+
 // An X server of the test's own (Xvfb on a free display, which it reports through -displayfd)
 // with openbox on it, for tests that need a real window manager. Several test runs at once each
 // get their own display. When the server or the window manager cannot start, started() is false
@@ -27,6 +30,21 @@ public:
     // Runs an X tool (xprop, xdotool, xwininfo) on the display and gives its output; empty when it
     // fails or takes more than timeoutMs.
     QString run(const QString& program, const QStringList& args, int timeoutMs = 5000) const;
+    // Runs the test named filter (a DISABLED_ one) of this test program as a child on this display
+    // and waits for it; true when it passed. output takes what it wrote.
+    bool runTest(const QString& filter, QString& output) const;
+    // In such a child: shows modal modally and, once it is the active window, runs steps inside the
+    // modal run, which then ends.
+    static void duringModalRun(TForm& modal, const std::function<void()>& steps);
+
+    // For a program on the display (the child an X test starts): runs an X tool on the program's own
+    // display and gives its output; empty when it fails.
+    static QString tool(const QString& program, const QStringList& args);
+    // The window manager's word on a window of such a program: "Normal", "Iconic" or "?" (WM_STATE).
+    static QString wmState(const QWidget* window);
+    // What the window manager allows the window (_NET_WM_ALLOWED_ACTIONS), once it has taken it.
+    static QString allowedActions(const QWidget* window);
+
     // Polls until done() holds, at most timeoutMs; false when it never did. The bound is generous:
     // on a loaded machine a window can take seconds to be mapped and exposed.
     static bool pollUntil(const std::function<bool()>& done, int timeoutMs = 30000);
