@@ -305,13 +305,23 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
         }
         if (it.rect.width() <= avail + 0.01)
             continue;
+        // Blanks at its free end print nothing: they may pass its room.
+        QString inked = it.text;
+        if (it.align == ReportAlignment::Left)
+            while (inked.endsWith(' '))
+                inked.chop(1);
+        else if (it.align == ReportAlignment::Right)
+            while (inked.startsWith(' '))
+                inked.remove(0, 1);
+        const double w = ReportTextMetrics::width(it.font, inked);
+        if (inked.size() < it.text.size() && w * it.stretch <= avail + 0.01)
+            continue;
         Fitted f;
         if (it.fixed) { // narrower only, and whole
-            const double w = ReportTextMetrics::width(it.font, it.text);
-            f = {it.font, std::max(MinStretch, avail / w), it.text, 0};
+            f = {it.font, std::max(MinStretch, avail / w), inked, 0};
             f.width = w * f.stretch;
         } else {
-            f = toWidth(it.font, it.text, avail);
+            f = toWidth(it.font, inked, avail);
         }
         const double x = it.align == ReportAlignment::Left    ? s.anchor
                          : it.align == ReportAlignment::Right ? s.anchor - f.width

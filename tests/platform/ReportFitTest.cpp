@@ -294,27 +294,29 @@ TEST(FitRule, AWrappedBoxPrintsAsAWhole) {
 // width; with less room than its narrowest it prints whole at that stretch across the rule. A value
 // in the same place is cut with the mark.
 TEST(FitRule, AFormsOwnTextIsOnlyNarrowed) {
-    const QString heading = QStringLiteral("$100");
+    const QString heading = QStringLiteral("$100"), blanks = heading + QStringLiteral("    ");
     const double n = widthMm(heading, 8), pen = toMm(1.0) / 2;
     struct Case {
         const char* what;
+        QString text;
         double ruleAt; // from the text's left end
         bool value;
         double stretch;
     };
     const Case cases[] = {
-        {"its end on the rule's stroke: whole", n + pen, false, 1},
-        {"the rule just inside its end: a little narrower", n * 0.9 + pen, false, 0.9},
-        {"the rule near its start: narrowest, whole", n * 0.2, false, ReportFit::MinStretch},
-        {"a value there is cut and marked", n * 0.2, true, 0},
+        {"its end on the rule's stroke: whole", heading, n + pen, false, 1},
+        {"blanks after it past the rule: whole", blanks, n + pen, false, 1},
+        {"the rule just inside its end: a little narrower", heading, n * 0.9 + pen, false, 0.9},
+        {"the rule near its start: narrowest, whole", heading, n * 0.2, false, ReportFit::MinStretch},
+        {"a value there is cut and marked", heading, n * 0.2, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ReportForm f = form();
         if (c.value)
-            f.cell("T", D, 20, 10, heading).size(8);
+            f.cell("T", D, 20, 10, c.text).size(8);
         else
-            f.text(D, 20, 10, heading).size(8);
+            f.text(D, 20, 10, c.text).size(8);
         f.rule(D, 20 + c.ruleAt, 5, 20 + c.ruleAt, 20);
         const ReportRecorder rec = ReportRecorder::record(*ReportFormBuilder::build(f));
         const ReportRecorder::Entry* t = nullptr;
@@ -327,7 +329,7 @@ TEST(FitRule, AFormsOwnTextIsOnlyNarrowed) {
             continue;
         }
         ASSERT_TRUE(t) << rec.dump().toStdString();
-        EXPECT_EQ(t->item.text, heading);
+        EXPECT_EQ(t->item.text.trimmed(), heading);
         EXPECT_EQ(t->item.font.size, 8);
         EXPECT_NEAR(t->item.stretch, c.stretch, 0.01);
         EXPECT_NEAR(toMm(t->item.rect.left()), 30, 0.01);
