@@ -164,12 +164,16 @@ FittedBlock toBox(const ReportFont& font, const QString& text, double width, dou
     // Every word whole on its line and every line in the box.
     QStringList lines;
     const auto whole = [&](const ReportFont& f, double stretch) {
+        lines = wrapped(f, stretch);
+        if (lines.size() > linesIn(f))
+            return false;
+        if (lines.size() == paragraphs.size()) // nothing broken
+            return true;
         for (const QString& p : paragraphs)
             for (const QString& word : p.split(' ', Qt::SkipEmptyParts))
                 if (ReportTextMetrics::width(f, word) > width / stretch + 0.01)
                     return false;
-        lines = wrapped(f, stretch);
-        return lines.size() <= linesIn(f);
+        return true;
     };
     const auto block = [&](const ReportFont& f) {
         double widest = 0;
