@@ -366,8 +366,8 @@ TEST(FitRule, ATableChoosesTheKindsThatFit) {
     EXPECT_NEAR(rec.text("C")->item.rect.width(), mm(widthMm(Long)), 0.01);
 }
 
-// A fitting memo prints only its whole lines, never half a line under its box's edge; its lines fit its
-// width as any text does.
+// A fitting memo prints only its whole lines, never half a line under its box's edge, the last ending
+// with the mark; its lines fit its width as any text does.
 TEST(FitRule, AMemoPrintsWholeLinesWithinItsBox) {
     const double line = toMm(ReportTextMetrics::height(ReportFont()));
     for (bool fitted : {false, true}) {
@@ -379,8 +379,10 @@ TEST(FitRule, AMemoPrintsWholeLinesWithinItsBox) {
         int lines = 0;
         for (const auto& e : rec.texts()) {
             lines += e.item.control == "M";
-            if (fitted && e.item.control == "M")
+            if (fitted && e.item.control == "M") {
                 EXPECT_LE(toMm(e.item.rect.right()), 60.0 + 0.01);
+                EXPECT_TRUE(e.item.text.endsWith(ReportFit::Mark)) << e.item.text.toStdString();
+            }
         }
         EXPECT_EQ(lines, fitted ? 1 : 2);
     }
