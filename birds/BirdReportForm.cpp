@@ -31,6 +31,7 @@ ReportLabel& BirdReportForm::addField(ReportBand& band, const QString& name, dou
     l.alignment = alignment;
     l.dataText = std::move(text);
     l.transparent = true;
+    l.fit = true;
     return l;
 }
 
@@ -41,6 +42,8 @@ ReportLabel& BirdReportForm::addCaption(ReportBand& band, const QString& name, d
     l.setFixed(mm(widthMm), mm(5), false);
     l.alignment = alignment;
     l.transparent = true;
+    l.fit = true;
+    l.fixedText = !caption.isEmpty();
     if (bold)
         l.setFont(ReportFont::arial(10, true));
     return l;

@@ -22,10 +22,10 @@ public:
     bool Print();
 
 protected:
-    // A data label in a fixed box of the band, clipped to it, showing the text that text() gives.
+    // A data label in a fixed box of the band, fitted to it (ReportFit), showing the text that text() gives.
     ReportLabel& addField(ReportBand& band, const QString& name, double leftMm, double widthMm,
                           std::function<QString()> text, ReportAlignment alignment = ReportAlignment::Left);
-    // A caption in a fixed box of the band.
+    // A caption in a fixed box of the band; a caption of its own is only ever narrowed.
     ReportLabel& addCaption(ReportBand& band, const QString& name, double leftMm, double topMm, double widthMm,
                             const QString& caption, bool bold, ReportAlignment alignment = ReportAlignment::Left);
     // The text of a column of ADOQuery1's current row.

@@ -45,7 +45,7 @@ void TDiaryListReport::build(const L::Layout& layout) {
     auto addHeading = [&](ReportBand& band, double top, const ReportFont& font) {
         double x = 0;
         if (!layout.headingCaption.isEmpty()) {
-            band.addLabel("HeadingCaption", 0, top, layout.headingCaption).setFont(font);
+            band.addLabel("HeadingCaption", 0, top, layout.headingCaption).setFont(font).fixedText = true;
             x = ReportTextMetrics::width(font, layout.headingCaption + ' ');
         }
         if (!layout.headingLabel.isEmpty())
@@ -60,6 +60,7 @@ void TDiaryListReport::build(const L::Layout& layout) {
             const L::Column& c = cols[i];
             ReportLabel& t = band.addLabel("Title" + c.field, mm(c.leftMm), top, c.title);
             t.setFont(titleFont);
+            t.fixedText = true;
             if (c.rightMm > 0) {
                 t.left = 0;
                 t.width = mm(c.rightMm);
@@ -145,6 +146,7 @@ void TDiaryListReport::build(const L::Layout& layout) {
     else
         page.caption = QStringLiteral("Page ");
 
+    m_report.fitTexts();
     m_report.bindQuery(*ADOQuery1);
 }
 

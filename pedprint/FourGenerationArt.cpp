@@ -5,11 +5,16 @@
 
 namespace {
 
-ReportArtPtr once(ReportArtPtr& slot, const char* name, QSizeF size, ReportArt::Painter paint) {
+ReportArtPtr once(ReportArtPtr& slot, const char* name, QSizeF size, ReportArt::Painter paint,
+                  std::vector<QRectF> walls = {}) {
     if (!slot)
-        slot = std::make_shared<ReportArt>(QString::fromLatin1(name), size, std::move(paint));
+        slot = std::make_shared<ReportArt>(QString::fromLatin1(name), size, std::move(paint), std::move(walls));
     return slot;
 }
+
+// The certificate's frames, in the border's own units; its texts keep inside the inner frame and clear
+// of the medallions in its upper corners.
+constexpr double Margin = 20, Band = 110, InnerPen = 6, MedallionInset = 150, MedallionRadius = 110;
 
 } // namespace
 
@@ -17,11 +22,19 @@ namespace FourGenerationArt {
 
 ReportArtPtr certificateBorder() {
     static ReportArtPtr art;
-    return once(art, "certificate border", QSizeF(2024, 1382), [](QPainter& p, const QSizeF& s) {
+    const QSizeF size(2024, 1382);
+    // The foot is left white for the footer line that runs along the bottom edge.
+    const QRectF outer(Margin, Margin, size.width() - 2 * Margin, size.height() - 4 * Margin);
+    const QRectF inner = outer.adjusted(Band, Band, -Band, -Band);
+    const double reach = MedallionRadius + InnerPen / 2, medallionTop = inner.top() + MedallionInset - reach;
+    std::vector<QRectF> walls = {
+        {inner.left() - InnerPen / 2, inner.top(), InnerPen, inner.height()},
+        {inner.right() - InnerPen / 2, inner.top(), InnerPen, inner.height()},
+        {inner.left(), medallionTop, MedallionInset + reach, 2 * reach},
+        {inner.right() - MedallionInset - reach, medallionTop, MedallionInset + reach, 2 * reach},
+    };
+    return once(art, "certificate border", size, [outer, inner](QPainter& p, const QSizeF& s) {
         const QColor ink(40, 80, 160);
-        // The foot is left white for the footer line that runs along the bottom edge.
-        const QRectF outer(20, 20, s.width() - 40, s.height() - 80);
-        const QRectF inner = outer.adjusted(110, 110, -110, -110);
         // The engraved band: fine diagonal hatching between the two frames.
         QPainterPath bandArea;
         bandArea.addRect(outer);
@@ -40,7 +53,7 @@ ReportArtPtr certificateBorder() {
         p.setPen(QPen(ink, 3));
         p.drawRect(outer.adjusted(18, 18, -18, -18));
         p.drawRect(inner.adjusted(-18, -18, 18, 18));
-        p.setPen(QPen(ink, 6));
+        p.setPen(QPen(ink, InnerPen));
         p.drawRect(inner);
         // Ornamented corners: a rosette in each.
         for (QPointF c : {outer.topLeft() + QPointF(55, 55), outer.topRight() + QPointF(-55, 55),
@@ -71,11 +84,11 @@ ReportArtPtr certificateBorder() {
         p.setBrush(QColor(214, 226, 245));
         p.drawEllipse(QPointF(cx, top + 10), 26, 26);
         // The medallions in the upper corners, each with a pigeon drawn in line.
-        for (double mx : {inner.left() + 150, inner.right() - 150}) {
-            const QPointF m(mx, inner.top() + 150);
+        for (double mx : {inner.left() + MedallionInset, inner.right() - MedallionInset}) {
+            const QPointF m(mx, inner.top() + MedallionInset);
             p.setBrush(QColor(236, 242, 252));
-            p.setPen(QPen(ink, 6));
-            p.drawEllipse(m, 110, 110);
+            p.setPen(QPen(ink, InnerPen));
+            p.drawEllipse(m, MedallionRadius, MedallionRadius);
             p.setPen(QPen(ink, 2));
             p.drawEllipse(m, 96, 96);
             p.save();
@@ -84,7 +97,7 @@ ReportArtPtr certificateBorder() {
             PedigreePaintings::standingPigeon(p);
             p.restore();
         }
-    });
+    }, std::move(walls));
 }
 
 ReportArtPtr bricklayer() {

@@ -1,5 +1,7 @@
 #include "Report.h"
 #include "Query.h"
+#include "ReportLabel.h"
+#include "ReportMemo.h"
 #include "ReportUnits.h"
 
 Report::Report(const QString& t) : title(t) { setMarginsMm(10); }
@@ -99,4 +101,18 @@ void Report::bindRecordCount(int count, std::function<void(int)> select) {
 void Report::unbind() {
     m_first = nullptr;
     m_next = nullptr;
+}
+
+void Report::fitTexts() {
+    auto mark = [](const ReportBand& b) {
+        for (const auto& c : b.controls()) {
+            if (auto* l = dynamic_cast<ReportLabel*>(c.get()))
+                l->fit = true;
+            else if (auto* m = dynamic_cast<ReportMemo*>(c.get()))
+                m->fit = true;
+        }
+    };
+    for (const auto& b : m_bands)
+        mark(*b);
+    mark(m_page);
 }

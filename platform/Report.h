@@ -53,6 +53,10 @@ public:
     ReportBand& pageControls() { return m_page; }
     const ReportBand& pageControls() const { return m_page; }
 
+    // Every label and memo fits its room (ReportFit) as a form's texts do; labels marked fixedText are
+    // only ever narrowed. Called once its controls are added.
+    void fitTexts();
+
     // The control of that name (on a band or the page), or nullptr. Names are matched without regard
     // to case, through an index built at the first look-up after controls were added.
     ReportControl* find(const QString& name) const;

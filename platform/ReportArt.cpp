@@ -1,8 +1,8 @@
 #include "ReportArt.h"
 #include <QPainter>
 
-ReportArt::ReportArt(const QString& name, const QSizeF& size, Painter paint)
-    : m_name(name), m_size(size), m_paint(std::move(paint)) {}
+ReportArt::ReportArt(const QString& name, const QSizeF& size, Painter paint, std::vector<QRectF> walls)
+    : m_name(name), m_size(size), m_paint(std::move(paint)), m_walls(std::move(walls)) {}
 
 const QPicture& ReportArt::picture() const {
     if (!m_picture) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <QRectF>
 
 class QPainter;
 
@@ -14,12 +16,15 @@ class ReportArt {
 public:
     using Painter = std::function<void(QPainter&, const QSizeF& size)>;
 
-    ReportArt(const QString& name, const QSizeF& size, Painter paint);
+    // walls: the parts of the picture that frame texts over it (a frame's side, a medallion), in its
+    // own units; a fitted text beside one stops at it (ReportFit).
+    ReportArt(const QString& name, const QSizeF& size, Painter paint, std::vector<QRectF> walls = {});
     ReportArt(const ReportArt&) = delete;
     ReportArt& operator=(const ReportArt&) = delete;
 
     const QString& name() const { return m_name; }
     const QSizeF& size() const { return m_size; }
+    const std::vector<QRectF>& walls() const { return m_walls; }
     // The recorded drawing; recorded at the first call.
     const QPicture& picture() const;
     // Draws the art stretched into rect of painter's coordinates.
@@ -29,6 +34,7 @@ private:
     QString m_name;
     QSizeF m_size;
     Painter m_paint;
+    std::vector<QRectF> m_walls;
     mutable std::unique_ptr<QPicture> m_picture;
 };
 

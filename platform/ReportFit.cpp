@@ -20,7 +20,8 @@ struct Span {
     size_t index = 0;
     double anchor = 0, growLeft = 0, growRight = 0;
     double inkTop = 0, inkBottom = 0;
-    bool yields = false; // fitted in this pass: gives way to another by the shared rule
+    bool fitted = false; // fitted in this pass
+    bool yields = false; // and a value: gives way to another by the shared rule
 };
 
 bool blank(const QString& t) {
@@ -30,10 +31,11 @@ bool blank(const QString& t) {
     return true;
 }
 
-Span spanOf(const ReportItem& it, size_t index, bool yields) {
+Span spanOf(const ReportItem& it, size_t index, bool fitted) {
     Span s;
     s.index = index;
-    s.yields = yields;
+    s.fitted = fitted;
+    s.yields = fitted && !it.fixed;
     const double x0 = it.rect.left(), x1 = it.rect.right(), w = it.rect.width();
     switch (it.align) {
     case ReportAlignment::Left: s.anchor = x0; s.growRight = w; break;
@@ -55,6 +57,15 @@ struct Stroke {
 };
 
 void strokesOf(const ReportItem& it, std::vector<Stroke>& out) {
+    if (it.kind == ReportItem::Kind::Art) {
+        if (!it.art || it.art->size().isEmpty())
+            return;
+        const double kx = it.rect.width() / it.art->size().width(), ky = it.rect.height() / it.art->size().height();
+        for (const QRectF& w : it.art->walls())
+            out.push_back({it.rect.left() + w.center().x() * kx, w.width() * kx / 2, it.rect.top() + w.top() * ky,
+                           it.rect.top() + w.bottom() * ky});
+        return;
+    }
     if (it.pen == clNone || it.penWidth <= 0)
         return;
     const double h = it.penWidth / 2;
@@ -94,6 +105,19 @@ void groundsFirst(std::vector<ReportItem>& items, size_t from, size_t to) {
     std::stable_partition(firstText, end, [](const ReportItem& i) { return i.kind == ReportItem::Kind::Fill && i.fit; });
 }
 
+// The text cut to at most width at the font, ending with the mark: at a blank where it can be, else
+// between letters. Empty when not even the mark fits.
+QString cut(const ReportFont& font, const QString& text, double width) {
+    const QString& mark = ReportFit::Mark;
+    const double markWidth = ReportTextMetrics::width(font, mark);
+    if (markWidth > width)
+        return {};
+    QString head = ReportTextMetrics::wrap(font, text, width - markWidth).constFirst();
+    while (!head.isEmpty() && (head.back() == ' ' || ReportTextMetrics::width(font, head + mark) > width))
+        head.chop(1);
+    return head + mark;
+}
+
 } // namespace
 
 namespace ReportFit {
@@ -118,16 +142,86 @@ Fitted toWidth(const ReportFont& font, const QString& text, double room) {
         size = std::max(floor, size - 0.1);
     }
     QString shown = text;
-    if (wg * MinStretch > room) { // cut at the floor, at a blank where there is one
-        shown = ReportTextMetrics::wrap(g, text, room / MinStretch).constFirst();
-        while (!shown.isEmpty() && shown.back() == ' ')
-            shown.chop(1);
-        wg = ReportTextMetrics::width(g, shown);
-        if (shown.isEmpty() || wg * MinStretch > room)
+    if (wg * MinStretch > room) {
+        shown = cut(g, text, room / MinStretch);
+        if (shown.isEmpty())
             return {g, 1, {}, 0};
+        wg = ReportTextMetrics::width(g, shown);
     }
     const double stretch = std::min(1.0, room / wg);
     return {g, stretch, shown, wg * stretch};
+}
+
+FittedBlock toBox(const ReportFont& font, const QString& text, double width, double height, bool mayCut) {
+    const QStringList paragraphs = ReportTextMetrics::splitLines(text);
+    const auto linesIn = [height](const ReportFont& f) {
+        const double h = ReportTextMetrics::height(f);
+        return height < h + 0.01 ? 1 : 1 + int(std::floor((height + 0.01 - h) / ReportTextMetrics::lineSpacing(f)));
+    };
+    const auto wrapped = [&](const ReportFont& f, double stretch) {
+        return ReportTextMetrics::wrapLines(f, paragraphs, width / stretch);
+    };
+    // Every word whole on its line and every line in the box.
+    QStringList lines;
+    const auto whole = [&](const ReportFont& f, double stretch) {
+        lines = wrapped(f, stretch);
+        if (lines.size() > linesIn(f))
+            return false;
+        if (lines.size() == paragraphs.size()) // nothing broken
+            return true;
+        for (const QString& p : paragraphs)
+            for (const QString& word : p.split(' ', Qt::SkipEmptyParts))
+                if (ReportTextMetrics::width(f, word) > width / stretch + 0.01)
+                    return false;
+        return true;
+    };
+    const auto block = [&](const ReportFont& f) {
+        double widest = 0;
+        for (const QString& l : lines)
+            widest = std::max(widest, ReportTextMetrics::width(f, l));
+        return FittedBlock{f, widest > width ? width / widest : 1.0, lines};
+    };
+
+    if (whole(font, 1))
+        return block(font);
+    ReportFont g = font;
+    if (!whole(font, MinStretch)) {
+        // The largest size, a tenth of a point at a time, that the narrowest stretch holds.
+        const double floor = std::min(font.size, MinPoints);
+        int lo = 0, hi = int(std::ceil((font.size - floor) * 10 - 1e-6));
+        g.size = floor;
+        if (hi == 0 || !whole(g, MinStretch)) {
+            lines = wrapped(g, MinStretch);
+            const int n = linesIn(g);
+            if (mayCut && lines.size() > n) {
+                lines = lines.mid(0, n);
+                lines.last() = cut(g, lines.last(), width / MinStretch);
+            }
+            return block(g);
+        }
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            g.size = floor + mid * 0.1;
+            if (whole(g, MinStretch))
+                lo = mid;
+            else
+                hi = mid;
+        }
+        g.size = floor + lo * 0.1;
+        if (whole(g, 1))
+            return block(g);
+    }
+    // The least narrowing that holds it.
+    double lo = MinStretch, hi = 1;
+    while (hi - lo > 0.001) {
+        const double mid = (lo + hi) / 2;
+        if (whole(g, mid))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    whole(g, lo);
+    return block(g);
 }
 
 void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFrom, double left, double right) {
@@ -165,7 +259,7 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
     };
     std::vector<Room> rooms;
     for (const Span& s : texts) {
-        if (!s.yields)
+        if (!s.fitted)
             continue;
         const ReportItem& it = items[s.index];
         double l = left, r = right;
@@ -173,13 +267,14 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
             l = std::max(l, it.room.left());
             r = std::min(r, it.room.right());
         }
+        const double ruleGap = it.fixed ? 0 : RuleGap; // a heading placed against its rule stays whole
         for (const Stroke& k : strokes) {
             if (k.bottom <= s.inkTop || k.top >= s.inkBottom)
                 continue;
             if (k.x - k.halfPen > s.anchor + Eps)
-                r = std::min(r, k.x - k.halfPen - RuleGap);
+                r = std::min(r, k.x - k.halfPen - ruleGap);
             else if (k.x + k.halfPen < s.anchor - Eps)
-                l = std::max(l, k.x + k.halfPen + RuleGap);
+                l = std::max(l, k.x + k.halfPen + ruleGap);
         }
         auto near = std::lower_bound(byTop.begin(), byTop.end(), s.inkTop - tallest,
                                      [](const Span* t, double top) { return t->inkTop < top; });
@@ -214,7 +309,24 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
         }
         if (it.rect.width() <= avail + 0.01)
             continue;
-        const Fitted f = toWidth(it.font, it.text, avail);
+        // Blanks at its free end print nothing: they may pass its room.
+        QString inked = it.text;
+        if (it.align == ReportAlignment::Left)
+            while (inked.endsWith(' '))
+                inked.chop(1);
+        else if (it.align == ReportAlignment::Right)
+            while (inked.startsWith(' '))
+                inked.remove(0, 1);
+        const double w = ReportTextMetrics::width(it.font, inked);
+        if (inked.size() < it.text.size() && w * it.stretch <= avail + 0.01)
+            continue;
+        Fitted f;
+        if (it.fixed) { // narrower only, and whole
+            f = {it.font, std::max(MinStretch, avail / w), inked, 0};
+            f.width = w * f.stretch;
+        } else {
+            f = toWidth(it.font, inked, avail);
+        }
         const double x = it.align == ReportAlignment::Left    ? s.anchor
                          : it.align == ReportAlignment::Right ? s.anchor - f.width
                                                               : s.anchor - f.width / 2;

@@ -73,6 +73,7 @@ private:
     void textStyle(ReportLabel& l, const FormItem& i) const {
         l.setFont(fontOf(i));
         l.fit = fits(i);
+        l.fixedText = i.name.isEmpty() && (i.kind == FormKind::Label || i.kind == FormKind::Lines);
         l.transparent = !i.opaque;
         l.color = i.color;
         l.frame = i.frame;

@@ -39,6 +39,9 @@ struct ReportItem {
     bool fit = false;
     ReportAlignment align = ReportAlignment::Left;
     QRectF room;
+    // A form's own text (a heading, a caption no fill reaches): fitted only by narrowing, never made
+    // smaller, cut or removed; it may reach up to a rule's stroke.
+    bool fixed = false;
 
     static const char* kindName(Kind k);
 };

@@ -1,4 +1,5 @@
 #include "ReportLabel.h"
+#include "ReportFit.h"
 #include "Regional.h"
 #include "ReportLayoutContext.h"
 #include "ReportTextMetrics.h"
@@ -43,9 +44,11 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
             const QRectF box(origin.x() + x, origin.y() + top + i * spacing, w, height);
             if (ReportItem* ground = ctx.addFill(name, box, background))
                 ground->fit = fit;
-            if (fit)
-                ctx.addFittingLine(name, parts[i], f, box, ReportAlignment::Left, alignment, QRectF(), QRectF());
-            else
+            if (fit) {
+                if (ReportItem* it = ctx.addFittingLine(name, parts[i], f, box, ReportAlignment::Left, alignment,
+                                                        QRectF(), QRectF()))
+                    it->fixed = fixedText;
+            } else
                 ctx.addTextLine(name, parts[i], f, box, ReportAlignment::Left, QRectF());
             ctx.addFrame(name, box, frame);
         }
@@ -57,8 +60,30 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
     const double lineHeight = ReportTextMetrics::height(f);
     if (fit && firstLineOnly) {
         const QString first = ReportTextMetrics::splitLines(t).constFirst();
-        ctx.addFittingLine(name, first, f, QRectF(box.left(), box.top(), box.width(), lineHeight), alignment,
-                           alignment, box, box);
+        if (ReportItem* it = ctx.addFittingLine(name, first, f, QRectF(box.left(), box.top(), box.width(), lineHeight),
+                                                alignment, alignment, box, box))
+            it->fixed = fixedText;
+        ctx.addFrame(name, box, frame);
+        return;
+    }
+    if (fit && wordWrap) {
+        const ReportFit::FittedBlock b = ReportFit::toBox(f, t, width, height, !fixedText);
+        const double spacing = ReportTextMetrics::lineSpacing(b.font), h = ReportTextMetrics::height(b.font);
+        for (int i = 0; i < b.lines.size(); ++i) {
+            const QRectF line(box.left(), box.top() + i * spacing, box.width(), h);
+            ReportItem* it = ctx.addFittingLine(name, b.lines[i], b.font, line, alignment, alignment, box, box);
+            if (!it)
+                continue;
+            it->fixed = fixedText;
+            if (b.stretch < 1) { // drawn narrower about its anchor
+                const double w = it->rect.width() * b.stretch;
+                const double x = alignment == ReportAlignment::Left    ? it->rect.left()
+                                 : alignment == ReportAlignment::Right ? box.right() - w
+                                                                       : box.center().x() - w / 2;
+                it->stretch = b.stretch;
+                it->rect = QRectF(x, it->rect.top(), w, it->rect.height());
+            }
+        }
         ctx.addFrame(name, box, frame);
         return;
     }

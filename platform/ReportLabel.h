@@ -28,7 +28,9 @@ enum class ReportSysData {
 //   its own, each aligned as the label; otherwise the text is one line whatever it holds.
 // Alignment keeps leading and trailing blanks: they count in the text's width.
 // - fit: a line that would pass its room prints narrower, smaller or cut (ReportFit); a first-line
-//   cell then hands over its whole first paragraph, which the fit cuts only at its floor.
+//   cell then hands over its whole first paragraph, which the fit cuts only at its floor; a wrapped box
+//   is fitted as a whole first (ReportFit::toBox), so no line is lost while the rule could keep it.
+//   A fixed text (a form's own caption) is only ever narrowed.
 class ReportLabel : public ReportControl {
 public:
     ReportLabel(const QString& name, double left, double top, const QString& caption = {})
@@ -43,6 +45,7 @@ public:
     bool firstLineOnly = false;
     bool lineBreaks = false;
     bool fit = false;
+    bool fixedText = false;
     bool transparent = false; // otherwise the box is filled with color
     TColor color = clWhite;
     ReportFrame frame;

@@ -37,14 +37,16 @@ ReportItem* ReportLayoutContext::addTextLine(const QString& control, const QStri
     return &items->back();
 }
 
-void ReportLayoutContext::addFittingLine(const QString& control, const QString& text, const ReportFont& font,
+ReportItem* ReportLayoutContext::addFittingLine(const QString& control, const QString& text, const ReportFont& font,
                                          const QRectF& box, ReportAlignment alignment, ReportAlignment anchoredAs,
                                          const QRectF& clip, const QRectF& room) {
     if (ReportItem* it = addTextLine(control, text, font, box, alignment, clip)) {
         it->fit = true;
         it->align = anchoredAs;
         it->room = room;
+        return it;
     }
+    return nullptr;
 }
 
 void ReportLayoutContext::addFrame(const QString& control, const QRectF& r, const ReportFrame& f) {

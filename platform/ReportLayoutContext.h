@@ -30,8 +30,8 @@ public:
     ReportItem* addTextLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
                             ReportAlignment alignment, const QRectF& clip);
     // The same for a text that may be fitted to its room (ReportFit): anchored as align says, never
-    // leaving room when that is not null.
-    void addFittingLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
+    // leaving room when that is not null. Returns the item as addTextLine does.
+    ReportItem* addFittingLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
                         ReportAlignment alignment, ReportAlignment anchoredAs, const QRectF& clip,
                         const QRectF& room);
     void addFrame(const QString& control, const QRectF& rect, const ReportFrame& frame);

@@ -16,7 +16,8 @@ public:
     QStringList lines;
     ReportAlignment alignment = ReportAlignment::Left;
     bool wordWrap = true;
-    bool fit = false; // a line wider than the box prints narrower, smaller or cut (ReportFit); whole lines only
+    bool fit = false; // a line wider than the box prints narrower, smaller or cut (ReportFit); whole lines
+                      // only, the last ending with the mark when lines after it do not fit
     bool transparent = false;
     TColor color = clWhite;
     ReportFrame frame;

@@ -38,7 +38,8 @@ void TRaceteamsPRT::buildLayout() {
     int n = 1;
     for (const ListColumn& c : Columns)
         header.addLabel(QStringLiteral("QRLabelHead%1").arg(n++), mm(c.left), mm(9), QLatin1String(c.head))
-            .setFont(heads);
+            .setFont(heads)
+            .fixedText = true;
 
     auto& detail = r.addBand(ReportBandType::Detail, mm(6), QStringLiteral("DetailBand1"));
     n = 1;
@@ -59,6 +60,7 @@ void TRaceteamsPRT::buildLayout() {
     auto& footer = r.addBand(ReportBandType::PageFooter, mm(8), QStringLiteral("PageFooterBand1"));
     auto& page = footer.addLabel(QStringLiteral("QRSysData1"), 0, mm(2), QStringLiteral("Page "));
     page.sysData = ReportSysData::PageNumber;
+    r.fitTexts();
 }
 
 void TRaceteamsPRT::openGroup(const QString& group) {

@@ -3,24 +3,11 @@
 #include "ReportLabel.h"
 #include "ReportLine.h"
 #include "ReportOutput.h"
-#include "ReportTextMetrics.h"
 #include "ReportUnits.h"
 #include "SheetPrintColumns.h"
 
 using ReportUnits::mm;
 using namespace SheetPrintColumns;
-
-namespace {
-
-// A text wider than its column loses its end: a centred text clipped at both ends reads wrong.
-QString fitted(const QString& text, const ReportFont& font, double width) {
-    QString t = text;
-    while (t.size() > 1 && ReportTextMetrics::width(font, t) > width)
-        t.chop(1);
-    return t;
-}
-
-} // namespace
 
 TSSHEETPRT::TSSHEETPRT(Connection& database1, QWidget* parent)
     : TForm(parent), QuickRep1(QStringLiteral("Racing Spreadsheet")), m_fields(RaceCount) {
@@ -42,7 +29,8 @@ void TSSHEETPRT::buildLayout() {
     const ReportFont big = ReportFont::arial(14, true);
 
     auto& title = r.addBand(ReportBandType::Title, mm(TitleHeight), QStringLiteral("TitleBand1"));
-    title.addLabel(QStringLiteral("QRLabel1"), 0, mm(2), QStringLiteral("Racing Spreadsheet")).setFont(big);
+    title.addLabel(QStringLiteral("QRLabel1"), 0, mm(2), QStringLiteral("Racing Spreadsheet")).setFont(big).fixedText =
+        true;
     QRLabel44 = &title.addLabel(QStringLiteral("QRLabel44"), mm(62), mm(2), QStringLiteral("2005"));
     QRLabel44->setFont(big);
     title.addLabel(QStringLiteral("QRSysData1"), mm(80), mm(2)).setFont(big).sysData = ReportSysData::Date;
@@ -57,7 +45,8 @@ void TSSHEETPRT::buildLayout() {
         r.addBand(ReportBandType::ColumnHeader, mm(HeaderHeight), QStringLiteral("ColumnHeaderBand1"));
     header.frame = ReportFrame::all();
     header.addLabel(QStringLiteral("QRLabel2"), mm(1), mm(0.8), QStringLiteral("Ring"))
-        .setFont(ReportFont::arial(10, true));
+        .setFont(ReportFont::arial(10, true))
+        .fixedText = true;
     auto& detail = r.addBand(ReportBandType::Detail, mm(DetailHeight), QStringLiteral("DetailBand1"));
     detail.frame = ReportFrame::all();
     for (const BirdColumn& c : BirdColumns()) {
@@ -67,11 +56,7 @@ void TSSHEETPRT::buildLayout() {
             .setFixed(mm(c.width), mm(DetailHeight - (small ? 1.5 : 1)), false)
             .setAlignment(c.centred ? ReportAlignment::Center : ReportAlignment::Left);
         const QString field = c.field;
-        const ReportFont font = cell.font;
-        const double room = mm(c.width - 1);
-        cell.dataText = [this, field, font, room] {
-            return fitted(ADOQuery1->FieldByName(field).AsString(), font, room);
-        };
+        cell.dataText = [this, field] { return ADOQuery1->FieldByName(field).AsString(); };
     }
     auto& footer = r.addBand(ReportBandType::PageFooter, mm(FooterHeight), QStringLiteral("PageFooterBand1"));
     footer.frame = ReportFrame::all();
@@ -82,7 +67,8 @@ void TSSHEETPRT::buildLayout() {
         header.addLabel(QStringLiteral("QRLabelR%1").arg(i + 1), mm(c.left), mm(1), c.heading)
             .setFont(ReportFont::arial(8, true))
             .setFixed(mm(c.width), mm(HeaderHeight - 1.5), false)
-            .setAlignment(ReportAlignment::Center);
+            .setAlignment(ReportAlignment::Center)
+            .fixedText = true;
         auto& cell = detail.addLabel(c.cell, mm(c.left), mm(0.9));
         cell.setFont(small)
             .setFixed(mm(c.width), mm(DetailHeight - 1.5), false)
@@ -93,7 +79,8 @@ void TSSHEETPRT::buildLayout() {
         footer
             .addLabel(QStringLiteral("QRLabelLegend%1").arg(i + 1), mm(c.legendLeft), mm(c.legendTop),
                       c.heading + u'=')
-            .setFont(small);
+            .setFont(small)
+            .fixedText = true;
         footer.addLabel(c.legend, mm(c.legendLeft + 7), mm(c.legendTop))
             .setFont(small)
             .setFixed(mm(c.legendWidth - 7), mm(LegendLineHeight), false);
@@ -110,6 +97,7 @@ void TSSHEETPRT::buildLayout() {
         detail.addLine(QStringLiteral("QRShape%1").arg(n++), QPointF(mm(x), 0),
                        QPointF(mm(x), mm(DetailHeight)));
     }
+    r.fitTexts();
 }
 
 void TSSHEETPRT::Fill(const QString& season, const std::vector<SheetColumns::Column>& columns) {

@@ -66,6 +66,7 @@ void TYearResults::buildLayout() {
             title.addLabel(QStringLiteral("QRLabelHead%1").arg(n), mm(left), mm(9.5), QLatin1String(c.head));
         head.setFont(ReportFont::arial(10, true)).setFixed(mm(c.width - ColumnGap), mm(5), false);
         head.setAlignment(c.alignment);
+        head.fixedText = true;
         auto& cell = detail.addLabel(QStringLiteral("QRDBText%1").arg(n), mm(left), mm(0.5));
         cell.setFixed(mm(c.width - ColumnGap), mm(5), false);
         cell.setAlignment(c.alignment);
@@ -74,6 +75,7 @@ void TYearResults::buildLayout() {
         left += c.width;
         ++n;
     }
+    r.fitTexts();
 }
 
 void TYearResults::openSeason(const QString& season) {

@@ -1,6 +1,7 @@
 // The sheet generators on small fixture tables, built and recorded.
 #include "EntrySheetGrid.h"
 #include "Report.h"
+#include "ReportFit.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
 #include "ReportRecorder.h"
@@ -123,8 +124,10 @@ TEST(EntrySheetGrid, CellKindsGrowBreakCentreAndAlignRight) {
 
     const auto* first = rec.text("QRLabel2");
     ASSERT_TRUE(first);
-    EXPECT_TRUE(longWord.startsWith(first->item.text));
-    EXPECT_LT(first->item.text.size(), longWord.size()) << "the word breaks between letters";
+    ASSERT_TRUE(first->item.text.endsWith(ReportFit::Mark)) << first->item.text.toStdString();
+    const QString head = first->item.text.chopped(ReportFit::Mark.size());
+    EXPECT_TRUE(longWord.startsWith(head));
+    EXPECT_LT(head.size(), longWord.size()) << "the word breaks between letters";
     EXPECT_LE(toMm(first->item.rect.width()), 12.05);
     int drawn = 0;
     for (const auto& e : rec.texts())

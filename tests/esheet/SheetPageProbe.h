@@ -5,6 +5,7 @@
 #include "EntrySheetLayouts.h"
 #include "EntrySheetMembers.h"
 #include "Report.h"
+#include "ReportFit.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
 #include "ReportRecorder.h"
@@ -20,6 +21,11 @@ inline const EntrySheetMember& member(const char* code) {
     if (!m)
         throw std::runtime_error(code);
     return *m;
+}
+
+// What a printed value shows of its text: without the mark a cut ends with.
+inline QString shownOf(const QString& printed) {
+    return printed.endsWith(ReportFit::Mark) ? printed.chopped(ReportFit::Mark.size()) : printed;
 }
 
 inline EntrySheetLayout layoutOf(const EntrySheetMember& m) {

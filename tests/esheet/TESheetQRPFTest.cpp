@@ -78,13 +78,15 @@ TEST(TitledSheets, QrpfAndNbrpaDifferOnlyInTheirCentredTitle) {
 }
 
 TEST(TitledSheets, CellsAsTheFormsPlaceThem) {
-    // QRPF's 6 pt breeder keeps to its column: at its floor already, narrower, then cut at a blank.
+    // QRPF's 6 pt breeder keeps to its column: at its floor already, narrower, then cut at a blank and
+    // marked.
     const QString breeder = "Montgomery-Fitzwilliam Brothers Lofts";
     const EntrySheetLayout qrpf = TESheetQRPF();
     const ReportRecorder rec = record(member("QRPF"), entries(1, {{1, {{"breeder", breeder}}}}));
     const auto* b = rec.text("QRLabel402");
     ASSERT_TRUE(b);
-    EXPECT_TRUE(breeder.startsWith(b->item.text + " ")) << b->item.text.toStdString();
+    EXPECT_TRUE(b->item.text.endsWith(ReportFit::Mark)) << b->item.text.toStdString();
+    EXPECT_TRUE(breeder.startsWith(shownOf(b->item.text) + " ")) << b->item.text.toStdString();
     EXPECT_DOUBLE_EQ(b->item.font.size, 6);
     const QRectF r = inBand(qrpf.form, "detail", *b);
     EXPECT_NEAR(r.left(), 106.9, 0.05);

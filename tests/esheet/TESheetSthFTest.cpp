@@ -109,7 +109,7 @@ TEST(ShortForms, FixedWidthCellsPrintTheirFirstLine) {
         const auto* c = s.text(f.cell);
         ASSERT_TRUE(c);
         EXPECT_FALSE(c->item.text.isEmpty());
-        EXPECT_TRUE(QString(f.text).startsWith(c->item.text));
+        EXPECT_TRUE(QString(f.text).startsWith(shownOf(c->item.text)));
         EXPECT_LE(c->item.rect.width(), ReportUnits::mm(f.width) + 0.01);
         EXPECT_NEAR(inBand(sthf.form, "detail", *c).left(), f.left, 0.05);
     }
@@ -138,3 +138,21 @@ TEST(ShortForms, ZarezPrintsWholeOnOnePage) {
 }
 
 } // namespace
+
+// The pool headings print whole on every page with ordinary data: "$100" stands 0.8 mm before its
+// column's rule and crosses it at its narrowest; "JP" has room up to its rule's stroke and keeps its width.
+TEST(ShortForms, SthfPoolHeadingsWholeOnEveryPage) {
+    for (int rows : {15, 1}) { // a full page and the last page of a 16th entry
+        SCOPED_TRACE(rows);
+        const ReportRecorder rec = record(member("STHF"), entries(rows));
+        QHash<QString, double> stretch;
+        for (const auto& e : rec.texts())
+            stretch.insert(e.item.text, e.item.stretch);
+        for (const char* heading : {"$50", "$100", "JP"}) {
+            SCOPED_TRACE(heading);
+            ASSERT_TRUE(stretch.contains(heading));
+            EXPECT_GE(stretch.value(heading), ReportFit::MinStretch);
+        }
+        EXPECT_EQ(stretch.value("JP"), 1);
+    }
+}

@@ -1,5 +1,7 @@
 #include "TStdESheet.h"
 #include "EntrySheetLoft.h"
+#include "FittedTexts.h"
+#include "ReportFit.h"
 #include "ReportLabel.h"
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
@@ -91,6 +93,35 @@ TEST_F(TStdESheetTest, ManyEntriesRunOnToFurtherPagesWithTheDeclarationAtTheEnd)
     EXPECT_EQ(lines, 60);
     EXPECT_FALSE(rec.text("QRLabel2", 1)) << "the title prints on the first page only";
     EXPECT_TRUE(rec.text("QRLabel11", 2));
+}
+
+} // namespace
+
+namespace {
+
+// Long details in the title band keep to their room: a value stops before the caption beside it,
+// whole where narrowing holds it, else cut and marked; the captions stay whole.
+TEST_F(TStdESheetTest, LongDetailsKeepClearOfTheCaptions) {
+    EntrySheetLoft::addEntry(db, race, "MWMWMW", "2014", "6018888", "C", "DARK CHEQUER WHITEFLIGHT PIED SPLASH");
+    TStdESheet sheet(db);
+    const QStringList values{"Bartholomew Fitzgerald-Morrison", "1427 Wollombi Valley Road North Cessnock",
+                             "Cessnock & District Racing Pigeon Club",
+                             "Broken Hill Showground via Wilcannia Menindee and the Barrier Highway 1234567",
+                             "MWMWMW-2014-6018888 C DARK CHEQUER WHITEFLIGHT PIED SPLASH"};
+    sheet.QRLabel6->caption = values[0];
+    sheet.QRLabel9->caption = values[1];
+    sheet.QRLabel7->caption = values[2];
+    sheet.QRLabel10->caption = values[3];
+    sheet.QRLabel18->caption = "05/03/2007";
+    sheet.openEntries(race);
+    const auto rec = ReportRecorder::record(sheet.QuickRep1);
+    const QStringList problems = FittedTexts::problems(rec, sheet.QuickRep1.printableRect(), values);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    for (const char* caption : {"QRLabel2", "QRLabel8", "QRLabel3", "QRLabel5"}) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(rec.text(caption));
+        EXPECT_FALSE(rec.text(caption)->item.text.endsWith(ReportFit::Mark));
+    }
 }
 
 } // namespace

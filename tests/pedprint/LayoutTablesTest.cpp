@@ -173,3 +173,31 @@ TEST(PedigreeTexts, AMissingControlChangesNothing) {
     EXPECT_THROW(t.applyTo(*report), CorvaneError);
     EXPECT_EQ(report->control<ReportLabel>("QRLabel2").caption, "");
 }
+
+namespace {
+
+// A long value in a wrapped header or ring cell prints whole where the fitting rule's steps hold it,
+// on its one line: the seven-generation page's ring a hair wider than its cell, the Sippets loft name.
+TEST(LayoutTables, WrappedCellsKeepTheirValuesWhole) {
+    const struct {
+        ReportForm form;
+        const char* cell;
+        QString value;
+    } cases[] = {
+        {TPrintPed7A::table(), "QRLabel1", "MWMWMW-2014-6018888"},
+        {TPrintPedSippetsA::table(), "QRLabel18", QString::fromUtf8("Müller-Lüdenscheidt's Wawrzyńców Lofts")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        auto r = ReportFormBuilder::build(c.form);
+        r->control<ReportLabel>(c.cell).caption = c.value;
+        const ReportRecorder rec = ReportRecorder::record(*r);
+        QStringList lines;
+        for (const auto& e : rec.texts())
+            if (e.item.control.compare(QLatin1String(c.cell), Qt::CaseInsensitive) == 0)
+                lines << e.item.text;
+        EXPECT_EQ(lines, QStringList{c.value});
+    }
+}
+
+} // namespace

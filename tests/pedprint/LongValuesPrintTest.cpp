@@ -145,3 +145,40 @@ TEST_F(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
 }
 
 } // namespace
+
+namespace {
+
+// The certificate's texts keep inside its inner frame and clear of the medallions in its upper corners
+// (page millimetres: the border stretched over 275.4 x 188.6 mm from the 10 mm margins).
+TEST_F(LongPedigrees, TheCertificateFrameBoundsItsTexts) {
+    select(15);
+    const QString pdf = TPedPrint::exportLayouts({QStringLiteral("printPed4GenBNew")},
+                                                 Paths::host(Paths::installFolder()) + QStringLiteral("certificate"));
+    const auto words = PdfWords::read(pdf);
+    ASSERT_FALSE(words.empty());
+    const double kx = 275.4 / 2024, ky = 188.6 / 1382;
+    const double frameLeft = 10 + 133 * kx, frameRight = 10 + 1871 * kx, frameTop = 10 + 130 * ky,
+                 frameBottom = 10 + 1192 * ky;
+    const double medallionTop = 10 + 167 * ky, medallionBottom = 10 + 393 * ky;
+    const double medallionLeft = 10 + 393 * kx, medallionRight = 10 + 1611 * kx;
+    QStringList outside;
+    int header = 0;
+    for (const PdfWord& w : words) {
+        if (w.yMaxMm <= frameTop || w.yMinMm >= frameBottom)
+            continue;
+        const bool besideMedallions = w.yMaxMm > medallionTop && w.yMinMm < medallionBottom;
+        header += besideMedallions;
+        const double left = besideMedallions ? medallionLeft : frameLeft;
+        const double right = besideMedallions ? medallionRight : frameRight;
+        if (w.xMinMm < left - 0.05 || w.xMaxMm > right + 0.05)
+            outside << QStringLiteral("'%1' %2-%3 mm at %4 mm")
+                           .arg(w.text)
+                           .arg(w.xMinMm, 0, 'f', 1)
+                           .arg(w.xMaxMm, 0, 'f', 1)
+                           .arg(w.yMinMm, 0, 'f', 1);
+    }
+    EXPECT_GT(header, 0);
+    EXPECT_TRUE(outside.isEmpty()) << outside.join('\n').toStdString();
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // was; one that passes its room is stretched, then made smaller, then cut, never past its room.
 #include "FormTableCheck.h"
 #include "Report.h"
+#include "ReportArt.h"
 #include "ReportFit.h"
 #include "ReportForm.h"
 #include "ReportFormBuilder.h"
@@ -173,11 +174,14 @@ TEST_P(FitRule, PrintsWithinItsRoom) {
         EXPECT_NEAR(it.stretch, ReportFit::MinStretch, 0.05);
         EXPECT_NEAR(it.rect.top(), before->item.rect.top(), 0.01) << "keeps its top";
         break;
-    case Outcome::Cut:
+    case Outcome::Cut: {
         EXPECT_DOUBLE_EQ(it.font.size, ReportFit::MinPoints);
-        EXPECT_FALSE(it.text.isEmpty());
-        EXPECT_TRUE(c.text.startsWith(it.text + " ")) << "cut at a blank: " << it.text.toStdString();
+        ASSERT_TRUE(it.text.endsWith(ReportFit::Mark)) << "a cut value says so: " << it.text.toStdString();
+        const QString head = it.text.chopped(ReportFit::Mark.size());
+        EXPECT_FALSE(head.isEmpty());
+        EXPECT_TRUE(c.text.startsWith(head + " ")) << "cut at a blank: " << it.text.toStdString();
         break;
+    }
     default: break;
     }
     EXPECT_NEAR(it.rect.width(), ReportTextMetrics::width(it.font, it.text) * it.stretch, 0.01);
@@ -225,6 +229,131 @@ TEST(FitRule, TextsGrowingIntoEachOtherShareTheirSpace) {
     }
 }
 
+// A wrapped box is fitted as a whole: every line it needs prints, narrower and then smaller, before its
+// last line is cut, and then with the mark. No line leaves the box.
+struct BoxCase {
+    const char* what;
+    QString text;
+    double widthShare; // of the text's natural width at 10 pt
+    int lines;         // the box's height in lines of 10 pt
+    Outcome outcome;
+};
+
+TEST(FitRule, AWrappedBoxPrintsAsAWhole) {
+    const QString name = QStringLiteral("BARTHOLOMEW FITZGERALD-MORRISON WAWRZYNCOW LOFTS");
+    const QString ring = QStringLiteral("MWMWMW-2014-6018888");
+    const BoxCase cases[] = {
+        {"fits as wrapped", name, 0.75, 2, Outcome::Unchanged},
+        {"two lines that fit by stretch", name, 0.45, 2, Outcome::Stretched},
+        {"a ring a hair too wide for its cell", ring, 0.997, 1, Outcome::Stretched},
+        {"a ring in a two-line cell keeps its digits together", ring, 0.9, 2, Outcome::Stretched},
+        {"one line that needs a smaller size", name, 0.45, 1, Outcome::Smaller},
+        {"far too small: cut with the mark", name, 0.12, 1, Outcome::Cut},
+    };
+    const double line = toMm(ReportTextMetrics::lineSpacing(ReportFont()));
+    const double height = toMm(ReportTextMetrics::height(ReportFont()));
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportForm f = form();
+        const double w = widthMm(c.text) * c.widthShare, h = height + (c.lines - 1) * line;
+        f.lines(D, 20, 10, w, h, {}).named("B");
+        auto r = ReportFormBuilder::build(f);
+        r->control<ReportLabel>("B").caption = c.text;
+        const ReportRecorder rec = ReportRecorder::record(*r);
+        QStringList printed;
+        for (const auto& e : rec.texts()) {
+            if (e.item.control != "B")
+                continue;
+            printed << e.item.text;
+            EXPECT_GE(toMm(e.item.rect.left()), 30 - 0.01);
+            EXPECT_LE(toMm(e.item.rect.right()), 30 + w + 0.01);
+            EXPECT_LE(toMm(e.item.rect.bottom()), 20 + h + 0.01);
+            EXPECT_GE(e.item.stretch, ReportFit::MinStretch);
+            EXPECT_GE(e.item.font.size, ReportFit::MinPoints);
+            switch (c.outcome) {
+            case Outcome::Unchanged: EXPECT_EQ(e.item.stretch, 1); [[fallthrough]];
+            case Outcome::Stretched: EXPECT_EQ(e.item.font.size, 10); break;
+            case Outcome::Smaller:
+            case Outcome::Cut: EXPECT_LT(e.item.font.size, 10); break;
+            default: break;
+            }
+        }
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_LE(printed.size(), c.lines);
+        const QString all = printed.join(' ');
+        if (c.outcome == Outcome::Cut) {
+            ASSERT_TRUE(all.endsWith(ReportFit::Mark)) << all.toStdString();
+            EXPECT_TRUE(c.text.startsWith(all.chopped(1).trimmed())) << all.toStdString();
+        } else {
+            EXPECT_EQ(all, c.text) << "every word whole";
+        }
+    }
+}
+
+// A form's own text is never cut or removed: placed against a rule it reaches the rule's stroke at full
+// width; with less room than its narrowest it prints whole at that stretch across the rule. A value
+// in the same place is cut with the mark.
+TEST(FitRule, AFormsOwnTextIsOnlyNarrowed) {
+    const QString heading = QStringLiteral("$100"), blanks = heading + QStringLiteral("    ");
+    const double n = widthMm(heading, 8), pen = toMm(1.0) / 2;
+    struct Case {
+        const char* what;
+        QString text;
+        double ruleAt; // from the text's left end
+        bool value;
+        double stretch;
+    };
+    const Case cases[] = {
+        {"its end on the rule's stroke: whole", heading, n + pen, false, 1},
+        {"blanks after it past the rule: whole", blanks, n + pen, false, 1},
+        {"the rule just inside its end: a little narrower", heading, n * 0.9 + pen, false, 0.9},
+        {"the rule near its start: narrowest, whole", heading, n * 0.2, false, ReportFit::MinStretch},
+        {"a value there is cut and marked", heading, n * 0.2, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportForm f = form();
+        if (c.value)
+            f.cell("T", D, 20, 10, c.text).size(8);
+        else
+            f.text(D, 20, 10, c.text).size(8);
+        f.rule(D, 20 + c.ruleAt, 5, 20 + c.ruleAt, 20);
+        const ReportRecorder rec = ReportRecorder::record(*ReportFormBuilder::build(f));
+        const ReportRecorder::Entry* t = nullptr;
+        for (const auto& e : rec.texts())
+            if (e.item.text.contains('$') || e.item.text.contains(ReportFit::Mark))
+                t = &e;
+        if (c.value) {
+            if (t)
+                EXPECT_TRUE(t->item.text.endsWith(ReportFit::Mark)) << t->item.text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(t) << rec.dump().toStdString();
+        EXPECT_EQ(t->item.text.trimmed(), heading);
+        EXPECT_EQ(t->item.font.size, 8);
+        EXPECT_NEAR(t->item.stretch, c.stretch, 0.01);
+        EXPECT_NEAR(toMm(t->item.rect.left()), 30, 0.01);
+    }
+}
+
+// A picture that frames texts bounds them: a centred line stops at the picture's walls, not at the edge
+// of the page.
+TEST(FitRule, APictureFramingTextsBoundsThem) {
+    auto art = std::make_shared<ReportArt>(QStringLiteral("frame"), QSizeF(100, 50), ReportArt::Painter(),
+                                           std::vector<QRectF>{{10, 0, 2, 50}, {88, 0, 2, 50}});
+    ReportForm f = form();
+    f.art("A", D, 0, 0, 190, 50, art); // walls at 19-22.8 mm and 167.2-171 mm of the band
+    f.cell("C", D, 90, 20).centreIn(10);
+    auto r = ReportFormBuilder::build(f);
+    r->control<ReportLabel>("C").caption = Long + " " + Long + " " + Long + " " + Long + " " + Long;
+    const ReportRecorder rec = ReportRecorder::record(*r);
+    const auto* t = rec.text("C");
+    ASSERT_TRUE(t);
+    EXPECT_GE(toMm(t->item.rect.left()), 10 + 22.8);
+    EXPECT_LE(toMm(t->item.rect.right()), 10 + 167.2);
+    EXPECT_NEAR(toMm(t->item.rect.center().x()), 105, 0.01);
+}
+
 // The kinds that fit are the table's to choose: a kind left out runs on as before.
 TEST(FitRule, ATableChoosesTheKindsThatFit) {
     ReportForm f = form();
@@ -237,8 +366,8 @@ TEST(FitRule, ATableChoosesTheKindsThatFit) {
     EXPECT_NEAR(rec.text("C")->item.rect.width(), mm(widthMm(Long)), 0.01);
 }
 
-// A fitting memo prints only its whole lines, never half a line under its box's edge; its lines fit its
-// width as any text does.
+// A fitting memo prints only its whole lines, never half a line under its box's edge, the last ending
+// with the mark; its lines fit its width as any text does.
 TEST(FitRule, AMemoPrintsWholeLinesWithinItsBox) {
     const double line = toMm(ReportTextMetrics::height(ReportFont()));
     for (bool fitted : {false, true}) {
@@ -250,8 +379,10 @@ TEST(FitRule, AMemoPrintsWholeLinesWithinItsBox) {
         int lines = 0;
         for (const auto& e : rec.texts()) {
             lines += e.item.control == "M";
-            if (fitted && e.item.control == "M")
+            if (fitted && e.item.control == "M") {
                 EXPECT_LE(toMm(e.item.rect.right()), 60.0 + 0.01);
+                EXPECT_TRUE(e.item.text.endsWith(ReportFit::Mark)) << e.item.text.toStdString();
+            }
         }
         EXPECT_EQ(lines, fitted ? 1 : 2);
     }

@@ -678,17 +678,17 @@ TEST_F(TSSheetPrintTest, ThreeRacesFromTheEntriesPage) {
     EXPECT_EQ(drawn(job, "QRLabelLegend34"), QStringList{"R34="});
 }
 
-TEST_F(TSSheetPrintTest, ALongColourPrintsItsBeginningWithinItsColumn) {
+TEST_F(TSSheetPrintTest, ALongColourPrintsWithinItsColumn) {
     db.ExecSQL("update racessheet set color='BLUE CHEQUER PIED WH' where bird='GB-2007-7'");
     db.ExecSQL("update racessheet set color='RED' where bird='GB-2007-8'");
     const ReportRecorder job = print(1);
     const QStringList colours = drawn(job, "QRDBText2");
     ASSERT_EQ(colours.size(), 2);
-    EXPECT_TRUE(colours[0].startsWith("BLUE CHEQUER")) << colours[0].toStdString();
+    EXPECT_EQ(colours[0], "BLUE CHEQUER PIED WH") << "narrower, whole";
     EXPECT_EQ(colours[1], "RED");
     for (const auto& e : job.texts())
         if (e.item.control == "QRDBText2")
-            EXPECT_LE(ReportTextMetrics::width(e.item.font, e.item.text), ReportUnits::mm(29));
+            EXPECT_LE(e.item.rect.width(), ReportUnits::mm(29));
 }
 
 TEST_F(TSSheetPrintTest, FortyRacesPrintTheFirstThirtyFour) {

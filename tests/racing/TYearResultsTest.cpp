@@ -1,5 +1,6 @@
 #include "TYearResults.h"
 #include "Application.h"
+#include "FittedTexts.h"
 #include "QtGtestPrinters.h"
 #include "Query.h"
 #include "RacingLoft.h"
@@ -136,6 +137,29 @@ TEST_F(TYearResultsTest, YearResultsAsksTheSeasonAndPreviews) {
     EXPECT_EQ(previews[1], QStringList({"Season Results 20x6", Heads}));
     EXPECT_FALSE(report->ADOQuery1->Active());
     EXPECT_EQ(dialogs->shown().front().caption, "Enter Season");
+}
+
+} // namespace
+
+namespace {
+
+// Long values keep to their columns: whole where narrowing holds them, else cut and marked, never over
+// the next column.
+TEST_F(TYearResultsTest, LongValuesKeepToTheirColumns) {
+    loft.addBird("MWMWMW", "2014", "6018888", {{"sire", "MWMWMW-2012-6018888"}, {"dam", "MWMWMW-2011-6018889"}});
+    loft.db.ExecSQL("insert into raceentry (season, racepoint, racedate, distance, prefix, ringyear, ringno, color, "
+                    "sex, result, sect, fed, velocity) values ('2025', 'ALBURY SHOWGROUND', '2025-06-01', '1234', "
+                    "'MWMWMW', '2014', '6018888', 'BLUE CHEQUER WHITEFL', 'C', '12-3', '123', '1234', "
+                    "'1234.567')");
+    report->openSeason("2025");
+    const ReportRecorder rec = ReportRecorder::record(report->QuickRep1);
+    const QStringList problems = FittedTexts::problems(
+        rec, report->QuickRep1.printableRect(),
+        {"ALBURY SHOWGROUND", "MWMWMW-2014-6018888", "BLUE CHEQUER WHITEFL-C", "MWMWMW-2012-6018888",
+         "MWMWMW-2011-6018889", "1234.567"});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString() << rec.dump().toStdString();
+    ASSERT_TRUE(rec.text("QRDBText1"));
+    EXPECT_EQ(rec.text("QRDBText1")->item.text, "ALBURY SHOWGROUND") << "narrower, not cut";
 }
 
 } // namespace

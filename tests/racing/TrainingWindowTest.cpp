@@ -3,6 +3,7 @@
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
 #include "TEditAlign.h"
+#include "FittedTexts.h"
 #include "TTRAININGREPORT.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -323,6 +324,22 @@ TEST_F(TrainingShown, PdfOfTheSeason) {
     EXPECT_TRUE(text.contains(QRegularExpression("20/03/2025\\s+O'Neill\\s+50\\s+22\\s+2\\s+first toss")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("01/04/2025\\s+Goulburn\\s+100\\s+20\\s+1\\s+windy")));
+}
+
+// A long training point keeps to its column, whole where narrowing holds it, else cut and marked; the
+// notes beside it wrap.
+TEST_F(TrainingShown, ALongPointKeepsToItsColumn) {
+    db.ExecSQL("INSERT INTO TRAINING (season, traindate, point, distance, number, lost, notes) VALUES "
+               "('2025', '2025-04-15', 'GOULBURN SHOWGROUND', 100, 20, 1, NULL),"
+               "('2025', '2025-04-22', 'WAGGA WAGGA MURRUMBIDGEE RIVERBANK RESERVE', 150, 20, 1, NULL)");
+    dialogs->expectPrinterSetup(true);
+    training->View->click();
+    ASSERT_EQ(printed.jobs.size(), 1u);
+    const ReportRecorder page = printed.lastJob();
+    const QStringList problems =
+        FittedTexts::problems(page, app().form<TTRAININGREPORT>()->QuickRep1().printableRect(),
+                              {"GOULBURN SHOWGROUND", "WAGGA WAGGA MURRUMBIDGEE RIVERBANK RESERVE"});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 TEST_F(TrainingShown, CloseClearsTheFlagsAndTheQueries) {

@@ -1,0 +1,12 @@
+#pragma once
+#include <QRectF>
+#include <QStringList>
+
+class ReportRecorder;
+
+// A recorded report's texts as the fitting rule must leave them: no two over each other on their line,
+// none past the printable area or clipped by its box, and each of values printed whole or cut and ending with the mark.
+// Returns one line per problem; empty when the texts stand clear.
+namespace FittedTexts {
+QStringList problems(const ReportRecorder& rec, const QRectF& printable, const QStringList& values);
+}
