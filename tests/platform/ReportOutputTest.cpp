@@ -148,8 +148,13 @@ TEST_F(ReportOutputTest, PreviewPagesThroughTheReportAndPrintsIt) {
     if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
         preview.grab().save(out + "/report-preview.png");
 
+    // The window tells whether it printed: not after a cancelled set-up dialog.
+    dialogs->expectPrinterSetup(false);
+    preview.PrintButton->click();
+    EXPECT_FALSE(preview.printed());
     dialogs->expectPrinterSetup(true);
     preview.PrintButton->click();
+    EXPECT_TRUE(preview.printed());
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pageCount(), 3);
 }
