@@ -5,6 +5,7 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -244,7 +245,10 @@ protected:
 
 private:
     void opened(QDialog& page) {
-        // The job's own options of the print system (hold, billing, banners) are not offered.
+        // Margins of the printer's own are not offered: a form keeps its places. Nor are the job's
+        // own options of the print system (hold, billing, banners).
+        if (auto* margin = page.findChild<QWidget*>("leftMargin"); margin && qobject_cast<QGroupBox*>(margin->parentWidget()))
+            margin->parentWidget()->hide();
         if (auto* tabs = page.findChild<QTabWidget*>("tabs"))
             for (int i = tabs->count() - 1; i >= 0; --i)
                 if (tabs->widget(i)->inherits("QCupsJobWidget"))

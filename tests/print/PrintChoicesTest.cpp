@@ -134,6 +134,8 @@ TEST_F(RealPrinters, ThePaperChosenIsThePaperPrinted) {
             onPage = [&](QDialog& page) {
                 shown = paperShown(page);
                 shownLandscape = page.findChild<QRadioButton*>("landscape")->isChecked();
+                if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty())
+                    page.grab().save(QStringLiteral("%1/print-setup-%2-%3.png").arg(grab, row.queue, row.media));
                 choosePaper(page, *row.chosen);
             };
         answerSetUp(onPage);
@@ -174,6 +176,12 @@ TEST_F(RealPrinters, EveryChoiceOfTheDialogReachesTheJob) {
         [](QDialog& dialog) {
             dialog.findChild<QRadioButton*>("duplexLong")->click();
             dialog.findChild<QAbstractButton*>("reverse")->click();
+            if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty()) {
+                for (QPushButton* b : dialog.findChildren<QPushButton*>())
+                    if (b->text().contains("Options"))
+                        b->click();
+                dialog.grab().save(grab + "/print-setup-dialog.png");
+            }
         });
     ASSERT_TRUE(ReportOutput::print(*report));
     auto job = cups->jobs("Plain").back();

@@ -77,6 +77,8 @@ TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
             expectSameWords(reference, out, at);
             if (queue == "Margins")
                 expectWithin(out, MarginsMm);
+            if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty())
+                QFile::copy(out, QStringLiteral("%1/printed-%2-%3.pdf").arg(grab, QString(name).replace(' ', '-'), queue));
         }
     }
 }
