@@ -1,5 +1,6 @@
 #include "PrintSystem.h"
 #include "CorvaneError.h"
+#include <QHash>
 #include <cups/cups.h>
 #include <cmath>
 #include <cstring>
@@ -131,16 +132,23 @@ Printer::~Printer() = default;
 QString Printer::name() const { return d->name; }
 
 QMarginsF Printer::marginsMm(QSizeF paperMm) const {
+    // Reading the driver's papers is the slow part of a job: a run asks once per queue and paper.
+    static QHash<QString, QMarginsF> known;
+    const int width = int(std::lround(paperMm.width() * 100)), length = int(std::lround(paperMm.height() * 100));
+    const QString key = QStringLiteral("%1 %2x%3").arg(d->name).arg(width).arg(length);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
     cups_dinfo_t* info = cupsCopyDestInfo(d->spooler.get(), d->dest);
     if (!info)
         return {};
     cups_size_t size{};
-    const bool found = cupsGetDestMediaBySize(d->spooler.get(), d->dest, info, int(std::lround(paperMm.width() * 100)),
-                                              int(std::lround(paperMm.height() * 100)), CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    const bool found =
+        cupsGetDestMediaBySize(d->spooler.get(), d->dest, info, width, length, CUPS_MEDIA_FLAGS_DEFAULT, &size);
     cupsFreeDestInfo(info);
-    if (!found)
-        return {};
-    return QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    const QMarginsF margins =
+        found ? QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0) : QMarginsF();
+    known.insert(key, margins);
+    return margins;
 }
 
 int Printer::send(const QString& title, const QByteArray& pdf, const JobOptions& options) {
