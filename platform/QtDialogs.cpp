@@ -331,9 +331,12 @@ private:
                 const auto* width = page.findChild<QDoubleSpinBox*>("pageWidth");
                 const auto* height = page.findChild<QDoubleSpinBox*>("pageHeight");
                 const auto unit = QPageSize::Unit(units->currentData().value<QPageLayout::Unit>());
+                // The measures as the paper lies, as they were shown.
                 if (width && height) {
-                    const QSizeF mm = QPageSize(QSizeF(width->value(), height->value()), unit).size(QPageSize::Millimeter);
-                    m_choice.paperMm = QSizeF(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height()));
+                    const QSizeF mm = QPageSize(QSizeF(width->value(), height->value()), unit, QString(),
+                                                QPageSize::ExactMatch)
+                                          .size(QPageSize::Millimeter);
+                    m_choice.paperMm = m_choice.landscape ? mm.transposed() : mm;
                 }
             }
         }

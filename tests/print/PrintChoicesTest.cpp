@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -155,6 +156,27 @@ TEST_F(RealPrinters, ThePaperChosenIsThePaperPrinted) {
         EXPECT_EQ(shown, row.chosen.value_or(row.form));
         EXPECT_EQ(jobs.back().media, row.media);
     }
+}
+
+// A paper the driver does not list shows as its measures on the Properties page and prints as it is.
+TEST_F(RealPrinters, AFormOfItsOwnPaperKeepsItThroughTheProperties) {
+    const RealDialog real;
+    const auto report = framed(QSizeF(180, 120), false, 10);
+    PrinterChoice onQueue;
+    onQueue.printer = "Plain";
+    PrinterSettings::setChoice("Framed", onQueue);
+    QSizeF shown;
+    answerSetUp([&](QDialog& page) {
+        EXPECT_FALSE(combo(page, "pageSizeCombo").currentData().isValid()) << "the custom size";
+        combo(page, "unitCombo").setCurrentIndex(0);
+        shown = QSizeF(page.findChild<QDoubleSpinBox*>("pageWidth")->value(), page.findChild<QDoubleSpinBox*>("pageHeight")->value());
+    });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(shown, QSizeF(180, 120));
+    const auto job = cups->jobs("Plain").back();
+    EXPECT_EQ(job.media, "Custom.180.0x120.0mm");
+    EXPECT_EQ(PrinterSettings::choice("Framed").paperMm, QSizeF(180, 120));
+    EXPECT_NEAR(pageSizeMm(job.document).width(), 180, 0.5);
 }
 
 // Pages per sheet, two sides, last page first, the driver's tray and a page set, each as the print
