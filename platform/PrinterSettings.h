@@ -23,7 +23,7 @@ struct PrinterChoice {
     QString pageSet;          // empty: every page; "odd" or "even"
     bool reverse = false;     // last page first
     bool collate = true;      // copies of a job of several pages kept together
-    int pagesPerSheet = 1;    // 1, 2, 4, 6, 9 or 16
+    int pagesPerSheet = 0;    // 1, 2, 4, 6, 9 or 16; 0: as the printer's saved options say
     QString sheetLayout;      // how they lie on the sheet ("lrtb", ...); empty: the print system's
     // The driver's own options of the printer (keyword, choice), as its Properties page set them.
     std::vector<std::pair<QString, QString>> driverOptions;

@@ -458,7 +458,7 @@ bool QtDialogs::printerSetup(const QString& key) {
         // A file holds the pages as they are: no sheets, sides or driver.
         chosen.sides.clear();
         chosen.pageSet.clear();
-        chosen.pagesPerSheet = 1;
+        chosen.pagesPerSheet = 0;
         chosen.sheetLayout.clear();
         chosen.driverOptions.clear();
     } else {

@@ -161,11 +161,11 @@ std::vector<PrintSystem::Option> furtherOptions(const PrinterChoice& choice) {
         o.emplace_back(QStringLiteral("outputorder"), QStringLiteral("reverse"));
     if (choice.copies > 1)
         o.emplace_back(QStringLiteral("collate"), choice.collate ? QStringLiteral("true") : QStringLiteral("false"));
-    if (choice.pagesPerSheet > 1) {
+    // One page per sheet chosen in the dialog is said too: the printer's saved options may say more.
+    if (choice.pagesPerSheet > 0)
         o.emplace_back(QStringLiteral("number-up"), QString::number(choice.pagesPerSheet));
-        if (!choice.sheetLayout.isEmpty())
-            o.emplace_back(QStringLiteral("number-up-layout"), choice.sheetLayout);
-    }
+    if (choice.pagesPerSheet > 1 && !choice.sheetLayout.isEmpty())
+        o.emplace_back(QStringLiteral("number-up-layout"), choice.sheetLayout);
     for (const auto& option : choice.driverOptions)
         o.push_back(option);
     return o;
