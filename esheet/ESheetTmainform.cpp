@@ -241,10 +241,12 @@ void Tmainform::printPlainList(int raceKey) {
     sheet.QRLabel16->caption = QString::number(m_hens);
     sheet.QRLabel17->caption = QString::number(m_cocks + m_hens);
     sheet.openEntries(raceKey);
-    // The flyer sees the list before it prints; both show the same pages.
+    sheet.QuickRep1.title = EntrySheetPrinting::jobName(QStringLiteral("Entry Sheet"), race("racepoint"), race("racedate"));
+    // The flyer sees the list before it prints; both show the same pages. Printed from the preview,
+    // it is not printed again.
     const ReportDocument list = ReportLayout::run(sheet.QuickRep1);
-    ReportOutput::preview(list);
-    ReportOutput::printDirect(list);
+    if (!ReportOutput::preview(list))
+        ReportOutput::printDirect(list);
     sheet.ADOQuery1.Close();
 }
 

@@ -5,13 +5,20 @@
 
 namespace EntrySheetPrinting {
 
+QString jobName(const QString& sheet, const QString& racePoint, const QString& raceDate) {
+    const QString race = QStringList{racePoint.trimmed(), raceDate.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    return race.isEmpty() ? sheet : sheet + QStringLiteral(" - ") + race;
+}
+
 void run(const EntrySheetMember& member, const EntrySheetLayout& layout, Query& rows,
          const SheetHeaderValues& header) {
     EntrySheetForm form(layout);
     // Jobs are named as the flyer knows the sheet: its federation's or club's title where the member
-    // writes one, else as the plain list is.
-    form.setTitle(member.title && !member.title->trimmed().isEmpty() ? member.title->trimmed()
-                                                                       : QStringLiteral("Entry Sheet"));
+    // writes one, else its code; and the race.
+    const QString sheet = member.title && !member.title->trimmed().isEmpty()
+                              ? member.title->trimmed()
+                              : QStringLiteral("Entry Sheet %1").arg(member.code);
+    form.setTitle(jobName(sheet, header.racePoint, header.raceDate));
     form.write(EntrySheetFill::header(member, layout.cells, header));
 
     // Each column once; a column the row source lacks (POOL11 of raceorder) reads as empty.

@@ -29,10 +29,11 @@ QMargins Dialogs::windowFrame() {
     return QMargins(4, 30, 4, 4);
 }
 
-void Dialogs::preview(const ReportDocument& doc) {
+bool Dialogs::preview(const ReportDocument& doc) {
     ReportPreview window(doc);
     Application::ModalScope scope;
     window.exec();
+    return window.printed();
 }
 
 QString Dialogs::inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {

@@ -54,9 +54,9 @@ public:
     // Printer set-up dialog for the printer kept under key (PrinterSettings::printer): true when the
     // flyer confirmed it; false on Cancel.
     virtual bool printerSetup(const QString& key = {}) = 0;
-    // The preview window of a laid-out report, modal; the flyer may print from it. By default the
-    // real window.
-    virtual void preview(const ReportDocument& doc);
+    // The preview window of a laid-out report, modal; the flyer may print from it. True when a job was
+    // printed from it. By default the real window.
+    virtual bool preview(const ReportDocument& doc);
     // Screen size in pixels, as the system reports it (the primary screen).
     virtual QSize screenSize() = 0;
     // The title bar and borders the window manager puts around a window that has them, as far as

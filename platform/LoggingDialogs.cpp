@@ -60,4 +60,7 @@ bool LoggingDialogs::printerSetup(const QString&) {
     return true;
 }
 
-void LoggingDialogs::preview(const ReportDocument& doc) { log(QStringLiteral("Preview"), doc.title); }
+bool LoggingDialogs::preview(const ReportDocument& doc) {
+    log(QStringLiteral("Preview"), doc.title);
+    return false;
+}

@@ -22,7 +22,7 @@ public:
                       QString& path) override;
     bool chooseColor(TColor& color) override;
     bool printerSetup(const QString& key = {}) override;
-    void preview(const ReportDocument& doc) override;
+    bool preview(const ReportDocument& doc) override;
     QSize screenSize() override { return QSize(1024, 768); }
 
 private:

@@ -1,6 +1,9 @@
 #include "PrintSystem.h"
 #include "CorvaneError.h"
+#include <QHash>
 #include <cups/cups.h>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +42,10 @@ QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
     throw CorvaneError(
         QStringLiteral("\"%1\" was not printed: the printer %2 did not take the job (%3).").arg(title, queue, reason),
         title);
+}
+
+[[noreturn]] void gone(const QString& queue) {
+    throw CorvaneError(QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(queue));
 }
 
 void cancel(const Spooler& c, const QString& queue, int job) {
@@ -81,28 +88,79 @@ bool anyQueue(const Spooler& c) {
     return any;
 }
 
-// The queue of printer, or the default queue when printer is empty. A named queue is checked when the
-// job is created (one request less per job).
-QString queueOn(const Spooler& c, const QString& printer) {
-    if (!printer.isEmpty())
-        return printer;
-    if (const char* d = cupsGetDefault2(c.get()))
-        return QString::fromUtf8(d);
+// The queue of name, or the user's default queue when name is empty, with the user's saved options.
+cups_dest_t* destination(const Spooler& c, const QString& name) {
+    const QByteArray n = name.toUtf8();
+    if (cups_dest_t* d = cupsGetNamedDest(c.get(), name.isEmpty() ? nullptr : n.constData(), nullptr))
+        return d;
     if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         throw CorvaneError(QString::fromLatin1(PrintSystem::NotRunning));
+    if (!name.isEmpty())
+        gone(name);
     if (!anyQueue(c))
         throw CorvaneError(QString::fromLatin1(PrintSystem::NoPrinter));
     throw CorvaneError(QStringLiteral("No printer is chosen as the default. Choose one in the system's printer settings."));
+}
+
+// The destination's options that describe the printer rather than a job (its state, supplies, make).
+bool describesPrinter(const char* name) {
+    static const char* const prefixes[] = {"printer-", "marker-", "device-uri", "auth-info-required", "media-supported"};
+    for (const char* p : prefixes)
+        if (std::strncmp(name, p, std::strlen(p)) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
 
 namespace PrintSystem {
 
-int send(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options) {
-    Spooler c;
-    const QString queue = queueOn(c, printer);
+struct Printer::Data {
+    Spooler spooler;
+    cups_dest_t* dest = nullptr;
+    QString name;
+    ~Data() { cupsFreeDests(dest ? 1 : 0, dest); }
+};
+
+Printer::Printer(const QString& name) : d(std::make_unique<Data>()) {
+    d->dest = destination(d->spooler, name);
+    d->name = QString::fromUtf8(d->dest->name);
+}
+
+Printer::~Printer() = default;
+
+QString Printer::name() const { return d->name; }
+
+QMarginsF Printer::marginsMm(QSizeF paperMm) const {
+    // Reading the driver's papers is the slow part of a job: a run asks once per queue and paper.
+    static QHash<QString, QMarginsF> known;
+    const int width = int(std::lround(paperMm.width() * 100)), length = int(std::lround(paperMm.height() * 100));
+    const QString key = QStringLiteral("%1 %2x%3").arg(d->name).arg(width).arg(length);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    cups_dinfo_t* info = cupsCopyDestInfo(d->spooler.get(), d->dest);
+    if (!info)
+        return {};
+    cups_size_t size{};
+    const bool found =
+        cupsGetDestMediaBySize(d->spooler.get(), d->dest, info, width, length, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    cupsFreeDestInfo(info);
+    const QMarginsF margins =
+        found ? QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0) : QMarginsF();
+    known.insert(key, margins);
+    return margins;
+}
+
+int Printer::send(const QString& title, const QByteArray& pdf, const JobOptions& options) {
+    const Spooler& c = d->spooler;
+    const QString& queue = d->name;
     Options o;
+    // As the system's own print command: the user's saved options of the queue first, then the choices.
+    for (int i = 0; i < d->dest->num_options; ++i)
+        if (!describesPrinter(d->dest->options[i].name))
+            o.add(d->dest->options[i].name, QString::fromUtf8(d->dest->options[i].value));
+    for (const auto& [name, value] : options.more)
+        o.add(name.toUtf8().constData(), value);
     if (!options.media.isEmpty())
         o.add("media", options.media);
     o.add("orientation-requested", QString::number(options.landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT));
@@ -113,7 +171,7 @@ int send(const QString& printer, const QString& title, const QByteArray& pdf, co
     const QByteArray q = queue.toUtf8(), t = title.toUtf8();
     const int job = cupsCreateJob(c.get(), q.constData(), t.constData(), o.count(), o.list());
     if (job == 0 && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-        throw CorvaneError(QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(queue));
+        gone(queue);
     if (job == 0)
         refused(title, queue, lastError());
     if (cupsStartDocument(c.get(), q.constData(), job, t.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {

@@ -3,6 +3,13 @@
 #include "PrinterSettings.h"
 #include "TitleBar.h"
 #include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +25,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <cups/ppd.h>
 
 namespace {
 
@@ -189,9 +197,210 @@ bool QtDialogs::chooseColor(TColor& color) {
     return true;
 }
 
+namespace {
+
+// The choices of the dialog's pages-per-sheet lists, in their order.
+const QStringList& sheetCounts() {
+    static const QStringList c{"1", "2", "4", "6", "9", "16"};
+    return c;
+}
+const QStringList& sheetLayouts() {
+    static const QStringList c{"lrtb", "lrbt", "rlbt", "rltb", "btlr", "btrl", "tblr", "tbrl"};
+    return c;
+}
+
+// The driver's option a list of the Properties page sets, or null for any other list.
+const ppd_option_t* driverOption(const QComboBox& box) {
+    const QVariant v = box.property("_q_ppd_option");
+    if (!v.isValid() || !QByteArray(v.metaType().name()).contains("ppd_option"))
+        return nullptr;
+    return *static_cast<const ppd_option_t* const*>(v.constData());
+}
+
+// The page that the dialog's Properties button opens (paper, orientation, pages per sheet, the
+// driver's options) is made from the driver's defaults whatever the printer was given, and made anew
+// for each printer chosen; a page never opened is read as those defaults. So the page is shown with
+// the choice (the form's own paper at first) each time it opens, and only what the flyer confirms on
+// it is taken back.
+class PropertiesPage : public QObject {
+public:
+    PropertiesPage(QPrintDialog& dialog, const PrinterChoice& kept) : m_dialog(dialog), m_choice(kept) {
+        m_driverOf = kept.printer;
+        dialog.installEventFilter(this);
+    }
+
+    // What the page holds for the printer chosen: its driver's options only when they are that
+    // printer's.
+    PrinterChoice choice(const QString& printer) const {
+        PrinterChoice c = m_choice;
+        if (printer != m_driverOf)
+            c.driverOptions.clear();
+        return c;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == &m_dialog && e->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+        else if (e->type() == QEvent::Show && watched != &m_dialog)
+            if (auto* page = qobject_cast<QDialog*>(watched); page && page->findChild<QComboBox*>("pageSizeCombo"))
+                opened(*page);
+        return false;
+    }
+
+private:
+    void opened(QDialog& page) {
+        // Margins of the printer's own are not offered: a form keeps its places. Nor are the job's
+        // own options of the print system (hold, billing, banners).
+        if (auto* margin = page.findChild<QWidget*>("leftMargin"); margin && qobject_cast<QGroupBox*>(margin->parentWidget()))
+            margin->parentWidget()->hide();
+        if (auto* tabs = page.findChild<QTabWidget*>("tabs"))
+            for (int i = tabs->count() - 1; i >= 0; --i)
+                if (tabs->widget(i)->inherits("QCupsJobWidget"))
+                    tabs->removeTab(i);
+        show(page);
+        if (!m_read.contains(&page)) {
+            m_read << &page;
+            connect(&page, &QDialog::finished, this, [this, p = QPointer<QDialog>(&page)](int result) {
+                if (p && result == QDialog::Accepted)
+                    read(*p);
+            });
+        }
+    }
+
+    void show(QDialog& page) {
+        if (auto* r = page.findChild<QRadioButton*>(m_choice.landscape ? "landscape" : "portrait"))
+            r->click();
+        auto* sizes = page.findChild<QComboBox*>("pageSizeCombo");
+        if (sizes && m_choice.paperSet()) {
+            const QPageSize want(m_choice.paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+            int at = -1, custom = -1;
+            for (int i = 0; i < sizes->count() && at < 0; ++i) {
+                const QVariant v = sizes->itemData(i);
+                if (!v.isValid())
+                    custom = i;
+                else if (v.value<QPageSize>().isEquivalentTo(want))
+                    at = i;
+            }
+            if (at >= 0) {
+                sizes->setCurrentIndex(at);
+            } else if (custom >= 0) {
+                sizes->setCurrentIndex(custom);
+                showCustom(page, want);
+            }
+        }
+        if (auto* n = page.findChild<QComboBox*>("pagesPerSheetCombo"))
+            n->setCurrentIndex(std::max<qsizetype>(0, sheetCounts().indexOf(QString::number(m_choice.pagesPerSheet))));
+        if (auto* l = page.findChild<QComboBox*>("pagesPerSheetLayoutCombo"))
+            l->setCurrentIndex(std::max<qsizetype>(0, sheetLayouts().indexOf(m_choice.sheetLayout)));
+        if (m_driverOf != printerShown())
+            return;
+        for (QComboBox* box : page.findChildren<QComboBox*>()) {
+            const ppd_option_t* o = driverOption(*box);
+            if (!o)
+                continue;
+            for (const auto& [keyword, value] : m_choice.driverOptions) {
+                if (keyword != QLatin1String(o->keyword))
+                    continue;
+                for (int i = 0; i < o->num_choices; ++i)
+                    if (value == QLatin1String(o->choices[i].choice) && box->findData(i) >= 0)
+                        box->setCurrentIndex(box->findData(i));
+            }
+        }
+    }
+
+    // A paper the printer does not list, as its measures in the page's own units.
+    static void showCustom(QDialog& page, const QPageSize& paper) {
+        auto* units = page.findChild<QComboBox*>("unitCombo");
+        auto* width = page.findChild<QDoubleSpinBox*>("pageWidth");
+        auto* height = page.findChild<QDoubleSpinBox*>("pageHeight");
+        auto* landscape = page.findChild<QRadioButton*>("landscape");
+        if (!units || !width || !height)
+            return;
+        const auto unit = units->currentData().value<QPageLayout::Unit>();
+        QSizeF size = paper.size(QPageSize::Unit(unit));
+        if (landscape && landscape->isChecked())
+            size.transpose();
+        width->setValue(size.width());
+        height->setValue(size.height());
+    }
+
+    void read(QDialog& page) {
+        const auto* landscape = page.findChild<QRadioButton*>("landscape");
+        m_choice.landscape = landscape && landscape->isChecked();
+        if (const auto* sizes = page.findChild<QComboBox*>("pageSizeCombo")) {
+            const QVariant v = sizes->currentData();
+            if (v.isValid()) {
+                m_choice.paperMm = v.value<QPageSize>().size(QPageSize::Millimeter);
+            } else if (const auto* units = page.findChild<QComboBox*>("unitCombo")) {
+                const auto* width = page.findChild<QDoubleSpinBox*>("pageWidth");
+                const auto* height = page.findChild<QDoubleSpinBox*>("pageHeight");
+                const auto unit = QPageSize::Unit(units->currentData().value<QPageLayout::Unit>());
+                // The measures as the paper lies, as they were shown.
+                if (width && height) {
+                    const QSizeF mm = QPageSize(QSizeF(width->value(), height->value()), unit, QString(),
+                                                QPageSize::ExactMatch)
+                                          .size(QPageSize::Millimeter);
+                    m_choice.paperMm = m_choice.landscape ? mm.transposed() : mm;
+                }
+            }
+        }
+        if (const auto* n = page.findChild<QComboBox*>("pagesPerSheetCombo"))
+            m_choice.pagesPerSheet = sheetCounts().value(n->currentIndex(), QStringLiteral("1")).toInt();
+        if (const auto* l = page.findChild<QComboBox*>("pagesPerSheetLayoutCombo"))
+            m_choice.sheetLayout = sheetLayouts().value(l->currentIndex());
+        m_choice.driverOptions.clear();
+        for (const QComboBox* box : page.findChildren<QComboBox*>())
+            if (const ppd_option_t* o = driverOption(*box); o && box->currentIndex() >= 0)
+                if (const int i = box->currentData().toInt(); i >= 0 && i < o->num_choices)
+                    m_choice.driverOptions.emplace_back(QLatin1String(o->keyword), QLatin1String(o->choices[i].choice));
+        m_driverOf = printerShown();
+    }
+
+    QString printerShown() const {
+        const auto* printers = m_dialog.findChild<QComboBox*>("printers");
+        return printers ? printers->currentText() : QString();
+    }
+
+    QPrintDialog& m_dialog;
+    PrinterChoice m_choice;
+    QString m_driverOf;
+    QList<QDialog*> m_read;
+};
+
+const char* sidesOf(QPrinter::DuplexMode mode, QPageLayout::Orientation orientation) {
+    switch (mode) {
+    case QPrinter::DuplexNone:
+        return "one-sided";
+    case QPrinter::DuplexLongSide:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    case QPrinter::DuplexAuto:
+        break;
+    }
+    return orientation == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+}
+
+QPrinter::DuplexMode duplexOf(const QString& sides) {
+    if (sides == QLatin1String("two-sided-long-edge"))
+        return QPrinter::DuplexLongSide;
+    if (sides == QLatin1String("two-sided-short-edge"))
+        return QPrinter::DuplexShortSide;
+    return QPrinter::DuplexNone;
+}
+
+const QStringList& pageSets() {
+    static const QStringList s{QString(), QStringLiteral("odd"), QStringLiteral("even")};
+    return s;
+}
+
+} // namespace
+
 bool QtDialogs::printerSetup(const QString& key) {
     // The dialog shows the choice kept for the report (its own paper the first time) and keeps what
-    // the flyer confirms: printer or file, paper, orientation, copies and pages.
+    // the flyer confirms: printer or file, paper, orientation, copies, pages and the further choices
+    // that reach the job. What would not reach it is not offered.
     QPrinter& printer = PrinterSettings::printer(key);
     const PrinterChoice kept = PrinterSettings::choice(key);
     printer.setDocName(kept.title);
@@ -209,36 +418,57 @@ bool QtDialogs::printerSetup(const QString& key) {
     printer.setCopyCount(std::max(1, kept.copies));
     printer.setPrintRange(kept.fromPage > 0 ? QPrinter::PageRange : QPrinter::AllPages);
     printer.setFromTo(std::max(0, kept.fromPage), std::max(0, kept.toPage));
-    const QPageSize shown = printer.pageLayout().pageSize();
+    if (!kept.sides.isEmpty())
+        printer.setDuplex(duplexOf(kept.sides));
+    printer.setPageOrder(kept.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setCollateCopies(kept.collate);
     QPrintDialog dlg(&printer, owner());
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
+    // One range of pages is what a job keeps; the colours of a PDF file are the form's.
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
+        if (auto* w = dlg.findChild<QWidget*>(name))
+            w->hide();
+    if (auto* colours = dlg.findChild<QWidget*>("colorMode"))
+        colours->setEnabled(false);
+    auto* pageSet = dlg.findChild<QComboBox*>("pageSetCombo");
+    if (pageSet)
+        pageSet->setCurrentIndex(std::max<qsizetype>(0, pageSets().indexOf(kept.pageSet)));
+    PropertiesPage properties(dlg, kept);
     {
         Application::ModalScope scope;
         if (dlg.exec() != QDialog::Accepted)
             return false;
     }
-    // The dialog hands back the printer's default paper (a driver's Letter) unless its page set-up
-    // chose another: the paper it showed stays then, so a form is not printed on the driver's paper.
-    if (printer.outputFormat() == QPrinter::NativeFormat &&
-        printer.pageLayout().pageSize().isEquivalentTo(QPrinterInfo(printer).defaultPageSize()) &&
-        !shown.isEquivalentTo(printer.pageLayout().pageSize()))
-        printer.setPageSize(shown);
-    PrinterChoice chosen;
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    PrinterChoice chosen = properties.choice(toFile ? QString() : printer.printerName());
     chosen.title = kept.title;
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
+    chosen.file.clear();
+    chosen.printer.clear();
+    if (toFile) {
         chosen.file = printer.outputFileName();
         if (chosen.file.isEmpty())
             chosen.file = QDir::home().filePath(kept.title + QStringLiteral(".pdf"));
     } else {
         chosen.printer = printer.printerName();
     }
-    const QPageLayout layout = printer.pageLayout();
-    chosen.paperMm = layout.pageSize().size(QPageSize::Millimeter);
-    chosen.landscape = layout.orientation() == QPageLayout::Landscape;
     chosen.copies = std::max(1, printer.copyCount());
+    chosen.fromPage = chosen.toPage = 0;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         chosen.fromPage = printer.fromPage();
         chosen.toPage = std::max(printer.fromPage(), printer.toPage());
+    }
+    chosen.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    chosen.collate = printer.collateCopies();
+    if (toFile) {
+        // A file holds the pages as they are: no sheets, sides or driver.
+        chosen.sides.clear();
+        chosen.pageSet.clear();
+        chosen.pagesPerSheet = 0;
+        chosen.sheetLayout.clear();
+        chosen.driverOptions.clear();
+    } else {
+        chosen.sides = QLatin1String(sidesOf(printer.duplex(), chosen.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+        chosen.pageSet = pageSet && pageSet->isEnabled() ? pageSets().value(pageSet->currentIndex()) : QString();
     }
     PrinterSettings::setChoice(key, chosen);
     return true;

@@ -14,12 +14,13 @@ namespace {
 // 720 device pixels per inch: text is drawn at its design scale (see ReportFont::FontScale).
 constexpr int PdfDpi = 720;
 
-QPageLayout layoutOf(const ReportPage& page) {
-    QSizeF mm(ReportUnits::toMm(page.size.width()), ReportUnits::toMm(page.size.height()));
-    if (page.landscape)
+QPageLayout layoutOf(const ReportPage& page, const ReportFiles::Placement& placed) {
+    const QSizeF sheet = placed.sheet.isEmpty() ? page.size : placed.sheet;
+    const bool landscape = placed.sheet.isEmpty() ? page.landscape : placed.landscape;
+    QSizeF mm(ReportUnits::toMm(sheet.width()), ReportUnits::toMm(sheet.height()));
+    if (landscape)
         mm.transpose();
-    return QPageLayout(QPageSize(mm, QPageSize::Millimeter), page.landscape ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait,
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
 }
 
@@ -29,22 +30,33 @@ QPageLayout layoutOf(const ReportPage& page) {
 
 // Draws every page into the open file; throws naming path when the writer fails.
 void drawPdf(const std::vector<const ReportPage*>& pages, const QString& title, QIODevice& out,
-             const QString& path) {
+             const QString& path, const ReportFiles::Placing& place = {}) {
     QPdfWriter writer(&out);
     writer.setResolution(PdfDpi);
     writer.setCreator(QStringLiteral("Corvane"));
     writer.setTitle(title);
-    writer.setPageLayout(layoutOf(*pages.front()));
+    auto placementOf = [&](const ReportPage& p) { return place ? place(p) : ReportFiles::Placement{}; };
+    ReportFiles::Placement placed = placementOf(*pages.front());
+    writer.setPageLayout(layoutOf(*pages.front(), placed));
     QPainter painter;
     if (!painter.begin(&writer))
         fail(path, QStringLiteral("the PDF writer could not start"));
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            writer.setPageLayout(layoutOf(*pages[i]));
+            placed = placementOf(*pages[i]);
+            writer.setPageLayout(layoutOf(*pages[i], placed));
             if (!writer.newPage())
                 fail(path, QStringLiteral("the PDF writer could not add a page"));
         }
+        if (placed.scale == 1 && placed.offset.isNull()) {
+            ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
+            continue;
+        }
+        painter.save();
+        painter.translate(placed.offset * (PdfDpi / ReportUnits::DesignDpi));
+        painter.scale(placed.scale, placed.scale);
         ReportRenderer::renderPage(*pages[i], painter, PdfDpi);
+        painter.restore();
     }
     if (!painter.end())
         fail(path, QStringLiteral("the PDF writer could not finish"));
@@ -66,12 +78,13 @@ std::vector<const ReportPage*> pagesOf(const std::vector<const ReportDocument*>&
 }
 
 // Writes the pages of docs into file's new file, which is left for its commit.
-void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath) {
+void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath,
+                 const ReportFiles::Placing& place) {
     QString title;
     const auto pages = pagesOf(docs, title, shownPath);
     if (!file.open())
         fail(shownPath, file.errorString());
-    drawPdf(pages, title, file.file(), shownPath);
+    drawPdf(pages, title, file.file(), shownPath, place);
 }
 
 const QRegularExpression& numberedName() {
@@ -100,25 +113,27 @@ int highestNumber(const QString& folder) {
 
 namespace ReportFiles {
 
-void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath) {
+void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath, const Placing& place) {
     // Absolute, so that no relative name is read as a Windows path.
     ReplacingFile file(QDir().absoluteFilePath(hostPath));
-    writeBeside(file, docs, hostPath);
+    writeBeside(file, docs, hostPath, place);
     if (!file.commit())
         fail(hostPath, file.errorString());
 }
 
-void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name) {
+void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name,
+              const Placing& place) {
     QString title;
     const auto pages = pagesOf(docs, title, name);
-    drawPdf(pages, title, out, name);
+    drawPdf(pages, title, out, name, place);
 }
 
-QString writeNumberedPdf(const std::vector<const ReportDocument*>& docs, const QString& jobFolder) {
+QString writeNumberedPdf(const std::vector<const ReportDocument*>& docs, const QString& jobFolder,
+                         const Placing& place) {
     const QString folder = QDir(jobFolder).absolutePath();
     const int first = highestNumber(folder) + 1;
     ReplacingFile file(numbered(folder, first));
-    writeBeside(file, docs, file.target());
+    writeBeside(file, docs, file.target(), place);
     const QString taken = file.commitUnderFreeName([&](int i) { return numbered(folder, first + i); });
     if (taken.isEmpty())
         fail(file.target(), file.errorString());

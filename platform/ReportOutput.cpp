@@ -6,10 +6,12 @@
 #include "ReportLayout.h"
 #include "PrintSystem.h"
 #include "PrinterSettings.h"
+#include "ReportPainterCanvas.h"
 #include "ReportUnits.h"
 #include <QDir>
 #include <QPageSize>
 #include <QBuffer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,39 +52,155 @@ QString mediaName(QSizeF portrait) {
     return QStringLiteral("Custom.%1x%2mm").arg(portrait.width(), 0, 'f', 1).arg(portrait.height(), 0, 'f', 1);
 }
 
-// The pages of the range chosen; a range wholly past the document prints nothing and says so.
+// The pages of the range chosen, last first when so chosen; a range wholly past the document prints
+// nothing and says so.
 ReportDocument chosenPages(const ReportDocument& doc, const PrinterChoice& choice) {
-    if (choice.fromPage <= 0)
+    if (choice.fromPage <= 0 && !choice.reverse)
         return doc;
-    const int last = std::max(choice.fromPage, choice.toPage);
-    if (choice.fromPage > doc.pageCount())
-        notPrinted(doc, QStringLiteral("it has %1 page(s), none of them in the pages %2 to %3 chosen in the printer set-up.")
-                            .arg(doc.pageCount())
-                            .arg(choice.fromPage)
-                            .arg(last));
     ReportDocument out;
     out.title = doc.title;
     out.printerKey = doc.printerKey;
-    for (int i = choice.fromPage; i <= std::min(last, doc.pageCount()); ++i)
-        out.pages.push_back(doc.pages[size_t(i - 1)]);
+    if (choice.fromPage <= 0) {
+        out.pages = doc.pages;
+    } else {
+        const int last = std::max(choice.fromPage, choice.toPage);
+        if (choice.fromPage > doc.pageCount())
+            notPrinted(doc, QStringLiteral("it has %1 page(s), none of them in the pages %2 to %3 chosen in the printer set-up.")
+                                .arg(doc.pageCount())
+                                .arg(choice.fromPage)
+                                .arg(last));
+        for (int i = choice.fromPage; i <= std::min(last, doc.pageCount()); ++i)
+            out.pages.push_back(doc.pages[size_t(i - 1)]);
+    }
+    if (choice.reverse)
+        std::reverse(out.pages.begin(), out.pages.end());
     return out;
 }
 
-// The document as a PDF file (the PDF folder's very pages, whole, at their own origin whatever the
-// printer's margins) handed to the print system as one job with the paper, orientation, copies and
-// pages chosen; the job is checked in the print system's own state once it is sent.
+// The box of what a page puts on paper (design pixels): white and empty items put nothing.
+QRectF inkOf(const ReportPage& page) {
+    QRectF ink;
+    auto add = [&ink](QRectF r, const QRectF& clip = {}) {
+        if (!clip.isNull())
+            r = r.intersected(clip);
+        if (r.width() > 0 || r.height() > 0)
+            ink = ink.isNull() ? r : ink.united(r);
+    };
+    auto seen = [](TColor c) { return c != clNone && ReportPainterCanvas::printColor(c) != QColor(Qt::white); };
+    for (const ReportItem& it : page.items) {
+        switch (it.kind) {
+        case ReportItem::Kind::Fill:
+            if (seen(it.brush))
+                add(it.rect);
+            break;
+        case ReportItem::Kind::Rect:
+            if (seen(it.brush) || (seen(it.pen) && it.penWidth > 0))
+                add(it.rect);
+            break;
+        case ReportItem::Kind::Line:
+            if (seen(it.pen) && it.penWidth > 0) {
+                const double h = it.penWidth / 2;
+                add(QRectF(it.p1, it.p2).normalized().adjusted(-h, -h, h, h));
+            }
+            break;
+        case ReportItem::Kind::Text:
+            if (!it.text.trimmed().isEmpty() && seen(it.font.color))
+                add(it.rect, it.clip);
+            break;
+        case ReportItem::Kind::Image:
+            add(it.rect, it.clip);
+            break;
+        case ReportItem::Kind::Art:
+            if (it.art)
+                add(it.rect);
+            break;
+        }
+    }
+    return ink;
+}
+
+// Pages put on a sheet of paperMm (upright) lying as landscape says, of which the printer cannot print
+// on marginsMm. A page whose ink lies in the printable area prints as it is; another is scaled down,
+// just enough for its ink to fit, and its ink centred in that area. Which way a driver turns a
+// landscape sheet is its own: such a sheet keeps the wider of the two margins on either side.
+ReportFiles::Placing placedOn(QSizeF paperMm, bool landscape, QMarginsF marginsMm) {
+    QMarginsF m = marginsMm;
+    QSizeF sheetMm = paperMm;
+    if (landscape) {
+        const double across = std::max(m.top(), m.bottom()), along = std::max(m.left(), m.right());
+        m = QMarginsF(across, along, across, along);
+        sheetMm.transpose();
+    }
+    const QSizeF sheet(ReportUnits::mm(sheetMm.width()), ReportUnits::mm(sheetMm.height()));
+    const QRectF printable = QRectF(QPointF(), sheet).marginsRemoved(
+        QMarginsF(ReportUnits::mm(m.left()), ReportUnits::mm(m.top()), ReportUnits::mm(m.right()), ReportUnits::mm(m.bottom())));
+    return [=](const ReportPage& page) {
+        ReportFiles::Placement p{sheet, landscape};
+        const QRectF ink = inkOf(page);
+        constexpr double slack = 0.01;
+        if (ink.isNull() || printable.adjusted(-slack, -slack, slack, slack).contains(ink) || printable.isEmpty())
+            return p;
+        p.scale = 1;
+        if (ink.width() > printable.width())
+            p.scale = printable.width() / ink.width();
+        if (ink.height() > printable.height())
+            p.scale = std::min(p.scale, printable.height() / ink.height());
+        p.offset = printable.center() - ink.center() * p.scale;
+        return p;
+    };
+}
+
+// The print system's names of the further choices of the set-up dialog.
+std::vector<PrintSystem::Option> furtherOptions(const PrinterChoice& choice) {
+    std::vector<PrintSystem::Option> o;
+    if (!choice.sides.isEmpty())
+        o.emplace_back(QStringLiteral("sides"), choice.sides);
+    if (!choice.pageSet.isEmpty())
+        o.emplace_back(QStringLiteral("page-set"), choice.pageSet);
+    if (choice.reverse)
+        o.emplace_back(QStringLiteral("outputorder"), QStringLiteral("reverse"));
+    if (choice.copies > 1)
+        o.emplace_back(QStringLiteral("collate"), choice.collate ? QStringLiteral("true") : QStringLiteral("false"));
+    // One page per sheet chosen in the dialog is said too: the printer's saved options may say more.
+    if (choice.pagesPerSheet > 0)
+        o.emplace_back(QStringLiteral("number-up"), QString::number(choice.pagesPerSheet));
+    if (choice.pagesPerSheet > 1 && !choice.sheetLayout.isEmpty())
+        o.emplace_back(QStringLiteral("number-up-layout"), choice.sheetLayout);
+    for (const auto& option : choice.driverOptions)
+        o.push_back(option);
+    return o;
+}
+
+// The document as a PDF file (the PDF folder's very pages, at their own origin, unless their ink
+// would leave the paper or the printer's printable area) handed to the print system as one job with
+// the paper, orientation, copies, pages and further choices made; the job is checked in the print
+// system's own state once it is sent.
 void printOn(const ReportDocument& doc, const PrinterChoice& choice) {
+    PrintSystem::Printer printer(choice.printer);
+    const ReportPage& first = doc.pages.front();
+    const QSizeF paper = choice.paperSet() ? choice.paperMm : portraitMm(first);
+    const bool landscape = choice.paperSet() ? choice.landscape : first.landscape;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    ReportFiles::writePdf({&doc}, pdf, doc.title);
-    const ReportPage& first = doc.pages.front();
+    ReportFiles::writePdf({&doc}, pdf, doc.title, placedOn(paper, landscape, printer.marginsMm(paper)));
     PrintSystem::JobOptions options;
-    options.media = mediaName(choice.paperSet() ? choice.paperMm : portraitMm(first));
-    options.landscape = choice.paperSet() ? choice.landscape : first.landscape;
+    options.media = mediaName(paper);
+    options.landscape = landscape;
     options.copies = std::max(1, choice.copies);
     options.fromPage = choice.fromPage;
     options.toPage = choice.toPage;
-    PrintSystem::send(choice.printer, doc.title, pdf.data(), options);
+    options.more = furtherOptions(choice);
+    printer.send(doc.title, pdf.data(), options);
+}
+
+// A file holds the pages on their own paper, or on the paper chosen for it when that is another.
+ReportFiles::Placing filePlacing(const ReportDocument& doc, const PrinterChoice& choice) {
+    if (!choice.paperSet())
+        return {};
+    const bool other = std::any_of(doc.pages.begin(), doc.pages.end(), [&](const ReportPage& p) {
+        return p.landscape != choice.landscape || !samePaper(portraitMm(p), choice.paperMm);
+    });
+    return other ? placedOn(choice.paperMm, choice.landscape, {}) : ReportFiles::Placing{};
 }
 
 // One job: to the test hook, to the CORVANE_PRINT_TO folder, to the file chosen in the set-up
@@ -99,11 +217,11 @@ void sendJob(const ReportDocument& doc, const PrinterChoice& choice) {
     if (!folder.isEmpty()) {
         if (!QDir().mkpath(folder))
             notPrinted(doc, QStringLiteral("the folder %1 cannot be made").arg(folder));
-        ReportFiles::writeNumberedPdf({&pages}, folder);
+        ReportFiles::writeNumberedPdf({&pages}, folder, filePlacing(pages, choice));
         return;
     }
     if (!choice.file.isEmpty()) {
-        ReportFiles::writePdf({&pages}, choice.file);
+        ReportFiles::writePdf({&pages}, choice.file, filePlacing(pages, choice));
         return;
     }
     printOn(doc, choice);
@@ -136,14 +254,14 @@ namespace ReportOutput {
 
 QString printToFolder() { return qEnvironmentVariable("CORVANE_PRINT_TO"); }
 
-void preview(const Report& report) { preview(ReportLayout::run(report)); }
+bool preview(const Report& report) { return preview(ReportLayout::run(report)); }
 
-void preview(const ReportDocument& doc) {
+bool preview(const ReportDocument& doc) {
     if (previewHook()) {
         previewHook()(doc);
-        return;
+        return false;
     }
-    Dialogs::instance().preview(doc);
+    return Dialogs::instance().preview(doc);
 }
 
 bool print(const Report& report) {

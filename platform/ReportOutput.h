@@ -17,8 +17,9 @@ class Report;
 namespace ReportOutput {
 
 // Shows the laid-out report in the preview window (Dialogs::preview), modally; the window can print it.
-void preview(const Report& report);
-void preview(const ReportDocument& doc);
+// True when it was printed from the window.
+bool preview(const Report& report);
+bool preview(const ReportDocument& doc);
 
 // The printer set-up dialog (Dialogs::printerSetup), then one print job on the printer chosen there.
 // Cancel prints nothing and returns false; true once the job is handed over. A report with no page

@@ -156,5 +156,6 @@ bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void ReportPreview::PrintButtonClick() {
-    ReportOutput::print(m_doc);
+    if (ReportOutput::print(m_doc))
+        m_printed = true;
 }

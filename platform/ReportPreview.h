@@ -16,6 +16,8 @@ public:
     explicit ReportPreview(ReportDocument doc, QWidget* parent = nullptr);
 
     int currentPage() const { return m_page; } // 0-based
+    // Whether a job was printed from the window.
+    bool printed() const { return m_printed; }
     void showPage(int page);
     void setZoom(Zoom zoom);
     // Device pixels per inch the page is drawn at for the present zoom.
@@ -44,6 +46,7 @@ private:
     ReportDocument m_doc;
     int m_page = 0;
     Zoom m_zoom = Zoom::WholePage;
+    bool m_printed = false;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_view = nullptr;
 };

@@ -166,7 +166,7 @@ TEST_F(Corvanes, PlainListCountsCocksAndHensAndListsInEntryOrder) {
         const Run r = corvanes({"", QString::number(race), order, "0"});
         EXPECT_EQ(r.exitCode, 0) << r.messages.join('\n').toStdString();
         // The list is previewed, then printed: to the folder, as every job.
-        EXPECT_EQ(r.messages, QStringList{"Preview: Entry Sheet"});
+        EXPECT_EQ(r.messages, QStringList{"Preview: Entry Sheet - Penrith 05/03/2007"});
         ASSERT_EQ(r.pdfs.size(), 1);
         const QString text = pdfText(r.pdfs[0]);
         const QString flat = text.simplified();
@@ -439,7 +439,7 @@ TEST_F(Corvanes, NoPrintSystemIsAnErrorNeverASilentSuccess) {
     const Run r = corvanes({"", QString::number(race), "0", "0"}, false);
     had ? qputenv("CUPS_SERVER", old) : qunsetenv("CUPS_SERVER");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.messages, (QStringList{"Preview: Entry Sheet", "Error: The print system is not running."}));
+    EXPECT_EQ(r.messages, (QStringList{"Preview: Entry Sheet - Penrith 05/03/2007", "Error: The print system is not running."}));
 }
 
 // The words are the program's own: one that looks like a toolkit option is read as a word in its

@@ -54,7 +54,7 @@ TEST_F(ESheetTmainformTest, JobRunsOncePerStartAndEndsTheProgram) {
     form->FormActivate();
     form->FormActivate(); // the window comes back to the front after printing: nothing more happens
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Entry Sheet");
+    EXPECT_EQ(jobs[0].title, "Entry Sheet - Penrith 05/03/2007");
     EXPECT_EQ(form->Cocks(), 1);
     EXPECT_EQ(form->Hens(), 1);
     EXPECT_EQ(form->ExitCode(), 0);
@@ -89,6 +89,56 @@ TEST_F(ESheetTmainformTest, PlainListIsPreviewedThenPrinted) {
     ASSERT_EQ(previewed[0].pageCount(), jobs[0].pageCount());
     EXPECT_EQ(ReportRecorder::record(previewed[0]).dump(), ReportRecorder::record(jobs[0]).dump());
     EXPECT_EQ(form->ExitCode(), 0);
+}
+
+// However the flyer leaves the preview, the plain list is printed once: by its Print button (then not
+// again on closing), or on closing it, also after the Print button's set-up dialog was cancelled.
+TEST_F(ESheetTmainformTest, PlainListIsPrintedOnceHoweverThePreviewIsLeft) {
+    const struct {
+        const char* way;
+        std::function<void(ScriptedDialogs&)> script;
+    } ways[] = {
+        {"closed", [](ScriptedDialogs& d) { d.expectPreview("Entry Sheet"); }},
+        {"printed from it", [](ScriptedDialogs& d) { d.expectPreviewPrinted("Entry Sheet").expectPrinterSetup(true); }},
+        {"its printing cancelled",
+         [](ScriptedDialogs& d) { d.expectPreviewPrinted("Entry Sheet").expectPrinterSetup(false); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        jobs.clear();
+        w.script(*dialogs);
+        auto form = newForm<ESheet::Tmainform>(QStringList{"", QString::number(race), "0", "0"});
+        form->FormActivate();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(form->ExitCode(), 0);
+    }
+}
+
+// Each job reads as itself in a shared queue: the sheet's code, or the title its member writes, and
+// the race; a race without its row gives the sheet alone.
+TEST_F(ESheetTmainformTest, JobsAreNamedAfterTheSheetAndTheRace) {
+    const struct {
+        QString code;
+        bool raceKnown;
+        const char* name;
+    } cases[] = {
+        {"", true, "Entry Sheet - Penrith 05/03/2007"},
+        {"STD", true, "Entry Sheet STD - Penrith 05/03/2007"},
+        {"BEN", true, "ZIZADER HOMING PIGEON CLUB - Penrith 05/03/2007"},
+        {"STD", false, "Entry Sheet STD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        jobs.clear();
+        if (c.code.isEmpty())
+            dialogs->expectPreview(c.name);
+        const int key = c.raceKnown ? race : race + 100;
+        auto form = newForm<ESheet::Tmainform>(QStringList{c.code, QString::number(key), "0", "0"});
+        form->FormActivate();
+        ASSERT_FALSE(jobs.empty());
+        EXPECT_EQ(jobs[0].title, c.name);
+    }
 }
 
 // raceorder takes what its columns hold: an entry's sex of four characters never stops the run.

@@ -4,7 +4,9 @@
 #include "Report.h"
 #include "ReportLabel.h"
 #include "ReportLayout.h"
+#include "PdfWords.h"
 #include "ReportPreview.h"
+#include "ReportUnits.h"
 #include "UiSession.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -148,8 +150,13 @@ TEST_F(ReportOutputTest, PreviewPagesThroughTheReportAndPrintsIt) {
     if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
         preview.grab().save(out + "/report-preview.png");
 
+    // The window tells whether it printed: not after a cancelled set-up dialog.
+    dialogs->expectPrinterSetup(false);
+    preview.PrintButton->click();
+    EXPECT_FALSE(preview.printed());
     dialogs->expectPrinterSetup(true);
     preview.PrintButton->click();
+    EXPECT_TRUE(preview.printed());
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].pageCount(), 3);
 }
@@ -184,6 +191,44 @@ TEST_F(ReportOutputTest, PreviewFitsTheWholePageToTheWindowWhenFirstShown) {
         EXPECT_LE(wide.width(), area->viewport()->width());
         EXPECT_GT(wide.width(), area->viewport()->width() - 40);
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    }
+}
+
+// Laid-out pages printed to a file on a smaller paper than their own: a page whose ink reaches past
+// that paper is scaled onto it, centred; one whose ink lies on it keeps its places.
+TEST_F(ReportOutputTest, PagesOnASmallerPaperChosenAreScaledOnlyWhereTheirInkWouldBeCut) {
+    ReportOutput::setPrintHook(nullptr);
+    QTemporaryDir dir;
+    const struct {
+        double omegaLeft; // px from the page's left
+        bool scaled;
+    } cases[] = {{650, true}, {300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.omegaLeft);
+        Report r;
+        r.title = "Corners";
+        auto& band = r.addBand(ReportBandType::Title, 900, "band");
+        band.addLabel("alpha", 0, 0, "Alpha");
+        band.addLabel("omega", c.omegaLeft, 500, "Omega");
+        const ReportDocument doc = ReportLayout::run(r);
+        const QString file = dir.filePath(QStringLiteral("corners-%1.pdf").arg(c.omegaLeft));
+        dialogs->expectPrinterChoice([&](PrinterChoice& p) {
+            p.file = file;
+            p.paperMm = QSizeF(148, 210);
+        });
+        ASSERT_TRUE(ReportOutput::print(doc));
+        const auto words = PdfWords::read(file);
+        const PdfWord* alpha = PdfWords::find(words, "Alpha");
+        const PdfWord* omega = PdfWords::find(words, "Omega");
+        ASSERT_TRUE(alpha && omega);
+        EXPECT_LE(omega->xMaxMm, 148);
+        const double left = ReportUnits::toMm(r.margins.left());
+        if (c.scaled) {
+            EXPECT_NEAR(alpha->xMinMm, 148 - omega->xMaxMm, 0.3) << "centred across";
+            EXPECT_LT(omega->xMinMm - alpha->xMinMm, ReportUnits::toMm(c.omegaLeft) - 5) << "scaled down";
+        } else {
+            EXPECT_NEAR(alpha->xMinMm, left, 0.3) << "in its place";
+        }
     }
 }
 

@@ -1,6 +1,6 @@
-// Printing through a real print system: a scheduler of the test's own with queues on drivers with and
-// without margins and custom sizes; what the program spools and what the drivers make of it are
-// compared word by word with the PDF folder's page.
+// What the program spools and what the drivers make of it, compared word by word with the PDF
+// folder's page; failures of the print system.
+#include "RealPrinters.h"
 #include "Connection.h"
 #include "EntrySheetLoft.h"
 #include "CupsScheduler.h"
@@ -33,169 +33,6 @@
 
 namespace {
 
-const QString GenericPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
-const QString ColourLaserPpd = "/usr/share/ppd/cupsfilters/Fuji_Xerox-DocuPrint_CM305_df-PDF.ppd";
-
-// The first page's size in millimetres, as pdfinfo reads it.
-QSizeF pageSizeMm(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {"-f", "1", "-l", "1", pdf});
-    p.waitForFinished(30000);
-    const auto m = QRegularExpression(R"(Page\s+1 size:\s+([\d.]+) x ([\d.]+) pts)")
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return {};
-    return QSizeF(m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72);
-}
-
-// The first page's turn as pdfinfo reads it (0, 90, 180, 270).
-int pageRotation(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(30000);
-    const auto m = QRegularExpression(R"(Page rot:\s+(\d+))").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// Every word of expected at its place on its page (within 0.2 mm) in actual, and no other word. A
-// driver that puts a landscape page on upright paper and turns the sheet (/Rotate 270) keeps the
-// words in the upright paper's measures; they are turned back before they are compared.
-void expectSameWords(const QString& expected, const QString& actual) {
-    const auto a = PdfWords::read(expected);
-    auto b = PdfWords::read(actual);
-    ASSERT_FALSE(a.empty()) << expected.toStdString();
-    ASSERT_EQ(a.size(), b.size()) << PdfWords::raw(actual).left(3000).toStdString();
-    if (pageRotation(actual) == 270) {
-        const double height = std::max(pageSizeMm(actual).width(), pageSizeMm(actual).height());
-        for (PdfWord& w : b)
-            w = PdfWord{w.text, height - w.yMaxMm, w.xMinMm, height - w.yMinMm, w.xMaxMm, w.page};
-    }
-    std::vector<bool> used(b.size());
-    int missing = 0;
-    for (const PdfWord& w : a) {
-        bool found = false;
-        for (size_t i = 0; i < b.size() && !found; ++i) {
-            const PdfWord& v = b[i];
-            found = !used[i] && v.text == w.text && v.page == w.page && std::abs(v.xMinMm - w.xMinMm) <= 0.2 &&
-                    std::abs(v.yMinMm - w.yMinMm) <= 0.2 && std::abs(v.xMaxMm - w.xMaxMm) <= 0.2 &&
-                    std::abs(v.yMaxMm - w.yMaxMm) <= 0.2;
-            if (found)
-                used[i] = true;
-        }
-        if (!found && ++missing <= 5)
-            ADD_FAILURE() << "\"" << w.text.toStdString() << "\" at " << w.xMinMm << ", " << w.yMinMm
-                          << " mm on page " << w.page + 1 << " is not in its place in " << actual.toStdString();
-    }
-    EXPECT_EQ(missing, 0);
-}
-
-QStringList sortedTexts(const QString& pdf) {
-    QStringList out;
-    for (const PdfWord& w : PdfWords::read(pdf))
-        out << w.text;
-    out.sort();
-    return out;
-}
-
-// One scheduler for the suite: starting it is the slow part.
-class RealPrinters : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        cups = new CupsScheduler;
-        if (!cups->ok())
-            return;
-        const bool made = cups->addQueue("Plain", cups->writePpd("Plain", 0, 0, 0, 0)) &&
-                          cups->addQueue("Margins", cups->writePpd("Margins", 18, 24, 10, 30)) &&
-                          (!QFileInfo::exists(ColourLaserPpd) || cups->addQueue("ColourLaser", ColourLaserPpd)) &&
-                          (!QFileInfo::exists(GenericPpd) || cups->addQueue("Generic", GenericPpd)) &&
-                          cups->addQueue("Refusing", cups->writePpd("Refusing", 0, 0, 0, 0)) &&
-                          cups->reject("Refusing") && cups->setDefault("Plain");
-        if (!made)
-            failed = cups->why();
-    }
-    static void TearDownTestSuite() {
-        delete cups;
-        cups = nullptr;
-    }
-
-    void SetUp() override {
-        if (!cups->ok())
-            GTEST_SKIP() << "No print system for this test: " << cups->why().toStdString();
-        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
-        CupsScheduler::pointAt(cups->socket());
-        PrinterSettings::reset();
-        qunsetenv("CORVANE_PRINT_TO");
-    }
-    void TearDown() override {
-        qunsetenv("CORVANE_PRINT_TO");
-        ui.finish();
-    }
-
-    // The report as the PDF folder prints it.
-    QString folderPage(const Report& report) {
-        const QString folder = tmp.filePath(QStringLiteral("folder-%1").arg(++folders));
-        qputenv("CORVANE_PRINT_TO", folder.toLocal8Bit());
-        ReportOutput::printDirect(report);
-        qunsetenv("CORVANE_PRINT_TO");
-        return folder + "/0001.pdf";
-    }
-
-    // Prints the report on queue through its set-up dialog; the job the queue got.
-    CupsScheduler::Job printOn(const Report& report, const QString& queue,
-                               std::function<void(PrinterChoice&)> choose = {}) {
-        const size_t before = cups->jobs(queue).size();
-        ui.dialogs->expectPrinterChoice([&](PrinterChoice& c) {
-            c.printer = queue;
-            if (choose)
-                choose(c);
-        });
-        EXPECT_TRUE(ReportOutput::print(report));
-        const auto after = cups->jobs(queue);
-        if (after.size() != before + 1) {
-            ADD_FAILURE() << "the queue " << queue.toStdString() << " got no job";
-            return {};
-        }
-        return after.back();
-    }
-
-    static std::unique_ptr<Report> sheet(const char* layoutClass) {
-        const EntrySheetLayout l = EntrySheetLayouts::find(layoutClass)();
-        auto r = ReportFormBuilder::build(l.form);
-        for (const QString& n : l.cells.allNames())
-            r->control<ReportLabel>(n).caption = "BLUE CHEQUER PIED";
-        r->title = "Entry Sheet";
-        return r;
-    }
-
-    // A pedigree painting with every empty label filled with a long ring text.
-    static std::unique_ptr<Report> painting() {
-        auto r = ReportFormBuilder::build(TPrintPed5GenNew::table());
-        for (const auto& band : r->bands())
-            for (const auto& c : band->controls())
-                if (auto* l = dynamic_cast<ReportLabel*>(c.get()); l && l->caption.isEmpty())
-                    l->caption = "NL-2019-1234567";
-        return r;
-    }
-
-    // Opens db on a loft of the entry-sheet layout (birds with breeders).
-    void makeLoft() {
-        EntrySheetLoft::create(tmp.filePath("corvan0.mdb"));
-        db.Open(tmp.filePath("corvan0.mdb"));
-    }
-    // The list report's rows: every bird.
-    static void openAll(BirdReportForm& report) {
-        report.ADOQuery1->setSQL("select * from birds order by prefix, ringyear, number");
-        report.ADOQuery1->Open();
-    }
-
-    static inline CupsScheduler* cups = nullptr;
-    static inline QString failed;
-    UiSession ui;
-    QTemporaryDir tmp;
-    Connection db;
-    int folders = 0;
-};
-
 TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
     // The Bird List over a loft with a few birds of long names.
     makeLoft();
@@ -224,9 +61,12 @@ TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
             ASSERT_TRUE(job.id);
             EXPECT_EQ(job.name, report->title);
             ASSERT_TRUE(cups->waitDone(queue, job.id)) << "the job did not complete";
-            // What the program spooled is the PDF folder's page.
+            // What the program spooled is the PDF folder's page: as it is where the driver has no
+            // margins, else at most scaled down as a whole.
             EXPECT_EQ(pageSizeMm(job.document), size);
-            expectSameWords(reference, job.document);
+            const WordPlacement at = queue == "Plain" ? WordPlacement{} : placementOf(reference, job.document);
+            EXPECT_LE(at.scale, 1.0);
+            expectSameWords(reference, job.document, at);
             // What the driver made of it: every word on the page, at its place where the paper
             // stands as the form's does (a driver may turn a landscape page onto upright paper).
             const QString out = cups->outputOf(queue);
@@ -234,19 +74,13 @@ TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
             EXPECT_NEAR(printed.width(), size.width(), 0.2);
             EXPECT_NEAR(printed.height(), size.height(), 0.2);
             EXPECT_EQ(sortedTexts(out), sortedTexts(reference));
-            expectSameWords(reference, out);
+            expectSameWords(reference, out, at);
+            if (queue == "Margins")
+                expectWithin(out, MarginsMm);
+            if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty())
+                QFile::copy(out, QStringLiteral("%1/printed-%2-%3.pdf").arg(grab, QString(name).replace(' ', '-'), queue));
         }
     }
-}
-
-// What the message of a failed print says; empty when it printed.
-QString failure(const std::function<void()>& print) {
-    try {
-        print();
-    } catch (const CorvaneError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 TEST_F(RealPrinters, ARefusedJobIsAFailureNamedAsTheFlyerKnowsTheReport) {
@@ -381,46 +215,24 @@ TEST_F(RealPrinters, TheSetUpDialogKeepsThePaperItShows) {
 // CORVANES prints one job per page on the default printer: a refused page ends the run with its
 // message and exit code 1, and no later page is sent.
 TEST_F(RealPrinters, CorvanesStopsAtARefusedPage) {
-    const QString install = tmp.filePath("root/c/halvik/corvane");
-    ASSERT_TRUE(QDir().mkpath(install));
-    EntrySheetLoft::create(install + "/corvan0.mdb");
-    int race = 0;
-    {
-        Connection c;
-        c.Open(install + "/corvan0.mdb");
-        EntrySheetLoft::setFlyer(c, "J Smith", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
-        race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
-        for (int i = 1; i <= 30; ++i) // two pages of 25 rows
-            EntrySheetLoft::addEntry(c, race, "NSW", "2006", QString::number(100 + i), "C", "BLUE BAR");
-    }
+    const int race = corvanesLoft(tmp.filePath("root"), 30); // two pages of 25 rows
     auto run = [&](const QString& defaultQueue) {
         EXPECT_TRUE(cups->setDefault(defaultQueue)) << cups->why().toStdString();
-        const QString log = tmp.filePath("dialogs.log");
-        QFile::remove(log);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CORVANE_ROOT", tmp.filePath("root"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("CORVANE_DIALOGS_LOG", log);
-        env.insert("CUPS_SERVER", cups->socket());
-        env.remove("CORVANE_PRINT_TO");
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), {"STD", QString::number(race), "0", "0"});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        QFile f(log);
-        f.open(QIODevice::ReadOnly);
-        return std::make_pair(p.exitCode(), QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts));
+        return runCorvanes(tmp.filePath("root"), "STD", race, cups->socket());
     };
     const auto [refusedCode, refusedLog] = run("Refusing");
     EXPECT_EQ(refusedCode, 1);
     ASSERT_EQ(refusedLog.size(), 1) << refusedLog.join('\n').toStdString();
-    EXPECT_TRUE(refusedLog[0].startsWith("Error: \"Entry Sheet\" was not printed: the printer Refusing did not take"))
+    EXPECT_TRUE(refusedLog[0].startsWith("Error: \"Entry Sheet STD - Penrith 05/03/2007\" was not printed: the printer "
+                                         "Refusing did not take"))
         << refusedLog[0].toStdString();
 
     const size_t before = cups->jobs("Plain").size();
     const auto [code, log] = run("Plain");
     EXPECT_EQ(code, 0) << log.join('\n').toStdString();
-    EXPECT_EQ(cups->jobs("Plain").size(), before + 2) << "one job per page";
+    const auto jobs = cups->jobs("Plain");
+    ASSERT_EQ(jobs.size(), before + 2) << "one job per page";
+    EXPECT_EQ(jobs.back().name, "Entry Sheet STD - Penrith 05/03/2007");
     EXPECT_TRUE(cups->setDefault("Plain"));
 }
 

@@ -129,7 +129,10 @@ bool CupsScheduler::setDefault(const QString& name) { return run("lpadmin", {"-d
 
 bool CupsScheduler::reject(const QString& name) { return run("cupsreject", {name}); }
 
-QString CupsScheduler::writePpd(const QString& name, double left, double bottom, double right, double top) {
+bool CupsScheduler::removeQueue(const QString& name) { return run("lpadmin", {"-x", name}); }
+
+QString CupsScheduler::writePpd(const QString& name, double left, double bottom, double right, double top,
+                                const QString& defaultPaper) {
     // Sizes A4, A5 and Letter with the margins given, custom sizes allowed; the job passes as PDF.
     struct Size {
         const char* name;
@@ -154,20 +157,22 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
                       .arg(bottom)
                       .arg(right)
                       .arg(top);
-    ppd += "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: A4\n";
+    ppd += "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: " +
+           defaultPaper + "\n";
     for (const Size& s : sizes)
         ppd += QStringLiteral("*PageSize %1/%1: \"<</PageSize[%2 %3]/ImagingBBox null>>setpagedevice\"\n")
                    .arg(s.name)
                    .arg(s.w)
                    .arg(s.h);
     ppd += "*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n"
-           "*DefaultPageRegion: A4\n";
+           "*DefaultPageRegion: " +
+           defaultPaper + "\n";
     for (const Size& s : sizes)
         ppd += QStringLiteral("*PageRegion %1/%1: \"<</PageSize[%2 %3]/ImagingBBox null>>setpagedevice\"\n")
                    .arg(s.name)
                    .arg(s.w)
                    .arg(s.h);
-    ppd += "*CloseUI: *PageRegion\n*DefaultImageableArea: A4\n";
+    ppd += "*CloseUI: *PageRegion\n*DefaultImageableArea: " + defaultPaper + "\n";
     for (const Size& s : sizes)
         ppd += QStringLiteral("*ImageableArea %1/%1: \"%2 %3 %4 %5\"\n")
                    .arg(s.name)
@@ -175,9 +180,14 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
                    .arg(bottom)
                    .arg(s.w - right)
                    .arg(s.h - top);
-    ppd += "*DefaultPaperDimension: A4\n";
+    ppd += "*DefaultPaperDimension: " + defaultPaper + "\n";
     for (const Size& s : sizes)
         ppd += QStringLiteral("*PaperDimension %1/%1: \"%2 %3\"\n").arg(s.name).arg(s.w).arg(s.h);
+    ppd += "*OpenUI *Duplex/Two-Sided: PickOne\n*OrderDependency: 20 AnySetup *Duplex\n*DefaultDuplex: None\n"
+           "*Duplex None/Off: \"\"\n*Duplex DuplexNoTumble/Long Edge: \"\"\n*Duplex DuplexTumble/Short Edge: \"\"\n"
+           "*CloseUI: *Duplex\n"
+           "*OpenUI *InputSlot/Tray: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n*DefaultInputSlot: Upper\n"
+           "*InputSlot Upper/Upper Tray: \"\"\n*InputSlot Lower/Lower Tray: \"\"\n*CloseUI: *InputSlot\n";
     ppd += "*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
     const QString path = m_dir.filePath(name + ".ppd");
     writeFile(path, ppd);
@@ -212,6 +222,9 @@ std::vector<CupsScheduler::Job> CupsScheduler::jobs(const QString& queue) const 
             continue;
         }
         const QString name = QString::fromUtf8(n);
+        char text[1024];
+        ippAttributeString(a, text, sizeof text);
+        j.attributes[name] = QString::fromUtf8(text);
         if (name == "job-id")
             j.id = ippGetInteger(a, 0);
         else if (name == "job-name")

@@ -24,9 +24,14 @@ public:
     bool addQueue(const QString& name, const QString& ppdPath);
     bool setDefault(const QString& name);
     bool reject(const QString& name);
+    // Deletes the queue, as the system's printer settings do.
+    bool removeQueue(const QString& name);
     QString outputOf(const QString& name) const { return m_dir.filePath("out/" + name); }
-    // A small PPD written here: a PDF printer with custom sizes and the margins given in points.
-    QString writePpd(const QString& name, double left, double bottom, double right, double top);
+    // A small PPD written here: a PDF printer with custom sizes and the margins given in points, the
+    // paper it uses unless told (A4, A5 or Letter), two-sided printing and two trays (InputSlot
+    // Upper, the default, and Lower).
+    QString writePpd(const QString& name, double left, double bottom, double right, double top,
+                     const QString& defaultPaper = QStringLiteral("A4"));
 
     struct Job {
         int id = 0;
@@ -35,6 +40,7 @@ public:
         QString media, pageRanges;
         int orientation = 0, copies = 0;
         QString document; // the spooled document, as the program sent it
+        std::map<QString, QString> attributes; // every attribute of the job, as text
     };
     // The jobs of a queue, oldest first.
     std::vector<Job> jobs(const QString& queue) const;

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "ReportDocument.h"
+#include "ReportOutput.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +188,12 @@ ScriptedDialogs& ScriptedDialogs::expectPreview(const QString& titlePart,
     return add(std::move(e));
 }
 
+ScriptedDialogs& ScriptedDialogs::expectPreviewPrinted(const QString& titlePart, Where w) {
+    Expectation e{Kind::Preview, titlePart, w};
+    e.printPreview = true;
+    return add(std::move(e));
+}
+
 ScriptedDialogs& ScriptedDialogs::expectPrinterChoice(std::function<void(PrinterChoice&)> choose, Where w) {
     Expectation e{Kind::PrinterSetup, {}, w};
     e.choose = std::move(choose);
@@ -313,10 +320,11 @@ bool ScriptedDialogs::printerSetup(const QString& key) {
     return true;
 }
 
-void ScriptedDialogs::preview(const ReportDocument& doc) {
+bool ScriptedDialogs::preview(const ReportDocument& doc) {
     auto e = take({Kind::Preview, {}, doc.title}, {doc.title});
     if (e && e->look)
         e->look(doc);
+    return e && e->printPreview && ReportOutput::print(doc);
 }
 
 int ScriptedDialogs::showForm(TForm& form) {

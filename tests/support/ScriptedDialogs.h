@@ -68,6 +68,9 @@ public:
     // pages it shows. The window is closed without printing.
     ScriptedDialogs& expectPreview(const QString& titlePart, std::function<void(const ReportDocument&)> look = {},
                                    Where w = Where::current());
+    // The preview window of a report whose title contains titlePart, printed with its Print button
+    // (which asks the printer set-up dialog next) and then closed.
+    ScriptedDialogs& expectPreviewPrinted(const QString& titlePart, Where w = Where::current());
     // The printer set-up dialog confirmed after the flyer changed the kept choice as choose does.
     ScriptedDialogs& expectPrinterChoice(std::function<void(PrinterChoice&)> choose, Where w = Where::current());
     // The printer keys of the set-up dialogs shown so far, in order.
@@ -119,7 +122,7 @@ public:
                       QString& path) override;
     bool chooseColor(TColor& color) override;
     bool printerSetup(const QString& key = {}) override;
-    void preview(const ReportDocument& doc) override;
+    bool preview(const ReportDocument& doc) override;
     QSize screenSize() override { return m_screen; }
     QMargins windowFrame() override { return m_frame; }
     std::optional<QColor> desktopColor() override { return m_desktop; }
@@ -140,6 +143,7 @@ private:
         std::function<bool(TForm&)> formMatches;
         std::function<void(TForm&)> user;
         std::function<void(const ReportDocument&)> look;
+        bool printPreview = false;
         std::function<void(PrinterChoice&)> choose;
     };
 

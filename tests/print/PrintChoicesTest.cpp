@@ -1,0 +1,378 @@
+// What the flyer chooses in the real set-up dialog is what the print system gets; a page is never cut
+// by the printer's margins; a printer gone or chosen as the user's own default.
+#include "RealPrinters.h"
+#include "Dialogs.h"
+#include "QtDialogs.h"
+#include "ReportUnits.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+void clickOk(QDialog& d) {
+    auto* box = d.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(box);
+    box->button(QDialogButtonBox::Ok)->click();
+}
+
+// Answers the next real set-up dialog as a flyer does: onDialog, when given, acts on the dialog; with
+// onPage the Properties page is opened, onPage looks at it and changes it, and the page is confirmed
+// (or cancelled with pageOk false); then the dialog is confirmed.
+void answerSetUp(std::function<void(QDialog& page)> onPage = {}, std::function<void(QDialog& dialog)> onDialog = {},
+                 bool pageOk = true) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no set-up dialog";
+            return;
+        }
+        if (onDialog)
+            onDialog(*dialog);
+        if (onPage) {
+            QTimer::singleShot(0, [=] {
+                auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!page || page == dialog) {
+                    ADD_FAILURE() << "the Properties page did not open";
+                    return;
+                }
+                onPage(*page);
+                if (pageOk)
+                    clickOk(*page);
+                else
+                    page->reject();
+            });
+            dialog->findChild<QPushButton*>("properties")->click();
+        }
+        clickOk(*dialog);
+    });
+}
+
+QComboBox& combo(QDialog& d, const char* name) {
+    auto* c = d.findChild<QComboBox*>(name);
+    if (!c)
+        throw std::runtime_error(std::string("no list ") + name);
+    return *c;
+}
+
+// The paper the Properties page shows.
+QPageSize::PageSizeId paperShown(QDialog& page) {
+    return combo(page, "pageSizeCombo").currentData().value<QPageSize>().id();
+}
+
+void choosePaper(QDialog& page, QPageSize::PageSizeId id) {
+    QComboBox& sizes = combo(page, "pageSizeCombo");
+    for (int i = 0; i < sizes.count(); ++i)
+        if (sizes.itemData(i).isValid() && sizes.itemData(i).value<QPageSize>().id() == id)
+            return sizes.setCurrentIndex(i);
+    ADD_FAILURE() << "the page offers no " << QPageSize(id).name().toStdString();
+}
+
+// One page of the paper given with a word in each corner, within a frame inset mm from its edges.
+std::unique_ptr<Report> framed(QSizeF paperMm, bool landscape, double inset) {
+    auto r = std::make_unique<Report>();
+    r->title = "Framed";
+    r->paperMm = paperMm;
+    r->landscape = landscape;
+    const double m = ReportUnits::mm(inset);
+    r->margins = QMarginsF(m, m, m, m);
+    const QSizeF page = landscape ? paperMm.transposed() : paperMm;
+    const double height = ReportUnits::mm(page.height()) - 2 * m - 1;
+    auto& band = r->addBand(ReportBandType::Title, height, "band");
+    band.frame = ReportFrame::all(clBlack, 2);
+    band.addLabel("alpha", 6, 6, "Alpha");
+    auto& omega = band.addLabel("omega", ReportUnits::mm(page.width()) - 2 * m - 60, height - 26, "Omega");
+    omega.caption = "Omega";
+    return r;
+}
+
+// The real set-up dialog for the tests of this file; the scripted one again afterwards.
+class RealDialog {
+public:
+    RealDialog() : m_old(Dialogs::install(std::make_shared<QtDialogs>())) {}
+    ~RealDialog() { Dialogs::install(m_old); }
+
+private:
+    std::shared_ptr<Dialogs> m_old;
+};
+
+// A form's paper, the paper the driver uses unless told, and the paper chosen on the Properties page
+// (none: the page is not opened): the paper the job asks for, which is also the one the page shows.
+TEST_F(RealPrinters, ThePaperChosenIsThePaperPrinted) {
+    struct Row {
+        const char* queue;
+        QPageSize::PageSizeId form;
+        bool landscape;
+        std::optional<QPageSize::PageSizeId> chosen;
+        const char* media;
+    };
+    const Row rows[] = {
+        {"Letter", QPageSize::A4, false, std::nullopt, "A4"},
+        {"Letter", QPageSize::A4, false, QPageSize::Letter, "Letter"},
+        {"Letter", QPageSize::Letter, false, QPageSize::A4, "A4"},
+        {"Letter", QPageSize::A4, true, QPageSize::A5, "A5"},
+        {"Plain", QPageSize::A4, false, QPageSize::Letter, "Letter"},
+    };
+    const RealDialog real;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.queue) + " choosing " + row.media);
+        PrinterSettings::reset();
+        const auto report = framed(QPageSize(row.form).size(QPageSize::Millimeter), row.landscape, 20);
+        PrinterChoice onQueue;
+        onQueue.printer = row.queue;
+        PrinterSettings::setChoice("Framed", onQueue);
+        std::optional<QPageSize::PageSizeId> shown;
+        std::optional<bool> shownLandscape;
+        std::function<void(QDialog&)> onPage;
+        if (row.chosen)
+            onPage = [&](QDialog& page) {
+                shown = paperShown(page);
+                shownLandscape = page.findChild<QRadioButton*>("landscape")->isChecked();
+                if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty())
+                    page.grab().save(QStringLiteral("%1/print-setup-%2-%3.png").arg(grab, row.queue, row.media));
+                choosePaper(page, *row.chosen);
+            };
+        answerSetUp(onPage);
+        ASSERT_TRUE(ReportOutput::print(*report));
+        auto jobs = cups->jobs(row.queue);
+        ASSERT_FALSE(jobs.empty());
+        EXPECT_EQ(jobs.back().media, row.media);
+        EXPECT_EQ(jobs.back().orientation, row.landscape ? 4 : 3);
+        if (row.chosen) {
+            EXPECT_EQ(shown, row.form) << "the page shows the form's paper first";
+            EXPECT_EQ(shownLandscape, row.landscape);
+        }
+        // The next dialog of the report shows the paper kept, and prints on it.
+        answerSetUp([&](QDialog& page) { shown = paperShown(page); });
+        ASSERT_TRUE(ReportOutput::print(*report));
+        jobs = cups->jobs(row.queue);
+        EXPECT_EQ(shown, row.chosen.value_or(row.form));
+        EXPECT_EQ(jobs.back().media, row.media);
+    }
+}
+
+// A paper the driver does not list shows as its measures on the Properties page and prints as it is.
+TEST_F(RealPrinters, AFormOfItsOwnPaperKeepsItThroughTheProperties) {
+    const RealDialog real;
+    const auto report = framed(QSizeF(180, 120), false, 10);
+    PrinterChoice onQueue;
+    onQueue.printer = "Plain";
+    PrinterSettings::setChoice("Framed", onQueue);
+    QSizeF shown;
+    answerSetUp([&](QDialog& page) {
+        EXPECT_FALSE(combo(page, "pageSizeCombo").currentData().isValid()) << "the custom size";
+        combo(page, "unitCombo").setCurrentIndex(0);
+        shown = QSizeF(page.findChild<QDoubleSpinBox*>("pageWidth")->value(), page.findChild<QDoubleSpinBox*>("pageHeight")->value());
+    });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(shown, QSizeF(180, 120));
+    const auto job = cups->jobs("Plain").back();
+    EXPECT_EQ(job.media, "Custom.180.0x120.0mm");
+    EXPECT_EQ(PrinterSettings::choice("Framed").paperMm, QSizeF(180, 120));
+    EXPECT_NEAR(pageSizeMm(job.document).width(), 180, 0.5);
+}
+
+// Pages per sheet, two sides, last page first, the driver's tray and a page set, each as the print
+// system names it; kept for the report's next dialog, which shows them again; a cancelled Properties
+// page changes nothing.
+TEST_F(RealPrinters, EveryChoiceOfTheDialogReachesTheJob) {
+    const RealDialog real;
+    const auto report = framed(QSizeF(210, 297), false, 20);
+    PrinterChoice onQueue;
+    onQueue.printer = "Plain";
+    PrinterSettings::setChoice("Framed", onQueue);
+    answerSetUp(
+        [](QDialog& page) {
+            combo(page, "pagesPerSheetCombo").setCurrentIndex(1); // 2 (2x1)
+            for (QComboBox* c : page.findChildren<QComboBox*>())
+                if (const int lower = c->findText("Lower Tray"); lower >= 0)
+                    c->setCurrentIndex(lower);
+        },
+        [](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>("duplexLong")->click();
+            dialog.findChild<QAbstractButton*>("reverse")->click();
+            if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty()) {
+                for (QPushButton* b : dialog.findChildren<QPushButton*>())
+                    if (b->text().contains("Options"))
+                        b->click();
+                dialog.grab().save(grab + "/print-setup-dialog.png");
+            }
+        });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    auto job = cups->jobs("Plain").back();
+    EXPECT_EQ(job.attributes["number-up"], "2");
+    EXPECT_EQ(job.attributes["sides"], "two-sided-long-edge");
+    EXPECT_EQ(job.attributes["outputorder"], "reverse");
+    EXPECT_EQ(job.attributes["InputSlot"], "Lower");
+    EXPECT_EQ(job.media, "A4");
+
+    // Kept: the page shows them; its Cancel keeps them; the job carries them again.
+    QString shownSheets, shownTray;
+    answerSetUp(
+        [&](QDialog& page) {
+            shownSheets = combo(page, "pagesPerSheetCombo").currentText();
+            for (QComboBox* c : page.findChildren<QComboBox*>())
+                if (c->findText("Lower Tray") >= 0)
+                    shownTray = c->currentText();
+            combo(page, "pagesPerSheetCombo").setCurrentIndex(2);
+        },
+        {}, false);
+    ASSERT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(shownSheets, "2 (2x1)");
+    EXPECT_EQ(shownTray, "Lower Tray");
+    job = cups->jobs("Plain").back();
+    EXPECT_EQ(job.attributes["number-up"], "2");
+    EXPECT_EQ(job.attributes["sides"], "two-sided-long-edge");
+    EXPECT_EQ(job.attributes["outputorder"], "reverse");
+    EXPECT_EQ(job.attributes["InputSlot"], "Lower");
+
+    // One sheet per page again and only the even pages.
+    answerSetUp([](QDialog& page) { combo(page, "pagesPerSheetCombo").setCurrentIndex(0); },
+                [](QDialog& dialog) { combo(dialog, "pageSetCombo").setCurrentIndex(2); });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    job = cups->jobs("Plain").back();
+    EXPECT_EQ(job.attributes.count("number-up") ? job.attributes["number-up"] : "1", "1");
+    EXPECT_EQ(job.attributes["page-set"], "even");
+}
+
+// On a driver with margins a page whose ink would fall in them is scaled down just enough and centred
+// in the printable area; a page that fits, or any page on a driver without margins, prints as it is.
+TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
+    struct Row {
+        const char* queue;
+        double inset; // mm from the paper's edges to the frame
+        bool landscape;
+        bool scaled;
+    };
+    const Row rows[] = {
+        {"Margins", 3, false, true},
+        {"Margins", 3, true, true},
+        {"Margins", 12, false, false},
+        {"Plain", 3, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.queue) + " inset " + std::to_string(row.inset) + (row.landscape ? " landscape" : ""));
+        PrinterSettings::reset();
+        const auto report = framed(QSizeF(210, 297), row.landscape, row.inset);
+        const QString reference = folderPage(*report);
+        const CupsScheduler::Job job = printOn(*report, row.queue);
+        ASSERT_TRUE(job.id);
+        ASSERT_TRUE(cups->waitDone(row.queue, job.id));
+        const QString out = cups->outputOf(row.queue);
+        const WordPlacement at = placementOf(reference, out);
+        if (!row.scaled) {
+            EXPECT_NEAR(at.scale, 1, 0.001);
+            expectSameWords(reference, job.document);
+            expectSameWords(reference, out);
+            continue;
+        }
+        // The frame comes just within the printable area: the direction it lacks more room in sets
+        // the scale. A landscape sheet keeps the wider of two opposite margins on either side.
+        const QSizeF page = row.landscape ? QSizeF(297, 210) : QSizeF(210, 297);
+        const QMarginsF m = row.landscape ? QMarginsF(MarginsMm.top(), MarginsMm.left(), MarginsMm.top(), MarginsMm.left())
+                                          : MarginsMm;
+        const QSizeF ink(page.width() - 2 * row.inset, page.height() - 2 * row.inset);
+        const double expected =
+            std::min((page.width() - m.left() - m.right()) / ink.width(), (page.height() - m.top() - m.bottom()) / ink.height());
+        EXPECT_NEAR(at.scale, expected, 0.005);
+        expectSameWords(reference, out, at);
+        expectWithin(out, MarginsMm);
+    }
+}
+
+// A printer deleted after the flyer chose it in the set-up dialog: said so, nothing printed anywhere.
+TEST_F(RealPrinters, APrinterGoneAfterTheSetUpPrintsNothing) {
+    ASSERT_TRUE(cups->addQueue("Leaving", cups->writePpd("Leaving", 0, 0, 0, 0))) << cups->why().toStdString();
+    const auto report = framed(QSizeF(210, 297), false, 20);
+    ui.dialogs->expectPrinterChoice([](PrinterChoice& c) {
+        c.printer = "Leaving";
+        EXPECT_TRUE(cups->removeQueue("Leaving")) << cups->why().toStdString();
+    });
+    const size_t plain = cups->jobs("Plain").size();
+    EXPECT_EQ(failure([&] { ReportOutput::print(*report); }),
+              "The printer Leaving is not set up any more. Choose another printer.");
+    EXPECT_EQ(cups->jobs("Plain").size(), plain);
+}
+
+// CORVANES prints on the printer chosen as the default with the system's printer options (lpoptions),
+// the user's own before the system-wide one, with the options saved for that printer, where the print
+// system itself has no default.
+TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
+    CupsScheduler cups;
+    if (!cups.ok())
+        GTEST_SKIP() << "No print system for this test: " << cups.why().toStdString();
+    ASSERT_TRUE(cups.addQueue("Mine", cups.writePpd("Mine", 0, 0, 0, 0)) &&
+                cups.addQueue("Office", cups.writePpd("Office", 0, 0, 0, 0)))
+        << cups.why().toStdString();
+    QTemporaryDir tmp;
+    const int race = corvanesLoft(tmp.filePath("root"), 3);
+    auto write = [](const QString& path, const QString& text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    };
+    struct Row {
+        const char* name;
+        std::function<void(const QString& home, const QString& system, const QProcessEnvironment& env)> choose;
+        const char* queue; // none: nothing printed
+    };
+    const Row rows[] = {
+        {"lpoptions -d with a saved option",
+         [&](const QString&, const QString&, const QProcessEnvironment& env) {
+             QProcess p;
+             p.setProcessEnvironment(env);
+             p.start("lpoptions", {"-h", cups.socket(), "-d", "Mine", "-o", "number-up=2"});
+             ASSERT_TRUE(p.waitForFinished(30000));
+             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+         },
+         "Mine"},
+        {"system-wide", [&](const QString&, const QString& system, const QProcessEnvironment&) {
+             write(system + "/lpoptions", "Default Office\n");
+         },
+         "Office"},
+        {"the user's before the system-wide",
+         [&](const QString& home, const QString& system, const QProcessEnvironment&) {
+             write(system + "/lpoptions", "Default Office\n");
+             write(home + "/.cups/lpoptions", "Default Mine\n");
+         },
+         "Mine"},
+        {"none", [](const QString&, const QString&, const QProcessEnvironment&) {}, nullptr},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString home = tmp.filePath(QStringLiteral("home%1").arg(++n)), system = tmp.filePath(QStringLiteral("etc%1").arg(n));
+        QDir().mkpath(home);
+        QDir().mkpath(system);
+        QProcessEnvironment env;
+        env.insert("HOME", home);
+        env.insert("CUPS_SERVERROOT", system);
+        QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
+        full.insert(env);
+        full.insert("CUPS_SERVER", cups.socket());
+        row.choose(home, system, full);
+        const size_t mine = cups.jobs("Mine").size(), office = cups.jobs("Office").size();
+        const auto [code, log] = runCorvanes(tmp.filePath("root"), "STD", race, cups.socket(), env);
+        if (!row.queue) {
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(log, QStringList{"Error: No printer is chosen as the default. Choose one in the system's printer settings."});
+            EXPECT_EQ(cups.jobs("Mine").size() + cups.jobs("Office").size(), mine + office);
+            continue;
+        }
+        EXPECT_EQ(code, 0) << log.join('\n').toStdString();
+        const auto jobs = cups.jobs(row.queue);
+        ASSERT_EQ(jobs.size(), (QString(row.queue) == "Mine" ? mine : office) + 1);
+        if (n == 1)
+            EXPECT_EQ(jobs.back().attributes.at("number-up"), "2") << "the option saved for the printer";
+    }
+}
+
+} // namespace
