@@ -106,15 +106,20 @@ void groundsFirst(std::vector<ReportItem>& items, size_t from, size_t to) {
 }
 
 // The text cut to at most width at the font, ending with the mark: at a blank where it can be, else
-// between letters. Empty when not even the mark fits.
-QString cut(const ReportFont& font, const QString& text, double width) {
+// between letters. Empty when not even the mark fits. Its width goes to *shownWidth, measured once.
+QString cut(const ReportFont& font, const QString& text, double width, double* shownWidth = nullptr) {
     const QString& mark = ReportFit::Mark;
     const double markWidth = ReportTextMetrics::width(font, mark);
     if (markWidth > width)
         return {};
     QString head = ReportTextMetrics::wrap(font, text, width - markWidth).constFirst();
-    while (!head.isEmpty() && (head.back() == ' ' || ReportTextMetrics::width(font, head + mark) > width))
+    double w = markWidth;
+    while (!head.isEmpty() && (head.back() == ' ' || (w = ReportTextMetrics::width(font, head + mark)) > width)) {
         head.chop(1);
+        w = markWidth;
+    }
+    if (shownWidth)
+        *shownWidth = w;
     return head + mark;
 }
 
@@ -143,10 +148,9 @@ Fitted toWidth(const ReportFont& font, const QString& text, double room) {
     }
     QString shown = text;
     if (wg * MinStretch > room) {
-        shown = cut(g, text, room / MinStretch);
+        shown = cut(g, text, room / MinStretch, &wg);
         if (shown.isEmpty())
             return {g, 1, {}, 0};
-        wg = ReportTextMetrics::width(g, shown);
     }
     const double stretch = std::min(1.0, room / wg);
     return {g, stretch, shown, wg * stretch};
@@ -317,8 +321,10 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
         else if (it.align == ReportAlignment::Right)
             while (inked.startsWith(' '))
                 inked.remove(0, 1);
-        const double w = ReportTextMetrics::width(it.font, inked);
-        if (inked.size() < it.text.size() && w * it.stretch <= avail + 0.01)
+        // Measured here only where the placed width does not already tell: toWidth measures a value.
+        const bool trimmed = inked.size() < it.text.size();
+        const double w = trimmed || it.fixed ? ReportTextMetrics::width(it.font, inked) : 0;
+        if (trimmed && w * it.stretch <= avail + 0.01)
             continue;
         Fitted f;
         if (it.fixed) { // narrower only, and whole
