@@ -70,8 +70,9 @@ PedigreeTexts fill(const PedigreeSnapshot& pedigree, PedigreeSource& loft) {
                                  : holderLines(FivePaintingBlocks::holderFont(b), paragraphs, b.holderWidth);
         out.lines(FivePaintingBlocks::holderName(b), lines);
         const QStringList& labels = FivePaintingBlocks::labelNames(i);
+        const QStringList kept = PedigreeParagraphs::blockLines(lines, labels.size());
         for (qsizetype k = 0; k < labels.size(); ++k)
-            out.caption(labels[k], lines.value(k)); // lines past the block are dropped
+            out.caption(labels[k], kept.value(k));
     }
     return out;
 }

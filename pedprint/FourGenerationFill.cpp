@@ -120,8 +120,9 @@ PedigreeTexts fourGenerationPainting(const PedigreeSnapshot& pedigree, PedigreeS
         const QStringList lines =
             it == paragraphs.end() ? QStringList() : holderLines(holderFont, it->second, b.holderWidth);
         out.lines(b.holder, lines);
+        const QStringList kept = PedigreeParagraphs::blockLines(lines, b.labels.size());
         for (qsizetype n = 0; n < b.labels.size(); ++n)
-            out.caption(b.labels[n], lines.value(n)); // lines past the block are not printed
+            out.caption(b.labels[n], kept.value(n));
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "PedigreeParagraphs.h"
 
+#include "ReportFit.h"
+#include <algorithm>
 #include "ReportTextMetrics.h"
 
 namespace PedigreeParagraphs {
@@ -37,6 +39,16 @@ QString shortColour(const QString& colour, int n) {
 
 QStringList holderLines(const ReportFont& font, const QStringList& paragraphs, double width) {
     return ReportTextMetrics::wrapLines(font, paragraphs, width - 2);
+}
+
+QStringList blockLines(const QStringList& lines, qsizetype count) {
+    if (count <= 0)
+        return {};
+    QStringList kept = lines.mid(0, count);
+    const QStringList dropped = lines.mid(count);
+    if (std::any_of(dropped.begin(), dropped.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }))
+        kept.back() = kept.back().trimmed() + ReportFit::Mark;
+    return kept;
 }
 
 } // namespace PedigreeParagraphs

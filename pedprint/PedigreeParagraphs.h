@@ -25,5 +25,8 @@ QString shortColour(const QString& colour, int n = 5);
 // Breaks paragraphs (each line break starting another) into the lines of a holder box width wide:
 // the box's text sits 1 px inside each edge.
 QStringList holderLines(const ReportFont& font, const QStringList& paragraphs, double width);
+// The first count of a holder's lines, for a block of count one-line labels: when a later line holds
+// text, the last one kept ends with "…", so a value cut at the block's foot says so.
+QStringList blockLines(const QStringList& lines, qsizetype count);
 
 } // namespace PedigreeParagraphs

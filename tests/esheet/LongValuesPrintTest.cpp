@@ -44,39 +44,6 @@ int phrases(const std::vector<PdfWord>& words, const QString& phrase, int page) 
     return n;
 }
 
-// The places where a long value prints cut without saying so: it starts, reads on word by word along its
-// line and stops short of its end on a word that does not end with the mark.
-QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value) {
-    const QString mark = QString(QChar(0x2026));
-    const QStringList parts = value.split(' ');
-    const auto reads = [&mark](const QString& printed, const QString& part) {
-        return printed == part || (printed.endsWith(mark) && part.startsWith(printed.chopped(1)));
-    };
-    QStringList out;
-    for (const PdfWord& first : words) {
-        if (first.text != parts[0])
-            continue;
-        const PdfWord* at = &first;
-        for (int k = 1; k < parts.size() && !at->text.endsWith(mark); ++k) {
-            const PdfWord* next = nullptr;
-            for (const PdfWord& w : words)
-                if (w.page == at->page && reads(w.text, parts[k]) && std::abs(w.yMinMm - at->yMinMm) < 0.5 &&
-                    w.xMinMm > at->xMaxMm - 0.05 && w.xMinMm - at->xMaxMm < 2.5)
-                    next = &w;
-            if (!next) {
-                out << QStringLiteral("'%1' ends at '%2' unmarked, page %3 at %4, %5 mm")
-                           .arg(value, at->text)
-                           .arg(at->page)
-                           .arg(at->xMinMm, 0, 'f', 1)
-                           .arg(at->yMinMm, 0, 'f', 1);
-                break;
-            }
-            at = next;
-        }
-    }
-    return out;
-}
-
 const QStringList longValues{"Bartholomew Featherstonehaugh-Montgomery", "1427 Wollombi Valley Road North",
                              "Hunter Valley Amalgamated Racing Pigeon Club", "Broken Hill Racecourse Release",
                              "Port Augusta Racecourse via the Eyre Highway Release Point North of the Gulf Rd",
@@ -170,7 +137,7 @@ TEST_F(LongValues, EveryCodePrintsEveryWordWholeAndAloneOnItsPage) {
             for (const QString& colour : colours)
                 colourCount[colour] += phrases(words, colour, 0);
             for (const QString& value : longValues) {
-                const QStringList cuts = unmarkedCuts(words, value);
+                const QStringList cuts = PdfWords::unmarkedCuts(words, value);
                 EXPECT_TRUE(cuts.isEmpty()) << cuts.join('\n').toStdString();
             }
             if (m.code == "ZAREZ")

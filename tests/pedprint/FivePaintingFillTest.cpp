@@ -133,7 +133,8 @@ TEST(FivePaintingFill, BlocksFollowTheTextRulesOfTheirGeneration) {
     }
     const QStringList holder = t.linesOf("QRRichText24");
     ASSERT_GT(holder.size(), 4) << holder.join('|').toStdString();
-    EXPECT_EQ(captions(t, 24), holder.mid(0, 3));
+    // The lines past the block are dropped; the last one kept says so.
+    EXPECT_EQ(captions(t, 24), (holder.mid(0, 2) << holder[2] + QChar(0x2026)));
     for (const QString& line : holder)
         EXPECT_LE(ReportTextMetrics::width(ReportFont::arial(9), line), 158.0) << line.toStdString();
 

@@ -202,14 +202,16 @@ TEST_F(FourGenerationTest, ThePaintingsBlocksTakeTheirHoldersLines) {
     const QString first = text(painting, "QRLabel46"), second = text(painting, "QRLabel47");
     EXPECT_TRUE(note.startsWith(first + ' ') && !second.isEmpty()) << first.toStdString();
     EXPECT_LE(ReportTextMetrics::width(ReportFont::arial(9), first), 238);
-    // Generation-4 cell 2 (page labels 80 to 83): ring, name, breeder, first notes line; "two" dropped.
-    EXPECT_EQ(text(painting, "QRLabel83"), "one");
-    // The bird's 16 lines keep the 16 px pitch down to line 16.
+    // Generation-4 cell 2 (page labels 80 to 83): ring, name, breeder, first notes line; "two" dropped,
+    // which the kept line's mark tells.
+    EXPECT_EQ(text(painting, "QRLabel83"), "one\u2026");
+    // The bird's 16 lines keep the 16 px pitch down to line 16, the last of them marked for the two
+    // dropped.
     const ReportRecorder rec = ReportRecorder::record(painting->report());
     for (int n : {12, 13, 16}) {
         const auto* e = rec.text(QStringLiteral("QRLabel%1").arg(n));
         ASSERT_TRUE(e) << n;
-        EXPECT_EQ(e->item.text, QStringLiteral("line %1").arg(n));
+        EXPECT_EQ(e->item.text, QStringLiteral("line %1").arg(n) + (n == 16 ? QStringLiteral("\u2026") : QString()));
         EXPECT_NEAR(e->item.rect.top(), mm(10) + 264 + 16 * (n - 1), 0.01) << n;
     }
 }

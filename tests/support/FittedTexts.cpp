@@ -62,4 +62,41 @@ QStringList problems(const ReportRecorder& rec, const QRectF& printable, const Q
     return out;
 }
 
+QStringList acrossStrokes(const ReportRecorder& rec) {
+    struct Stroke {
+        int page;
+        double x, top, bottom;
+    };
+    std::vector<Stroke> strokes;
+    for (const auto& e : rec.entries()) {
+        const ReportItem& it = e.item;
+        if (it.kind == ReportItem::Kind::Art && it.art && !it.art->size().isEmpty()) {
+            const double kx = it.rect.width() / it.art->size().width();
+            const double ky = it.rect.height() / it.art->size().height();
+            for (const QRectF& w : it.art->walls())
+                strokes.push_back({e.page, it.rect.left() + w.center().x() * kx, it.rect.top() + w.top() * ky,
+                                   it.rect.top() + w.bottom() * ky});
+        } else if (it.pen != clNone && it.penWidth > 0) {
+            if (it.kind == ReportItem::Kind::Line && std::abs(it.p1.x() - it.p2.x()) < 0.01)
+                strokes.push_back({e.page, it.p1.x(), std::min(it.p1.y(), it.p2.y()), std::max(it.p1.y(), it.p2.y())});
+            else if (it.kind == ReportItem::Kind::Rect)
+                for (double x : {it.rect.left(), it.rect.right()})
+                    strokes.push_back({e.page, x, it.rect.top(), it.rect.bottom()});
+        }
+    }
+    QStringList out;
+    for (const auto& e : rec.texts()) {
+        const QRectF a = e.item.rect;
+        if (!e.item.fit || e.item.fixed || e.item.text.trimmed().isEmpty())
+            continue;
+        for (const Stroke& k : strokes)
+            if (k.page == e.page && k.x > a.left() + 0.5 && k.x < a.right() - 0.5 && k.top < inkBottom(a) &&
+                k.bottom > inkTop(a)) {
+                out << QStringLiteral("across a stroke at %1 mm: ").arg(ReportUnits::toMm(k.x), 0, 'f', 1) + where(e);
+                break;
+            }
+    }
+    return out;
+}
+
 } // namespace FittedTexts

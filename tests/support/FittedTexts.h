@@ -9,4 +9,7 @@ class ReportRecorder;
 // Returns one line per problem; empty when the texts stand clear.
 namespace FittedTexts {
 QStringList problems(const ReportRecorder& rec, const QRectF& printable, const QStringList& values);
+// One line for every value (a fitted text that is not the form's own) whose letters a vertical rule, a
+// box's side or a wall of art on its page runs through.
+QStringList acrossStrokes(const ReportRecorder& rec);
 }

@@ -1,6 +1,7 @@
 #include "PdfWords.h"
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace PdfWords {
 
@@ -90,6 +91,72 @@ QStringList crowding(const std::vector<PdfWord>& words, const std::function<QSiz
                 out << QStringLiteral("over each other: ") + describe(a) + QStringLiteral(" and ") + describe(b);
         }
     }
+    return out;
+}
+
+QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value, const QStringList& shortForms) {
+    const QString mark = QString(QChar(0x2026));
+    const QStringList parts = value.split(' ', Qt::SkipEmptyParts);
+    const auto reads = [&mark](const QString& printed, const QString& part) {
+        return printed == part || (printed.endsWith(mark) && part.startsWith(printed.chopped(1)));
+    };
+    // A word space grows with the letters: 2.5 mm allows for 10 pt and less.
+    const auto after = [](const PdfWord& at, const PdfWord& w) {
+        return w.page == at.page && std::abs(w.yMinMm - at.yMinMm) < 0.5 && w.xMinMm > at.xMaxMm - 0.05 &&
+               w.xMinMm - at.xMaxMm < std::max(2.5, 0.4 * (at.yMaxMm - at.yMinMm));
+    };
+    // Whether the k words read, up to at, are a short form, or a short form's words but its last, which
+    // follows at.
+    const auto shortened = [&](int k, const PdfWord& at) {
+        for (const QString& form : shortForms) {
+            const QStringList formParts = form.split(' ', Qt::SkipEmptyParts);
+            if (formParts.mid(0, k) != parts.mid(0, k))
+                continue;
+            if (formParts.size() == k)
+                return true;
+            if (formParts.size() == k + 1 && std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+                    return w.text == formParts[k] && after(at, w);
+                }))
+                return true;
+        }
+        return false;
+    };
+    // Whether the value reads on from at to its end, to a mark or to a short form, its k-th word next
+    // (or that word's rest, where at holds its first letters and a line break split it); where it does
+    // not, stop is the word it reads furthest to. Every way on is tried: words of other values may
+    // stand near.
+    const PdfWord* stop = nullptr;
+    int stopAt = 0;
+    std::function<bool(const PdfWord&, int, const QString&)> readsOn = [&](const PdfWord& at, int k,
+                                                                           const QString& rest) {
+        if ((k == parts.size() && rest.isEmpty()) || at.text.endsWith(mark))
+            return true;
+        const QString part = rest.isEmpty() ? parts[k] : rest;
+        const int nextK = rest.isEmpty() ? k + 1 : k;
+        const double line = at.yMaxMm - at.yMinMm;
+        for (const PdfWord& w : words) {
+            if (w.page != at.page || w.text.isEmpty() || !(reads(w.text, part) || part.startsWith(w.text)))
+                continue;
+            const double down = w.yMinMm - at.yMinMm;
+            const bool nextLine = down > 0.5 * line && down < 1.6 * line && w.xMinMm < at.xMaxMm;
+            if (!(rest.isEmpty() ? after(at, w) || nextLine : nextLine))
+                continue;
+            const bool whole = reads(w.text, part);
+            if (readsOn(w, nextK, whole ? QString() : part.mid(w.text.size())))
+                return true;
+        }
+        if (rest.isEmpty() && shortened(k, at))
+            return true;
+        if (k >= stopAt) {
+            stop = &at;
+            stopAt = k;
+        }
+        return false;
+    };
+    QStringList out;
+    for (const PdfWord& first : words)
+        if (first.text == parts[0] && (stopAt = 0, !readsOn(first, 1, QString())))
+            out << QStringLiteral("'%1' ends at %2 unmarked").arg(value, describe(*stop));
     return out;
 }
 

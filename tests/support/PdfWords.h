@@ -26,4 +26,9 @@ QString raw(const QString& pdfPath);
 // a good part of a line: lines of a tight grid may touch with their descenders) and for every word not
 // wholly on its page, whose size in mm pageMm gives; empty when the words stand clear.
 QStringList crowding(const std::vector<PdfWord>& words, const std::function<QSizeF(int page)>& pageMm);
+// One line for every place where value prints cut without saying so: it starts with its first word and
+// reads on word by word (along its line, or on the next line of its block) but stops short of its end on
+// a word that does not end with "…". A stop where the words read so far are one of shortForms (a
+// shortening the form makes on purpose) is no cut.
+QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value, const QStringList& shortForms = {});
 } // namespace PdfWords
