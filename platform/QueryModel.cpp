@@ -56,32 +56,38 @@ constexpr int RowsMeasured = 50;
 
 // Values of a grid's first rows that their columns cut get the room the grid has beyond its columns,
 // then what columns wider than they need (title, sample, values) can spare, so that ordinary
-// values read whole; what neither covers, the grid gives by scrolling
-// sideways (a value cut is a value misread). The vertical scroll bar's room is kept where the rows
-// will need it. floors: what each column needs for its title and sample.
-void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors) {
-    const auto* model = qobject_cast<const QueryModel*>(view.model());
-    if (!model)
-        return;
-    int room = QueryModel::rowsWidth(view);
+// values read whole; what neither covers, a grid of the window's columns gives by scrolling
+// sideways (a value cut is a value misread), while a grid of every field (its columns capped)
+// leaves the value cut, ending in "…"; so does any value wider than the grid's rows. The vertical scroll bar's room is kept where the rows will
+// need it. floors: what each column needs for its title and sample; values: what its values need.
+void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors,
+                     const QVector<int>& values, bool scrolls) {
+    const int rows = QueryModel::rowsWidth(view);
+    int room = rows;
     std::vector<std::pair<int, int>> wants;   // (more, column)
     std::vector<std::pair<int, int>> spares;  // (column, pixels it can give)
     for (int c = 0; c < widths.size(); ++c) {
         if (view.isColumnHidden(c))
             continue;
         room -= widths[c];
-        const int need = std::max(model->valuesWidth(c, &view), floors[c]);
-        if (need > widths[c])
-            wants.emplace_back(need - widths[c], c);
+        const int need = std::max(values[c], floors[c]);
+        // A column wider than the rows could never be scrolled to its end: its value elides there.
+        if (const int want = std::min(need, std::max(widths[c], rows)); want > widths[c])
+            wants.emplace_back(want - widths[c], c);
         else if (need < widths[c])
             spares.emplace_back(c, widths[c] - need);
     }
     if (wants.empty())
         return;
+    int spare = 0;
+    for (const auto& s : spares)
+        spare += s.second;
+    const int available = std::max(0, room) + spare;
     int given = 0;
     for (const auto& [more, column] : wants) {
-        widths[column] += more;
-        given += more;
+        const int g = scrolls ? more : std::min(more, available - given);
+        widths[column] += g;
+        given += g;
     }
     // Only what the free room did not cover is taken from the columns that can spare it.
     int take = std::max(0, given - std::max(0, room));
@@ -331,24 +337,26 @@ void QueryModel::applyWidths(QTableView* view) {
     // (the window's scaling), and measuring texts costs time while the program starts.
     if (!view->isVisible())
         return;
-    QVector<int> widths(m_shown.size());
-    for (int i = 0; i < m_shown.size(); ++i) {
+    const int n = int(m_shown.size());
+    QVector<int> widths(n), values(n);
+    for (int i = 0; i < n; ++i) {
         int w = shownWidth(i, view->horizontalHeader());
+        values[i] = m_columns.isEmpty() || !view->isColumnHidden(i) ? valuesWidth(i, view) : 0;
         if (m_columns.isEmpty())
-            w = std::clamp(valuesWidth(i, view), w, std::max(w, atScale(3 * Column{}.width)));
+            w = std::clamp(values[i], w, std::max(w, atScale(3 * Column{}.width)));
         widths[i] = w;
     }
-    if (!m_columns.isEmpty() && m_query.Active()) {
-        QVector<int> floors(m_shown.size());
-        for (int i = 0; i < m_shown.size(); ++i)
+    if (m_query.Active() && view->model() == this) {
+        QVector<int> floors(n);
+        for (int i = 0; i < n; ++i)
             floors[i] = neededWidth(i, view->horizontalHeader());
-        shareSpareWidth(*view, widths, floors);
-        if (m_fills) {
-            QVector<int> design(m_shown.size());
-            for (int i = 0; i < m_shown.size(); ++i)
-                design[i] = m_shown[i].width;
-            fillGrid(*view, widths, design);
-        }
+        shareSpareWidth(*view, widths, floors, values, !m_columns.isEmpty());
+    }
+    if (m_fills && !m_columns.isEmpty() && m_query.Active()) {
+        QVector<int> design(n);
+        for (int i = 0; i < n; ++i)
+            design[i] = m_shown[i].width;
+        fillGrid(*view, widths, design);
     }
     for (int i = 0; i < m_shown.size(); ++i)
         view->setColumnWidth(i, widths[i]);

@@ -12,7 +12,9 @@ class QTableView;
 
 // Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width
 // in design pixels); without columns every field shows under its own name, as wide as the texts of
-// its first rows need (within three times the default width). The grid shows each width at the
+// its first rows need (within three times the default width; a value beyond that gets the room the
+// grid has free, then what other columns can spare, and is cut ending in "…" only beyond that,
+// where a grid of the window's columns scrolls sideways). The grid shows each width at the
 // window's scale for the screen (setScale, which the window's scaling sets) and never narrower than
 // the column's title needs in the grid's title font. The grid's current row and the query's
 // cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and

@@ -199,8 +199,6 @@ void TAddRace::loadRaces() {
     ADOQuery2->setSQL(QStringLiteral("SELECT * FROM races\nWHERE season=? order by racedate"));
     ADOQuery2->setParams({Edit1->text()});
     ADOQuery2->Open();
-    // The list shows every column of a race; the date is the one that must be read whole.
-    DBGrid1->resizeColumnToContents(ADOQuery2->FieldByName("racedate").index());
 }
 
 void TAddRace::loadBirds(const std::optional<QString>& group) {

@@ -311,6 +311,8 @@ void checkLineEdit(QLineEdit* e, Findings& out) {
 }
 
 // The values of a grid's rows in view: a text wider than its column (less the cell's margins) is cut.
+// Only where the grid had no room to give it (room beyond its columns, or to spare in the others)
+// may a value be cut, and then it ends in "…"; a column wider than the rows is cut by them.
 void checkCells(QTableView* grid, Findings& out) {
     QAbstractItemModel* model = grid->model();
     if (!model)
@@ -330,7 +332,24 @@ void checkCells(QTableView* grid, Findings& out) {
             const QVariant fontData = model->data(model->index(r, c), Qt::FontRole);
             const QFont font = fontData.isValid() ? fontData.value<QFont>() : grid->font();
             const int need = advance(font, text) + margins;
-            if (need > h->sectionSize(c))
+            const int rowsWidth = grid->viewport()->width();
+            if (need <= std::min(h->sectionSize(c), rowsWidth))
+                continue;
+            if (h->sectionSize(c) > rowsWidth) {
+                out.add(grid, text,
+                        QStringLiteral("its column (%1 px) is wider than the grid's rows (%2 px): cut by their edge")
+                            .arg(h->sectionSize(c))
+                            .arg(rowsWidth));
+                continue;
+            }
+            // A column is given no more than the rows' width: it could not be scrolled to its end.
+            const int spare = std::min(roomToSpare(grid, c), rowsWidth - h->sectionSize(c));
+            const bool elides = !grid->wordWrap() && grid->textElideMode() == Qt::ElideRight;
+            if (spare < need - h->sectionSize(c) && elides)
+                continue;
+            if (spare < need - h->sectionSize(c))
+                out.add(grid, text, QStringLiteral("cut without ending in \u2026"));
+            else
                 out.add(grid, text,
                         QStringLiteral("the cell of column \"%1\" needs %2, has %3")
                             .arg(model->headerData(c, Qt::Horizontal).toString())

@@ -294,7 +294,7 @@ void seed(const QString& loft) {
 
 // The longest values a flyer's loft holds where a window shows one on a line of its own: the
 // flyer's name on the loft selection, a ring, colour and strain in the pedigree's header, a race
-// point in the race entry's.
+// point (34 characters) and its date in the race entry's header and list.
 const QString LongRing = "BELG-2024-4500327";
 void seedLongValues(const QString& loft) {
     Connection c;
@@ -303,7 +303,8 @@ void seedLongValues(const QString& loft) {
     c.ExecSQL("insert into birds (prefix, ringyear, number, color, strain, sex, status) values "
               "('BELG', '2024', '4500327', 'BLUE CHEQUER WHITE FLIGHTS PIED', 'JANSSEN VAN LOON BOS', 'C', ?)",
               {QString::number(BirdRules::stStock)});
-    c.ExecSQL("insert into races (season, racepoint, ssno, distance) values (?, 'SWAN HILL RACECOURSE', 1, '420')",
+    c.ExecSQL("insert into races (season, racepoint, ssno, racedate, distance) "
+              "values (?, 'WARRNAMBOOL SHOWGROUNDS RACECOURSE', 1, '2024-05-12', '420')",
               {BirdRules::defaultSeason()});
 }
 

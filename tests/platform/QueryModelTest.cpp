@@ -158,3 +158,49 @@ TEST_F(QueryModelTest, ColumnsFillTheGridAndMakeRoomForAWideValue) {
         EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
     }
 }
+
+// A grid of every field caps a column at three default widths: a value past that gets the room the
+// grid has free, then what the other columns can spare beyond their titles and values, and only
+// past that is it cut, ending in "…".
+TEST_F(QueryModelTest, GridOfEveryFieldGivesALongValueFreeThenSpareRoom) {
+    const QString colour = "BLUE CHEQUER WHITE FLIGHTS PIED WITH RED TICKING";
+    db.ExecSQL("update birds set color = ? where number = '2'", {colour});
+    query.setSQL("select number, color from birds order by number");
+    QueryModel model(query);
+    QTableView grid;
+    model.attachView(&grid);
+    query.Open();
+    grid.resize(200, 200);
+    grid.show();
+    const int need = model.valuesWidth(1, &grid);
+    const int cap = 3 * QueryModel::Column{}.width;
+    ASSERT_GT(need, cap + 40) << "the colour is past the cap";
+    const int numberNeeds = std::max(model.titleWidth(0, grid.horizontalHeader()), model.valuesWidth(0, &grid));
+    ASSERT_LT(numberNeeds, QueryModel::Column{}.width) << "the number column has room to spare";
+    // Free room alone covers the colour; only with the number column's spare; neither, though the
+    // grid gives the colour all it has; the colour would be wider than the rows.
+    const int frame = grid.width() - grid.viewport()->width();
+    const int defaultWidth = QueryModel::Column{}.width, both = cap + defaultWidth;
+    struct Case {
+        int width;
+        int number, colour; // the widths expected, 0 for the colour: as wide as it needs
+    };
+    for (const Case c : {Case{need + 120, defaultWidth, 0}, Case{need + numberNeeds + frame, numberNeeds, 0},
+                         Case{both + frame + 10, numberNeeds, both + 10 - numberNeeds},
+                         Case{cap + frame + 6, defaultWidth - 6, cap + 6}}) {
+        SCOPED_TRACE(c.width);
+        grid.resize(c.width, 200);
+        query.Close();
+        query.Open(); // the widths are taken at every reload
+        if (c.colour == 0) {
+            EXPECT_GE(grid.columnWidth(1), need) << "the colour reads whole";
+            EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+        } else {
+            EXPECT_EQ(grid.columnWidth(1), c.colour);
+            EXPECT_LE(grid.columnWidth(1), grid.viewport()->width()) << "the colour's end can be scrolled to";
+            EXPECT_FALSE(grid.wordWrap());
+            EXPECT_EQ(grid.textElideMode(), Qt::ElideRight) << "the cut colour ends in \u2026";
+        }
+        EXPECT_EQ(grid.columnWidth(0), c.number);
+    }
+}
