@@ -58,8 +58,9 @@ constexpr int RowsMeasured = 50;
 // then what columns wider than they need (title, sample, values) can spare, so that ordinary
 // values read whole; what neither covers, a grid of the window's columns gives by scrolling
 // sideways (a value cut is a value misread), while a grid of every field (its columns capped)
-// leaves the value cut, ending in "…"; so does any value wider than the grid's rows. The vertical scroll bar's room is kept where the rows will
-// need it. floors: what each column needs for its title and sample; values: what its values need.
+// leaves the value cut, ending in "…"; so does any value wider than the grid's rows. The vertical
+// scroll bar's room is kept where the rows will need it. floors: what each column needs for its
+// title and sample; values: what its values need.
 void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors,
                      const QVector<int>& values, bool scrolls) {
     const int rows = QueryModel::rowsWidth(view);
