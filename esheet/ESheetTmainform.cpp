@@ -241,7 +241,8 @@ void Tmainform::printPlainList(int raceKey) {
     sheet.QRLabel16->caption = QString::number(m_hens);
     sheet.QRLabel17->caption = QString::number(m_cocks + m_hens);
     sheet.openEntries(raceKey);
-    sheet.QuickRep1.title = EntrySheetPrinting::jobName(QStringLiteral("Entry Sheet"), race("racepoint"), race("racedate"));
+    sheet.QuickRep1.title =
+        EntrySheetPrinting::jobName(QStringLiteral("Entry Sheet"), race("racepoint"), race("racedate"));
     // The flyer sees the list before it prints; both show the same pages. Printed from the preview,
     // it is not printed again.
     const ReportDocument list = ReportLayout::run(sheet.QuickRep1);

@@ -6,7 +6,8 @@
 namespace EntrySheetPrinting {
 
 QString jobName(const QString& sheet, const QString& racePoint, const QString& raceDate) {
-    const QString race = QStringList{racePoint.trimmed(), raceDate.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    const QString race =
+        QStringList{racePoint.trimmed(), raceDate.trimmed()}.join(QLatin1Char(' ')).trimmed();
     return race.isEmpty() ? sheet : sheet + QStringLiteral(" - ") + race;
 }
 

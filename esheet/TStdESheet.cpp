@@ -19,7 +19,8 @@ void TStdESheet::buildLayout() {
     auto& title = r.addBand(ReportBandType::Title, mm(21.96), QStringLiteral("QRBand1"));
     title.frame = ReportFrame::all();
     auto fixed = [&](const char* name, double left, double top, const char* text) {
-        title.addLabel(QLatin1String(name), mm(left), mm(top), QLatin1String(text)).setFont(bold).fixedText = true;
+        title.addLabel(QLatin1String(name), mm(left), mm(top), QLatin1String(text)).setFont(bold).fixedText =
+            true;
     };
     auto data = [&](const char* name, double left, double top) {
         return &title.addLabel(QLatin1String(name), mm(left), mm(top), QLatin1String(name));
@@ -57,7 +58,8 @@ void TStdESheet::buildLayout() {
     QRMemo1 = &summary.addMemo(QStringLiteral("QRMemo1"), mm(2.12), mm(2.12), mm(136.53), mm(10.58 - 2.12));
     QRMemo1->lines << QStringLiteral(
         "I hereby declare that the above birds are my own property and are registered in my name.");
-    summary.addLabel(QStringLiteral("QRLabel11"), mm(2.12), mm(10.58), QStringLiteral("Signed")).fixedText = true;
+    summary.addLabel(QStringLiteral("QRLabel11"), mm(2.12), mm(10.58), QStringLiteral("Signed")).fixedText =
+        true;
     r.fitTexts();
 }
 

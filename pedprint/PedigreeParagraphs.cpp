@@ -1,8 +1,8 @@
 #include "PedigreeParagraphs.h"
 
 #include "ReportFit.h"
-#include <algorithm>
 #include "ReportTextMetrics.h"
+#include <algorithm>
 
 namespace PedigreeParagraphs {
 

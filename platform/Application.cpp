@@ -1,9 +1,9 @@
 #include "Application.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -100,7 +100,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Expose && watched->isWindowType() && !static_cast<QWindow*>(watched)->isExposed())
+        if (e->type() == QEvent::Expose && watched->isWindowType() &&
+            !static_cast<QWindow*>(watched)->isExposed())
             app().leftScreen(static_cast<QWindow*>(watched));
         if (e->type() != QEvent::WindowStateChange || !watched->isWidgetType())
             return false;
@@ -127,7 +128,8 @@ void Application::watchWindows() {
 }
 
 bool Application::minimized(const QWidget* w) const {
-    return std::any_of(m_minimized.begin(), m_minimized.end(), [w](const QPointer<QWidget>& m) { return m == w; });
+    return std::any_of(m_minimized.begin(), m_minimized.end(),
+                       [w](const QPointer<QWidget>& m) { return m == w; });
 }
 
 void Application::clear() {

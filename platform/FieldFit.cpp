@@ -27,8 +27,9 @@ QStyleOptionFrame frameOption(const QLineEdit* e) {
 QRect textRect(const QLineEdit* e) {
     const QStyleOptionFrame opt = frameOption(e);
     const QMargins m = e->textMargins();
-    return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).adjusted(m.left() + 1, m.top(),
-                                                                                     -m.right() - 1, -m.bottom());
+    return e->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+        .adjusted(m.left() + 1, m.top(), -m.right() - 1, -m.bottom());
 }
 
 class FieldPainter : public QObject {
@@ -48,8 +49,10 @@ protected:
         opt.rect = field->rect();
         field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
         p.setFont(line->font);
-        p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        p.drawText(textRect(field), int(Qt::AlignLeft | (field->alignment() & Qt::AlignVertical_Mask)) | Qt::TextSingleLine,
+        p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::Text));
+        p.drawText(textRect(field),
+                   int(Qt::AlignLeft | (field->alignment() & Qt::AlignVertical_Mask)) | Qt::TextSingleLine,
                    line->text);
         return true;
     }

@@ -2,9 +2,9 @@
 #include <QString>
 
 // A second, hidden name for a file (".~corvane-old.name.XXXXXX" beside it, see PartialFiles: a hard
-// link, or a copy where the file system has no links), so that the file can come back after a run has put another in its
-// place. Dropped without putBack(), the second name goes and the file stays as the run left it.
-// The path may be a Windows or a host path.
+// link, or a copy where the file system has no links), so that the file can come back after a run has put
+// another in its place. Dropped without putBack(), the second name goes and the file stays as the run left
+// it. The path may be a Windows or a host path.
 class KeptFile {
 public:
     // Keeps the file at path when there is one; kept() says whether that worked.

@@ -1,9 +1,9 @@
 #include "PrintSystem.h"
 #include "CorvaneError.h"
 #include <QHash>
-#include <cups/cups.h>
 #include <cmath>
 #include <cstring>
+#include <cups/cups.h>
 
 namespace {
 
@@ -45,7 +45,8 @@ QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
 }
 
 [[noreturn]] void gone(const QString& queue) {
-    throw CorvaneError(QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(queue));
+    throw CorvaneError(
+        QStringLiteral("The printer %1 is not set up any more. Choose another printer.").arg(queue));
 }
 
 void cancel(const Spooler& c, const QString& queue, int job) {
@@ -104,7 +105,8 @@ cups_dest_t* destination(const Spooler& c, const QString& name) {
 
 // The destination's options that describe the printer rather than a job (its state, supplies, make).
 bool describesPrinter(const char* name) {
-    static const char* const prefixes[] = {"printer-", "marker-", "device-uri", "auth-info-required", "media-supported"};
+    static const char* const prefixes[] = {"printer-", "marker-", "device-uri", "auth-info-required",
+                                           "media-supported"};
     for (const char* p : prefixes)
         if (std::strncmp(name, p, std::strlen(p)) == 0)
             return true;
@@ -129,12 +131,15 @@ Printer::Printer(const QString& name) : d(std::make_unique<Data>()) {
 
 Printer::~Printer() = default;
 
-QString Printer::name() const { return d->name; }
+QString Printer::name() const {
+    return d->name;
+}
 
 QMarginsF Printer::marginsMm(QSizeF paperMm) const {
     // Reading the driver's papers is the slow part of a job: a run asks once per queue and paper.
     static QHash<QString, QMarginsF> known;
-    const int width = int(std::lround(paperMm.width() * 100)), length = int(std::lround(paperMm.height() * 100));
+    const int width = int(std::lround(paperMm.width() * 100)),
+              length = int(std::lround(paperMm.height() * 100));
     const QString key = QStringLiteral("%1 %2x%3").arg(d->name).arg(width).arg(length);
     if (const auto it = known.constFind(key); it != known.constEnd())
         return *it;
@@ -142,11 +147,12 @@ QMarginsF Printer::marginsMm(QSizeF paperMm) const {
     if (!info)
         return {};
     cups_size_t size{};
-    const bool found =
-        cupsGetDestMediaBySize(d->spooler.get(), d->dest, info, width, length, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    const bool found = cupsGetDestMediaBySize(d->spooler.get(), d->dest, info, width, length,
+                                              CUPS_MEDIA_FLAGS_DEFAULT, &size);
     cupsFreeDestInfo(info);
     const QMarginsF margins =
-        found ? QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0) : QMarginsF();
+        found ? QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0)
+              : QMarginsF();
     known.insert(key, margins);
     return margins;
 }

@@ -19,12 +19,12 @@ struct PrinterChoice {
     int fromPage = 0;         // 1-based; 0 and 0: every page
     int toPage = 0;
     // The further choices, as the print system names them.
-    QString sides;            // empty or "one-sided", "two-sided-long-edge", "two-sided-short-edge"
-    QString pageSet;          // empty: every page; "odd" or "even"
-    bool reverse = false;     // last page first
-    bool collate = true;      // copies of a job of several pages kept together
-    int pagesPerSheet = 0;    // 1, 2, 4, 6, 9 or 16; 0: as the printer's saved options say
-    QString sheetLayout;      // how they lie on the sheet ("lrtb", ...); empty: the print system's
+    QString sides;         // empty or "one-sided", "two-sided-long-edge", "two-sided-short-edge"
+    QString pageSet;       // empty: every page; "odd" or "even"
+    bool reverse = false;  // last page first
+    bool collate = true;   // copies of a job of several pages kept together
+    int pagesPerSheet = 0; // 1, 2, 4, 6, 9 or 16; 0: as the printer's saved options say
+    QString sheetLayout;   // how they lie on the sheet ("lrtb", ...); empty: the print system's
     // The driver's own options of the printer (keyword, choice), as its Properties page set them.
     std::vector<std::pair<QString, QString>> driverOptions;
     QString title;            // the report's: the name the dialog proposes for a file

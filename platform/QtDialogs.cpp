@@ -4,25 +4,25 @@
 #include "TitleBar.h"
 #include <QApplication>
 #include <QChildEvent>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QPointer>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QWindow>
 #include <cmath>
 #include <cups/ppd.h>
@@ -243,7 +243,8 @@ protected:
         if (watched == &m_dialog && e->type() == QEvent::ChildAdded)
             static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
         else if (e->type() == QEvent::Show && watched != &m_dialog)
-            if (auto* page = qobject_cast<QDialog*>(watched); page && page->findChild<QComboBox*>("pageSizeCombo"))
+            if (auto* page = qobject_cast<QDialog*>(watched);
+                page && page->findChild<QComboBox*>("pageSizeCombo"))
                 opened(*page);
         return false;
     }
@@ -252,7 +253,8 @@ private:
     void opened(QDialog& page) {
         // Margins of the printer's own are not offered: a form keeps its places. Nor are the job's
         // own options of the print system (hold, billing, banners).
-        if (auto* margin = page.findChild<QWidget*>("leftMargin"); margin && qobject_cast<QGroupBox*>(margin->parentWidget()))
+        if (auto* margin = page.findChild<QWidget*>("leftMargin");
+            margin && qobject_cast<QGroupBox*>(margin->parentWidget()))
             margin->parentWidget()->hide();
         if (auto* tabs = page.findChild<QTabWidget*>("tabs"))
             for (int i = tabs->count() - 1; i >= 0; --i)
@@ -290,7 +292,8 @@ private:
             }
         }
         if (auto* n = page.findChild<QComboBox*>("pagesPerSheetCombo"))
-            n->setCurrentIndex(std::max<qsizetype>(0, sheetCounts().indexOf(QString::number(m_choice.pagesPerSheet))));
+            n->setCurrentIndex(
+                std::max<qsizetype>(0, sheetCounts().indexOf(QString::number(m_choice.pagesPerSheet))));
         if (auto* l = page.findChild<QComboBox*>("pagesPerSheetLayoutCombo"))
             l->setCurrentIndex(std::max<qsizetype>(0, sheetLayouts().indexOf(m_choice.sheetLayout)));
         if (m_driverOf != printerShown())
@@ -353,7 +356,8 @@ private:
         for (const QComboBox* box : page.findChildren<QComboBox*>())
             if (const ppd_option_t* o = driverOption(*box); o && box->currentIndex() >= 0)
                 if (const int i = box->currentData().toInt(); i >= 0 && i < o->num_choices)
-                    m_choice.driverOptions.emplace_back(QLatin1String(o->keyword), QLatin1String(o->choices[i].choice));
+                    m_choice.driverOptions.emplace_back(QLatin1String(o->keyword),
+                                                        QLatin1String(o->choices[i].choice));
         m_driverOf = printerShown();
     }
 
@@ -467,8 +471,10 @@ bool QtDialogs::printerSetup(const QString& key) {
         chosen.sheetLayout.clear();
         chosen.driverOptions.clear();
     } else {
-        chosen.sides = QLatin1String(sidesOf(printer.duplex(), chosen.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
-        chosen.pageSet = pageSet && pageSet->isEnabled() ? pageSets().value(pageSet->currentIndex()) : QString();
+        chosen.sides = QLatin1String(
+            sidesOf(printer.duplex(), chosen.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+        chosen.pageSet =
+            pageSet && pageSet->isEnabled() ? pageSets().value(pageSet->currentIndex()) : QString();
     }
     PrinterSettings::setChoice(key, chosen);
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 #include <QPicture>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
-#include <QRectF>
 
 class QPainter;
 

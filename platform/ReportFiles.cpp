@@ -20,8 +20,8 @@ QPageLayout layoutOf(const ReportPage& page, const ReportFiles::Placement& place
     QSizeF mm(ReportUnits::toMm(sheet.width()), ReportUnits::toMm(sheet.height()));
     if (landscape)
         mm.transpose();
-    return QPageLayout(QPageSize(mm, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 [[noreturn]] void fail(const QString& path, const QString& cause) {
@@ -78,8 +78,8 @@ std::vector<const ReportPage*> pagesOf(const std::vector<const ReportDocument*>&
 }
 
 // Writes the pages of docs into file's new file, which is left for its commit.
-void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs, const QString& shownPath,
-                 const ReportFiles::Placing& place) {
+void writeBeside(ReplacingFile& file, const std::vector<const ReportDocument*>& docs,
+                 const QString& shownPath, const ReportFiles::Placing& place) {
     QString title;
     const auto pages = pagesOf(docs, title, shownPath);
     if (!file.open())

@@ -24,7 +24,8 @@ using Placing = std::function<Placement(const ReportPage&)>;
 
 // One PDF document holding every page of every document, in order, each page in its own size and
 // orientation with no margins of the writer's own. Replaces an existing file.
-void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath, const Placing& place = {});
+void writePdf(const std::vector<const ReportDocument*>& docs, const QString& hostPath,
+              const Placing& place = {});
 // The same document written to out (a print job's data); name is what a failure names. place, when
 // given, puts each page on its sheet.
 void writePdf(const std::vector<const ReportDocument*>& docs, QIODevice& out, const QString& name,

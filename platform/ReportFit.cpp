@@ -60,10 +60,11 @@ void strokesOf(const ReportItem& it, std::vector<Stroke>& out) {
     if (it.kind == ReportItem::Kind::Art) {
         if (!it.art || it.art->size().isEmpty())
             return;
-        const double kx = it.rect.width() / it.art->size().width(), ky = it.rect.height() / it.art->size().height();
+        const double kx = it.rect.width() / it.art->size().width(),
+                     ky = it.rect.height() / it.art->size().height();
         for (const QRectF& w : it.art->walls())
-            out.push_back({it.rect.left() + w.center().x() * kx, w.width() * kx / 2, it.rect.top() + w.top() * ky,
-                           it.rect.top() + w.bottom() * ky});
+            out.push_back({it.rect.left() + w.center().x() * kx, w.width() * kx / 2,
+                           it.rect.top() + w.top() * ky, it.rect.top() + w.bottom() * ky});
         return;
     }
     if (it.pen == clNone || it.penWidth <= 0)
@@ -114,7 +115,8 @@ QString cut(const ReportFont& font, const QString& text, double width, double* s
         return {};
     QString head = ReportTextMetrics::wrap(font, text, width - markWidth).constFirst();
     double w = markWidth;
-    while (!head.isEmpty() && (head.back() == ' ' || (w = ReportTextMetrics::width(font, head + mark)) > width)) {
+    while (!head.isEmpty() &&
+           (head.back() == ' ' || (w = ReportTextMetrics::width(font, head + mark)) > width)) {
         head.chop(1);
         w = markWidth;
     }
@@ -160,7 +162,9 @@ FittedBlock toBox(const ReportFont& font, const QString& text, double width, dou
     const QStringList paragraphs = ReportTextMetrics::splitLines(text);
     const auto linesIn = [height](const ReportFont& f) {
         const double h = ReportTextMetrics::height(f);
-        return height < h + 0.01 ? 1 : 1 + int(std::floor((height + 0.01 - h) / ReportTextMetrics::lineSpacing(f)));
+        return height < h + 0.01
+                   ? 1
+                   : 1 + int(std::floor((height + 0.01 - h) / ReportTextMetrics::lineSpacing(f)));
     };
     const auto wrapped = [&](const ReportFont& f, double stretch) {
         return ReportTextMetrics::wrapLines(f, paragraphs, width / stretch);

@@ -40,7 +40,8 @@ struct FittedBlock {
     double stretch = 1;
     QStringList lines;
 };
-FittedBlock toBox(const ReportFont& font, const QString& text, double width, double height, bool mayCut = true);
+FittedBlock toBox(const ReportFont& font, const QString& text, double width, double height,
+                  bool mayCut = true);
 
 // Fits the texts marked fit among items [from, to), against every item of [scopeFrom, to) and the
 // printable edges left and right. Texts cut to nothing are removed.

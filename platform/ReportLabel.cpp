@@ -1,6 +1,6 @@
 #include "ReportLabel.h"
-#include "ReportFit.h"
 #include "Regional.h"
+#include "ReportFit.h"
 #include "ReportLayoutContext.h"
 #include "ReportTextMetrics.h"
 
@@ -45,8 +45,8 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
             if (ReportItem* ground = ctx.addFill(name, box, background))
                 ground->fit = fit;
             if (fit) {
-                if (ReportItem* it = ctx.addFittingLine(name, parts[i], f, box, ReportAlignment::Left, alignment,
-                                                        QRectF(), QRectF()))
+                if (ReportItem* it = ctx.addFittingLine(name, parts[i], f, box, ReportAlignment::Left,
+                                                        alignment, QRectF(), QRectF()))
                     it->fixed = fixedText;
             } else
                 ctx.addTextLine(name, parts[i], f, box, ReportAlignment::Left, QRectF());
@@ -60,8 +60,9 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
     const double lineHeight = ReportTextMetrics::height(f);
     if (fit && firstLineOnly) {
         const QString first = ReportTextMetrics::splitLines(t).constFirst();
-        if (ReportItem* it = ctx.addFittingLine(name, first, f, QRectF(box.left(), box.top(), box.width(), lineHeight),
-                                                alignment, alignment, box, box))
+        if (ReportItem* it =
+                ctx.addFittingLine(name, first, f, QRectF(box.left(), box.top(), box.width(), lineHeight),
+                                   alignment, alignment, box, box))
             it->fixed = fixedText;
         ctx.addFrame(name, box, frame);
         return;
@@ -71,7 +72,8 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
         const double spacing = ReportTextMetrics::lineSpacing(b.font), h = ReportTextMetrics::height(b.font);
         for (int i = 0; i < b.lines.size(); ++i) {
             const QRectF line(box.left(), box.top() + i * spacing, box.width(), h);
-            ReportItem* it = ctx.addFittingLine(name, b.lines[i], b.font, line, alignment, alignment, box, box);
+            ReportItem* it =
+                ctx.addFittingLine(name, b.lines[i], b.font, line, alignment, alignment, box, box);
             if (!it)
                 continue;
             it->fixed = fixedText;

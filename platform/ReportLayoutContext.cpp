@@ -37,9 +37,10 @@ ReportItem* ReportLayoutContext::addTextLine(const QString& control, const QStri
     return &items->back();
 }
 
-ReportItem* ReportLayoutContext::addFittingLine(const QString& control, const QString& text, const ReportFont& font,
-                                         const QRectF& box, ReportAlignment alignment, ReportAlignment anchoredAs,
-                                         const QRectF& clip, const QRectF& room) {
+ReportItem* ReportLayoutContext::addFittingLine(const QString& control, const QString& text,
+                                                const ReportFont& font, const QRectF& box,
+                                                ReportAlignment alignment, ReportAlignment anchoredAs,
+                                                const QRectF& clip, const QRectF& room) {
     if (ReportItem* it = addTextLine(control, text, font, box, alignment, clip)) {
         it->fit = true;
         it->align = anchoredAs;

@@ -31,8 +31,8 @@ public:
                             ReportAlignment alignment, const QRectF& clip);
     // The same for a text that may be fitted to its room (ReportFit): anchored as align says, never
     // leaving room when that is not null. Returns the item as addTextLine does.
-    ReportItem* addFittingLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
-                        ReportAlignment alignment, ReportAlignment anchoredAs, const QRectF& clip,
-                        const QRectF& room);
+    ReportItem* addFittingLine(const QString& control, const QString& text, const ReportFont& font,
+                               const QRectF& box, ReportAlignment alignment, ReportAlignment anchoredAs,
+                               const QRectF& clip, const QRectF& room);
     void addFrame(const QString& control, const QRectF& rect, const ReportFrame& frame);
 };

@@ -34,7 +34,8 @@ void ReportMemo::layout(ReportLayoutContext& ctx, QPointF origin) const {
         const QRectF line(box.left(), lineTop, box.width(), lineHeight);
         if (fit) {
             if (lineTop + spacing + lineHeight > box.bottom() + 0.01 &&
-                std::any_of(shown.begin() + i + 1, shown.end(), [](const QString& l) { return !l.trimmed().isEmpty(); })) {
+                std::any_of(shown.begin() + i + 1, shown.end(),
+                            [](const QString& l) { return !l.trimmed().isEmpty(); })) {
                 // The last line that prints says that lines after it do not.
                 while (shown[i].endsWith(' '))
                     shown[i].chop(1);

@@ -1,16 +1,16 @@
 #include "ReportOutput.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
+#include "PrintSystem.h"
+#include "PrinterSettings.h"
 #include "Report.h"
 #include "ReportFiles.h"
 #include "ReportLayout.h"
-#include "PrintSystem.h"
-#include "PrinterSettings.h"
 #include "ReportPainterCanvas.h"
 #include "ReportUnits.h"
+#include <QBuffer>
 #include <QDir>
 #include <QPageSize>
-#include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
@@ -65,10 +65,13 @@ ReportDocument chosenPages(const ReportDocument& doc, const PrinterChoice& choic
     } else {
         const int last = std::max(choice.fromPage, choice.toPage);
         if (choice.fromPage > doc.pageCount())
-            notPrinted(doc, QStringLiteral("it has %1 page(s), none of them in the pages %2 to %3 chosen in the printer set-up.")
-                                .arg(doc.pageCount())
-                                .arg(choice.fromPage)
-                                .arg(last));
+            notPrinted(
+                doc,
+                QStringLiteral(
+                    "it has %1 page(s), none of them in the pages %2 to %3 chosen in the printer set-up.")
+                    .arg(doc.pageCount())
+                    .arg(choice.fromPage)
+                    .arg(last));
         for (int i = choice.fromPage; i <= std::min(last, doc.pageCount()); ++i)
             out.pages.push_back(doc.pages[size_t(i - 1)]);
     }
@@ -86,7 +89,9 @@ QRectF inkOf(const ReportPage& page) {
         if (r.width() > 0 || r.height() > 0)
             ink = ink.isNull() ? r : ink.united(r);
     };
-    auto seen = [](TColor c) { return c != clNone && ReportPainterCanvas::printColor(c) != QColor(Qt::white); };
+    auto seen = [](TColor c) {
+        return c != clNone && ReportPainterCanvas::printColor(c) != QColor(Qt::white);
+    };
     for (const ReportItem& it : page.items) {
         switch (it.kind) {
         case ReportItem::Kind::Fill:
@@ -132,13 +137,16 @@ ReportFiles::Placing placedOn(QSizeF paperMm, bool landscape, QMarginsF marginsM
         sheetMm.transpose();
     }
     const QSizeF sheet(ReportUnits::mm(sheetMm.width()), ReportUnits::mm(sheetMm.height()));
-    const QRectF printable = QRectF(QPointF(), sheet).marginsRemoved(
-        QMarginsF(ReportUnits::mm(m.left()), ReportUnits::mm(m.top()), ReportUnits::mm(m.right()), ReportUnits::mm(m.bottom())));
+    const QRectF printable =
+        QRectF(QPointF(), sheet)
+            .marginsRemoved(QMarginsF(ReportUnits::mm(m.left()), ReportUnits::mm(m.top()),
+                                      ReportUnits::mm(m.right()), ReportUnits::mm(m.bottom())));
     return [=](const ReportPage& page) {
         ReportFiles::Placement p{sheet, landscape};
         const QRectF ink = inkOf(page);
         constexpr double slack = 0.01;
-        if (ink.isNull() || printable.adjusted(-slack, -slack, slack, slack).contains(ink) || printable.isEmpty())
+        if (ink.isNull() || printable.adjusted(-slack, -slack, slack, slack).contains(ink) ||
+            printable.isEmpty())
             return p;
         p.scale = 1;
         if (ink.width() > printable.width())
@@ -160,7 +168,8 @@ std::vector<PrintSystem::Option> furtherOptions(const PrinterChoice& choice) {
     if (choice.reverse)
         o.emplace_back(QStringLiteral("outputorder"), QStringLiteral("reverse"));
     if (choice.copies > 1)
-        o.emplace_back(QStringLiteral("collate"), choice.collate ? QStringLiteral("true") : QStringLiteral("false"));
+        o.emplace_back(QStringLiteral("collate"),
+                       choice.collate ? QStringLiteral("true") : QStringLiteral("false"));
     // One page per sheet chosen in the dialog is said too: the printer's saved options may say more.
     if (choice.pagesPerSheet > 0)
         o.emplace_back(QStringLiteral("number-up"), QString::number(choice.pagesPerSheet));
@@ -254,7 +263,9 @@ namespace ReportOutput {
 
 QString printToFolder() { return qEnvironmentVariable("CORVANE_PRINT_TO"); }
 
-bool preview(const Report& report) { return preview(ReportLayout::run(report)); }
+bool preview(const Report& report) {
+    return preview(ReportLayout::run(report));
+}
 
 bool preview(const ReportDocument& doc) {
     if (previewHook()) {

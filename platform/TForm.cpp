@@ -11,8 +11,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 

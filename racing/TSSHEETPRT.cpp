@@ -29,8 +29,9 @@ void TSSHEETPRT::buildLayout() {
     const ReportFont big = ReportFont::arial(14, true);
 
     auto& title = r.addBand(ReportBandType::Title, mm(TitleHeight), QStringLiteral("TitleBand1"));
-    title.addLabel(QStringLiteral("QRLabel1"), 0, mm(2), QStringLiteral("Racing Spreadsheet")).setFont(big).fixedText =
-        true;
+    title.addLabel(QStringLiteral("QRLabel1"), 0, mm(2), QStringLiteral("Racing Spreadsheet"))
+        .setFont(big)
+        .fixedText = true;
     QRLabel44 = &title.addLabel(QStringLiteral("QRLabel44"), mm(62), mm(2), QStringLiteral("2005"));
     QRLabel44->setFont(big);
     title.addLabel(QStringLiteral("QRSysData1"), mm(80), mm(2)).setFont(big).sysData = ReportSysData::Date;

@@ -3,13 +3,13 @@
 #include "FileOps.h"
 #include "LoftWriter.h"
 #include "Paths.h"
+#include "Query.h"
 #include "Startup.h"
 #include "TAboutBox.h"
 #include "TBackupfrm.h"
+#include "TEditPigeon.h"
 #include "TOffice97Button.h"
 #include "TPDJButton.h"
-#include "Query.h"
-#include "TEditPigeon.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "Tmainform.h"
@@ -181,7 +181,8 @@ TEST_F(BackupRoadTest, RestoreAfterTheRegisterWasShown) {
         c.Open(loft(0));
         c.ExecSQL("update params set NAME = 'Flyer 0'");
         for (int i = 1; i <= 120; ++i)
-            c.ExecSQL("insert into BIRDS (prefix, ringyear, number, status) values ('GB', '24', ?, '1')", {i});
+            c.ExecSQL("insert into BIRDS (prefix, ringyear, number, status) values ('GB', '24', ?, '1')",
+                      {i});
     }
     Tmainform* main = start(0);
     backUp(main);

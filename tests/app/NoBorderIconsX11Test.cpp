@@ -86,7 +86,8 @@ TEST(NoBorderIcons, WindowsAreCentredWithTheirFrame) {
             SCOPED_TRACE(name);
             const TForm* w = app().form(QString::fromLatin1(name));
             const QSize outer = w->size().grownBy(frame);
-            EXPECT_EQ(w->pos(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+            EXPECT_EQ(w->pos(),
+                      QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
         }
     }
 }
@@ -107,12 +108,13 @@ TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly)
     QByteArray out;
     const auto readUntil = [&](const QByteArray& line) {
         return XSession::pollUntil(
-            [&] {
-                child.waitForReadyRead(100);
-                out += child.readAllStandardOutput();
-                return out.contains(line) || child.state() == QProcess::NotRunning;
-            },
-            30000) && out.contains(line);
+                   [&] {
+                       child.waitForReadyRead(100);
+                       out += child.readAllStandardOutput();
+                       return out.contains(line) || child.state() == QProcess::NotRunning;
+                   },
+                   30000) &&
+               out.contains(line);
     };
     ASSERT_TRUE(readUntil("shown\n")) << "the windows were not shown: " << out.toStdString();
     struct Shown {
@@ -121,9 +123,11 @@ TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly)
     QMap<QString, Shown> shown;
     for (const QByteArray& line : out.split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() >= 3 && std::find(std::begin(windows), std::end(windows), parts[0]) != std::end(windows))
+        if (parts.size() >= 3 &&
+            std::find(std::begin(windows), std::end(windows), parts[0]) != std::end(windows))
             shown.insert(QString::fromLatin1(parts[0]),
-                         {QString::fromLatin1(parts[1]), QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2))});
+                         {QString::fromLatin1(parts[1]),
+                          QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + 2))});
     }
     ASSERT_EQ(shown.size(), int(std::size(windows))) << out.toStdString();
     const auto prop = [&](const QString& id, const char* name) {
@@ -140,11 +144,13 @@ TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly)
             return actions.contains(QStringLiteral("_NET_WM_ACTION"));
         })) << "the window manager reports no allowed actions";
         EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
-        for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        for (const char* action :
+             {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
 
         // A title bar (the frame's top: left, right, top, bottom) showing the caption.
-        const QStringList extents = prop(id, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        const QStringList extents =
+            prop(id, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
         ASSERT_EQ(extents.size(), 4) << prop(id, "_NET_FRAME_EXTENTS").toStdString();
         EXPECT_GE(extents[2].trimmed().toInt(), 10);
         EXPECT_EQ(prop(id, "_NET_WM_NAME").section(QLatin1Char('='), 1).trimmed(),
@@ -160,7 +166,8 @@ TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly)
         x.run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
         EXPECT_TRUE(XSession::pollUntil([&] {
             const QString info = x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-            return prop(id, "WM_STATE").contains(QStringLiteral("Normal")) && info.contains(QStringLiteral("IsViewable"));
+            return prop(id, "WM_STATE").contains(QStringLiteral("Normal")) &&
+                   info.contains(QStringLiteral("IsViewable"));
         })) << "the window stayed minimised";
     }
     child.closeWriteChannel();

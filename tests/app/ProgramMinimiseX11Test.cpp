@@ -24,7 +24,8 @@ namespace {
 // The program as the flyer has it on the X server: its windows made, the main window shown, real
 // modal runs and boxes; the shell records (and takes every document handed to it). steps runs
 // inside the modal run of window, which it ends.
-void inModalRun(const char* window, const std::function<void(TForm& main, TForm& modal, UiSession& ui)>& steps) {
+void inModalRun(const char* window,
+                const std::function<void(TForm& main, TForm& modal, UiSession& ui)>& steps) {
     UiSession ui;
     TForm::setModalHook({});
     Dialogs::install(nullptr);
@@ -41,7 +42,8 @@ void inModalRun(const char* window, const std::function<void(TForm& main, TForm&
     app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
     TForm* main = app().MainForm();
     main->show();
-    ASSERT_TRUE(XSession::pollUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(
+        XSession::pollUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
     TForm* modal = app().form(QString::fromLatin1(window));
     XSession::duringModalRun(*modal, [&] { steps(*main, *modal, ui); });
     app().clear();
@@ -55,7 +57,8 @@ TEST(ProgramMinimiseOnX11Child, DISABLED_Catalogue) {
         GTEST_SKIP() << "runs on an X server only";
     inModalRun("SelectBirdsCat", [](TForm& main, TForm& catalogue, UiSession&) {
         const QString actions = XSession::allowedActions(&catalogue);
-        for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        for (const char* action :
+             {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
         XSession::tool(QStringLiteral("xdotool"), {"windowminimize", QString::number(catalogue.winId())});
         catalogue.setWindowState(catalogue.windowState() | Qt::WindowMinimized);
@@ -63,9 +66,11 @@ TEST(ProgramMinimiseOnX11Child, DISABLED_Catalogue) {
             << "the program did not minimise with the catalogue";
         XSession::tool(QStringLiteral("xdotool"), {"windowactivate", QString::number(main.winId())});
         EXPECT_TRUE(XSession::pollUntil([&] {
-            return XSession::wmState(&catalogue) == "Normal" && !(catalogue.windowState() & Qt::WindowMinimized) &&
+            return XSession::wmState(&catalogue) == "Normal" &&
+                   !(catalogue.windowState() & Qt::WindowMinimized) &&
                    QApplication::activeWindow() == &catalogue;
-        })) << "catalogue " << XSession::wmState(&catalogue).toStdString();
+        })) << "catalogue "
+            << XSession::wmState(&catalogue).toStdString();
     });
 }
 
@@ -88,7 +93,8 @@ TEST(ProgramMinimiseOnX11Child, DISABLED_DescendantsTree) {
         ASSERT_EQ(ui.shell->documents.size(), 1);
         ASSERT_TRUE(XSession::pollUntil([&] {
             return XSession::wmState(&main) == "Iconic" && XSession::wmState(&details) == "Iconic";
-        })) << "main " << XSession::wmState(&main).toStdString() << ", details "
+        })) << "main "
+            << XSession::wmState(&main).toStdString() << ", details "
             << XSession::wmState(&details).toStdString();
         QCoreApplication::processEvents();
         EXPECT_EQ(XSession::wmState(&main), "Iconic");
@@ -104,7 +110,8 @@ TEST(ProgramMinimiseOnX11, ModalWindowsAndTheDescendantsTree) {
         if (!x.started())
             GTEST_SKIP() << x.whyNot().toStdString();
         QString out;
-        EXPECT_TRUE(x.runTest(QStringLiteral("ProgramMinimiseOnX11Child.%1").arg(test), out)) << out.toStdString();
+        EXPECT_TRUE(x.runTest(QStringLiteral("ProgramMinimiseOnX11Child.%1").arg(test), out))
+            << out.toStdString();
     }
 }
 

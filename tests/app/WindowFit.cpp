@@ -150,7 +150,11 @@ void checkFittedLine(const QWidget* w, const QString& text, const FittedLine& li
     if (!text.startsWith(start) || (line.text != text && start.isEmpty()))
         out.add(w, text, QStringLiteral("shows \"%1\", not its start").arg(line.text));
     else if (advance(line.font, line.text) > room)
-        out.add(w, text, QStringLiteral("\"%1\" needs %2, has %3").arg(line.text).arg(advance(line.font, line.text)).arg(room));
+        out.add(w, text,
+                QStringLiteral("\"%1\" needs %2, has %3")
+                    .arg(line.text)
+                    .arg(advance(line.font, line.text))
+                    .arg(room));
 }
 
 void checkPdjButton(TPDJButton* b, Findings& out) {
@@ -337,7 +341,8 @@ void checkCells(QTableView* grid, Findings& out) {
                 continue;
             if (h->sectionSize(c) > rowsWidth) {
                 out.add(grid, text,
-                        QStringLiteral("its column (%1 px) is wider than the grid's rows (%2 px): cut by their edge")
+                        QStringLiteral(
+                            "its column (%1 px) is wider than the grid's rows (%2 px): cut by their edge")
                             .arg(h->sectionSize(c))
                             .arg(rowsWidth));
                 continue;

@@ -1,28 +1,28 @@
+#include "WindowFit.h"
 #include "Application.h"
 #include "BirdRules.h"
 #include "Connection.h"
 #include "ESheetTmainform.h"
 #include "Paths.h"
+#include "PedigreeEdit.h"
+#include "PedigreeMemo.h"
+#include "PedigreeRing.h"
 #include "QtDialogs.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
 #include "Startup.h"
 #include "TAboutBox.h"
+#include "TAddRace.h"
 #include "TEditPigeon.h"
 #include "TEnterMatings.h"
 #include "TEnterProgeny.h"
-#include "TPedigree.h"
-#include "PedigreeEdit.h"
-#include "PedigreeMemo.h"
-#include "PedigreeRing.h"
-#include "TAddRace.h"
-#include "Tbirdlist.h"
-#include "TSelectLoft.h"
-#include "TempRoot.h"
-#include "UiSession.h"
-#include "WindowFit.h"
-#include "Tmainform.h"
 #include "TPDJButton.h"
+#include "TPedigree.h"
+#include "TSelectLoft.h"
+#include "Tbirdlist.h"
+#include "TempRoot.h"
+#include "Tmainform.h"
+#include "UiSession.h"
 #include "WindowOrder.h"
 #include <QApplication>
 #include <QInputDialog>
@@ -261,8 +261,8 @@ protected:
 
 std::vector<Case> seededCases() {
     std::vector<Case> all;
-    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams", "birdlist",
-                               "SelectLoft", "Pedigree", "AddRace"})
+    for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams",
+                               "birdlist", "SelectLoft", "Pedigree", "AddRace"})
         for (const Screen& s : Screens)
             all.push_back({window, s});
     return all;
@@ -300,9 +300,10 @@ void seedLongValues(const QString& loft) {
     Connection c;
     c.Open(loft);
     c.ExecSQL("update params set NAME = 'Bartholomew Fitzgerald-Montgomery'");
-    c.ExecSQL("insert into birds (prefix, ringyear, number, color, strain, sex, status) values "
-              "('BELG', '2024', '4500327', 'BLUE CHEQUER WHITE FLIGHTS PIED', 'JANSSEN VAN LOON BOS', 'C', ?)",
-              {QString::number(BirdRules::stStock)});
+    c.ExecSQL(
+        "insert into birds (prefix, ringyear, number, color, strain, sex, status) values "
+        "('BELG', '2024', '4500327', 'BLUE CHEQUER WHITE FLIGHTS PIED', 'JANSSEN VAN LOON BOS', 'C', ?)",
+        {QString::number(BirdRules::stStock)});
     c.ExecSQL("insert into races (season, racepoint, ssno, racedate, distance) "
               "values (?, 'WARRNAMBOOL SHOWGROUNDS RACECOURSE', 1, '2024-05-12', '420')",
               {BirdRules::defaultSeason()});

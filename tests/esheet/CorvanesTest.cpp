@@ -439,7 +439,8 @@ TEST_F(Corvanes, NoPrintSystemIsAnErrorNeverASilentSuccess) {
     const Run r = corvanes({"", QString::number(race), "0", "0"}, false);
     had ? qputenv("CUPS_SERVER", old) : qunsetenv("CUPS_SERVER");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.messages, (QStringList{"Preview: Entry Sheet - Penrith 05/03/2007", "Error: The print system is not running."}));
+    EXPECT_EQ(r.messages, (QStringList{"Preview: Entry Sheet - Penrith 05/03/2007",
+                                       "Error: The print system is not running."}));
 }
 
 // The words are the program's own: one that looks like a toolkit option is read as a word in its

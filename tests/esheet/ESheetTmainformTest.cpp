@@ -99,7 +99,8 @@ TEST_F(ESheetTmainformTest, PlainListIsPrintedOnceHoweverThePreviewIsLeft) {
         std::function<void(ScriptedDialogs&)> script;
     } ways[] = {
         {"closed", [](ScriptedDialogs& d) { d.expectPreview("Entry Sheet"); }},
-        {"printed from it", [](ScriptedDialogs& d) { d.expectPreviewPrinted("Entry Sheet").expectPrinterSetup(true); }},
+        {"printed from it",
+         [](ScriptedDialogs& d) { d.expectPreviewPrinted("Entry Sheet").expectPrinterSetup(true); }},
         {"its printing cancelled",
          [](ScriptedDialogs& d) { d.expectPreviewPrinted("Entry Sheet").expectPrinterSetup(false); }},
     };

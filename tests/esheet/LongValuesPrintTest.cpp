@@ -44,10 +44,13 @@ int phrases(const std::vector<PdfWord>& words, const QString& phrase, int page) 
     return n;
 }
 
-const QStringList longValues{"Bartholomew Featherstonehaugh-Montgomery", "1427 Wollombi Valley Road North",
-                             "Hunter Valley Amalgamated Racing Pigeon Club", "Broken Hill Racecourse Release",
-                             "Port Augusta Racecourse via the Eyre Highway Release Point North of the Gulf Rd",
-                             "Montgomery-Fitzwilliam Brothers Lofts"};
+const QStringList longValues{
+    "Bartholomew Featherstonehaugh-Montgomery",
+    "1427 Wollombi Valley Road North",
+    "Hunter Valley Amalgamated Racing Pigeon Club",
+    "Broken Hill Racecourse Release",
+    "Port Augusta Racecourse via the Eyre Highway Release Point North of the Gulf Rd",
+    "Montgomery-Fitzwilliam Brothers Lofts"};
 
 class LongValues : public ::testing::Test {
 protected:

@@ -102,7 +102,8 @@ namespace {
 // Long details in the title band keep to their room: a value stops before the caption beside it,
 // whole where narrowing holds it, else cut and marked; the captions stay whole.
 TEST_F(TStdESheetTest, LongDetailsKeepClearOfTheCaptions) {
-    EntrySheetLoft::addEntry(db, race, "MWMWMW", "2014", "6018888", "C", "DARK CHEQUER WHITEFLIGHT PIED SPLASH");
+    EntrySheetLoft::addEntry(db, race, "MWMWMW", "2014", "6018888", "C",
+                             "DARK CHEQUER WHITEFLIGHT PIED SPLASH");
     TStdESheet sheet(db);
     const QStringList values{"Bartholomew Fitzgerald-Morrison", "1427 Wollombi Valley Road North Cessnock",
                              "Cessnock & District Racing Pigeon Club",

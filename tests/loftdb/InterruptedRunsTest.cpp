@@ -230,9 +230,10 @@ TEST_F(InterruptedRestoreTest, ForeignJournalRollsNothingBack) {
     EXPECT_EQ(bytes(Install + "corvan.mdz"), "stale copy of an earlier restore");
     EXPECT_FALSE(QFile::exists(root.host(Install + SafetyCopies::journalName())));
     EXPECT_EQ(dialogs->texts(),
-              QStringList{"The restore journal c:\\halvik\\corvane\\restore.jnl does not match the files beside it, "
-                          "so corvan.mdw, corvan.mdz, corvan2.mdb were left as they are; check that each loft "
-                          "opens with its own data."});
+              QStringList{
+                  "The restore journal c:\\halvik\\corvane\\restore.jnl does not match the files beside it, "
+                  "so corvan.mdw, corvan.mdz, corvan2.mdb were left as they are; check that each loft "
+                  "opens with its own data."});
 }
 
 // A journal that cannot be read is left where it is and named, with what to do; the start still
@@ -248,7 +249,8 @@ TEST_F(InterruptedRestoreTest, GarbageJournalIsNamedAndBlocksOnlyTheRestore) {
         1));
     const QString message =
         "The restore journal c:\\halvik\\corvane\\restore.jnl cannot be read, so a restore that was stopped "
-        "could not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they are. "
+        "could not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they "
+        "are. "
         "Check that each loft opens with its own data, then delete c:\\halvik\\corvane\\restore.jnl: no "
         "restore can run while it is there.";
     InterruptedRuns::settle(Install);
@@ -273,9 +275,10 @@ TEST_F(InterruptedRestoreTest, LockPathThatIsAFolderIsNamedAndTheStartStillRolls
     ASSERT_TRUE(QDir().mkpath(lock));
     InterruptedRuns::settle(Install);
     EXPECT_EQ(lofts(), oldLofts);
-    EXPECT_EQ(dialogs->texts(),
-              QStringList{"c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
-                          "it out of c:\\halvik\\corvane\\ or delete it, then try again."});
+    EXPECT_EQ(
+        dialogs->texts(),
+        QStringList{"c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
+                    "it out of c:\\halvik\\corvane\\ or delete it, then try again."});
     EXPECT_TRUE(QFileInfo(lock).isDir());
 }
 

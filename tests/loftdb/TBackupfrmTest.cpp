@@ -344,7 +344,8 @@ TEST_F(RestoreTest, SaveOfLoftZeroKilledHalfWayIsUndoneInTheSafetyCopy) {
         writer.kill();
     }
     ASSERT_TRUE(QFile::exists(hostLoft(0) + "-journal"));
-    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    dialogs->expectMessage(AreYouSure, mrYes)
+        .expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
     form->PDJButton4->click();
     EXPECT_EQ(lofts(), archived);
     EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdw")), changed[0]);
@@ -363,8 +364,9 @@ TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
     main->database1.Open(loft(2));
     const auto before = installFiles(*this);
     dialogs->expectMessage(AreYouSure, mrYes)
-        .expectPlainMessage("Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is in use by another program. "
-                            "Nothing has been restored; try again when the other program has finished.");
+        .expectPlainMessage(
+            "Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is in use by another program. "
+            "Nothing has been restored; try again when the other program has finished.");
     form->PDJButton4->click();
     EXPECT_EQ(installFiles(*this), before);
     EXPECT_FALSE(main->RestoreDone);
@@ -394,9 +396,10 @@ TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
     const auto before = installFiles(*this);
 
     dialogs->expectMessage(AreYouSure, mrYes)
-        .expectPlainMessage("Restore refused: the backup holds a file named " + entry.toLower() +
-                            ", a name kept for the restore's own files. Nothing has been restored; try a different "
-                            "backup.");
+        .expectPlainMessage(
+            "Restore refused: the backup holds a file named " + entry.toLower() +
+            ", a name kept for the restore's own files. Nothing has been restored; try a different "
+            "backup.");
     form->PDJButton4->click();
     EXPECT_EQ(installFiles(*this), before);
     EXPECT_FALSE(main->RestoreDone);
@@ -409,8 +412,9 @@ TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, ReservedNameRestoreTest,
                          ::testing::Values("corvan.mdw", "Corvan.MDZ", "restore.jnl", "backup.lck",
-                                           ".~corvane-new.corvan0.mdb.AbC123", ".~corvane-old.corvan1.mdb.x1y2z3",
-                                           "corvan0.mdb-journal", "corvan2.mdb-wal"),
+                                           ".~corvane-new.corvan0.mdb.AbC123",
+                                           ".~corvane-old.corvan1.mdb.x1y2z3", "corvan0.mdb-journal",
+                                           "corvan2.mdb-wal"),
                          [](const auto& info) {
                              std::string name;
                              for (const char c : std::string(info.param))
@@ -422,9 +426,11 @@ INSTANTIATE_TEST_SUITE_P(Entries, ReservedNameRestoreTest,
 TEST_F(RestoreTest, LockPathThatIsAFolderIsNamed) {
     QFile::remove(host("c:\\halvik\\corvane\\backup.lck"));
     QDir().mkpath(host("c:\\halvik\\corvane\\backup.lck"));
-    const QString message = "c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
-                            "it out of c:\\halvik\\corvane\\ or delete it, then try again.";
-    dialogs->expectMessage(message, MsgType::Warning, mbOK, mrOk).expectMessage(message, MsgType::Warning, mbOK, mrOk);
+    const QString message =
+        "c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
+        "it out of c:\\halvik\\corvane\\ or delete it, then try again.";
+    dialogs->expectMessage(message, MsgType::Warning, mbOK, mrOk)
+        .expectMessage(message, MsgType::Warning, mbOK, mrOk);
     form->PDJButton4->click();
     form->PDJButton7->click();
     EXPECT_EQ(lofts(), changed);
@@ -433,12 +439,15 @@ TEST_F(RestoreTest, LockPathThatIsAFolderIsNamed) {
 
 TEST_F(RestoreTest, UnreadableJournalIsNamedAndNoRestoreRuns) {
     write(host("c:\\halvik\\corvane\\restore.jnl"), "not a journal");
-    dialogs->expectMessage(
-        "The restore journal c:\\halvik\\corvane\\restore.jnl cannot be read, so a restore that was stopped could "
-        "not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left as they are. Check that "
-        "each loft opens with its own data, then delete c:\\halvik\\corvane\\restore.jnl: no restore can run while "
-        "it is there.",
-        MsgType::Warning, mbOK, mrOk)
+    dialogs
+        ->expectMessage("The restore journal c:\\halvik\\corvane\\restore.jnl cannot be read, so a restore "
+                        "that was stopped could "
+                        "not be undone; the lofts and the safety copies corvan.mdw to corvan.mdz were left "
+                        "as they are. Check that "
+                        "each loft opens with its own data, then delete c:\\halvik\\corvane\\restore.jnl: no "
+                        "restore can run while "
+                        "it is there.",
+                        MsgType::Warning, mbOK, mrOk)
         .expectPlainMessage(RestoreFailed);
     form->PDJButton4->click();
     EXPECT_EQ(lofts(), changed);

@@ -211,7 +211,8 @@ TEST_F(FourGenerationTest, ThePaintingsBlocksTakeTheirHoldersLines) {
     for (int n : {12, 13, 16}) {
         const auto* e = rec.text(QStringLiteral("QRLabel%1").arg(n));
         ASSERT_TRUE(e) << n;
-        EXPECT_EQ(e->item.text, QStringLiteral("line %1").arg(n) + (n == 16 ? QStringLiteral("\u2026") : QString()));
+        EXPECT_EQ(e->item.text,
+                  QStringLiteral("line %1").arg(n) + (n == 16 ? QStringLiteral("\u2026") : QString()));
         EXPECT_NEAR(e->item.rect.top(), mm(10) + 264 + 16 * (n - 1), 0.01) << n;
     }
 }

@@ -185,7 +185,8 @@ TEST(LayoutTables, WrappedCellsKeepTheirValuesWhole) {
         QString value;
     } cases[] = {
         {TPrintPed7A::table(), "QRLabel1", "MWMWMW-2014-6018888"},
-        {TPrintPedSippetsA::table(), "QRLabel18", QString::fromUtf8("Müller-Lüdenscheidt's Wawrzyńców Lofts")},
+        {TPrintPedSippetsA::table(), "QRLabel18",
+         QString::fromUtf8("Müller-Lüdenscheidt's Wawrzyńców Lofts")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);

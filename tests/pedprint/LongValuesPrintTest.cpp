@@ -5,10 +5,10 @@
 // (colours of 50, names, strains and short notes of 80 in W and M, rings like "MWMWMW-2014-6018888")
 // with names in letters beyond ASCII.
 #include "FittedTexts.h"
+#include "Paths.h"
 #include "PdfWords.h"
 #include "PedPrintFixture.h"
 #include "PedigreeStyles.h"
-#include "Paths.h"
 #include "Report.h"
 #include "ReportFit.h"
 #include "ReportRecorder.h"
@@ -45,21 +45,22 @@ struct Family {
     bool coloursFit; // every colour has room to print whole
 };
 
-const Family realValues{"RealValues",
-                        {"BLACK WHITE FLIGHTS", "RED CHEQUER WHITE FL", "DARK CHEQUER PIED", "MEALY WHITE FLIGHTS"},
-                        "Montgomery Blue Lightning Express II",
-                        "Featherstonehaugh's Thundering Returner",
-                        "Janssen x Van Loon x Busschaert x Vandenabeele",
-                        "Montgomery-Fitzwilliam Brothers Lofts",
-                        "Federation winner Broken Hill 2019 against 4,312 birds in a hard north-west wind",
-                        "Won 1st Fed Broken Hill 4,312 b, 2nd Club Cobar, 5th Ace Pigeon",
-                        "NSW",
-                        300,
-                        "Bartholomew Featherstonehaugh-Montgomery",
-                        "Riverside Lofts",
-                        "1427 Wollombi Valley Road North",
-                        "Cessnock West NSW 2325",
-                        true};
+const Family realValues{
+    "RealValues",
+    {"BLACK WHITE FLIGHTS", "RED CHEQUER WHITE FL", "DARK CHEQUER PIED", "MEALY WHITE FLIGHTS"},
+    "Montgomery Blue Lightning Express II",
+    "Featherstonehaugh's Thundering Returner",
+    "Janssen x Van Loon x Busschaert x Vandenabeele",
+    "Montgomery-Fitzwilliam Brothers Lofts",
+    "Federation winner Broken Hill 2019 against 4,312 birds in a hard north-west wind",
+    "Won 1st Fed Broken Hill 4,312 b, 2nd Club Cobar, 5th Ace Pigeon",
+    "NSW",
+    300,
+    "Bartholomew Featherstonehaugh-Montgomery",
+    "Riverside Lofts",
+    "1427 Wollombi Valley Road North",
+    "Cessnock West NSW 2325",
+    true};
 
 const Family widestValues{"WidestValues",
                           {widest(50, 1, 12), widest(50, 2, 12), widest(50, 3, 24), widest(50, 4, 8)},
@@ -150,14 +151,18 @@ protected:
         int generation = 0;
         for (int q = p; q > 1; q /= 2)
             ++generation;
-        return QStringLiteral("%1-%2-%3").arg(family.prefix).arg(2024 - 2 * generation).arg(p + family.numberBase);
+        return QStringLiteral("%1-%2-%3")
+            .arg(family.prefix)
+            .arg(2024 - 2 * generation)
+            .arg(p + family.numberBase);
     }
 
     // The values the fills print, each whole or cut with the mark.
     QStringList values() const {
-        return family.colours + QStringList{family.cockName, family.henName, family.strain, family.breeder,
-                                            family.notes, family.shortNotes, family.flyer, family.loftName,
-                                            family.address1, family.address2};
+        return family.colours + QStringList{family.cockName, family.henName,  family.strain,
+                                            family.breeder,  family.notes,    family.shortNotes,
+                                            family.flyer,    family.loftName, family.address1,
+                                            family.address2};
     }
 
     const Family& family;
@@ -199,7 +204,8 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
         for (const QString& layout : row.layouts) {
             const Report& report = TPedPrint::layout(layout).report();
             const ReportRecorder rec = ReportRecorder::record(report);
-            problems << FittedTexts::problems(rec, report.printableRect(), {}) << FittedTexts::acrossStrokes(rec);
+            problems << FittedTexts::problems(rec, report.printableRect(), {})
+                     << FittedTexts::acrossStrokes(rec);
         }
         for (const QString& value : values()) {
             // The paintings' generation 5 prints a colour's first five characters.
@@ -209,7 +215,8 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
         }
         int colourWords = 0;
         for (const PdfWord& w : words) {
-            if (w.text.startsWith(family.prefix + '-') && !rings.contains(w.text) && !w.text.endsWith(ReportFit::Mark))
+            if (w.text.startsWith(family.prefix + '-') && !rings.contains(w.text) &&
+                !w.text.endsWith(ReportFit::Mark))
                 problems << QStringLiteral("a ring not whole: '%1' page %2 at %3, %4 mm")
                                 .arg(w.text)
                                 .arg(w.page)
@@ -244,8 +251,9 @@ namespace {
 // (page millimetres: the border stretched over 275.4 x 188.6 mm from the 10 mm margins).
 TEST_P(LongPedigrees, TheCertificateFrameBoundsItsTexts) {
     select(15);
-    const QString pdf = TPedPrint::exportLayouts({QStringLiteral("printPed4GenBNew")},
-                                                 Paths::host(Paths::installFolder()) + QStringLiteral("certificate"));
+    const QString pdf =
+        TPedPrint::exportLayouts({QStringLiteral("printPed4GenBNew")},
+                                 Paths::host(Paths::installFolder()) + QStringLiteral("certificate"));
     const auto words = PdfWords::read(pdf);
     ASSERT_FALSE(words.empty());
     const double kx = 275.4 / 2024, ky = 188.6 / 1382;

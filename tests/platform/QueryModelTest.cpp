@@ -175,7 +175,8 @@ TEST_F(QueryModelTest, GridOfEveryFieldGivesALongValueFreeThenSpareRoom) {
     const int need = model.valuesWidth(1, &grid);
     const int cap = 3 * QueryModel::Column{}.width;
     ASSERT_GT(need, cap + 40) << "the colour is past the cap";
-    const int numberNeeds = std::max(model.titleWidth(0, grid.horizontalHeader()), model.valuesWidth(0, &grid));
+    const int numberNeeds =
+        std::max(model.titleWidth(0, grid.horizontalHeader()), model.valuesWidth(0, &grid));
     ASSERT_LT(numberNeeds, QueryModel::Column{}.width) << "the number column has room to spare";
     // Free room alone covers the colour; only with the number column's spare; neither, though the
     // grid gives the colour all it has; the colour would be wider than the rows.

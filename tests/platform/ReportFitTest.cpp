@@ -1,9 +1,9 @@
 // The fitting rule of positioned texts, as the recorder sees a form print: a text that fits is left as it
 // was; one that passes its room is stretched, then made smaller, then cut, never past its room.
+#include "ReportFit.h"
 #include "FormTableCheck.h"
 #include "Report.h"
 #include "ReportArt.h"
-#include "ReportFit.h"
 #include "ReportForm.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
@@ -271,11 +271,18 @@ TEST(FitRule, AWrappedBoxPrintsAsAWhole) {
             EXPECT_GE(e.item.stretch, ReportFit::MinStretch);
             EXPECT_GE(e.item.font.size, ReportFit::MinPoints);
             switch (c.outcome) {
-            case Outcome::Unchanged: EXPECT_EQ(e.item.stretch, 1); [[fallthrough]];
-            case Outcome::Stretched: EXPECT_EQ(e.item.font.size, 10); break;
+            case Outcome::Unchanged:
+                EXPECT_EQ(e.item.stretch, 1);
+                [[fallthrough]];
+            case Outcome::Stretched:
+                EXPECT_EQ(e.item.font.size, 10);
+                break;
             case Outcome::Smaller:
-            case Outcome::Cut: EXPECT_LT(e.item.font.size, 10); break;
-            default: break;
+            case Outcome::Cut:
+                EXPECT_LT(e.item.font.size, 10);
+                break;
+            default:
+                break;
             }
         }
         ASSERT_FALSE(printed.isEmpty());

@@ -3,10 +3,10 @@
 #include "TForm.h"
 #include "XSession.h"
 #include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -121,9 +121,10 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
         for (const QWidget* w : {static_cast<QWidget*>(&modal), static_cast<QWidget*>(box.get())}) {
             const QString actions = XSession::allowedActions(w);
             EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
-            for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
-                EXPECT_FALSE(actions.contains(QLatin1String(action))) << w->windowTitle().toStdString() << ": "
-                                                                       << actions.toStdString();
+            for (const char* action :
+                 {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+                EXPECT_FALSE(actions.contains(QLatin1String(action)))
+                    << w->windowTitle().toStdString() << ": " << actions.toStdString();
         }
         box->hide();
         ASSERT_TRUE(pollUntil([&] { return QApplication::activeWindow() == &modal; }));
@@ -136,7 +137,8 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
         EXPECT_TRUE(pollUntil([&] {
             return wmState(&main) == "Normal" && wmState(&modal) == "Normal" &&
                    !(modal.windowState() & Qt::WindowMinimized) && QApplication::activeWindow() == &modal;
-        })) << "main " << wmState(&main).toStdString() << ", modal " << wmState(&modal).toStdString();
+        })) << "main "
+            << wmState(&main).toStdString() << ", modal " << wmState(&modal).toStdString();
     });
 }
 

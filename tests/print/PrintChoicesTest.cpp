@@ -1,8 +1,8 @@
 // What the flyer chooses in the real set-up dialog is what the print system gets; a page is never cut
 // by the printer's margins; a printer gone or chosen as the user's own default.
-#include "RealPrinters.h"
 #include "Dialogs.h"
 #include "QtDialogs.h"
+#include "RealPrinters.h"
 #include "ReportUnits.h"
 #include <QApplication>
 #include <QComboBox>
@@ -26,8 +26,8 @@ void clickOk(QDialog& d) {
 // Answers the next real set-up dialog as a flyer does: onDialog, when given, acts on the dialog; with
 // onPage the Properties page is opened, onPage looks at it and changes it, and the page is confirmed
 // (or cancelled with pageOk false); then the dialog is confirmed.
-void answerSetUp(std::function<void(QDialog& page)> onPage = {}, std::function<void(QDialog& dialog)> onDialog = {},
-                 bool pageOk = true) {
+void answerSetUp(std::function<void(QDialog& page)> onPage = {},
+                 std::function<void(QDialog& dialog)> onDialog = {}, bool pageOk = true) {
     QTimer::singleShot(0, [=] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
@@ -136,7 +136,8 @@ TEST_F(RealPrinters, ThePaperChosenIsThePaperPrinted) {
                 shown = paperShown(page);
                 shownLandscape = page.findChild<QRadioButton*>("landscape")->isChecked();
                 if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty())
-                    page.grab().save(QStringLiteral("%1/print-setup-%2-%3.png").arg(grab, row.queue, row.media));
+                    page.grab().save(
+                        QStringLiteral("%1/print-setup-%2-%3.png").arg(grab, row.queue, row.media));
                 choosePaper(page, *row.chosen);
             };
         answerSetUp(onPage);
@@ -169,7 +170,8 @@ TEST_F(RealPrinters, AFormOfItsOwnPaperKeepsItThroughTheProperties) {
     answerSetUp([&](QDialog& page) {
         EXPECT_FALSE(combo(page, "pageSizeCombo").currentData().isValid()) << "the custom size";
         combo(page, "unitCombo").setCurrentIndex(0);
-        shown = QSizeF(page.findChild<QDoubleSpinBox*>("pageWidth")->value(), page.findChild<QDoubleSpinBox*>("pageHeight")->value());
+        shown = QSizeF(page.findChild<QDoubleSpinBox*>("pageWidth")->value(),
+                       page.findChild<QDoubleSpinBox*>("pageHeight")->value());
     });
     ASSERT_TRUE(ReportOutput::print(*report));
     EXPECT_EQ(shown, QSizeF(180, 120));
@@ -258,7 +260,8 @@ TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
         {"Plain", 3, false, false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.queue) + " inset " + std::to_string(row.inset) + (row.landscape ? " landscape" : ""));
+        SCOPED_TRACE(std::string(row.queue) + " inset " + std::to_string(row.inset) +
+                     (row.landscape ? " landscape" : ""));
         PrinterSettings::reset();
         const auto report = framed(QSizeF(210, 297), row.landscape, row.inset);
         const QString reference = folderPage(*report);
@@ -276,11 +279,12 @@ TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
         // The frame comes just within the printable area: the direction it lacks more room in sets
         // the scale. A landscape sheet keeps the wider of two opposite margins on either side.
         const QSizeF page = row.landscape ? QSizeF(297, 210) : QSizeF(210, 297);
-        const QMarginsF m = row.landscape ? QMarginsF(MarginsMm.top(), MarginsMm.left(), MarginsMm.top(), MarginsMm.left())
-                                          : MarginsMm;
+        const QMarginsF m =
+            row.landscape ? QMarginsF(MarginsMm.top(), MarginsMm.left(), MarginsMm.top(), MarginsMm.left())
+                          : MarginsMm;
         const QSizeF ink(page.width() - 2 * row.inset, page.height() - 2 * row.inset);
-        const double expected =
-            std::min((page.width() - m.left() - m.right()) / ink.width(), (page.height() - m.top() - m.bottom()) / ink.height());
+        const double expected = std::min((page.width() - m.left() - m.right()) / ink.width(),
+                                         (page.height() - m.top() - m.bottom()) / ink.height());
         EXPECT_NEAR(at.scale, expected, 0.005);
         expectSameWords(reference, out, at);
         expectWithin(out, MarginsMm);
@@ -289,7 +293,8 @@ TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
 
 // A printer deleted after the flyer chose it in the set-up dialog: said so, nothing printed anywhere.
 TEST_F(RealPrinters, APrinterGoneAfterTheSetUpPrintsNothing) {
-    ASSERT_TRUE(cups->addQueue("Leaving", cups->writePpd("Leaving", 0, 0, 0, 0))) << cups->why().toStdString();
+    ASSERT_TRUE(cups->addQueue("Leaving", cups->writePpd("Leaving", 0, 0, 0, 0)))
+        << cups->why().toStdString();
     const auto report = framed(QSizeF(210, 297), false, 20);
     ui.dialogs->expectPrinterChoice([](PrinterChoice& c) {
         c.printer = "Leaving";
@@ -321,7 +326,8 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
     };
     struct Row {
         const char* name;
-        std::function<void(const QString& home, const QString& system, const QProcessEnvironment& env)> choose;
+        std::function<void(const QString& home, const QString& system, const QProcessEnvironment& env)>
+            choose;
         const char* queue; // none: nothing printed
     };
     const Row rows[] = {
@@ -334,7 +340,8 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
              ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
          },
          "Mine"},
-        {"system-wide", [&](const QString&, const QString& system, const QProcessEnvironment&) {
+        {"system-wide",
+         [&](const QString&, const QString& system, const QProcessEnvironment&) {
              write(system + "/lpoptions", "Default Office\n");
          },
          "Office"},
@@ -349,7 +356,8 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
     int n = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const QString home = tmp.filePath(QStringLiteral("home%1").arg(++n)), system = tmp.filePath(QStringLiteral("etc%1").arg(n));
+        const QString home = tmp.filePath(QStringLiteral("home%1").arg(++n)),
+                      system = tmp.filePath(QStringLiteral("etc%1").arg(n));
         QDir().mkpath(home);
         QDir().mkpath(system);
         QProcessEnvironment env;
@@ -363,7 +371,8 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
         const auto [code, log] = runCorvanes(tmp.filePath("root"), "STD", race, cups.socket(), env);
         if (!row.queue) {
             EXPECT_EQ(code, 1);
-            EXPECT_EQ(log, QStringList{"Error: No printer is chosen as the default. Choose one in the system's printer settings."});
+            EXPECT_EQ(log, QStringList{"Error: No printer is chosen as the default. Choose one in the "
+                                       "system's printer settings."});
             EXPECT_EQ(cups.jobs("Mine").size() + cups.jobs("Office").size(), mine + office);
             continue;
         }

@@ -3,21 +3,21 @@
 // without margins and custom sizes ("Plain" A4 without margins, the default; "Letter" the same with
 // Letter paper; "Margins" with margins of 18, 24, 10 and 30 points; two stock drivers where installed;
 // "Refusing", which takes no job), and what the tests compare the printed pages with.
+#include "Connection.h"
 #include "CorvaneError.h"
 #include "CupsScheduler.h"
-#include "PdfWords.h"
-#include "PrinterSettings.h"
-#include "Report.h"
-#include "ReportOutput.h"
-#include "UiSession.h"
-#include "Connection.h"
 #include "EntrySheetLayouts.h"
 #include "EntrySheetLoft.h"
+#include "PdfWords.h"
 #include "PedigreeLayouts.h"
+#include "PrinterSettings.h"
 #include "Query.h"
+#include "Report.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
+#include "ReportOutput.h"
 #include "TBirdRpt.h"
+#include "UiSession.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,8 @@ inline int pageRotation(const QString& pdf) {
     QProcess p;
     p.start("pdfinfo", {pdf});
     p.waitForFinished(30000);
-    const auto m = QRegularExpression(R"(Page rot:\s+(\d+))").match(QString::fromUtf8(p.readAllStandardOutput()));
+    const auto m =
+        QRegularExpression(R"(Page rot:\s+(\d+))").match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -101,15 +102,18 @@ inline void expectSameWords(const QString& expected, const QString& actual, Word
         bool found = false;
         for (size_t i = 0; i < b.size() && !found; ++i) {
             const PdfWord& v = b[i];
-            found = !used[i] && v.text == w.text && v.page == w.page && std::abs(v.xMinMm - (dx + s * w.xMinMm)) <= 0.2 &&
-                    std::abs(v.yMinMm - (dy + s * w.yMinMm)) <= 0.2 && std::abs(v.xMaxMm - (dx + s * w.xMaxMm)) <= 0.2 &&
+            found = !used[i] && v.text == w.text && v.page == w.page &&
+                    std::abs(v.xMinMm - (dx + s * w.xMinMm)) <= 0.2 &&
+                    std::abs(v.yMinMm - (dy + s * w.yMinMm)) <= 0.2 &&
+                    std::abs(v.xMaxMm - (dx + s * w.xMaxMm)) <= 0.2 &&
                     std::abs(v.yMaxMm - (dy + s * w.yMaxMm)) <= 0.2;
             if (found)
                 used[i] = true;
         }
         if (!found && ++missing <= 5)
             ADD_FAILURE() << "\"" << w.text.toStdString() << "\" at " << w.xMinMm << ", " << w.yMinMm
-                          << " mm on page " << w.page + 1 << " is not in its place in " << actual.toStdString();
+                          << " mm on page " << w.page + 1 << " is not in its place in "
+                          << actual.toStdString();
     }
     EXPECT_EQ(missing, 0);
 }
@@ -129,12 +133,13 @@ inline void expectWithin(const QString& pdf, QMarginsF marginsMm) {
         const double along = std::max(marginsMm.left(), marginsMm.right());
         marginsMm = QMarginsF(across, along, across, along);
     }
-    const QRectF printable = QRectF(QPointF(), paper).marginsRemoved(marginsMm).adjusted(-0.1, -0.1, 0.1, 0.1);
+    const QRectF printable =
+        QRectF(QPointF(), paper).marginsRemoved(marginsMm).adjusted(-0.1, -0.1, 0.1, 0.1);
     for (const PdfWord& w : PdfWords::read(pdf))
         EXPECT_TRUE(printable.contains(QRectF(QPointF(w.xMinMm, w.yMinMm), QPointF(w.xMaxMm, w.yMaxMm))))
-            << "\"" << w.text.toStdString() << "\" at " << w.xMinMm << ", " << w.yMinMm << " to " << w.xMaxMm << ", " << w.yMaxMm
-            << " mm is outside the printable area " << printable.left() << ", " << printable.top() << " to "
-            << printable.right() << ", " << printable.bottom();
+            << "\"" << w.text.toStdString() << "\" at " << w.xMinMm << ", " << w.yMinMm << " to " << w.xMaxMm
+            << ", " << w.yMaxMm << " mm is outside the printable area " << printable.left() << ", "
+            << printable.top() << " to " << printable.right() << ", " << printable.bottom();
 }
 
 // A loft 0 under the root folder of CORVANES with a race of entries (Penrith, 05/03/2007); its key.
@@ -189,13 +194,14 @@ protected:
         cups = new CupsScheduler;
         if (!cups->ok())
             return;
-        const bool made = cups->addQueue("Plain", cups->writePpd("Plain", 0, 0, 0, 0)) &&
-                          cups->addQueue("Margins", cups->writePpd("Margins", 18, 24, 10, 30)) &&
-                          (!QFileInfo::exists(ColourLaserPpd) || cups->addQueue("ColourLaser", ColourLaserPpd)) &&
-                          (!QFileInfo::exists(GenericPpd) || cups->addQueue("Generic", GenericPpd)) &&
-                          cups->addQueue("Letter", cups->writePpd("Letter", 0, 0, 0, 0, "Letter")) &&
-                          cups->addQueue("Refusing", cups->writePpd("Refusing", 0, 0, 0, 0)) &&
-                          cups->reject("Refusing") && cups->setDefault("Plain");
+        const bool made =
+            cups->addQueue("Plain", cups->writePpd("Plain", 0, 0, 0, 0)) &&
+            cups->addQueue("Margins", cups->writePpd("Margins", 18, 24, 10, 30)) &&
+            (!QFileInfo::exists(ColourLaserPpd) || cups->addQueue("ColourLaser", ColourLaserPpd)) &&
+            (!QFileInfo::exists(GenericPpd) || cups->addQueue("Generic", GenericPpd)) &&
+            cups->addQueue("Letter", cups->writePpd("Letter", 0, 0, 0, 0, "Letter")) &&
+            cups->addQueue("Refusing", cups->writePpd("Refusing", 0, 0, 0, 0)) && cups->reject("Refusing") &&
+            cups->setDefault("Plain");
         if (!made)
             failed = cups->why();
     }
@@ -291,4 +297,3 @@ inline QString failure(const std::function<void()>& print) {
     }
     return {};
 }
-

@@ -2,33 +2,33 @@
 // folder's page; failures of the print system.
 #include "RealPrinters.h"
 #include "Connection.h"
-#include "EntrySheetLoft.h"
+#include "CorvaneError.h"
 #include "CupsScheduler.h"
 #include "EntrySheetLayouts.h"
+#include "EntrySheetLoft.h"
 #include "LoftTemplate.h"
 #include "PdfWords.h"
 #include "PedigreeLayouts.h"
-#include "PrinterSettings.h"
 #include "PrintSystem.h"
-#include "Query.h"
+#include "PrinterSettings.h"
 #include "QtDialogs.h"
+#include "Query.h"
 #include "Report.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
 #include "ReportOutput.h"
 #include "TBirdRpt.h"
 #include "TbirdrptRing.h"
-#include "CorvaneError.h"
 #include "UiSession.h"
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +64,8 @@ TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
             // What the program spooled is the PDF folder's page: as it is where the driver has no
             // margins, else at most scaled down as a whole.
             EXPECT_EQ(pageSizeMm(job.document), size);
-            const WordPlacement at = queue == "Plain" ? WordPlacement{} : placementOf(reference, job.document);
+            const WordPlacement at =
+                queue == "Plain" ? WordPlacement{} : placementOf(reference, job.document);
             EXPECT_LE(at.scale, 1.0);
             expectSameWords(reference, job.document, at);
             // What the driver made of it: every word on the page, at its place where the paper
@@ -78,7 +79,9 @@ TEST_F(RealPrinters, EveryFormPrintsWholeOnEveryDriver) {
             if (queue == "Margins")
                 expectWithin(out, MarginsMm);
             if (const QString grab = qEnvironmentVariable("CORVANE_GRAB_DIR"); !grab.isEmpty())
-                QFile::copy(out, QStringLiteral("%1/printed-%2-%3.pdf").arg(grab, QString(name).replace(' ', '-'), queue));
+                QFile::copy(
+                    out,
+                    QStringLiteral("%1/printed-%2-%3.pdf").arg(grab, QString(name).replace(' ', '-'), queue));
         }
     }
 }
@@ -223,8 +226,9 @@ TEST_F(RealPrinters, CorvanesStopsAtARefusedPage) {
     const auto [refusedCode, refusedLog] = run("Refusing");
     EXPECT_EQ(refusedCode, 1);
     ASSERT_EQ(refusedLog.size(), 1) << refusedLog.join('\n').toStdString();
-    EXPECT_TRUE(refusedLog[0].startsWith("Error: \"Entry Sheet STD - Penrith 05/03/2007\" was not printed: the printer "
-                                         "Refusing did not take"))
+    EXPECT_TRUE(refusedLog[0].startsWith(
+        "Error: \"Entry Sheet STD - Penrith 05/03/2007\" was not printed: the printer "
+        "Refusing did not take"))
         << refusedLog[0].toStdString();
 
     const size_t before = cups->jobs("Plain").size();

@@ -146,17 +146,19 @@ namespace {
 // Long values keep to their columns: whole where narrowing holds them, else cut and marked, never over
 // the next column.
 TEST_F(TYearResultsTest, LongValuesKeepToTheirColumns) {
-    loft.addBird("MWMWMW", "2014", "6018888", {{"sire", "MWMWMW-2012-6018888"}, {"dam", "MWMWMW-2011-6018889"}});
-    loft.db.ExecSQL("insert into raceentry (season, racepoint, racedate, distance, prefix, ringyear, ringno, color, "
-                    "sex, result, sect, fed, velocity) values ('2025', 'ALBURY SHOWGROUND', '2025-06-01', '1234', "
-                    "'MWMWMW', '2014', '6018888', 'BLUE CHEQUER WHITEFL', 'C', '12-3', '123', '1234', "
-                    "'1234.567')");
+    loft.addBird("MWMWMW", "2014", "6018888",
+                 {{"sire", "MWMWMW-2012-6018888"}, {"dam", "MWMWMW-2011-6018889"}});
+    loft.db.ExecSQL(
+        "insert into raceentry (season, racepoint, racedate, distance, prefix, ringyear, ringno, color, "
+        "sex, result, sect, fed, velocity) values ('2025', 'ALBURY SHOWGROUND', '2025-06-01', '1234', "
+        "'MWMWMW', '2014', '6018888', 'BLUE CHEQUER WHITEFL', 'C', '12-3', '123', '1234', "
+        "'1234.567')");
     report->openSeason("2025");
     const ReportRecorder rec = ReportRecorder::record(report->QuickRep1);
-    const QStringList problems = FittedTexts::problems(
-        rec, report->QuickRep1.printableRect(),
-        {"ALBURY SHOWGROUND", "MWMWMW-2014-6018888", "BLUE CHEQUER WHITEFL-C", "MWMWMW-2012-6018888",
-         "MWMWMW-2011-6018889", "1234.567"});
+    const QStringList problems =
+        FittedTexts::problems(rec, report->QuickRep1.printableRect(),
+                              {"ALBURY SHOWGROUND", "MWMWMW-2014-6018888", "BLUE CHEQUER WHITEFL-C",
+                               "MWMWMW-2012-6018888", "MWMWMW-2011-6018889", "1234.567"});
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString() << rec.dump().toStdString();
     ASSERT_TRUE(rec.text("QRDBText1"));
     EXPECT_EQ(rec.text("QRDBText1")->item.text, "ALBURY SHOWGROUND") << "narrower, not cut";

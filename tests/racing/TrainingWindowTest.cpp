@@ -1,9 +1,9 @@
 #include "DiaryFixture.h"
 #include "DiaryGridModel.h"
+#include "FittedTexts.h"
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
 #include "TEditAlign.h"
-#include "FittedTexts.h"
 #include "TTRAININGREPORT.h"
 #include <QPlainTextEdit>
 #include <QPushButton>

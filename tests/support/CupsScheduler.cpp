@@ -129,7 +129,9 @@ bool CupsScheduler::setDefault(const QString& name) { return run("lpadmin", {"-d
 
 bool CupsScheduler::reject(const QString& name) { return run("cupsreject", {name}); }
 
-bool CupsScheduler::removeQueue(const QString& name) { return run("lpadmin", {"-x", name}); }
+bool CupsScheduler::removeQueue(const QString& name) {
+    return run("lpadmin", {"-x", name});
+}
 
 QString CupsScheduler::writePpd(const QString& name, double left, double bottom, double right, double top,
                                 const QString& defaultPaper) {
@@ -157,8 +159,9 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
                       .arg(bottom)
                       .arg(right)
                       .arg(top);
-    ppd += "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: " +
-           defaultPaper + "\n";
+    ppd +=
+        "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: " +
+        defaultPaper + "\n";
     for (const Size& s : sizes)
         ppd += QStringLiteral("*PageSize %1/%1: \"<</PageSize[%2 %3]/ImagingBBox null>>setpagedevice\"\n")
                    .arg(s.name)
@@ -184,9 +187,11 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
     for (const Size& s : sizes)
         ppd += QStringLiteral("*PaperDimension %1/%1: \"%2 %3\"\n").arg(s.name).arg(s.w).arg(s.h);
     ppd += "*OpenUI *Duplex/Two-Sided: PickOne\n*OrderDependency: 20 AnySetup *Duplex\n*DefaultDuplex: None\n"
-           "*Duplex None/Off: \"\"\n*Duplex DuplexNoTumble/Long Edge: \"\"\n*Duplex DuplexTumble/Short Edge: \"\"\n"
+           "*Duplex None/Off: \"\"\n*Duplex DuplexNoTumble/Long Edge: \"\"\n*Duplex DuplexTumble/Short Edge: "
+           "\"\"\n"
            "*CloseUI: *Duplex\n"
-           "*OpenUI *InputSlot/Tray: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n*DefaultInputSlot: Upper\n"
+           "*OpenUI *InputSlot/Tray: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n*DefaultInputSlot: "
+           "Upper\n"
            "*InputSlot Upper/Upper Tray: \"\"\n*InputSlot Lower/Lower Tray: \"\"\n*CloseUI: *InputSlot\n";
     ppd += "*DefaultFont: Courier\n*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
     const QString path = m_dir.filePath(name + ".ppd");

@@ -14,8 +14,12 @@ QString where(const ReportRecorder::Entry& e) {
 }
 
 // The part of a text's line where its letters stand.
-double inkTop(const QRectF& r) { return r.top() + 0.2 * r.height(); }
-double inkBottom(const QRectF& r) { return r.bottom() - 0.2 * r.height(); }
+double inkTop(const QRectF& r) {
+    return r.top() + 0.2 * r.height();
+}
+double inkBottom(const QRectF& r) {
+    return r.bottom() - 0.2 * r.height();
+}
 
 } // namespace
 
@@ -51,7 +55,8 @@ QStringList problems(const ReportRecorder& rec, const QRectF& printable, const Q
                 const QString head = t.chopped(ReportFit::Mark.size()).trimmed();
                 // The value may follow a caption in the same text.
                 for (qsizetype k = 0; k < head.size() && !shown; ++k)
-                    shown = head.size() - k >= 2 && v.startsWith(head.mid(k)) && (k == 0 || head[k - 1] == ' ');
+                    shown =
+                        head.size() - k >= 2 && v.startsWith(head.mid(k)) && (k == 0 || head[k - 1] == ' ');
             }
             if (shown)
                 break;
@@ -78,7 +83,8 @@ QStringList acrossStrokes(const ReportRecorder& rec) {
                                    it.rect.top() + w.bottom() * ky});
         } else if (it.pen != clNone && it.penWidth > 0) {
             if (it.kind == ReportItem::Kind::Line && std::abs(it.p1.x() - it.p2.x()) < 0.01)
-                strokes.push_back({e.page, it.p1.x(), std::min(it.p1.y(), it.p2.y()), std::max(it.p1.y(), it.p2.y())});
+                strokes.push_back(
+                    {e.page, it.p1.x(), std::min(it.p1.y(), it.p2.y()), std::max(it.p1.y(), it.p2.y())});
             else if (it.kind == ReportItem::Kind::Rect)
                 for (double x : {it.rect.left(), it.rect.right()})
                     strokes.push_back({e.page, x, it.rect.top(), it.rect.bottom()});
@@ -92,7 +98,8 @@ QStringList acrossStrokes(const ReportRecorder& rec) {
         for (const Stroke& k : strokes)
             if (k.page == e.page && k.x > a.left() + 0.5 && k.x < a.right() - 0.5 && k.top < inkBottom(a) &&
                 k.bottom > inkTop(a)) {
-                out << QStringLiteral("across a stroke at %1 mm: ").arg(ReportUnits::toMm(k.x), 0, 'f', 1) + where(e);
+                out << QStringLiteral("across a stroke at %1 mm: ").arg(ReportUnits::toMm(k.x), 0, 'f', 1) +
+                           where(e);
                 break;
             }
     }

@@ -94,7 +94,8 @@ QStringList crowding(const std::vector<PdfWord>& words, const std::function<QSiz
     return out;
 }
 
-QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value, const QStringList& shortForms) {
+QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value,
+                         const QStringList& shortForms) {
     const QString mark = QString(QChar(0x2026));
     const QStringList parts = value.split(' ', Qt::SkipEmptyParts);
     const auto reads = [&mark](const QString& printed, const QString& part) {

@@ -30,5 +30,6 @@ QStringList crowding(const std::vector<PdfWord>& words, const std::function<QSiz
 // reads on word by word (along its line, or on the next line of its block) but stops short of its end on
 // a word that does not end with "…". A stop where the words read so far are one of shortForms (a
 // shortening the form makes on purpose) is no cut.
-QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value, const QStringList& shortForms = {});
+QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value,
+                         const QStringList& shortForms = {});
 } // namespace PdfWords

@@ -1,13 +1,13 @@
 #include "XSession.h"
 #include "TForm.h"
 #include <QApplication>
-#include <QTimer>
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -144,9 +144,10 @@ QString XSession::tool(const QString& program, const QStringList& args) {
 }
 
 QString XSession::wmState(const QWidget* window) {
-    const QString out = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                                       QStringLiteral("WM_STATE")});
-    return out.contains(QLatin1String("Iconic")) ? QStringLiteral("Iconic")
+    const QString out =
+        tool(QStringLiteral("xprop"),
+             {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_STATE")});
+    return out.contains(QLatin1String("Iconic"))   ? QStringLiteral("Iconic")
            : out.contains(QLatin1String("Normal")) ? QStringLiteral("Normal")
                                                    : QStringLiteral("?");
 }
@@ -165,8 +166,8 @@ bool XSession::runTest(const QString& filter, QString& output) const {
     QProcess child;
     child.setProcessEnvironment(environment());
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + filter});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                          QStringLiteral("--gtest_filter=") + filter});
     const bool ended = child.waitForFinished(120000);
     output = QString::fromUtf8(child.readAll());
     return ended && child.exitCode() == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test"));
