@@ -55,6 +55,13 @@ void answerSetUp(std::function<void(QDialog& page)> onPage = {},
     });
 }
 
+// The framed report's dialog opens on this queue.
+void framedOn(const char* queue) {
+    PrinterChoice onQueue;
+    onQueue.printer = queue;
+    PrinterSettings::setChoice("Framed", onQueue);
+}
+
 QComboBox& combo(QDialog& d, const char* name) {
     auto* c = d.findChild<QComboBox*>(name);
     if (!c)
@@ -125,9 +132,7 @@ TEST_F(RealPrinters, ThePaperChosenIsThePaperPrinted) {
         SCOPED_TRACE(std::string(row.queue) + " choosing " + row.media);
         PrinterSettings::reset();
         const auto report = framed(QPageSize(row.form).size(QPageSize::Millimeter), row.landscape, 20);
-        PrinterChoice onQueue;
-        onQueue.printer = row.queue;
-        PrinterSettings::setChoice("Framed", onQueue);
+        framedOn(row.queue);
         std::optional<QPageSize::PageSizeId> shown;
         std::optional<bool> shownLandscape;
         std::function<void(QDialog&)> onPage;
@@ -163,9 +168,7 @@ TEST_F(RealPrinters, ThePaperChosenIsThePaperPrinted) {
 TEST_F(RealPrinters, AFormOfItsOwnPaperKeepsItThroughTheProperties) {
     const RealDialog real;
     const auto report = framed(QSizeF(180, 120), false, 10);
-    PrinterChoice onQueue;
-    onQueue.printer = "Plain";
-    PrinterSettings::setChoice("Framed", onQueue);
+    framedOn("Plain");
     QSizeF shown;
     answerSetUp([&](QDialog& page) {
         EXPECT_FALSE(combo(page, "pageSizeCombo").currentData().isValid()) << "the custom size";
@@ -187,9 +190,7 @@ TEST_F(RealPrinters, AFormOfItsOwnPaperKeepsItThroughTheProperties) {
 TEST_F(RealPrinters, EveryChoiceOfTheDialogReachesTheJob) {
     const RealDialog real;
     const auto report = framed(QSizeF(210, 297), false, 20);
-    PrinterChoice onQueue;
-    onQueue.printer = "Plain";
-    PrinterSettings::setChoice("Framed", onQueue);
+    framedOn("Plain");
     answerSetUp(
         [](QDialog& page) {
             combo(page, "pagesPerSheetCombo").setCurrentIndex(1); // 2 (2x1)
