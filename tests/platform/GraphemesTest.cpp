@@ -1,0 +1,122 @@
+#include "Graphemes.h"
+#include "OneLine.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Names as flyers type or paste them: the combining forms are what a phone or another program
+// sends, the precomposed ones what a keyboard layout sends.
+const QString Combining = QString::fromUtf8("NGUYE\u0302\u0303N");     // Ễ as E + two marks
+const QString Precomposed = QString::fromUtf8("Nguy\u1EC5n Th\u1ECB"); // Nguyễn Thị
+const QString Dove = QString::fromUtf8("\U0001F54A WHITE");
+const QString Family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467 Lo"); // one emoji
+const QString Flag = QString::fromUtf8("\U0001F1E6\U0001F1FA AUS");
+const QString Thai = QString::fromUtf8("\u0E01\u0E49\u0E32\u0E19");   // ก้าน: three characters
+const QString Hangul = QString::fromUtf8("\u1100\u1161\u11A8\uAC00"); // 각 in jamo, then 가
+
+// A cut by characters keeps each one whole, however many code units or code points it takes.
+TEST(Graphemes, CountsAndCutsWholeCharacters) {
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype count;
+        qsizetype firstFive; // code units the first five characters take
+    } cases[] = {
+        {"ascii", QStringLiteral("BLUE BAR"), 8, 5},
+        {"combining marks stay with their letter", Combining, 6, 7},
+        {"precomposed", Precomposed, 10, 5},
+        {"emoji outside the basic plane", Dove, 7, 6},
+        {"emoji joined by zero-width joiners", Family, 4, 12},
+        {"flag of two regional indicators", Flag, 5, 8},
+        {"thai tone mark", Thai, 3, 4},
+        {"hangul jamo make one syllable", Hangul, 2, 4},
+        {"cr lf is one character", QStringLiteral("A\r\nB"), 3, 4},
+        {"empty", QString(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Graphemes::count(c.text), c.count);
+        EXPECT_EQ(Graphemes::left(c.text, 5), c.text.left(c.firstFive));
+        EXPECT_EQ(Graphemes::left(c.text, c.count + 3), c.text);
+        EXPECT_EQ(Graphemes::boundaries(c.text).size(), c.count + 1);
+    }
+    EXPECT_EQ(Graphemes::left(Combining, 5), QStringLiteral("NGUYE") + QString::fromUtf8("\u0302\u0303"));
+    EXPECT_EQ(Graphemes::left(Dove, 0), QString());
+}
+
+// A cut meant for a place inside a character moves back to its start, never past it.
+TEST(Graphemes, FloorMovesACutToTheCharactersStart) {
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype pos;
+        qsizetype floor;
+    } cases[] = {
+        {"between letters", QStringLiteral("BAR"), 2, 2},
+        {"before a combining mark", Combining, 5, 4},
+        {"between two marks", Combining, 6, 4},
+        {"after the marks", Combining, 7, 7},
+        {"between a surrogate pair", Dove, 1, 0},
+        {"inside a joined emoji", Family, 6, 0},
+        {"between flag halves", Flag, 2, 0},
+        {"between cr and lf", QStringLiteral("A\r\nB"), 2, 1},
+        {"before the start", Dove, -1, 0},
+        {"past the end", Dove, 99, Dove.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Graphemes::floor(c.text, c.pos), c.floor);
+    }
+}
+
+// A text(n) column counts code points (SQLite's length()): what it keeps of a value is the most
+// whole characters within n of them.
+TEST(Graphemes, FitsCodePointLimitsWithWholeCharacters) {
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype limit;
+        QString kept;
+    } cases[] = {
+        {"plain text cut at the limit", QStringLiteral("CABRAMATTA"), 4, QStringLiteral("CABR")},
+        {"a letter whose marks pass the limit goes whole", Combining, 5, QStringLiteral("NGUY")},
+        {"a letter with its marks within the limit", Combining, 7,
+         QStringLiteral("NGUYE") + QString::fromUtf8("\u0302\u0303")},
+        {"a surrogate pair is one code point", Dove, 3, Dove.left(4)},
+        {"a joined emoji of five code points", Family, 4, QString()},
+        {"chinese", QString::fromUtf8("\u9648\u4F1F\u5F3A"), 2, QString::fromUtf8("\u9648\u4F1F")},
+        {"fits whole", Precomposed, 50, Precomposed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Graphemes::leftCodePoints(c.text, c.limit), c.kept);
+        EXPECT_LE(Graphemes::codePoints(Graphemes::leftCodePoints(c.text, c.limit)), c.limit);
+    }
+    EXPECT_EQ(Graphemes::codePoints(Family), 8);
+    EXPECT_EQ(Graphemes::codePoints(Dove), 7);
+}
+
+TEST(OneLine, EachRunOfBreaksAndTabsIsOneBlank) {
+    struct Case {
+        const char* name;
+        QString text;
+        QString flat;
+    } cases[] = {
+        {"line feed", QStringLiteral("Thanh\nH") + QString::fromUtf8("\u01B0\u01A1ng"),
+         QStringLiteral("Thanh H") + QString::fromUtf8("\u01B0\u01A1ng")},
+        {"tab", QStringLiteral("Lan\tAnh"), QStringLiteral("Lan Anh")},
+        {"a run of mixed breaks", QStringLiteral("BLUE\r\n\t\nBAR"), QStringLiteral("BLUE BAR")},
+        {"blanks beside a break stay", QStringLiteral("A \n B"), QStringLiteral("A   B")},
+        {"leading and trailing", QStringLiteral("\nCHEQ\t"), QStringLiteral(" CHEQ ")},
+        {"unicode separators", QString::fromUtf8("A\u2028B\u2029C\u0085D\vE\fF"),
+         QStringLiteral("A B C D E F")},
+        {"nothing to do", QString::fromUtf8("\u0645\u062D\u0645\u062F"),
+         QString::fromUtf8("\u0645\u062D\u0645\u062F")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OneLine::flatten(c.text), c.flat);
+    }
+}
+
+} // namespace
