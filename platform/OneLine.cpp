@@ -40,4 +40,29 @@ QString flatten(const QString& text) {
     return result;
 }
 
+bool hasRightToLeft(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x590) // Latin, Greek, Cyrillic and Armenian: the common case, never right to left
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[++i].unicode());
+        const QChar::Direction d = QChar::direction(c);
+        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO ||
+            d == QChar::DirRLI)
+            return true;
+    }
+    return false;
+}
+
+QString isolated(const QString& value) {
+    if (!hasRightToLeft(value))
+        return value;
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
+QString shown(const QString& value) {
+    return isolated(flatten(value));
+}
+
 } // namespace OneLine

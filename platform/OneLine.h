@@ -12,4 +12,14 @@ bool breaksLine(QChar c);
 // text with each run of line breaks and tabs turned into one blank (text itself when it has none).
 QString flatten(const QString& text);
 
+// Lines are laid out left to right, as the forms are. A value that holds right-to-left letters
+// (Arabic, Hebrew) is put between Unicode isolates (FSI ... PDI) before it is joined to fixed
+// texts or other values: it then reads in its own direction inside its place, and what stands
+// around it keeps its order ("Bred By: " before the name, ADDRESS1 before ADDRESS2). Other values
+// come back unchanged, so texts that need no isolating compare as they always did.
+bool hasRightToLeft(const QString& text);
+QString isolated(const QString& value);
+// The value as a one-line text of a window or a form shows it: flattened, then isolated.
+QString shown(const QString& value);
+
 } // namespace OneLine

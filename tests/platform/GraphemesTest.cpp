@@ -119,4 +119,29 @@ TEST(OneLine, EachRunOfBreaksAndTabsIsOneBlank) {
     }
 }
 
+// Only values with right-to-left letters are isolated: every other text stays as it compares.
+TEST(OneLine, IsolatesRightToLeftValuesOnly) {
+    const QString Fsi(QChar(0x2068)), Pdi(QChar(0x2069));
+    struct Case {
+        const char* name;
+        QString value;
+        bool isolated;
+    } cases[] = {
+        {"arabic", QString::fromUtf8("\u0645\u062D\u0645\u062F \u0627\u0644\u062E\u0648\u0631\u064A"), true},
+        {"hebrew after digits", QString::fromUtf8("12 \u05E9\u05DC\u05DE\u05D4"), true},
+        {"latin with an arabic word at its end", QString::fromUtf8("Loft \u0627\u0644"), true},
+        {"cyrillic", QString::fromUtf8("\u0408\u043E\u0432\u0430\u043D\u043E\u0432\u0438\u045B"), false},
+        {"chinese", QString::fromUtf8("\u9648\u4F1F\u5F3A"), false},
+        {"emoji", Dove, false},
+        {"empty", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OneLine::hasRightToLeft(c.value), c.isolated);
+        EXPECT_EQ(OneLine::isolated(c.value), c.isolated ? Fsi + c.value + Pdi : c.value);
+    }
+    EXPECT_EQ(OneLine::shown(QString::fromUtf8("\u05E9\u05DC\n\t\u05DE")),
+              Fsi + QString::fromUtf8("\u05E9\u05DC \u05DE") + Pdi);
+}
+
 } // namespace
