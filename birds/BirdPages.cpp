@@ -1,4 +1,5 @@
 #include "BirdPages.h"
+#include "Graphemes.h"
 
 #include <QRegularExpression>
 
@@ -69,7 +70,7 @@ BoundStatement seasonSheet(const QString& sheet, const QString& season, const Bi
 }
 
 QString raceColumnTitle(const QString& racepoint) {
-    return racepoint.toUpper().left(3);
+    return Graphemes::left(racepoint.toUpper(), 3);
 }
 
 BoundStatement strainOrder(const BoundStatement& list) {

@@ -1,4 +1,5 @@
 #include "BirdRules.h"
+#include "Graphemes.h"
 
 #include "Regional.h"
 
@@ -49,7 +50,7 @@ int statusIndexOf(const QString& stored) {
 namespace {
 
 QString keepLast(const QString& s) {
-    return s.size() > LostFromMax ? s.right(LostFromMax) : s;
+    return Graphemes::rightCodePoints(s, LostFromMax);
 }
 
 // The word a status change appends; empty for the statuses that add none.

@@ -55,7 +55,8 @@ void TEditAlign::createWindow() {
         a = Qt::AlignRight;
     else if (m_style & ES_CENTER)
         a = Qt::AlignHCenter;
-    QLineEdit::setAlignment(a | Qt::AlignVCenter);
+    // Absolute: a right-to-left value keeps the field's side (OneLineFields).
+    QLineEdit::setAlignment(a | Qt::AlignVCenter | Qt::AlignAbsolute);
 }
 
 void TEditAlign::recreateWindow() {

@@ -6,6 +6,7 @@
 #include "FileOps.h"
 #include "Guarded.h"
 #include "LoftUpgrade.h"
+#include "OneLine.h"
 #include "Paths.h"
 #include "Query.h"
 #include "ScaleAndCentre.h"
@@ -120,7 +121,7 @@ void TSelectLoft::probe(int n) {
     Query1->setSQL(QStringLiteral("select * from params"));
     Query1->Open();
     const QString name = Query1->FieldByName(QStringLiteral("NAME")).AsString();
-    loftButton(n)->setText(name.isEmpty() ? QStringLiteral("Loft %1").arg(n + 1) : name);
+    loftButton(n)->setText(name.isEmpty() ? QStringLiteral("Loft %1").arg(n + 1) : OneLine::flatten(name));
     Query1->Close();
     m_db.Close();
 }
@@ -234,9 +235,11 @@ void TSelectLoft::openLoft(int n) {
         const Field f = Query1->FindField(QString::fromLatin1(column));
         return f.isValid() ? f.AsString() : QString();
     };
-    const QString caption = QStringLiteral("Corvane Loft V") + text("ver") +
-                            QStringLiteral(" - Halvik Solutions - Lofts of ") + text("NAME") + " " +
-                            text("LOFTNAME");
+    // The flyer's name and loft are values of their own in the caption: an Arabic or Hebrew name
+    // leaves the fixed words and the loft name in their places.
+    const QString caption = QStringLiteral("Corvane Loft V") + OneLine::shown(text("ver")) +
+                            QStringLiteral(" - Halvik Solutions - Lofts of ") + OneLine::shown(text("NAME")) +
+                            " " + OneLine::shown(text("LOFTNAME"));
     Query1->Close();
     if (main)
         main->setCaption(caption);

@@ -88,4 +88,21 @@ QString leftCodePoints(const QString& text, qsizetype n) {
     return text.left(kept);
 }
 
+QString rightCodePoints(const QString& text, qsizetype n) {
+    if (n <= 0)
+        return {};
+    if (simple(text))
+        return text.right(n);
+    const QList<qsizetype> at = boundaries(text);
+    qsizetype points = 0;
+    qsizetype kept = text.size();
+    for (qsizetype i = at.size() - 1; i > 0; --i) {
+        points += codePoints(text.mid(at[i - 1], at[i] - at[i - 1]));
+        if (points > n)
+            break;
+        kept = at[i - 1];
+    }
+    return text.mid(kept);
+}
+
 } // namespace Graphemes

@@ -23,5 +23,7 @@ qsizetype codePoints(const QString& text);
 // The longest start of text made of whole characters that holds at most n code points: what a
 // text(n) column can store of it without splitting a character.
 QString leftCodePoints(const QString& text, qsizetype n);
+// The same from the end: the longest end of text made of whole characters within n code points.
+QString rightCodePoints(const QString& text, qsizetype n);
 
 } // namespace Graphemes

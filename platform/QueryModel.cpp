@@ -1,4 +1,5 @@
 #include "QueryModel.h"
+#include "OneLine.h"
 #include "Guarded.h"
 #include "Query.h"
 #include <QHeaderView>
@@ -265,7 +266,8 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const int field = fieldOf(index.column());
     if (field < 0 || index.row() >= m_query.RecordCount())
         return {};
-    return m_query.displayTextAt(index.row(), field);
+    // A cell is one line: a value stored with breaks or tabs shows one blank in their place.
+    return OneLine::flatten(m_query.displayTextAt(index.row(), field));
 }
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {

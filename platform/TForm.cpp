@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "FieldFit.h"
 #include "Guarded.h"
+#include "OneLineFields.h"
 #include "QueryModel.h"
 #include "TitleBar.h"
 #include <QAbstractButton>
@@ -37,10 +38,12 @@ void TForm::setModalHook(ModalHook hook) {
 
 void TForm::AfterConstruction() {
     FormCreate();
+    OneLineFields::keep(this);
 }
 
 void TForm::PlayShow() {
     QueryModel::wakeGrids(this);
+    OneLineFields::keep(this);
     guarded([this] { FormShow(); });
     guarded([this] { FormActivate(); });
 }
@@ -152,6 +155,7 @@ void TForm::setVisible(bool visible) {
         for (QTextEdit* memo : findChildren<QTextEdit*>())
             memo->setTabChangesFocus(true);
         FieldFit::keepReadOnly(this);
+        OneLineFields::keep(this);
         // A modal window minimised would leave the program taking no input.
         TitleBar::offerMinMax(this, !m_noBorderIcons && !m_inModal);
     }

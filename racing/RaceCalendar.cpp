@@ -1,5 +1,6 @@
 #include "RaceCalendar.h"
 #include "Connection.h"
+#include "Graphemes.h"
 #include "Query.h"
 #include "RaceColumns.h"
 #include "Transaction.h"
@@ -59,7 +60,8 @@ void RaceCalendar::emptyColumn(int column, const QString& season) {
 QVariant RaceCalendar::entryRacepoint(const QVariant& racepoint) {
     if (racepoint.isNull())
         return {};
-    return racepoint.toString().left(EntryRacepointLength);
+    // Whole characters only: an entry never holds half of one.
+    return Graphemes::leftCodePoints(racepoint.toString(), EntryRacepointLength);
 }
 
 QVariant RaceCalendar::entryDistance(const QVariant& distance) {

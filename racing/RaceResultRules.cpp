@@ -1,5 +1,6 @@
 #include "RaceResultRules.h"
 #include "ExtractWord.h"
+#include "Graphemes.h"
 #include "Regional.h"
 
 namespace RaceResultRules {
@@ -52,7 +53,8 @@ BirdOutcome birdOutcome(const BirdFacts& bird, const RaceFacts& race) {
                 row.notesped.remove(at, lostAt.size());
                 row.status = QStringLiteral("1");
             }
-            row.lostfrom = (QStringLiteral("Flown ") + race.distance).left(LostFromLength);
+            row.lostfrom =
+                Graphemes::leftCodePoints(QStringLiteral("Flown ") + race.distance, LostFromLength);
             out.row = row;
         }
         return out;
@@ -61,8 +63,8 @@ BirdOutcome birdOutcome(const BirdFacts& bird, const RaceFacts& race) {
     out.lost = true;
     if (bird.row) {
         BirdRow row = *bird.row;
-        row.lostfrom =
-            (QStringLiteral("Flown ") + bird.longestHome + QLatin1Char(' ') + lostAt).left(LostFromLength);
+        row.lostfrom = Graphemes::leftCodePoints(
+            QStringLiteral("Flown ") + bird.longestHome + QLatin1Char(' ') + lostAt, LostFromLength);
         row.status = QStringLiteral("0");
         if (!row.notesped.contains(lostAt, Qt::CaseSensitive))
             row.notesped += QLatin1Char(' ') + lostAt;

@@ -1,4 +1,5 @@
 #include "RaceResultsStore.h"
+#include "Graphemes.h"
 #include "Connection.h"
 #include "Query.h"
 #include "RaceColumns.h"
@@ -128,7 +129,7 @@ QStringList RaceResultsStore::save(const RaceRow& race, const std::vector<Item>&
             if (!sheetRow.IsEmpty())
                 continue;
             const auto cut = [](const QVariant& v, int n) {
-                return v.isNull() ? v : QVariant(v.toString().left(n));
+                return v.isNull() ? v : QVariant(Graphemes::leftCodePoints(v.toString(), n));
             };
             m_db.ExecSQL(QStringLiteral(
                              "insert into %1 (bird, season, color, sex, sire, dam) values (?, ?, ?, ?, ?, ?)")

@@ -1,4 +1,5 @@
 #include "SheetColumns.h"
+#include "Graphemes.h"
 #include "RaceColumns.h"
 
 namespace SheetColumns {
@@ -12,7 +13,7 @@ std::vector<Column> raceColumns(const std::vector<Race>& races) {
         const QString field = RaceColumns::name(r.ssno);
         if (field.isEmpty())
             continue;
-        QString title = r.racepoint.left(3);
+        QString title = Graphemes::left(r.racepoint, 3);
         for (QChar& c : title)
             if (c >= u'a' && c <= u'z')
                 c = QChar(c.unicode() - 'a' + 'A');

@@ -1,4 +1,5 @@
 #include "SpreadsheetRows.h"
+#include "Graphemes.h"
 #include "Connection.h"
 #include "Query.h"
 #include "RaceCalendar.h"
@@ -33,7 +34,7 @@ SpreadsheetRows::Added SpreadsheetRows::addBird(const QString& season, const Bir
     const QString ring = ringText(key);
     QVariant colour = bird.FieldByName(QStringLiteral("color")).AsVariant();
     if (!colour.isNull())
-        colour = colour.toString().left(20);
+        colour = Graphemes::leftCodePoints(colour.toString(), 20);
     bool added = false;
     for (const char* sheet : RacingSheets) {
         const QString table = QLatin1String(sheet);

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "EnterMovesFocus.h"
 #include "Guarded.h"
+#include "OneLineFields.h"
 #include "Query.h"
 #include "QueryModel.h"
 #include "RaceFormParts.h"
@@ -57,7 +58,7 @@ void TRaceResults::buildUi() {
         auto* e = new QLineEdit(parent);
         e->setObjectName(name);
         e->setGeometry(x, y, w, 21);
-        e->setMaxLength(maxLength);
+        OneLineFields::limit(e, maxLength);
         return e;
     };
     auto counter = [](QWidget* parent, const char* name, int x, int y) {
@@ -146,7 +147,7 @@ void TRaceResults::buildUi() {
         vel->setGeometry(230, 38, 88, 21);
         vel->setAlignment(taRightJustify);
         vel->setExitOnEnterKey(true);
-        vel->setMaxLength(VelocityLength);
+        OneLineFields::limit(vel, VelocityLength);
         vel->setText(NoVelocity);
         QLabel* sectionLabel = label(panel, "Section", 8, 72, 50);
         section = edit(panel, "Result" + suffix + "S", 62, 68, 44, SectionLength);

@@ -93,6 +93,11 @@ TEST(Graphemes, FitsCodePointLimitsWithWholeCharacters) {
         EXPECT_LE(Graphemes::codePoints(Graphemes::leftCodePoints(c.text, c.limit)), c.limit);
     }
     EXPECT_EQ(Graphemes::codePoints(Family), 8);
+    // From the end, as a note that keeps its last words does.
+    EXPECT_EQ(Graphemes::rightCodePoints(QStringLiteral("Lost ") + Combining, 3), QStringLiteral("N"));
+    EXPECT_EQ(Graphemes::rightCodePoints(Combining, 4), Combining.right(4));
+    EXPECT_EQ(Graphemes::rightCodePoints(Family, 3), QStringLiteral(" Lo"));
+    EXPECT_EQ(Graphemes::rightCodePoints(Family, 8), Family);
     EXPECT_EQ(Graphemes::codePoints(Dove), 7);
 }
 

@@ -1,4 +1,5 @@
 #include "CorvaneError.h"
+#include "OneLineFields.h"
 #include "RaceResultsFixture.h"
 #include "Transaction.h"
 #include <QApplication>
@@ -381,7 +382,7 @@ TEST_F(RaceResultsTest, ResultFieldsTakeWhatTheirColumnsHold) {
         {results->Agg2, 2},     {results->vel2, 8}};
     for (const auto& [field, length] : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
-        EXPECT_EQ(field->maxLength(), length);
+        EXPECT_EQ(OneLineFields::limitOf(field), length);
     }
 }
 

@@ -1,0 +1,228 @@
+#include "OneLineFields.h"
+#include "OneLine.h"
+#include "TForm.h"
+#include "UiSession.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QGlyphRun>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+#include <QValidator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types text as the keyboard sends it: one key event per character (QTest's own keys are ASCII).
+void type(QWidget* field, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+// Values nobody here typed before, in the scripts a club's members write in.
+const QString Vietnamese = QString::fromUtf8("Tr\u1EA7n B\u00EDch Ng\u1ECDc");   // precomposed
+const QString VietCombining = QString::fromUtf8("Le\u0302 Va\u0306n Ta\u0301m"); // Lê Văn Tám, marks
+const QString Chinese = QString::fromUtf8("\u738B\u79C0\u82F1");                 // 王秀英
+const QString Greek =
+    QString::fromUtf8("\u039A\u03C9\u03BD\u03C3\u03C4\u03B1\u03BD\u03C4\u03AF\u03BD\u03BF\u03C2");
+const QString Arabic = QString::fromUtf8("\u062E\u0644\u064A\u0644 \u062D\u062F\u0627\u062F"); // خليل حداد
+const QString Hebrew = QString::fromUtf8("\u05D3\u05D5\u05D3 \u05DC\u05D5\u05D9"); // דוד לוי
+const QString Cyrillic = QString::fromUtf8("\u041F\u0435\u0442\u0440\u043E\u0432\u0438\u045B");
+const QString Bird = QString::fromUtf8("\U0001F426 Sky Loft");
+
+class Fields : public TForm {
+public:
+    Fields() {
+        plain = new QLineEdit(this);
+        upper = new QLineEdit(this);
+        upper->setValidator(new Upper(upper));
+        label = new QLabel(this);
+    }
+    QLineEdit* plain;
+    QLineEdit* upper;
+    QLabel* label;
+
+private:
+    class Upper : public QValidator {
+    public:
+        using QValidator::QValidator;
+        State validate(QString& input, int&) const override {
+            input = input.toUpper();
+            return Acceptable;
+        }
+    };
+};
+
+class OneLineFieldsTest : public UiTest {
+protected:
+    void paste(QLineEdit* field, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        field->paste();
+    }
+    std::unique_ptr<Fields> form = newForm<Fields>();
+};
+
+// What is typed or pasted, and what the program sets, comes into the field without breaks or
+// tabs: each run of them is one blank, the words on either side kept.
+TEST_F(OneLineFieldsTest, BreaksAndTabsBecomeOneBlankHoweverTheyCome) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QString pasted;
+        QString shown;
+    } cases[] = {
+        {"pasted line break", QStringLiteral("Ng"), QString::fromUtf8("\u00F4\nB\u1EA3o"),
+         QString::fromUtf8("Ng\u00F4 B\u1EA3o")},
+        {"pasted tab", Chinese, QStringLiteral("\t") + Greek, Chinese + " " + Greek},
+        {"a run of breaks", Cyrillic, QStringLiteral("\r\n\t\r\n") + Bird, Cyrillic + " " + Bird},
+        {"combining marks kept", QString(), VietCombining + "\n", VietCombining + " "},
+        {"arabic between breaks", QStringLiteral("A"), "\n" + Arabic + "\t", "A " + Arabic + " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->plain->clear();
+        type(form->plain, c.typed);
+        paste(form->plain, c.pasted);
+        EXPECT_EQ(form->plain->text(), c.shown);
+        // Set by the program, as a stored value is loaded.
+        form->plain->setText(c.typed + c.pasted);
+        EXPECT_EQ(form->plain->text(), c.shown);
+    }
+    // The field's own validator still upper-cases, after the breaks are gone.
+    paste(form->upper, QStringLiteral("blue\r\nbar"));
+    EXPECT_EQ(form->upper->text(), "BLUE BAR");
+}
+
+// A limited field counts what a text(n) column counts, and takes whole characters only.
+TEST_F(OneLineFieldsTest, LimitRefusesOrCutsByWholeCharacters) {
+    const QString e_marks = QString::fromUtf8("E\u0302\u0303"); // Ễ from three code points
+    struct Case {
+        const char* name;
+        QString before;
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"plain letters cut at the limit", "AB", "CDEFG", "ABCDE"},
+        {"a letter with marks that does not fit stays out", "ABC", e_marks + "X", "ABC"},
+        {"a letter with marks that fits", "AB", e_marks + "X", "AB" + e_marks},
+        {"a mark typed onto a full field is refused", "ABCDE", QString::fromUtf8("\u0301"), "ABCDE"},
+        {"an emoji is one code point", "ABC", QString::fromUtf8("\U0001F426\U0001F426"),
+         QString::fromUtf8("ABC\U0001F426\U0001F426")},
+        {"a flag is two code points", "ABCD", QString::fromUtf8("\U0001F1E6\U0001F1FA"), "ABCD"},
+        {"chinese", QString(), Chinese + Chinese, Chinese + Chinese.left(2)},
+    };
+    OneLineFields::limit(form->plain, 5);
+    EXPECT_EQ(OneLineFields::limitOf(form->plain), 5);
+    EXPECT_EQ(OneLineFields::limitOf(form->upper), -1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->plain->setText(c.before);
+        form->plain->end(false);
+        paste(form->plain, c.pasted);
+        EXPECT_EQ(form->plain->text(), c.after);
+    }
+    // Typing past the limit is refused key by key.
+    form->plain->setText("ABCD");
+    form->plain->end(false);
+    type(form->plain, "XYZ");
+    EXPECT_EQ(form->plain->text(), "ABCDX");
+}
+
+int firstInkX(QWidget* w) {
+    const QImage im = w->grab().toImage();
+    for (int x = 0; x < im.width(); ++x)
+        for (int y = 4; y < im.height() - 4; ++y)
+            if (qGray(im.pixel(x, y)) < 100)
+                return x;
+    return -1;
+}
+
+// A right-to-left value stands where every other value stands: at the left of a left-aligned
+// field or label, not at its right.
+TEST_F(OneLineFieldsTest, RightToLeftValuesKeepTheFieldsSide) {
+    form->plain->setGeometry(0, 0, 300, 24);
+    form->label->setGeometry(0, 30, 300, 20);
+    form->show();
+    for (const QString& value : {Arabic, Hebrew}) {
+        form->plain->setText(value);
+        form->label->setText(value);
+        EXPECT_LT(firstInkX(form->plain), 20);
+        EXPECT_LT(firstInkX(form->label), 20);
+    }
+    form->hide();
+}
+
+// The x of each character of line as laid out left to right, by logical index.
+QList<qreal> placesOf(const QString& line, const QFont& font) {
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
+    layout.endLayout();
+    QList<qreal> xs;
+    for (int i = 0; i < line.size(); ++i)
+        xs << l.cursorToX(i);
+    return xs;
+}
+
+// Fixed texts and the values joined to them keep their order when a value is right to left, and
+// the value reads right to left in its place.
+TEST_F(OneLineFieldsTest, JoinedValuesKeepTheirOrder) {
+    const QString before = QStringLiteral("Bred By: ");
+    const QString after = QStringLiteral(" 12 Loft Lane");
+    for (const QString& name : {Arabic, Hebrew}) {
+        const QString line = before + OneLine::isolated(name) + after;
+        const QList<qreal> x = placesOf(line, QApplication::font());
+        const qsizetype nameAt = before.size() + 1, afterAt = nameAt + name.size() + 1;
+        for (qsizetype i = nameAt; i < nameAt + name.size(); ++i) {
+            EXPECT_GT(x[i], x[before.size() - 1]) << "name left of its caption";
+            EXPECT_LT(x[i], x[afterAt + 2]) << "the digits after the name moved into it";
+        }
+        // Right to left inside its place: its first letter stands right of its last.
+        EXPECT_GT(x[nameAt + 1], x[nameAt + name.size() - 1]);
+    }
+}
+
+// With the fonts the install step puts in, every script a member writes in shows real glyphs:
+// none of the window font's runs falls on a missing glyph.
+TEST(Fonts, EveryScriptHasGlyphs) {
+    const QString texts[] = {QString::fromUtf8("\u9648\u4F1F\u5F3A"),
+                             QString::fromUtf8("\u9EC4\u5BB6\u9E3D\u820D"),
+                             QString::fromUtf8("\uD55C\uAD6D\uC5B4"),
+                             QString::fromUtf8("\u3072\u3089\u304C\u306A"),
+                             QString::fromUtf8("\U0001F54A Dove"),
+                             Bird,
+                             Vietnamese,
+                             VietCombining,
+                             Greek,
+                             Cyrillic,
+                             Arabic,
+                             Hebrew};
+    QFont fonts[] = {QApplication::font(), QFont(QStringLiteral("Liberation Sans")),
+                     QFont(QStringLiteral("Liberation Serif"))};
+    for (QFont& font : fonts) {
+        font.setPixelSize(16);
+        for (const QString& text : texts) {
+            SCOPED_TRACE((font.family() + " " + text).toStdString());
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns())
+                for (const quint32 glyph : run.glyphIndexes())
+                    EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+        }
+    }
+}
+
+} // namespace
