@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqlite3-dev zlib1g-dev
   libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core # the forms' faces (Arial, Times New Roman, Courier New) and the windows'
-  fonts-noto-cjk fonts-noto-core fonts-symbola # glyphs for Chinese, Japanese, Korean, other scripts, symbols, emoji
+  fonts-noto-cjk fonts-symbola # glyphs for Chinese, Japanese, Korean, symbols and emoji the faces above lack
   xdg-utils # xdg-open hands the RTF documents and created PDFs to the desktop's programs
   xvfb openbox xdotool x11-utils imagemagick # window tests under a real X server and window manager
   libcups2-dev # platform/ sends print jobs and reads their state through the print system's library
