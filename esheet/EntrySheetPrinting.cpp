@@ -1,7 +1,25 @@
 #include "EntrySheetPrinting.h"
 #include "Connection.h"
+#include "CorvaneError.h"
 #include "EntrySheetForm.h"
+#include "PrintSystem.h"
 #include "Query.h"
+
+namespace {
+
+// A page not printed after others were: the flyer must know which pages to print again.
+QString partlySent(int sent, int pages, const CorvaneError& e) {
+    const auto* refused = dynamic_cast<const PrintSystem::Refused*>(&e);
+    const QString why = refused ? refused->reason() : e.message();
+    const QString went = sent == 1
+                             ? QStringLiteral("Page 1 of %1 was sent to the printer").arg(pages)
+                             : QStringLiteral("Pages 1 to %1 of %2 were sent to the printer").arg(sent).arg(pages);
+    const QString rest = sent + 1 == pages ? QStringLiteral("page %1 was not").arg(pages)
+                                           : QStringLiteral("pages %1 to %2 were not").arg(sent + 1).arg(pages);
+    return went + QStringLiteral("; ") + rest + QStringLiteral(": ") + why;
+}
+
+} // namespace
 
 namespace EntrySheetPrinting {
 
@@ -43,7 +61,13 @@ void run(const EntrySheetMember& member, const EntrySheetLayout& layout, Query& 
             entries.push_back(std::move(e));
         }
         form.write(EntrySheetFill::page(member, layout.cells, header, entries));
-        form.printPage();
+        try {
+            form.printPage();
+        } catch (const CorvaneError& e) {
+            if (p == 0)
+                throw;
+            throw CorvaneError(partlySent(p, pages, e), e.detail());
+        }
     }
 }
 

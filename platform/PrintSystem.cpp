@@ -1,5 +1,6 @@
 #include "PrintSystem.h"
 #include "CorvaneError.h"
+#include <QFile>
 #include <QHash>
 #include <cmath>
 #include <cstring>
@@ -39,9 +40,7 @@ private:
 QString lastError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 [[noreturn]] void refused(const QString& title, const QString& queue, const QString& reason) {
-    throw CorvaneError(
-        QStringLiteral("\"%1\" was not printed: the printer %2 did not take the job (%3).").arg(title, queue, reason),
-        title);
+    throw PrintSystem::Refused(title, QStringLiteral("the printer %1 did not take the job (%2).").arg(queue, reason));
 }
 
 [[noreturn]] void gone(const QString& queue) {
@@ -89,6 +88,35 @@ bool anyQueue(const Spooler& c) {
     return any;
 }
 
+// The first "Default" line's printer of an lpoptions file, or empty.
+QString defaultIn(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("Default "), Qt::CaseInsensitive))
+            return line.mid(8).trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), 0, 0);
+    }
+    return {};
+}
+
+// The printer the user chose as the default, where the spooler's own is not theirs: as every program
+// reads it, the environment first, then the user's printer options, then the system-wide ones.
+QString chosenDefault() {
+    for (const char* variable : {"LPDEST", "PRINTER"}) {
+        const QString v = qEnvironmentVariable(variable).section(QLatin1Char('/'), 0, 0);
+        // PRINTER "lp" is the old system default, not a choice.
+        if (!v.isEmpty() && !(v == QLatin1String("lp") && std::strcmp(variable, "PRINTER") == 0))
+            return v;
+    }
+    if (const QString home = qEnvironmentVariable("HOME"); !home.isEmpty())
+        if (const QString d = defaultIn(home + QStringLiteral("/.cups/lpoptions")); !d.isEmpty())
+            return d;
+    const QString root = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+    return defaultIn(root + QStringLiteral("/lpoptions"));
+}
+
 // The queue of name, or the user's default queue when name is empty, with the user's saved options.
 cups_dest_t* destination(const Spooler& c, const QString& name) {
     const QByteArray n = name.toUtf8();
@@ -100,7 +128,29 @@ cups_dest_t* destination(const Spooler& c, const QString& name) {
         gone(name);
     if (!anyQueue(c))
         throw CorvaneError(QString::fromLatin1(PrintSystem::NoPrinter));
+    if (const QString chosen = chosenDefault(); !chosen.isEmpty())
+        throw CorvaneError(
+            QStringLiteral("The printer %1, chosen as the default, is not set up. Choose another printer.").arg(chosen));
     throw CorvaneError(QStringLiteral("No printer is chosen as the default. Choose one in the system's printer settings."));
+}
+
+// Whether the driver takes a paper of width x length (hundredths of a millimetre) as a size of its own.
+bool takesCustom(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int width, int length) {
+    ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, "media");
+    int minWidth = -1, minLength = -1, maxWidth = -1, maxLength = -1;
+    for (int i = 0; media && i < ippGetCount(media); ++i) {
+        const char* name = ippGetString(media, i, nullptr);
+        const bool min = name && std::strncmp(name, "custom_min_", 11) == 0,
+                   max = name && std::strncmp(name, "custom_max_", 11) == 0;
+        if (!min && !max)
+            continue;
+        if (const pwg_media_t* size = pwgMediaForPWG(name)) {
+            (min ? minWidth : maxWidth) = size->width;
+            (min ? minLength : maxLength) = size->length;
+        }
+    }
+    return minWidth >= 0 && maxWidth >= 0 && width >= minWidth && width <= maxWidth && length >= minLength &&
+           length <= maxLength;
 }
 
 // The destination's options that describe the printer rather than a job (its state, supplies, make).
@@ -116,6 +166,9 @@ bool describesPrinter(const char* name) {
 } // namespace
 
 namespace PrintSystem {
+
+Refused::Refused(const QString& title, const QString& reason)
+    : CorvaneError(QStringLiteral("\"%1\" was not printed: %2").arg(title, reason), title), m_reason(reason) {}
 
 struct Printer::Data {
     Spooler spooler;
@@ -135,9 +188,9 @@ QString Printer::name() const {
     return d->name;
 }
 
-QMarginsF Printer::marginsMm(QSizeF paperMm) const {
+Paper Printer::paperFor(QSizeF paperMm) const {
     // Reading the driver's papers is the slow part of a job: a run asks once per queue and paper.
-    static QHash<QString, QMarginsF> known;
+    static QHash<QString, Paper> known;
     const int width = int(std::lround(paperMm.width() * 100)),
               length = int(std::lround(paperMm.height() * 100));
     const QString key = QStringLiteral("%1 %2x%3").arg(d->name).arg(width).arg(length);
@@ -145,16 +198,36 @@ QMarginsF Printer::marginsMm(QSizeF paperMm) const {
         return *it;
     cups_dinfo_t* info = cupsCopyDestInfo(d->spooler.get(), d->dest);
     if (!info)
-        return {};
+        return {paperMm, {}};
+    http_t* http = d->spooler.get();
     cups_size_t size{};
-    const bool found = cupsGetDestMediaBySize(d->spooler.get(), d->dest, info, width, length,
-                                              CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    Paper paper{paperMm, {}};
+    auto margins = [&size] {
+        return QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    };
+    if (cupsGetDestMediaBySize(http, d->dest, info, width, length, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        paper.marginsMm = margins();
+    } else if (takesCustom(http, d->dest, info, width, length)) {
+        // A size of its own has the margins the driver keeps on every paper: its default paper's.
+        if (cupsGetDestMediaDefault(http, d->dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            paper.marginsMm = margins();
+    } else {
+        // The paper saved for the queue, else the queue's own default.
+        const char* media = cupsGetOption("media", d->dest->num_options, d->dest->options);
+        if (!media)
+            if (ipp_attribute_t* a = cupsFindDestDefault(http, d->dest, info, "media"))
+                media = ippGetString(a, 0, nullptr);
+        if ((media && cupsGetDestMediaByName(http, d->dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
+            cupsGetDestMediaDefault(http, d->dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            paper = {QSizeF(size.width / 100.0, size.length / 100.0), margins()};
+    }
     cupsFreeDestInfo(info);
-    const QMarginsF margins =
-        found ? QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0)
-              : QMarginsF();
-    known.insert(key, margins);
-    return margins;
+    known.insert(key, paper);
+    return paper;
+}
+
+QString Printer::savedOption(const QString& name) const {
+    return QString::fromUtf8(cupsGetOption(name.toUtf8().constData(), d->dest->num_options, d->dest->options));
 }
 
 int Printer::send(const QString& title, const QByteArray& pdf, const JobOptions& options) {

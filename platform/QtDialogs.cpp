@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 #include "Application.h"
+#include "PrintSystem.h"
 #include "PrinterSettings.h"
 #include "TitleBar.h"
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <cmath>
+#include <optional>
 #include <cups/ppd.h>
 
 namespace {
@@ -271,11 +273,18 @@ private:
     }
 
     void show(QDialog& page) {
+        // The printer shown, as the job will find it: the paper it prints on, the options saved for it.
+        std::optional<PrintSystem::Printer> queue;
+        try {
+            queue.emplace(printerShown());
+        } catch (const CorvaneError&) {
+        }
         if (auto* r = page.findChild<QRadioButton*>(m_choice.landscape ? "landscape" : "portrait"))
             r->click();
         auto* sizes = page.findChild<QComboBox*>("pageSizeCombo");
         if (sizes && m_choice.paperSet()) {
-            const QPageSize want(m_choice.paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+            const QSizeF paper = queue ? queue->paperFor(m_choice.paperMm).sizeMm : m_choice.paperMm;
+            const QPageSize want(paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
             int at = -1, custom = -1;
             for (int i = 0; i < sizes->count() && at < 0; ++i) {
                 const QVariant v = sizes->itemData(i);
@@ -291,11 +300,17 @@ private:
                 showCustom(page, want);
             }
         }
+        // Pages per sheet not chosen yet are the ones saved for the printer.
+        const QString sheets = m_choice.pagesPerSheet > 0 || !queue
+                                   ? QString::number(m_choice.pagesPerSheet)
+                                   : queue->savedOption(QStringLiteral("number-up"));
+        const QString layout = !m_choice.sheetLayout.isEmpty() || !queue
+                                   ? m_choice.sheetLayout
+                                   : queue->savedOption(QStringLiteral("number-up-layout"));
         if (auto* n = page.findChild<QComboBox*>("pagesPerSheetCombo"))
-            n->setCurrentIndex(
-                std::max<qsizetype>(0, sheetCounts().indexOf(QString::number(m_choice.pagesPerSheet))));
+            n->setCurrentIndex(std::max<qsizetype>(0, sheetCounts().indexOf(sheets)));
         if (auto* l = page.findChild<QComboBox*>("pagesPerSheetLayoutCombo"))
-            l->setCurrentIndex(std::max<qsizetype>(0, sheetLayouts().indexOf(m_choice.sheetLayout)));
+            l->setCurrentIndex(std::max<qsizetype>(0, sheetLayouts().indexOf(layout)));
         if (m_driverOf != printerShown())
             return;
         for (QComboBox* box : page.findChildren<QComboBox*>()) {

@@ -37,6 +37,9 @@ public:
     double columnSpace = 0;       // between columns, design pixels
     ReportFont font;              // taken by controls without a font of their own
     bool printIfEmpty = true;     // bound to no record: still print title, headers, summary and footer
+    // A form keeps its page on any paper it is printed on, scaled down to fit where it must; a list
+    // (false) is laid out anew on the paper chosen.
+    bool keepsPage = false;
 
     void setMarginsMm(double left, double top, double right, double bottom);
     void setMarginsMm(double all) { setMarginsMm(all, all, all, all); }

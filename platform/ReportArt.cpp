@@ -16,6 +16,15 @@ const QPicture& ReportArt::picture() const {
     return *m_picture;
 }
 
+QRectF ReportArt::drawnRect() const {
+    // The recording keeps the bounds of what it drew, widened by half of each pen and cut to the
+    // clip, in whole units: half a unit more on each side keeps the rounding outside.
+    const QRect drawn = picture().boundingRect();
+    if (!drawn.isValid())
+        return {};
+    return QRectF(drawn).adjusted(-0.5, -0.5, 0.5, 0.5);
+}
+
 void ReportArt::draw(QPainter& painter, const QRectF& rect) const {
     if (m_size.isEmpty() || rect.isEmpty())
         return;

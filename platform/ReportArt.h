@@ -27,6 +27,8 @@ public:
     const std::vector<QRectF>& walls() const { return m_walls; }
     // The recorded drawing; recorded at the first call.
     const QPicture& picture() const;
+    // What the drawing covers, strokes included, in its own units; null when it draws nothing.
+    QRectF drawnRect() const;
     // Draws the art stretched into rect of painter's coordinates.
     void draw(QPainter& painter, const QRectF& rect) const;
 

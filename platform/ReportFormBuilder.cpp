@@ -25,6 +25,7 @@ public:
         r->setMarginsMm(m_f.marginsMm.left(), m_f.marginsMm.top(), m_f.marginsMm.right(), m_f.marginsMm.bottom());
         r->font = m_f.font;
         r->printIfEmpty = true;
+        r->keepsPage = true;
         for (const FormBand& fb : m_f.bands) {
             ReportBand& b = r->addBand(fb.type, m_f.px(fb.height) * m_f.scaleOf(fb), fb.name);
             b.frame = fb.frame;

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QPageSize>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -103,9 +104,14 @@ QRectF inkOf(const ReportPage& page) {
                 add(it.rect);
             break;
         case ReportItem::Kind::Line:
+            // Flat ends: half a pen across the line, nothing past its ends.
             if (seen(it.pen) && it.penWidth > 0) {
-                const double h = it.penWidth / 2;
-                add(QRectF(it.p1, it.p2).normalized().adjusted(-h, -h, h, h));
+                const QPointF along = it.p2 - it.p1;
+                const double length = std::hypot(along.x(), along.y());
+                if (length > 0) {
+                    const QPointF across = QPointF(-along.y(), along.x()) * (it.penWidth / 2 / length);
+                    add(QPolygonF({it.p1 + across, it.p1 - across, it.p2 + across, it.p2 - across}).boundingRect());
+                }
             }
             break;
         case ReportItem::Kind::Text:
@@ -116,8 +122,16 @@ QRectF inkOf(const ReportPage& page) {
             add(it.rect, it.clip);
             break;
         case ReportItem::Kind::Art:
-            if (it.art)
-                add(it.rect);
+            // What the picture draws, stretched as it is into its frame, which clips it.
+            if (it.art && !it.art->size().isEmpty()) {
+                const QRectF drawn = it.art->drawnRect();
+                const double sx = it.rect.width() / it.art->size().width(),
+                             sy = it.rect.height() / it.art->size().height();
+                if (!drawn.isNull())
+                    add(QRectF(it.rect.x() + drawn.x() * sx, it.rect.y() + drawn.y() * sy, drawn.width() * sx,
+                               drawn.height() * sy),
+                        it.rect);
+            }
             break;
         }
     }
@@ -125,9 +139,10 @@ QRectF inkOf(const ReportPage& page) {
 }
 
 // Pages put on a sheet of paperMm (upright) lying as landscape says, of which the printer cannot print
-// on marginsMm. A page whose ink lies in the printable area prints as it is; another is scaled down,
-// just enough for its ink to fit, and its ink centred in that area. Which way a driver turns a
-// landscape sheet is its own: such a sheet keeps the wider of the two margins on either side.
+// on marginsMm. A page whose ink lies in the printable area prints as it is; one whose ink is larger
+// than that area is scaled down, just enough, and its ink centred there; one that only crosses an
+// edge moves just enough to clear it. Which way a driver turns a landscape sheet is its own: such a
+// sheet keeps the wider of the two margins on either side.
 ReportFiles::Placing placedOn(QSizeF paperMm, bool landscape, QMarginsF marginsMm) {
     QMarginsF m = marginsMm;
     QSizeF sheetMm = paperMm;
@@ -148,12 +163,18 @@ ReportFiles::Placing placedOn(QSizeF paperMm, bool landscape, QMarginsF marginsM
         if (ink.isNull() || printable.adjusted(-slack, -slack, slack, slack).contains(ink) ||
             printable.isEmpty())
             return p;
-        p.scale = 1;
-        if (ink.width() > printable.width())
-            p.scale = printable.width() / ink.width();
-        if (ink.height() > printable.height())
-            p.scale = std::min(p.scale, printable.height() / ink.height());
-        p.offset = printable.center() - ink.center() * p.scale;
+        const double scale =
+            std::min({1.0, printable.width() / ink.width(), printable.height() / ink.height()});
+        if (scale < 1 - 1e-9) {
+            p.scale = scale;
+            p.offset = printable.center() - ink.center() * scale;
+            return p;
+        }
+        auto clear = [](double from, double to, double low, double high) {
+            return from < low ? low - from : to > high ? high - to : 0.0;
+        };
+        p.offset = QPointF(clear(ink.left(), ink.right(), printable.left(), printable.right()),
+                           clear(ink.top(), ink.bottom(), printable.top(), printable.bottom()));
         return p;
     };
 }
@@ -187,13 +208,14 @@ std::vector<PrintSystem::Option> furtherOptions(const PrinterChoice& choice) {
 void printOn(const ReportDocument& doc, const PrinterChoice& choice) {
     PrintSystem::Printer printer(choice.printer);
     const ReportPage& first = doc.pages.front();
-    const QSizeF paper = choice.paperSet() ? choice.paperMm : portraitMm(first);
+    // The paper chosen, else the form's own; a paper the printer lacks gives way to its default.
+    const PrintSystem::Paper paper = printer.paperFor(choice.paperSet() ? choice.paperMm : portraitMm(first));
     const bool landscape = choice.paperSet() ? choice.landscape : first.landscape;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    ReportFiles::writePdf({&doc}, pdf, doc.title, placedOn(paper, landscape, printer.marginsMm(paper)));
+    ReportFiles::writePdf({&doc}, pdf, doc.title, placedOn(paper.sizeMm, landscape, paper.marginsMm));
     PrintSystem::JobOptions options;
-    options.media = mediaName(paper);
+    options.media = mediaName(paper.sizeMm);
     options.landscape = landscape;
     options.copies = std::max(1, choice.copies);
     options.fromPage = choice.fromPage;
@@ -237,9 +259,11 @@ void sendJob(const ReportDocument& doc, const PrinterChoice& choice) {
 }
 
 // Lays the report out on the paper and in the orientation chosen in its set-up dialog, as the
-// report's own page settings would be: a list flows onto the chosen paper, a form keeps its places.
+// report's own page settings would be: a list flows onto the chosen paper; a form keeps its page,
+// which its placement fits onto the paper.
 ReportDocument layOutFor(const Report& report, const PrinterChoice& choice) {
-    if (!choice.paperSet() || (samePaper(choice.paperMm, report.paperMm) && choice.landscape == report.landscape))
+    if (report.keepsPage || !choice.paperSet() ||
+        (samePaper(choice.paperMm, report.paperMm) && choice.landscape == report.landscape))
         return ReportLayout::run(report);
     // The report is the caller's for the length of the call; its page settings are back on return.
     auto& r = const_cast<Report&>(report);

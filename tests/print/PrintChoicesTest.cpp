@@ -5,6 +5,7 @@
 #include "RealPrinters.h"
 #include "ReportUnits.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -246,19 +247,24 @@ TEST_F(RealPrinters, EveryChoiceOfTheDialogReachesTheJob) {
 }
 
 // On a driver with margins a page whose ink would fall in them is scaled down just enough and centred
-// in the printable area; a page that fits, or any page on a driver without margins, prints as it is.
+// in the printable area; one that fits that area but crosses an edge moves just enough; a page within
+// it, or any page on a driver without margins, prints as it is.
 TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
     struct Row {
         const char* queue;
         double inset; // mm from the paper's edges to the frame
         bool landscape;
         bool scaled;
+        QPointF movedMm; // when not scaled
     };
     const Row rows[] = {
-        {"Margins", 3, false, true},
-        {"Margins", 3, true, true},
-        {"Margins", 12, false, false},
-        {"Plain", 3, false, false},
+        {"Margins", 3, false, true, {}},
+        {"Margins", 3, true, true, {}},
+        {"Margins", 12, false, false, {}},
+        // 10 mm wide of the edges: the top's 10.58 mm margin is crossed by a hair; the page is not
+        // higher than the printable area, so it moves down, no further than that.
+        {"Margins", 10, false, false, {0, MarginsMm.top() - 10}},
+        {"Plain", 3, false, false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.queue) + " inset " + std::to_string(row.inset) +
@@ -273,8 +279,8 @@ TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
         const WordPlacement at = placementOf(reference, out);
         if (!row.scaled) {
             EXPECT_NEAR(at.scale, 1, 0.001);
-            expectSameWords(reference, job.document);
-            expectSameWords(reference, out);
+            expectSameWords(reference, job.document, {1, row.movedMm});
+            expectSameWords(reference, out, {1, row.movedMm});
             continue;
         }
         // The frame comes just within the printable area: the direction it lacks more room in sets
@@ -289,6 +295,181 @@ TEST_F(RealPrinters, APageIsScaledOnlyWhereTheDriverWouldCutIt) {
         EXPECT_NEAR(at.scale, expected, 0.005);
         expectSameWords(reference, out, at);
         expectWithin(out, MarginsMm);
+        expectFitted(job.document, MarginsMm, true);
+    }
+}
+
+// Forms of the stock PDF driver's half-inch margins stand within them: printed there, each word is
+// where the PDF folder has it, neither moved nor scaled.
+TEST_F(RealPrinters, AFormWithinTheMarginsPrintsWhereItStands) {
+    for (const char* layout : {"TeSheetStd", "TeSheetZUVIDIVIROR", "TESheetSthF"}) {
+        SCOPED_TRACE(layout);
+        PrinterSettings::reset();
+        const auto report = sheet(layout);
+        const QString reference = folderPage(*report);
+        const CupsScheduler::Job job = printOn(*report, "HalfInch");
+        ASSERT_TRUE(job.id);
+        expectSameWords(reference, job.document);
+        expectFitted(job.document, HalfInchMm, false);
+        grab(job.document, QStringLiteral("half-inch-%1").arg(layout));
+    }
+}
+
+// The certificate's art leaves its foot white: its scale comes from what it draws, not its frame.
+TEST_F(RealPrinters, TheCertificateIsScaledByItsInk) {
+    const auto report = filled(TprintPed4GenBNew::table());
+    const QString reference = folderPage(*report);
+    const QRectF ink = inkBoxMm(reference);
+    const CupsScheduler::Job job = printOn(*report, "Wide");
+    ASSERT_TRUE(job.id);
+    const QSizeF printable(297 - 40, 210 - 40);
+    const double expected = std::min(printable.width() / ink.width(), printable.height() / ink.height());
+    const WordPlacement at = placementOf(reference, job.document);
+    EXPECT_NEAR(at.scale, expected, 0.003);
+    expectSameWords(reference, job.document, at);
+    expectFitted(job.document, WideMm, true);
+    grab(job.document, "certificate-wide");
+}
+
+// A smaller paper chosen on the Properties page holds the whole form: every word of the form's page,
+// scaled down to the paper's printable area.
+TEST_F(RealPrinters, ASmallerPaperChosenOnThePropertiesHoldsTheWholeForm) {
+    const RealDialog real;
+    struct Row {
+        const char* style;
+        ReportForm (*table)();
+        bool landscape;
+    };
+    const Row rows[] = {{"5 Generation", &TPrintPedigree2A::table, false},
+                        {"4 Generation", &TPrintPedigree::table, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.style);
+        PrinterSettings::reset();
+        const auto report = filled(row.table());
+        ASSERT_EQ(report->landscape, row.landscape);
+        const QString reference = folderPage(*report);
+        PrinterChoice onQueue;
+        onQueue.printer = "SmallPaper";
+        PrinterSettings::setChoice(report->printerKey.isEmpty() ? report->title : report->printerKey, onQueue);
+        answerSetUp([](QDialog& page) { choosePaper(page, QPageSize::A5); });
+        ASSERT_TRUE(ReportOutput::print(*report));
+        const auto job = cups->jobs("SmallPaper").back();
+        EXPECT_EQ(job.media, "A5");
+        EXPECT_EQ(job.orientation, row.landscape ? 4 : 3);
+        EXPECT_EQ(sortedTexts(job.document), sortedTexts(reference));
+        const WordPlacement at = placementOf(reference, job.document);
+        EXPECT_LT(at.scale, 0.8);
+        expectSameWords(reference, job.document, at);
+        expectFitted(job.document, SmallPaperMm, true);
+        grab(job.document, QStringLiteral("a5-%1").arg(row.style).replace(' ', '-'));
+    }
+}
+
+// A form's paper the printer does not have: the job goes out on the printer's own paper, which the
+// Properties page shows, never on one its driver does not list; the same without a dialog.
+TEST_F(RealPrinters, APaperThePrinterLacksGivesWayToItsDefault) {
+    const RealDialog real;
+    const auto report = sheet("TeSheetStd");
+    const QString reference = folderPage(*report);
+    PrinterChoice onQueue;
+    onQueue.printer = "LetterLegal";
+    PrinterSettings::setChoice(report->printerKey.isEmpty() ? report->title : report->printerKey, onQueue);
+    answerSetUp();
+    ASSERT_TRUE(ReportOutput::print(*report));
+    auto job = cups->jobs("LetterLegal").back();
+    EXPECT_EQ(job.media, "Legal");
+    EXPECT_NEAR(pageSizeMm(job.document).height(), 355.6, 0.3);
+    expectSameWords(reference, job.document);
+    expectFitted(job.document, HalfInchMm, false);
+    grab(job.document, "legal-std");
+
+    std::optional<QPageSize::PageSizeId> shown;
+    answerSetUp([&](QDialog& page) { shown = paperShown(page); });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(shown, QPageSize::Legal);
+    EXPECT_EQ(cups->jobs("LetterLegal").back().media, "Legal");
+
+    const int race = corvanesLoft(tmp.filePath("root"), 3);
+    QProcessEnvironment env;
+    env.insert("PRINTER", "LetterLegal");
+    const auto [code, log] = runCorvanes(tmp.filePath("root"), "STD", race, cups->socket(), env);
+    EXPECT_EQ(code, 0) << log.join('\n').toStdString();
+    job = cups->jobs("LetterLegal").back();
+    EXPECT_EQ(job.media, "Legal");
+    expectFitted(job.document, HalfInchMm, false);
+}
+
+// A sheet of two pages whose second the printer refuses: the flyer is told the first went.
+TEST_F(RealPrinters, ARefusalAfterTheFirstPageSaysWhatWent) {
+    const int race = corvanesLoft(tmp.filePath("root"), 27); // WBOL: 26 rows a page
+    QProcessEnvironment env;
+    env.insert("PRINTER", "Quota");
+    const auto [code, log] = runCorvanes(tmp.filePath("root"), "WBOL", race, cups->socket(), env);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(log, QStringList{"Error: Page 1 of 2 was sent to the printer; page 2 was not: the printer Quota did "
+                               "not take the job (Quota limit reached.)."});
+    EXPECT_EQ(cups->jobs("Quota").size(), 1u);
+}
+
+// Run by TheUsersSavedOptionsAreShownAndKept in a home whose printer options save two pages per
+// sheet, two sides and the lower tray for the default printer: the dialog shows them, its Properties
+// page confirmed as it opens keeps them, and so does the dialog confirmed at once.
+TEST(SavedOptionsChild, DISABLED_ShownAndKept) {
+    UiSession ui;
+    PrinterSettings::reset();
+    const RealDialog real;
+    const auto report = framed(QSizeF(210, 297), false, 20);
+    QString sheets, tray;
+    bool twoSided = false;
+    answerSetUp(
+        [&](QDialog& page) {
+            sheets = combo(page, "pagesPerSheetCombo").currentText();
+            for (QComboBox* c : page.findChildren<QComboBox*>())
+                if (c->findText("Lower Tray") >= 0)
+                    tray = c->currentText();
+        },
+        [&](QDialog& dialog) { twoSided = dialog.findChild<QRadioButton*>("duplexLong")->isChecked(); });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(sheets, "2 (2x1)");
+    EXPECT_EQ(tray, "Lower Tray");
+    EXPECT_TRUE(twoSided);
+    PrinterSettings::reset();
+    answerSetUp();
+    ASSERT_TRUE(ReportOutput::print(*report));
+    ui.finish();
+}
+
+TEST_F(RealPrinters, TheUsersSavedOptionsAreShownAndKept) {
+    const QString home = tmp.filePath("home");
+    QDir().mkpath(home + "/.cups");
+    QFile options(home + "/.cups/lpoptions");
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("Default Plain number-up=2 sides=two-sided-long-edge InputSlot=Lower\n");
+    options.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("CUPS_SERVER", cups->socket());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* v : {"CORVANE_PRINT_TO", "LPDEST", "PRINTER"})
+        env.remove(v);
+    const size_t before = cups->jobs("Plain").size();
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=SavedOptionsChild.DISABLED_ShownAndKept"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromUtf8(child.readAll());
+    ASSERT_EQ(child.exitCode(), 0) << out.toStdString();
+    ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    const auto jobs = cups->jobs("Plain");
+    ASSERT_EQ(jobs.size(), before + 2);
+    for (size_t i = before; i < jobs.size(); ++i) {
+        SCOPED_TRACE(i == before ? "through the Properties page" : "at once");
+        auto a = jobs[i].attributes;
+        EXPECT_EQ(a["number-up"], "2");
+        EXPECT_EQ(a["sides"], "two-sided-long-edge");
+        EXPECT_EQ(a["InputSlot"], "Lower");
     }
 }
 
@@ -329,7 +510,9 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
         const char* name;
         std::function<void(const QString& home, const QString& system, const QProcessEnvironment& env)>
             choose;
-        const char* queue; // none: nothing printed
+        const char* queue; // none: nothing printed, with the message below
+        const char* message = nullptr;
+        const char* printerVariable = nullptr;
     };
     const Row rows[] = {
         {"lpoptions -d with a saved option",
@@ -352,7 +535,16 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
              write(home + "/.cups/lpoptions", "Default Mine\n");
          },
          "Mine"},
-        {"none", [](const QString&, const QString&, const QProcessEnvironment&) {}, nullptr},
+        {"none", [](const QString&, const QString&, const QProcessEnvironment&) {}, nullptr,
+         "Error: No printer is chosen as the default. Choose one in the system's printer settings."},
+        {"PRINTER naming no queue", [](const QString&, const QString&, const QProcessEnvironment&) {}, nullptr,
+         "Error: The printer NOSUCH, chosen as the default, is not set up. Choose another printer.", "NOSUCH"},
+        {"the user's default removed",
+         [&](const QString& home, const QString& system, const QProcessEnvironment&) {
+             write(system + "/lpoptions", "Default Office\n");
+             write(home + "/.cups/lpoptions", "Default Gone number-up=2\n");
+         },
+         nullptr, "Error: The printer Gone, chosen as the default, is not set up. Choose another printer."},
     };
     int n = 0;
     for (const Row& row : rows) {
@@ -364,6 +556,8 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
         QProcessEnvironment env;
         env.insert("HOME", home);
         env.insert("CUPS_SERVERROOT", system);
+        if (row.printerVariable)
+            env.insert("PRINTER", row.printerVariable);
         QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
         full.insert(env);
         full.insert("CUPS_SERVER", cups.socket());
@@ -372,8 +566,7 @@ TEST(UserDefaultPrinter, IsTheOneEveryProgramUses) {
         const auto [code, log] = runCorvanes(tmp.filePath("root"), "STD", race, cups.socket(), env);
         if (!row.queue) {
             EXPECT_EQ(code, 1);
-            EXPECT_EQ(log, QStringList{"Error: No printer is chosen as the default. Choose one in the "
-                                       "system's printer settings."});
+            EXPECT_EQ(log, QStringList{row.message});
             EXPECT_EQ(cups.jobs("Mine").size() + cups.jobs("Office").size(), mine + office);
             continue;
         }

@@ -1,8 +1,10 @@
 #pragma once
 // Printing through a real print system: a scheduler of the test's own with queues on drivers with and
 // without margins and custom sizes ("Plain" A4 without margins, the default; "Letter" the same with
-// Letter paper; "Margins" with margins of 18, 24, 10 and 30 points; two stock drivers where installed;
-// "Refusing", which takes no job), and what the tests compare the printed pages with.
+// Letter paper; "Margins" with margins of 18, 24, 10 and 30 points; "Wide", "HalfInch" and
+// "SmallPaper" below; "LetterLegal", Letter and Legal paper only; two stock drivers where installed;
+// "Refusing", which takes no job; "Quota", which takes one), and what the tests compare the printed
+// pages with.
 #include "Connection.h"
 #include "CorvaneError.h"
 #include "CupsScheduler.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRectF>
@@ -120,6 +123,72 @@ inline void expectSameWords(const QString& expected, const QString& actual, Word
 
 // The margins of the queue "Margins", in millimetres of the upright paper.
 inline const QMarginsF MarginsMm(18 * 25.4 / 72, 30 * 25.4 / 72, 10 * 25.4 / 72, 24 * 25.4 / 72);
+// Of "Wide" (20 mm), "HalfInch" (a stock PDF driver's A4: 6.35 mm at the sides, 12.70 mm at the top
+// and foot) and "SmallPaper" (A5 unless told, 5 mm); "LetterLegal" has the margins of "HalfInch".
+inline const QMarginsF WideMm(20, 20, 20, 20);
+inline const QMarginsF HalfInchMm(6.35, 12.7, 6.35, 12.7);
+inline const QMarginsF SmallPaperMm(5, 5, 5, 5);
+
+// The box of what the first page of the PDF prints (anything not white), in millimetres, read from
+// a picture of it at 150 dots per inch.
+inline QRectF inkBoxMm(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start("pdftoppm", {"-r", "150", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("page")});
+    p.waitForFinished(60000);
+    const QImage img = QImage(dir.filePath("page.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    int left = img.width(), top = img.height(), right = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar* line = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            if (line[x] < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    const double mm = 25.4 / 150;
+    return QRectF(left * mm, top * mm, (right - left + 1) * mm, (bottom - top + 1) * mm);
+}
+
+// Keeps a copy of a printed PDF under name in CORVANE_GRAB_DIR, where that is set, to be looked at.
+inline void grab(const QString& pdf, const QString& name) {
+    if (const QString dir = qEnvironmentVariable("CORVANE_GRAB_DIR"); !dir.isEmpty()) {
+        QFile::remove(dir + "/" + name + ".pdf");
+        QFile::copy(pdf, dir + "/" + name + ".pdf");
+    }
+}
+
+// The first page's ink lies within the printable area of its paper (margins of the upright paper;
+// a landscape sheet keeps the wider of two opposite ones); a page scaled to fit fills that area in
+// one direction and is centred in both.
+inline void expectFitted(const QString& pdf, QMarginsF marginsMm, bool scaled) {
+    const QSizeF paper = pageSizeMm(pdf);
+    if (paper.width() > paper.height()) {
+        const double across = std::max(marginsMm.top(), marginsMm.bottom());
+        const double along = std::max(marginsMm.left(), marginsMm.right());
+        marginsMm = QMarginsF(across, along, across, along);
+    }
+    const QRectF printable = QRectF(QPointF(), paper).marginsRemoved(marginsMm);
+    const QRectF ink = inkBoxMm(pdf);
+    ASSERT_FALSE(ink.isEmpty()) << pdf.toStdString();
+    // A dot of the picture, and a little for the edge of a stroke it blurs.
+    constexpr double dot = 0.3;
+    const double left = ink.left() - printable.left(), right = printable.right() - ink.right(),
+                 top = ink.top() - printable.top(), bottom = printable.bottom() - ink.bottom();
+    EXPECT_GE(std::min({left, right, top, bottom}), -dot)
+        << "ink " << ink.left() << ", " << ink.top() << " to " << ink.right() << ", " << ink.bottom()
+        << " mm leaves the printable area " << printable.left() << ", " << printable.top() << " to "
+        << printable.right() << ", " << printable.bottom();
+    if (!scaled)
+        return;
+    EXPECT_NEAR(left, right, 2 * dot) << "centred across";
+    EXPECT_NEAR(top, bottom, 2 * dot) << "centred down";
+    EXPECT_LE(std::min(left + right, top + bottom), 2 * dot) << "scaled just enough";
+}
 
 // Every word of the printed PDF on its paper (as the driver made it) within the printable area of
 // the upright paper's margins. A turned sheet's words are in the measures of the sheet as it went
@@ -191,6 +260,7 @@ inline QStringList sortedTexts(const QString& pdf) {
 class RealPrinters : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        constexpr double pt = 72 / 25.4;
         cups = new CupsScheduler;
         if (!cups->ok())
             return;
@@ -201,6 +271,14 @@ protected:
             (!QFileInfo::exists(GenericPpd) || cups->addQueue("Generic", GenericPpd)) &&
             cups->addQueue("Letter", cups->writePpd("Letter", 0, 0, 0, 0, "Letter")) &&
             cups->addQueue("Refusing", cups->writePpd("Refusing", 0, 0, 0, 0)) && cups->reject("Refusing") &&
+            cups->addQueue("Wide", cups->writePpd("Wide", 20 * pt, 20 * pt, 20 * pt, 20 * pt)) &&
+            cups->addQueue("HalfInch", cups->writePpd("HalfInch", 18, 36, 18, 36)) &&
+            cups->addQueue("SmallPaper", cups->writePpd("SmallPaper", 5 * pt, 5 * pt, 5 * pt, 5 * pt, "A5")) &&
+            cups->addQueue("LetterLegal",
+                           cups->writePpd("LetterLegal", 18, 36, 18, 36, "Legal", {"Letter", "Legal"}, false)) &&
+            // Takes one small job a day: the next is refused.
+            cups->addQueue("Quota", cups->writePpd("Quota", 0, 0, 0, 0)) &&
+            cups->setOptions("Quota", {"job-quota-period=86400", "job-k-limit=1"}) &&
             cups->setDefault("Plain");
         if (!made)
             failed = cups->why();
@@ -260,8 +338,10 @@ protected:
     }
 
     // A pedigree painting with every empty label filled with a long ring text.
-    static std::unique_ptr<Report> painting() {
-        auto r = ReportFormBuilder::build(TPrintPed5GenNew::table());
+    static std::unique_ptr<Report> painting() { return filled(TPrintPed5GenNew::table()); }
+    // The form with every empty label filled with a long ring text.
+    static std::unique_ptr<Report> filled(const ReportForm& form) {
+        auto r = ReportFormBuilder::build(form);
         for (const auto& band : r->bands())
             for (const auto& c : band->controls())
                 if (auto* l = dynamic_cast<ReportLabel*>(c.get()); l && l->caption.isEmpty())

@@ -133,14 +133,25 @@ bool CupsScheduler::removeQueue(const QString& name) {
     return run("lpadmin", {"-x", name});
 }
 
+bool CupsScheduler::setOptions(const QString& name, const QStringList& options) {
+    QStringList args{"-p", name};
+    for (const QString& o : options)
+        args << "-o" << o;
+    return run("lpadmin", args);
+}
+
 QString CupsScheduler::writePpd(const QString& name, double left, double bottom, double right, double top,
-                                const QString& defaultPaper) {
-    // Sizes A4, A5 and Letter with the margins given, custom sizes allowed; the job passes as PDF.
+                                const QString& defaultPaper, const QStringList& papers, bool customSizes) {
+    // The papers given with the margins given; the job passes as PDF.
     struct Size {
         const char* name;
         double w, h;
     };
-    const Size sizes[] = {{"A4", 595.28, 841.89}, {"A5", 419.53, 595.28}, {"Letter", 612, 792}};
+    const Size all[] = {{"A4", 595.28, 841.89}, {"A5", 419.53, 595.28}, {"Letter", 612, 792}, {"Legal", 612, 1008}};
+    std::vector<Size> sizes;
+    for (const Size& s : all)
+        if (papers.contains(QLatin1String(s.name)))
+            sizes.push_back(s);
     QString ppd = QStringLiteral(
                       "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
                       "*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n*Manufacturer: \"Test\"\n"
@@ -149,16 +160,18 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
                       "*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
                       "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
                       "*cupsFilter: \"application/vnd.cups-pdf 0 -\"\n"
-                      "*HWMargins: %2 %3 %4 %5\n*ParamCustomPageSize Width: 1 points 36 1000\n"
-                      "*ParamCustomPageSize Height: 2 points 36 1000\n*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
-                      "*ParamCustomPageSize HeightOffset: 4 points 0 0\n*ParamCustomPageSize Orientation: 5 int 0 0\n"
-                      "*CustomPageSize True: \"pop pop pop <</PageSize [ 5 -2 roll ] /ImagingBBox null>>setpagedevice\"\n"
-                      "*MaxMediaWidth: \"1000\"\n*MaxMediaHeight: \"1000\"\n")
+                      "*HWMargins: %2 %3 %4 %5\n")
                       .arg(name)
                       .arg(left)
                       .arg(bottom)
                       .arg(right)
                       .arg(top);
+    if (customSizes)
+        ppd += "*ParamCustomPageSize Width: 1 points 36 1000\n"
+               "*ParamCustomPageSize Height: 2 points 36 1000\n*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
+               "*ParamCustomPageSize HeightOffset: 4 points 0 0\n*ParamCustomPageSize Orientation: 5 int 0 0\n"
+               "*CustomPageSize True: \"pop pop pop <</PageSize [ 5 -2 roll ] /ImagingBBox null>>setpagedevice\"\n"
+               "*MaxMediaWidth: \"1000\"\n*MaxMediaHeight: \"1000\"\n";
     ppd +=
         "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: " +
         defaultPaper + "\n";

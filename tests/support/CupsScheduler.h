@@ -27,11 +27,14 @@ public:
     // Deletes the queue, as the system's printer settings do.
     bool removeQueue(const QString& name);
     QString outputOf(const QString& name) const { return m_dir.filePath("out/" + name); }
-    // A small PPD written here: a PDF printer with custom sizes and the margins given in points, the
-    // paper it uses unless told (A4, A5 or Letter), two-sided printing and two trays (InputSlot
-    // Upper, the default, and Lower).
+    // Sets the queue's own options as the system's printer settings do ("job-k-limit=1").
+    bool setOptions(const QString& name, const QStringList& options);
+    // A small PPD written here: a PDF printer with the margins given in points, its papers (of A4, A5,
+    // Letter and Legal) and the one it uses unless told, custom sizes unless not, two-sided printing
+    // and two trays (InputSlot Upper, the default, and Lower).
     QString writePpd(const QString& name, double left, double bottom, double right, double top,
-                     const QString& defaultPaper = QStringLiteral("A4"));
+                     const QString& defaultPaper = QStringLiteral("A4"),
+                     const QStringList& papers = {"A4", "A5", "Letter"}, bool customSizes = true);
 
     struct Job {
         int id = 0;
