@@ -70,6 +70,14 @@ QComboBox& combo(QDialog& d, const char* name) {
     return *c;
 }
 
+// The driver's list of trays on the Properties page.
+QComboBox& trays(QDialog& page) {
+    for (QComboBox* c : page.findChildren<QComboBox*>())
+        if (c->findText("Lower Tray") >= 0)
+            return *c;
+    throw std::runtime_error("no list of trays");
+}
+
 // The paper the Properties page shows.
 QPageSize::PageSizeId paperShown(QDialog& page) {
     return combo(page, "pageSizeCombo").currentData().value<QPageSize>().id();
@@ -195,9 +203,7 @@ TEST_F(RealPrinters, EveryChoiceOfTheDialogReachesTheJob) {
     answerSetUp(
         [](QDialog& page) {
             combo(page, "pagesPerSheetCombo").setCurrentIndex(1); // 2 (2x1)
-            for (QComboBox* c : page.findChildren<QComboBox*>())
-                if (const int lower = c->findText("Lower Tray"); lower >= 0)
-                    c->setCurrentIndex(lower);
+            trays(page).setCurrentIndex(trays(page).findText("Lower Tray"));
         },
         [](QDialog& dialog) {
             dialog.findChild<QRadioButton*>("duplexLong")->click();
@@ -222,9 +228,7 @@ TEST_F(RealPrinters, EveryChoiceOfTheDialogReachesTheJob) {
     answerSetUp(
         [&](QDialog& page) {
             shownSheets = combo(page, "pagesPerSheetCombo").currentText();
-            for (QComboBox* c : page.findChildren<QComboBox*>())
-                if (c->findText("Lower Tray") >= 0)
-                    shownTray = c->currentText();
+            shownTray = trays(page).currentText();
             combo(page, "pagesPerSheetCombo").setCurrentIndex(2);
         },
         {}, false);
@@ -424,9 +428,7 @@ TEST(SavedOptionsChild, DISABLED_ShownAndKept) {
     answerSetUp(
         [&](QDialog& page) {
             sheets = combo(page, "pagesPerSheetCombo").currentText();
-            for (QComboBox* c : page.findChildren<QComboBox*>())
-                if (c->findText("Lower Tray") >= 0)
-                    tray = c->currentText();
+            tray = trays(page).currentText();
         },
         [&](QDialog& dialog) { twoSided = dialog.findChild<QRadioButton*>("duplexLong")->isChecked(); });
     ASSERT_TRUE(ReportOutput::print(*report));
