@@ -52,6 +52,7 @@ private:
 
 int childMain(int argc, char** argv, const char* what) {
     QApplication application(argc, argv);
+    Application::useWindowFont();
     if (std::strcmp(what, "bare") == 0) {
         FirstPaintExit exitAtPaint({});
         application.installEventFilter(&exitAtPaint);

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         words << QString::fromLocal8Bit(argv[i]);
     int toolkitArgc = 1;
     QApplication a(toolkitArgc, argv);
+    Application::useWindowFont();
     LoggingDialogs::installFromEnvironment();
     // A restore the other program was killed in is settled before the loft is opened.
     InterruptedRuns::settle();

@@ -1,11 +1,21 @@
 #include "Application.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <utility>
+
+void Application::useWindowFont() {
+    // The windows were measured in DejaVu Sans at 9 points. The desktop's "Sans Serif" follows
+    // whatever fonts are installed (with the wide-coverage families it is a taller face that cuts
+    // captions), so the face is named; fontconfig still falls back per character for other scripts.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    QApplication::setFont(font);
+}
 
 Application& Application::instance() {
     // Never destroyed: its windows are freed by Run (or clear) while Qt is still up.

@@ -24,6 +24,9 @@ class Application {
 public:
     static Application& instance();
 
+    // Gives every window the font it was laid out with. Call once, right after the QApplication.
+    static void useWindowFont();
+
     // Constructs T, registers it under name (before its FormCreate runs, so the creation can
     // reach the windows made earlier) and runs FormCreate. An error in FormCreate frees the
     // window and reaches the caller: start-up ends.

@@ -9,6 +9,7 @@ int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& befo
                         const std::function<void()>& after) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    Application::useWindowFont();
     benchmark::Initialize(&argc, argv);
     if (before)
         before();

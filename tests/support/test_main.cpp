@@ -1,3 +1,4 @@
+#include "Application.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    Application::useWindowFont();
     return RUN_ALL_TESTS();
 }
