@@ -1,4 +1,5 @@
 #include "AccessFunctions.h"
+#include "Graphemes.h"
 #include "Utf8Text.h"
 #include <cmath>
 #include <limits>
@@ -123,12 +124,25 @@ void intFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     result(ctx, intOf(argument(argv[0])));
 }
 
+void wholeCharsFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = Utf8Text::decode(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                          sqlite3_value_bytes(argv[0]));
+    const QByteArray kept = Graphemes::leftCodePoints(text, sqlite3_value_int64(argv[1])).toUtf8();
+    sqlite3_result_text(ctx, kept.constData(), int(kept.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void registerAll(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(db, "Val", 1, flags, nullptr, valFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "Int", 1, flags, nullptr, intFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "wholechars", 2, flags, nullptr, wholeCharsFunction, nullptr, nullptr,
+                               nullptr);
 }
 
 } // namespace AccessFunctions

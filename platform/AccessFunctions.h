@@ -5,7 +5,9 @@
 struct sqlite3;
 
 // The functions of the older database dialect that statements still call, registered on every
-// connection in one place: Val(text) and Int(number). The pure parts are here for tests.
+// connection in one place: Val(text) and Int(number). The pure parts are here for tests. Beside
+// them our own wholechars(text, n): the start of text that a text(n) column holds, whole characters
+// only (Graphemes::leftCodePoints), where substr would split a letter from its marks.
 namespace AccessFunctions {
 
 void registerAll(sqlite3* db);

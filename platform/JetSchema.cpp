@@ -189,7 +189,7 @@ int textLimit(const QStringList& items, const QString& column) {
 
 QString fittingParameter(Connection& db, const QString& table, const QString& column) {
     const int limit = textLimit(createTableItems(tableSql(db, table).sql), column);
-    return limit < 0 ? QStringLiteral("?") : QStringLiteral("substr(?, 1, %1)").arg(limit);
+    return limit < 0 ? QStringLiteral("?") : QStringLiteral("wholechars(?, %1)").arg(limit);
 }
 
 bool tableExists(Connection& db, const QString& table) {

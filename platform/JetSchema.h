@@ -62,9 +62,9 @@ QStringList createTableItems(const QString& createSql);
 // -1 when it has no such limit or is not among them.
 int textLimit(const QStringList& items, const QString& column);
 
-// A statement's parameter for a value written into column of table: "substr(?, 1, n)" for a
-// text(n) column, so a longer text is cut to what the column holds instead of failing the
-// statement; "?" for any other column.
+// A statement's parameter for a value written into column of table: "wholechars(?, n)" for a
+// text(n) column, so a longer text is cut to the whole characters the column holds instead of
+// failing the statement; "?" for any other column.
 QString fittingParameter(Connection& db, const QString& table, const QString& column);
 
 } // namespace JetSchema

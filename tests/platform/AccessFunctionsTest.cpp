@@ -1,5 +1,6 @@
 #include "AccessFunctions.h"
 #include "TemplateLoftTest.h"
+#include "JetSchema.h"
 #include "Query.h"
 #include <gtest/gtest.h>
 
@@ -51,4 +52,34 @@ TEST_F(TemplateLoftTest, StatementsCallValAndInt) {
         order << q.FieldByName("number").AsString();
     EXPECT_EQ(order, QStringList({"7a", "9", "10", "100"}));
     EXPECT_EQ(q.FieldByName("k").AsInteger(), 4);
+}
+
+// A value copied into a narrower column keeps the whole characters that fit: never a letter without
+// the marks it was written with, never half a flag.
+TEST_F(TemplateLoftTest, FittingCopiesKeepWholeCharacters) {
+    db.ExecSQL("create table narrow (v TEXT COLLATE NOCASE CHECK(length(v)<=5))");
+    const QString insert =
+        "insert into narrow (v) values (" + JetSchema::fittingParameter(db, "narrow", "v") + ")";
+    const struct {
+        const char* name;
+        QVariant value;
+        QVariant stored;
+    } cases[] = {
+        {"plain", "CABRAMATTA", "CABRA"},
+        {"marks past the limit", QString::fromUtf8("NGUYE\u0302\u0303N"), "NGUY"},
+        {"flag past the limit", QString::fromUtf8("BLUE\U0001F1E6\U0001F1FA"), "BLUE"},
+        {"chinese", QString::fromUtf8("\u9ED1\u8272\u9ED1\u8272\u9ED1\u8272"),
+         QString::fromUtf8("\u9ED1\u8272\u9ED1\u8272\u9ED1")},
+        {"fits", QString::fromUtf8("\u05D0\u05D1"), QString::fromUtf8("\u05D0\u05D1")},
+        {"null", QVariant(), QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.ExecSQL("delete from narrow");
+        db.ExecSQL(insert, {c.value});
+        Query q(db);
+        q.setSQL("select v from narrow");
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsVariant(), c.stored);
+    }
 }

@@ -1,4 +1,5 @@
 #include "FieldFit.h"
+#include "Graphemes.h"
 #include "TPDJButton.h"
 #include "WordFit.h"
 #include <QFontMetricsF>
@@ -54,6 +55,23 @@ TEST(FitLine, NarrowsToTwoThirdsThenEndsInAnEllipsis) {
             EXPECT_EQ(line.text, Ring);
         }
     }
+}
+
+// A line cut to its room keeps whole characters before its "…": a letter keeps its combining marks,
+// an emoji is never halved, at every width.
+TEST(FitLine, CutsWholeCharacters) {
+    const QFont font = pixelFont(15);
+    const QString names[] = {
+        QString::fromUtf8("NGUYE\u0302\u0303N TH\u0130\u0323 PHU\u031BO\u031BNG"),
+        QString::fromUtf8("\U0001F54A\U0001F54A WHITE \U0001F1E6\U0001F1FA"),
+        QString::fromUtf8("\u05E9\u05DC\u05DE\u05B4\u05D4 \u05DB\u05B9\u05D4\u05B5\u05DF")};
+    for (const QString& name : names)
+        for (int room = 4; room < width(font, name); room += 2) {
+            SCOPED_TRACE((name + " " + QString::number(room)).toStdString());
+            const QString shown = fitLine(font, name, room).text;
+            const QString kept = shown.endsWith(Ellipsis) ? shown.chopped(1) : shown;
+            EXPECT_EQ(kept, Graphemes::left(name, Graphemes::count(kept)));
+        }
 }
 
 // A read-only field too narrow for its text shows its start; a field that fits, one the flyer can
