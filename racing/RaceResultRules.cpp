@@ -1,13 +1,16 @@
 #include "RaceResultRules.h"
 #include "ExtractWord.h"
 #include "Graphemes.h"
+#include "OneLine.h"
 #include "Regional.h"
 
 namespace RaceResultRules {
 
 QString entryText(const QString& color, const QString& sex, const QString& prefix, const QString& ringYear,
                   const QString& ringNo) {
-    return QStringList{color, sex, prefix, ringYear, ringNo}.join(QLatin1Char('-'));
+    return QStringList{OneLine::shown(color), OneLine::shown(sex), OneLine::shown(prefix),
+                       OneLine::shown(ringYear), OneLine::shown(ringNo)}
+        .join(QLatin1Char('-'));
 }
 
 StoredResult splitResult(const QString& result) {

@@ -11,7 +11,9 @@ namespace RaceResultRules {
 inline constexpr int LostFromLength = 30;
 inline constexpr int SheetColorLength = 20;
 
-// EntryText: an entry's colour, sex, prefix, ring year and number joined by "-".
+// EntryText: an entry's colour, sex, prefix, ring year and number joined by "-", as the check list
+// and the clock lists show it: each part on one line and, when right to left, isolated, so that an
+// Arabic or Hebrew colour stays first and the ring's numbers keep their order after it.
 QString entryText(const QString& color, const QString& sex, const QString& prefix, const QString& ringYear,
                   const QString& ringNo);
 

@@ -9,6 +9,11 @@ using namespace RaceResultRules;
 TEST(RaceResultRules, EntryTextJoinsTheEntrysColumns) {
     EXPECT_EQ(entryText("BLUE", "C", "GB", "24", "123"), "BLUE-C-GB-24-123");
     EXPECT_EQ(entryText("", "H", "N-W", "24", "7"), "-H-N-W-24-7");
+    // A right-to-left colour is a run of its own: the ring after it keeps its order; a stored
+    // break shows as a blank.
+    const QString red = QString::fromUtf8("\u0623\u062D\u0645\u0631");
+    EXPECT_EQ(entryText(red, "C", "LB\n", "24", "9"),
+              QChar(0x2068) + red + QChar(0x2069) + QStringLiteral("-C-LB -24-9"));
 }
 
 TEST(RaceResultRules, StoredResultSplitsAtTheFirstDash) {
