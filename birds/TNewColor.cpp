@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Guarded.h"
+#include "OneLine.h"
 #include "Query.h"
 #include "ScaleAndCentre.h"
 #include "TPDJButton.h"
@@ -123,7 +124,7 @@ void TNewColor::PDJButton5Click() {
 
 void TNewColor::PDJButton6Click() {
     const QString colour = ListBox1->currentItem() ? ListBox1->currentItem()->text() : QString();
-    const int answer = Dialogs::instance().messageDlg("Are you sure you want to delete the color " + colour,
+    const int answer = Dialogs::instance().messageDlg("Are you sure you want to delete the color " + OneLine::shown(colour),
                                                       MsgType::Information, mbYesNo);
     ColorMode = 1;
     if (answer != mrYes)

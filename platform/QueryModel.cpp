@@ -1,6 +1,6 @@
 #include "QueryModel.h"
-#include "OneLine.h"
 #include "Guarded.h"
+#include "OneLine.h"
 #include "Query.h"
 #include <QHeaderView>
 #include <QEvent>

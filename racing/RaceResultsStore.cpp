@@ -1,6 +1,6 @@
 #include "RaceResultsStore.h"
-#include "Graphemes.h"
 #include "Connection.h"
+#include "Graphemes.h"
 #include "Query.h"
 #include "RaceColumns.h"
 #include "RaceEntries.h"

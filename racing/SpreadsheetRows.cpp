@@ -1,6 +1,6 @@
 #include "SpreadsheetRows.h"
-#include "Graphemes.h"
 #include "Connection.h"
+#include "Graphemes.h"
 #include "Query.h"
 #include "RaceCalendar.h"
 #include "RaceColumns.h"

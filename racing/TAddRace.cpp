@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "FileOps.h"
 #include "Guarded.h"
+#include "OneLine.h"
 #include "Paths.h"
 #include "Query.h"
 #include "QueryModel.h"
@@ -14,8 +15,8 @@
 #include "TEditAlign.h"
 #include "TMainFormBase.h"
 #include "TPDJButton.h"
-#include "TRaces.h"
 #include "TracepoolSel.h"
+#include "TRaces.h"
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -382,7 +383,8 @@ void TAddRace::Button33Click() {
         return; // no race to delete
     const qint64 key = ADOQuery2->FieldByName("xkey").AsLargeInt();
     const QString what =
-        ADOQuery2->FieldByName("racepoint").AsString() + "-" + ADOQuery2->FieldByName("racedate").AsString();
+        OneLine::shown(ADOQuery2->FieldByName("racepoint").AsString()) + "-" +
+        ADOQuery2->FieldByName("racedate").AsString();
     if (Dialogs::instance().messageDlg(QStringLiteral("Are you sure you want to delete ") + what,
                                        MsgType::Confirmation, mbYesNo) != mrYes)
         return;

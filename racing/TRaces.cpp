@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "EnterMovesFocus.h"
 #include "Guarded.h"
+#include "OneLine.h"
 #include "Query.h"
 #include "QueryModel.h"
 #include "RaceFormParts.h"
@@ -285,7 +286,8 @@ void TRaces::PDJButton6Click() {
         return;
     const qint64 key = ADOQuery2->FieldByName("xkey").AsLargeInt();
     const QString what =
-        ADOQuery2->FieldByName("racepoint").AsString() + "-" + ADOQuery2->FieldByName("racedate").AsString();
+        OneLine::shown(ADOQuery2->FieldByName("racepoint").AsString()) + "-" +
+        ADOQuery2->FieldByName("racedate").AsString();
     if (Dialogs::instance().messageDlg(QStringLiteral("Are you sure you want to delete ") + what,
                                        MsgType::Confirmation, mbYesNo) != mrYes)
         return;
