@@ -114,9 +114,19 @@ TEST_F(RegisterTest, StoredBreaksShowAsOneBlank) {
     });
 }
 
-// The register on a loft of many scripts, as the flyer sees it (written as a picture for a look
-// when CORVANE_GRAB_TO names a folder).
-TEST_F(RegisterTest, ShowsEveryScript) {
+int firstInkX(QWidget* w) {
+    const QImage im = w->grab().toImage();
+    for (int x = 0; x < im.width(); ++x)
+        for (int y = 4; y < im.height() - 4; ++y)
+            if (qGray(im.pixel(x, y)) < 100)
+                return x;
+    return -1;
+}
+
+// The register on a loft of many scripts, as the flyer sees it: every value loads whole, and an
+// Arabic or Hebrew breeder or strain reads from the left of its field as every other value does.
+// (With CORVANE_GRAB_TO naming a folder, each record is written there as a picture for a look.)
+TEST_F(RegisterTest, ShowsEveryScriptFromTheFieldsLeft) {
     const QList<QStringList> birds{
         {"VN", QString::fromUtf8("Nguy\u1EC5n Th\u1ECB Ph\u01B0\u01A1ng Th\u1EA3o"), "BB"},
         {"CN", QString::fromUtf8("\u9648\u4F1F\u5F3A"), QString::fromUtf8("\u9ED1\u8272")},
@@ -132,10 +142,14 @@ TEST_F(RegisterTest, ShowsEveryScript) {
                      {{"breeder", b[1]}, {"strain", b[1]}, {"color", b[2]}, {"status", "1"}, {"sex", "H"}});
     showRegister([&](TEditPigeon& f) {
         f.show();
-        for (int i : {1, 3, 0}) {
+        for (int i = 0; i < birds.size(); ++i) {
+            SCOPED_TRACE(birds[i][0].toStdString());
             find(f, birds[i][0], "24", QString::number(i + 1));
             QApplication::processEvents();
             EXPECT_EQ(f.breeder->text(), birds[i][1]);
+            EXPECT_EQ(f.Strain->currentText(), birds[i][1].toUpper());
+            EXPECT_LT(firstInkX(f.breeder), 12);
+            EXPECT_LT(firstInkX(f.Strain->lineEdit()), 12);
             if (const QByteArray to = qgetenv("CORVANE_GRAB_TO"); !to.isEmpty())
                 f.grab().save(QDir(QString::fromLocal8Bit(to)).filePath("register-" + birds[i][0] + ".png"));
         }
