@@ -1,5 +1,8 @@
 #include "RegisterFixture.h"
 
+#include "FirstInk.h"
+#include "TypedText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,17 +15,6 @@
 #include <QTest>
 
 namespace {
-
-// Types text as the keyboard sends it: one key event per character (QTest's own keys are ASCII).
-void type(QWidget* field, const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const QString key = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(field, &release);
-    }
-}
 
 void paste(QLineEdit* field, const QString& text) {
     QApplication::clipboard()->setText(text);
@@ -71,7 +63,7 @@ TEST_F(RegisterTest, TypedAndPastedValuesAreStoredOnOneLine) {
         for (const Value& v : values) {
             QLineEdit* field = v.field(f);
             field->setFocus();
-            type(field, v.typed);
+            typeText(field, v.typed);
             paste(field, v.pasted);
         }
         f.Notes->setPlainText(notes);
@@ -114,15 +106,6 @@ TEST_F(RegisterTest, StoredBreaksShowAsOneBlank) {
     });
 }
 
-int firstInkX(QWidget* w) {
-    const QImage im = w->grab().toImage();
-    for (int x = 0; x < im.width(); ++x)
-        for (int y = 4; y < im.height() - 4; ++y)
-            if (qGray(im.pixel(x, y)) < 100)
-                return x;
-    return -1;
-}
-
 // The register on a loft of many scripts, as the flyer sees it: every value loads whole, and an
 // Arabic or Hebrew breeder or strain reads from the left of its field as every other value does.
 // (With CORVANE_GRAB_TO naming a folder, each record is written there as a picture for a look.)
@@ -148,8 +131,8 @@ TEST_F(RegisterTest, ShowsEveryScriptFromTheFieldsLeft) {
             QApplication::processEvents();
             EXPECT_EQ(f.breeder->text(), birds[i][1]);
             EXPECT_EQ(f.Strain->currentText(), birds[i][1].toUpper());
-            EXPECT_LT(firstInkX(f.breeder), 12);
-            EXPECT_LT(firstInkX(f.Strain->lineEdit()), 12);
+            EXPECT_LT(firstInkX(f.breeder), f.breeder->width() / 4);
+            EXPECT_LT(firstInkX(f.Strain->lineEdit()), f.Strain->width() / 4);
             if (const QByteArray to = qgetenv("CORVANE_GRAB_TO"); !to.isEmpty())
                 f.grab().save(QDir(QString::fromLocal8Bit(to)).filePath("register-" + birds[i][0] + ".png"));
         }

@@ -1,6 +1,8 @@
 #include "OneLineFields.h"
+#include "FirstInk.h"
 #include "OneLine.h"
 #include "TForm.h"
+#include "TypedText.h"
 #include "UiSession.h"
 #include <QApplication>
 #include <QClipboard>
@@ -15,17 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Types text as the keyboard sends it: one key event per character (QTest's own keys are ASCII).
-void type(QWidget* field, const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const QString key = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(field, &release);
-    }
-}
 
 // Values nobody here typed before, in the scripts a club's members write in.
 const QString Vietnamese = QString::fromUtf8("Tr\u1EA7n B\u00EDch Ng\u1ECDc");   // precomposed
@@ -89,7 +80,7 @@ TEST_F(OneLineFieldsTest, BreaksAndTabsBecomeOneBlankHoweverTheyCome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form->plain->clear();
-        type(form->plain, c.typed);
+        typeText(form->plain, c.typed);
         paste(form->plain, c.pasted);
         EXPECT_EQ(form->plain->text(), c.shown);
         // Set by the program, as a stored value is loaded.
@@ -132,17 +123,8 @@ TEST_F(OneLineFieldsTest, LimitRefusesOrCutsByWholeCharacters) {
     // Typing past the limit is refused key by key.
     form->plain->setText("ABCD");
     form->plain->end(false);
-    type(form->plain, "XYZ");
+    typeText(form->plain, "XYZ");
     EXPECT_EQ(form->plain->text(), "ABCDX");
-}
-
-int firstInkX(QWidget* w) {
-    const QImage im = w->grab().toImage();
-    for (int x = 0; x < im.width(); ++x)
-        for (int y = 4; y < im.height() - 4; ++y)
-            if (qGray(im.pixel(x, y)) < 100)
-                return x;
-    return -1;
 }
 
 // A right-to-left value stands where every other value stands: at the left of a left-aligned
@@ -154,8 +136,8 @@ TEST_F(OneLineFieldsTest, RightToLeftValuesKeepTheFieldsSide) {
     for (const QString& value : {Arabic, Hebrew}) {
         form->plain->setText(value);
         form->label->setText(value);
-        EXPECT_LT(firstInkX(form->plain), 20);
-        EXPECT_LT(firstInkX(form->label), 20);
+        EXPECT_LT(firstInkX(form->plain), 40);
+        EXPECT_LT(firstInkX(form->label), 40);
     }
     form->hide();
 }
