@@ -3,7 +3,9 @@
 #include "LoftWindowTest.h"
 #include "SheetCodes.h"
 #include "TPDJButton.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -133,6 +135,24 @@ TEST_F(TLoftDetailsfrmTest, WritesWhatTheFlyerTyped) {
         EXPECT_EQ(f.pword->text(), "Sky'Line");
         EXPECT_EQ(f.pword->echoMode(), QLineEdit::Password);
     });
+}
+
+// An address pasted from a letter or a web page comes with its line breaks and tabs: each run of
+// them is stored as one blank, so the headers print it on one line, its words in any script kept.
+TEST_F(TLoftDetailsfrmTest, PastedBreaksAreStoredAsOneBlank) {
+    const QString street = QString::fromUtf8("\u0634\u0627\u0631\u0639 \u0627\u0644\u0623\u0631\u0632");
+    const QString suburb = QString::fromUtf8("\u041A\u0430\u0431\u0440\u0430\u043C\u0430\u0442\u0442\u0430");
+    showAndContinue([&](TLoftDetailsfrm& f) {
+        for (const auto& [field, text] :
+             {std::pair{f.Address1, "12\r\n" + street + "\t"}, std::pair{f.Address2, suburb + "\n\tNSW 2166"},
+              std::pair{f.Loftname, QString::fromUtf8("\u9EC4\u5BB6\n\U0001F54A Loft")}}) {
+            QApplication::clipboard()->setText(text);
+            field->paste();
+        }
+    });
+    EXPECT_EQ(value("select ADDRESS1 from params"), "12 " + street + " ");
+    EXPECT_EQ(value("select ADDRESS2 from params"), suburb + " NSW 2166");
+    EXPECT_EQ(value("select LOFTNAME from params"), QString::fromUtf8("\u9EC4\u5BB6 \U0001F54A Loft"));
 }
 
 TEST_F(TLoftDetailsfrmTest, AllEmptyWritesEmptyTexts) {
