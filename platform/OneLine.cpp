@@ -48,8 +48,9 @@ bool hasRightToLeft(const QString& text) {
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(text[i].unicode(), text[++i].unicode());
         const QChar::Direction d = QChar::direction(c);
-        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO ||
-            d == QChar::DirRLI)
+        // Arabic-Indic digits too: beside a right-to-left value they would join its run.
+        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || d == QChar::DirRLE ||
+            d == QChar::DirRLO || d == QChar::DirRLI)
             return true;
     }
     return false;

@@ -13,7 +13,7 @@ bool breaksLine(QChar c);
 QString flatten(const QString& text);
 
 // Lines are laid out left to right, as the forms are. A value that holds right-to-left letters
-// (Arabic, Hebrew) is put between Unicode isolates (FSI ... PDI) before it is joined to fixed
+// (Arabic, Hebrew) or Arabic-Indic digits is put between Unicode isolates (FSI ... PDI) before it is joined to fixed
 // texts or other values: it then reads in its own direction inside its place, and what stands
 // around it keeps its order ("Bred By: " before the name, ADDRESS1 before ADDRESS2). Other values
 // come back unchanged, so texts that need no isolating compare as they always did.

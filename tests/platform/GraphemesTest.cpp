@@ -135,6 +135,7 @@ TEST(OneLine, IsolatesRightToLeftValuesOnly) {
         {"arabic", QString::fromUtf8("\u0645\u062D\u0645\u062F \u0627\u0644\u062E\u0648\u0631\u064A"), true},
         {"hebrew after digits", QString::fromUtf8("12 \u05E9\u05DC\u05DE\u05D4"), true},
         {"latin with an arabic word at its end", QString::fromUtf8("Loft \u0627\u0644"), true},
+        {"arabic-indic digits", QString::fromUtf8("\u0662\u0661\u0666\u0666"), true},
         {"cyrillic", QString::fromUtf8("\u0408\u043E\u0432\u0430\u043D\u043E\u0432\u0438\u045B"), false},
         {"chinese", QString::fromUtf8("\u9648\u4F1F\u5F3A"), false},
         {"emoji", Dove, false},
