@@ -96,6 +96,14 @@ bool PedigreeRing::eventFilter(QObject* watched, QEvent* e) {
     return QComboBox::eventFilter(watched, e);
 }
 
+void PedigreeRing::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    // A ring selected whole as the box takes the focus keeps its start in view: the cursor goes to
+    // the start, the selection stays (the next key still replaces it).
+    if (QLineEdit* edit = lineEdit(); edit && edit->hasSelectedText() && edit->selectedText() == edit->text())
+        edit->setSelection(edit->text().size(), -edit->text().size());
+}
+
 void PedigreeRing::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
     // A message box, the picture viewer or the list's own popup taking the focus is not leaving.

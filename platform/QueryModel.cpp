@@ -4,6 +4,7 @@
 #include "Query.h"
 #include <QHeaderView>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStyle>
@@ -16,7 +17,8 @@
 namespace {
 
 // Runs an action each time the grid it watches is shown, and for a grid whose columns fill it, each
-// time its viewport (the rows' room, resized after the grid) is resized.
+// time its viewport (the rows' room, resized after the grid) changes width: a sideways scroll bar
+// that comes with a column the flyer widened leaves that width alone.
 class ShowHook : public QObject {
 public:
     ShowHook(QAbstractScrollArea* grid, std::function<void()> action, std::function<bool()> onResize)
@@ -29,7 +31,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         const auto* grid = static_cast<QAbstractScrollArea*>(parent());
         if ((watched == grid && e->type() == QEvent::Show) ||
-            (watched == grid->viewport() && e->type() == QEvent::Resize && grid->isVisible() && m_onResize()))
+            (watched == grid->viewport() && e->type() == QEvent::Resize && grid->isVisible() &&
+             static_cast<QResizeEvent*>(e)->oldSize().width() != static_cast<QResizeEvent*>(e)->size().width() &&
+             m_onResize()))
             m_action();
         return false;
     }
@@ -55,51 +59,78 @@ int cellWidth(const QWidget* grid, int textAdvance) {
 // The first rows stand for the rest: a long list is not measured row by row at every reload.
 constexpr int RowsMeasured = 50;
 
-// Values of a grid's first rows that their columns cut get the room the grid has beyond its columns,
-// then what columns wider than they need (title, sample, values) can spare, so that ordinary
-// values read whole; what neither covers, a grid of the window's columns gives by scrolling
-// sideways (a value cut is a value misread), while a grid of every field (its columns capped)
-// leaves the value cut, ending in "…"; so does any value wider than the grid's rows. The vertical
-// scroll bar's room is kept where the rows will need it. floors: what each column needs for its
-// title and sample; values: what its values need.
-void shareSpareWidth(const QTableView& view, QVector<int>& widths, const QVector<int>& floors,
-                     const QVector<int>& values, bool scrolls) {
+// Room given to the columns' wants (pixels more, column): the smallest served first, what is left
+// shared evenly among the larger ones, so that one long value does not take it all. Returns what
+// is left over.
+int shareOut(QVector<int>& widths, std::vector<std::pair<int, int>> wants, int room) {
+    std::sort(wants.begin(), wants.end());
+    for (std::size_t i = 0; i < wants.size() && room > 0; ++i) {
+        const int left = int(wants.size() - i);
+        const int given = std::min(wants[i].first, (room + left - 1) / left);
+        widths[wants[i].second] += given;
+        room -= given;
+    }
+    return room;
+}
+
+// Columns that the grid's rows show together: each gets its title (and sample) first, then what its
+// values need (the shortest first, a long value never more than the rows' width), then its design
+// width; what is left of a value ends in "…". Where the rows have room for it all, the columns
+// take the widths the window and their values ask for.
+void fitRun(const std::vector<int>& run, int rows, QVector<int>& widths, const QVector<int>& floors,
+            const QVector<int>& values) {
+    int titles = 0, wanted = 0;
+    std::vector<std::pair<int, int>> forValues, forDesign; // (pixels more, column)
+    for (const int c : run) {
+        const int need = std::max(floors[c], std::min(values[c], rows));
+        const int target = std::max(widths[c], need);
+        titles += floors[c];
+        wanted += target;
+        if (need > floors[c])
+            forValues.emplace_back(need - floors[c], c);
+        if (target > need)
+            forDesign.emplace_back(target - need, c);
+        widths[c] = target;
+    }
+    if (wanted <= rows)
+        return;
+    for (const int c : run)
+        widths[c] = floors[c];
+    shareOut(widths, forDesign, shareOut(widths, forValues, rows - titles));
+}
+
+// Every column title in view where the grid's rows have room for them all. A grid too narrow for
+// that scrolls sideways: its columns keep their widths, in runs from the first that its rows show
+// together, and a value past its column gets only what its run can give (in a grid of every
+// field, no more than valueCap), so that one long value never pushes the titles beside it out of
+// view. widths: the design widths (at least floors); floors: what each column needs for its title
+// and sample; values: what its values need.
+void fitTitlesFirst(const QTableView& view, QVector<int>& widths, const QVector<int>& floors,
+                    QVector<int> values, int valueCap) {
     const int rows = QueryModel::rowsWidth(view);
-    int room = rows;
-    std::vector<std::pair<int, int>> wants;   // (more, column)
-    std::vector<std::pair<int, int>> spares;  // (column, pixels it can give)
+    int titles = 0;
+    for (int c = 0; c < widths.size(); ++c)
+        if (!view.isColumnHidden(c))
+            titles += floors[c];
+    const bool scrolls = titles > rows;
+    if (scrolls && valueCap > 0)
+        for (int c = 0; c < widths.size(); ++c)
+            values[c] = std::min(values[c], std::max(widths[c], valueCap));
+    const QVector<int> runBy = scrolls ? widths : floors;
+    std::vector<int> run;
+    int inRun = 0;
     for (int c = 0; c < widths.size(); ++c) {
         if (view.isColumnHidden(c))
             continue;
-        room -= widths[c];
-        const int need = std::max(values[c], floors[c]);
-        // A column wider than the rows could never be scrolled to its end: its value elides there.
-        if (const int want = std::min(need, std::max(widths[c], rows)); want > widths[c])
-            wants.emplace_back(want - widths[c], c);
-        else if (need < widths[c])
-            spares.emplace_back(c, widths[c] - need);
+        if (!run.empty() && inRun + runBy[c] > rows) {
+            fitRun(run, rows, widths, floors, values);
+            run.clear();
+            inRun = 0;
+        }
+        run.push_back(c);
+        inRun += runBy[c];
     }
-    if (wants.empty())
-        return;
-    int spare = 0;
-    for (const auto& s : spares)
-        spare += s.second;
-    const int available = std::max(0, room) + spare;
-    int given = 0;
-    for (const auto& [more, column] : wants) {
-        const int g = scrolls ? more : std::min(more, available - given);
-        widths[column] += g;
-        given += g;
-    }
-    // Only what the free room did not cover is taken from the columns that can spare it.
-    int take = std::max(0, given - std::max(0, room));
-    for (const auto& [column, pixels] : spares) {
-        if (take == 0)
-            break;
-        const int t = std::min(take, pixels);
-        widths[column] -= t;
-        take -= t;
-    }
+    fitRun(run, rows, widths, floors, values);
 }
 
 // What the grid has beyond the columns' widths goes to the columns in proportion to their design
@@ -343,17 +374,14 @@ void QueryModel::applyWidths(QTableView* view) {
     const int n = int(m_shown.size());
     QVector<int> widths(n), values(n);
     for (int i = 0; i < n; ++i) {
-        int w = shownWidth(i, view->horizontalHeader());
+        widths[i] = shownWidth(i, view->horizontalHeader());
         values[i] = m_columns.isEmpty() || !view->isColumnHidden(i) ? valuesWidth(i, view) : 0;
-        if (m_columns.isEmpty())
-            w = std::clamp(values[i], w, std::max(w, atScale(3 * Column{}.width)));
-        widths[i] = w;
     }
-    if (m_query.Active() && view->model() == this) {
+    if (view->model() == this) {
         QVector<int> floors(n);
         for (int i = 0; i < n; ++i)
             floors[i] = neededWidth(i, view->horizontalHeader());
-        shareSpareWidth(*view, widths, floors, values, !m_columns.isEmpty());
+        fitTitlesFirst(*view, widths, floors, values, m_columns.isEmpty() ? atScale(3 * Column{}.width) : 0);
     }
     if (m_fills && !m_columns.isEmpty() && m_query.Active()) {
         QVector<int> design(n);

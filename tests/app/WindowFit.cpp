@@ -144,11 +144,22 @@ void checkButton(QAbstractButton* b, QStyle::SubElement contents, Findings& out)
     checkInsideParents(b, text, out);
 }
 
-// A caption narrowed or ended in "…" to fit reads from its start and stays in its room.
+// Whether font is the narrowest fitLine goes to from the control's: two thirds of its size.
+bool narrowest(const QFont& font, const QFont& controls) {
+    if (controls.pixelSize() > 0)
+        return font.pixelSize() <= (controls.pixelSize() * 2 + 2) / 3;
+    return font.pointSizeF() <= controls.pointSizeF() * 2 / 3 + 0.01;
+}
+
+// A caption narrowed or ended in "…" to fit reads from its start and stays in its room; it ends in
+// "…" only once it is as narrow as it may be.
 void checkFittedLine(const QWidget* w, const QString& text, const FittedLine& line, int room, Findings& out) {
-    const QString start = line.text.endsWith(QChar(0x2026)) ? line.text.chopped(1) : line.text;
+    const bool cut = line.text.endsWith(QChar(0x2026)) && line.text != text;
+    const QString start = cut ? line.text.chopped(1) : line.text;
     if (!text.startsWith(start) || (line.text != text && start.isEmpty()))
         out.add(w, text, QStringLiteral("shows \"%1\", not its start").arg(line.text));
+    else if (cut && !narrowest(line.font, w->font()))
+        out.add(w, text, QStringLiteral("ends in \u2026 before it is narrowed"));
     else if (advance(line.font, line.text) > room)
         out.add(w, text,
                 QStringLiteral("\"%1\" needs %2, has %3")
@@ -243,6 +254,15 @@ void checkGroupBox(QGroupBox* g, Findings& out) {
     checkInsideParents(g, text, out);
 }
 
+// A title's width in its header: bold while sections highlight, a margin on either side.
+int titleNeed(const QHeaderView* h, int s) {
+    QFont font = h->font();
+    if (h->highlightSections())
+        font.setBold(true);
+    return advance(font, h->model()->headerData(s, Qt::Horizontal).toString()) +
+           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+}
+
 void checkHeader(QHeaderView* h, Findings& out) {
     QAbstractItemModel* model = h->model();
     if (!model || h->orientation() != Qt::Horizontal)
@@ -275,6 +295,22 @@ void checkHeader(QHeaderView* h, Findings& out) {
                         .arg(left + h->sectionSize(s))
                         .arg(h->viewport()->width()));
     }
+    // A grid with room for every title shows them all: no long value pushes a column out of view.
+    if (view) {
+        int titles = 0;
+        QStringList names;
+        for (int s = 0; s < h->count(); ++s)
+            if (!h->isSectionHidden(s)) {
+                titles += std::max(titleNeed(h, s), h->minimumSectionSize());
+                names << model->headerData(s, Qt::Horizontal).toString();
+            }
+        if (titles <= view->viewport()->width() && h->length() > view->viewport()->width())
+            out.add(h, names.join(QLatin1Char('|')),
+                    QStringLiteral("the titles need %1 px of the grid's %2, its columns take %3: not all in view")
+                        .arg(titles)
+                        .arg(view->viewport()->width())
+                        .arg(h->length()));
+    }
     checkInsideParents(qobject_cast<QWidget*>(h->parentWidget()) ? h->parentWidget() : h, QString(), out);
 }
 
@@ -283,15 +319,6 @@ void checkHeader(QHeaderView* h, Findings& out) {
 // fraction too wide is elided), as the grids allow for.
 int cellMargins(const QTableView* grid) {
     return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
-}
-
-// A title's width in its header: bold while sections highlight, a margin on either side.
-int titleNeed(const QHeaderView* h, int s) {
-    QFont font = h->font();
-    if (h->highlightSections())
-        font.setBold(true);
-    return advance(font, h->model()->headerData(s, Qt::Horizontal).toString()) +
-           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
 }
 
 // An edit (or an editable combo's) whose text does not fit shows its start while the flyer is not
@@ -316,7 +343,9 @@ void checkLineEdit(QLineEdit* e, Findings& out) {
 
 // The values of a grid's rows in view: a text wider than its column (less the cell's margins) is cut.
 // Only where the grid had no room to give it (room beyond its columns, or to spare in the others)
-// may a value be cut, and then it ends in "…"; a column wider than the rows is cut by them.
+// may a value be cut, and then it ends in "…"; a column wider than the rows is cut by them. A grid
+// too narrow for its titles scrolls sideways, and there a value may be cut to keep the titles shown
+// with it in view, ending in "…".
 void checkCells(QTableView* grid, Findings& out) {
     QAbstractItemModel* model = grid->model();
     if (!model)
@@ -324,6 +353,7 @@ void checkCells(QTableView* grid, Findings& out) {
     const QHeaderView* h = grid->horizontalHeader();
     const int margins = cellMargins(grid);
     const int rows = std::min(model->rowCount(), 50);
+    const bool scrolls = grid->horizontalScrollBar()->maximum() > 0;
     for (int r = 0; r < rows; ++r) {
         if (grid->isRowHidden(r) || grid->rowViewportPosition(r) > grid->viewport()->height())
             continue;
@@ -348,7 +378,7 @@ void checkCells(QTableView* grid, Findings& out) {
                 continue;
             }
             // A column is given no more than the rows' width: it could not be scrolled to its end.
-            const int spare = std::min(roomToSpare(grid, c), rowsWidth - h->sectionSize(c));
+            const int spare = scrolls ? 0 : std::min(roomToSpare(grid, c), rowsWidth - h->sectionSize(c));
             const bool elides = !grid->wordWrap() && grid->textElideMode() == Qt::ElideRight;
             if (spare < need - h->sectionSize(c) && elides)
                 continue;
@@ -405,11 +435,13 @@ QStringList offScreen(const QWidget* window, QSize screen, QMargins frameMargins
     return faults;
 }
 
-QStringList cutTexts(QWidget* window) {
+QStringList cutTexts(QWidget* window, Look look) {
     settle();
     Findings out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->isWindow() || inViewport(w))
+            continue;
+        if (look == Look::GridsOnly && !qobject_cast<QHeaderView*>(w) && !qobject_cast<QTableView*>(w))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             checkLabel(l, out);
@@ -458,8 +490,8 @@ int roomToSpare(const QTableView* grid, int column) {
     return std::max(0, grid->viewport()->width() - used) + slack;
 }
 
-QStringList cutTextsOnEveryPage(QWidget* window) {
-    QStringList all = cutTexts(window);
+QStringList cutTextsOnEveryPage(QWidget* window, Look look) {
+    QStringList all = cutTexts(window, look);
     const auto addNew = [&all](const QStringList& lines) {
         for (const QString& l : lines)
             if (!all.contains(l))
@@ -470,7 +502,7 @@ QStringList cutTextsOnEveryPage(QWidget* window) {
         for (int i = 0; i < tabs->count(); ++i) {
             reveal(tabs->widget(i), window);
             tabs->setCurrentIndex(i);
-            addNew(cutTexts(window));
+            addNew(cutTexts(window, look));
         }
         tabs->setCurrentIndex(was);
     }

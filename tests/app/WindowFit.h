@@ -18,13 +18,15 @@ namespace WindowFit {
 QStringList offScreen(const QWidget* window, QSize screen, QMargins frame);
 
 // Texts of labels, buttons, check boxes, radio buttons, tabs, group titles, grid column titles and
-// the grids' values in view that are cut, and edits that show the end of a text they cut instead of
-// its start, as the window stands (only controls that are visible are looked at).
-QStringList cutTexts(QWidget* window);
+// the grids' values in view that are cut, grids that leave a title out of view though they have room
+// for all, and edits that show the end of a text they cut instead of its start, as the window stands
+// (only controls that are visible are looked at; with GridsOnly, only the grids).
+enum class Look { Everything, GridsOnly };
+QStringList cutTexts(QWidget* window, Look look = Look::Everything);
 
 // cutTexts with each page of every tab control made current in turn (the other tabs as they were);
 // every fault once.
-QStringList cutTextsOnEveryPage(QWidget* window);
+QStringList cutTextsOnEveryPage(QWidget* window, Look look = Look::Everything);
 
 // What a grid could give column: the room beyond its columns, and what each other shown column has
 // beyond its title and the values of its first rows.

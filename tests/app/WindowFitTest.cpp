@@ -7,6 +7,7 @@
 #include "PedigreeEdit.h"
 #include "PedigreeMemo.h"
 #include "PedigreeRing.h"
+#include "Query.h"
 #include "QtDialogs.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -18,14 +19,20 @@
 #include "TEnterProgeny.h"
 #include "TPDJButton.h"
 #include "TPedigree.h"
+#include "TRaceResults.h"
+#include "TRaceTeams.h"
+#include "TRaces.h"
+#include "TSelRace.h"
 #include "TSelectLoft.h"
 #include "Tbirdlist.h"
 #include "TempRoot.h"
+#include "TextLimits.h"
 #include "Tmainform.h"
 #include "UiSession.h"
 #include "WindowOrder.h"
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTableView>
 
@@ -299,7 +306,7 @@ const QString LongRing = "BELG-2024-4500327";
 void seedLongValues(const QString& loft) {
     Connection c;
     c.Open(loft);
-    c.ExecSQL("update params set NAME = 'Bartholomew Fitzgerald-Montgomery'");
+    c.ExecSQL("update params set NAME = 'Bartholomew Fitzgerald-Montgomery of Warrnambool Queensland'");
     c.ExecSQL(
         "insert into birds (prefix, ringyear, number, color, strain, sex, status) values "
         "('BELG', '2024', '4500327', 'BLUE CHEQUER WHITE FLIGHTS PIED', 'JANSSEN VAN LOON BOS', 'C', ?)",
@@ -383,6 +390,153 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededLoft, SeededLoftFitTest, ::testing::ValuesIn(seededCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.window) + "_at_" +
+                                    std::to_string(info.param.screen.width) + "x" +
+                                    std::to_string(info.param.screen.height);
+                         });
+
+// Windows with grids on a loft whose values fill their fields to the full stored length: every
+// column title stays in view where the grid has room for them all, and a value past its column ends
+// in "…" (no value runs past the grid's edge).
+class FullLengthFitTest : public UiTest, public ::testing::WithParamInterface<Case> {
+protected:
+    TempRoot root;
+};
+
+std::vector<Case> fullLengthCases() {
+    std::vector<Case> all;
+    for (const char* window : {"AddRace", "RaceTeams", "birdlist", "EnterMatings", "SelRace", "RaceResults",
+                               "Races", "EditPigeon"})
+        for (const Screen& s : {Screen{640, 480}, Screen{1024, 768}, Screen{1920, 1080}})
+            all.push_back({window, s});
+    return all;
+}
+
+// start repeated to the length the column holds.
+QString full(Connection& c, const char* table, const char* column, const QString& start) {
+    const int n = TextLimits::limit(c, table, column);
+    QString text;
+    while (text.size() < n)
+        text += start;
+    return text.left(n);
+}
+
+// Two racing birds (one with a four-figure year, entered in a race with every entry field full),
+// a stock pair and a race group; every text at its column's length.
+void seedFullLength(const QString& loft) {
+    Connection c;
+    c.Open(loft);
+    const QString season = BirdRules::defaultSeason();
+    const QString prefix = full(c, "BIRDS", "prefix", "QUEENSLAND"), number = full(c, "BIRDS", "number", "1234567890");
+    const QString team = full(c, "raceteams", "team", "SPRINT TEAM ");
+    c.ExecSQL("insert into raceteams (team, status) values (?, '0')", {team});
+    // A parent's ring text holds at most 80 characters: the stock pair's numbers are shorter.
+    const QString stockNumber = number.left(TextLimits::limit(c, "PAIRS", "COCK") - prefix.size() - season.size() - 2);
+    const QString cock = prefix + "-" + season + "-" + stockNumber, hen = cock;
+    const auto bird = [&](const QString& year, const QString& number, const QString& sex, int status) {
+        c.ExecSQL("insert into birds (prefix, ringyear, number, color, strain, birdname, sex, status, sire, dam, "
+                  "team, lostfrom) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {prefix, year, number, full(c, "BIRDS", "color", "BLUE CHEQUER WHITE FLIGHTS "),
+                   full(c, "BIRDS", "strain", "JANSSEN VAN LOON BOS "),
+                   full(c, "BIRDS", "birdname", "WARRNAMBOOL WONDER "), sex, QString::number(status),
+                   cock, hen,
+                   team, full(c, "BIRDS", "lostfrom", "Flown 350 Lost ")});
+    };
+    bird(full(c, "BIRDS", "ringyear", season), number, "C", BirdRules::stRacing);
+    bird(season, number, "H", BirdRules::stRacing);
+    bird(season, stockNumber, "C", BirdRules::stStock);
+    bird(season, stockNumber, "H", BirdRules::stStock);
+    c.ExecSQL("insert into PAIRS (season, boxno, COCK, HEN) values (?, ?, ?, ?)",
+              {season, full(c, "PAIRS", "boxno", "12"), cock, hen});
+    c.ExecSQL("insert into races (season, racepoint, ssno, racedate, distance, birds, winner, winVelocity, "
+              "conditions) values (?, ?, 1, ?, 99999, ?, ?, ?, ?)",
+              {season, full(c, "races", "racepoint", "WARRNAMBOOL SHOWGROUNDS "), season + "-05-12",
+               full(c, "races", "birds", "1234567890"), full(c, "races", "winner", "BARTHOLOMEW "),
+               full(c, "races", "winVelocity", "1234.567"), full(c, "races", "conditions", "HEADWIND ")});
+    const qint64 race = c.lastInsertRowid();
+    c.ExecSQL("insert into RACEENTRY (season, racepoint, status, points, result, distance, ringno, prefix, "
+              "ringyear, color, sex, racedate, raceno, sect, fed, POOL, velocity) "
+              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'H', ?, ?, ?, ?, ?, ?)",
+              {season, full(c, "RACEENTRY", "racepoint", "WARRNAMBOOL SHOWGROUNDS "),
+               full(c, "RACEENTRY", "status", "CLOCKED "), full(c, "RACEENTRY", "points", "99"),
+               full(c, "RACEENTRY", "result", "1234567890 "), full(c, "RACEENTRY", "distance", "9999"),
+               number, prefix, season, full(c, "RACEENTRY", "color", "BLUE CHEQUER WHITE FLIGHTS "),
+               season + "-05-12", race, full(c, "RACEENTRY", "sect", "12345"), full(c, "RACEENTRY", "fed", "12345"),
+               full(c, "RACEENTRY", "POOL", "X"), full(c, "RACEENTRY", "velocity", "1234.567")});
+}
+
+TEST_P(FullLengthFitTest, EveryTitleInViewAndCutValuesEndInEllipsis) {
+    const Case c = GetParam();
+    for (int n = 0; n < 4; ++n)
+        root.upgradedLoft(Paths::loftFile(QString::number(n)));
+    seedFullLength(root.host(Paths::loftFile("0")));
+    auto closing = std::make_shared<ClosingDialogs>();
+    closing->setScreen(c.screen.width, c.screen.height);
+    closing->setWindowFrame(closing->Dialogs::windowFrame());
+    Dialogs::install(closing);
+    Startup::createWindows();
+    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+    const std::string name = c.window;
+    TForm* window = app().form(QString::fromLatin1(c.window));
+    if (name == "SelRace") { // as the spreadsheet opens it
+        Query& races = *app().form<TSelRace>()->ADOQuery1;
+        races.setSQL("select * from races where season=?");
+        races.setParams({BirdRules::defaultSeason()});
+        races.Open();
+    }
+    const QPoint placed = window->pos();
+    window->show();
+    window->move(placed);
+    // Each window as the flyer fills it: a race picked, a group, every bird, a cock and a hen.
+    if (name == "AddRace") {
+        TAddRace* r = app().form<TAddRace>();
+        ASSERT_GT(r->DBGrid1->model()->rowCount(), 0);
+        r->DBGrid1CellClick(r->DBGrid1->model()->index(0, 0));
+        ASSERT_GT(r->DBGrid3->model()->rowCount(), 0);
+    } else if (name == "RaceTeams") {
+        TRaceTeams* t = app().form<TRaceTeams>();
+        ASSERT_GT(t->DBLookupListBox1->count(), 0);
+        t->DBLookupListBox1->setCurrentRow(0);
+        t->DBLookupListBox1Click();
+        ASSERT_GT(t->DBGrid3->model()->rowCount(), 0);
+    } else if (name == "birdlist") {
+        app().form<Tbirdlist>()->PDJButton8Click();
+    } else if (name == "EnterMatings") {
+        TEnterMatings* m = app().form<TEnterMatings>();
+        m->bUTTON3Click();
+        m->DbGrid2CellClick(m->DbGrid2->model()->index(0, 0));
+        m->DBGrid3CellClick(m->DBGrid3->model()->index(0, 0));
+    } else if (name == "RaceResults") {
+        TRaceResults* r = app().form<TRaceResults>();
+        ASSERT_GT(r->DBLookupListBox1->count(), 0);
+        r->DBLookupListBox1->setCurrentRow(0);
+        r->DBLookupListBox1Click();
+        r->DBGrid1CellClick(r->DBGrid1->model()->index(0, 0));
+    }
+    QList<QTableView*> grids;
+    for (QTableView* g : window->findChildren<QTableView*>())
+        if (g->model() && g->model()->rowCount() > 0)
+            grids << g;
+    ASSERT_FALSE(grids.isEmpty()) << "the window lists its rows";
+    QTableView* list = name == "EditPigeon" ? app().form<TEditPigeon>()->dbGrid1 : nullptr;
+    const int birds = list ? list->model()->rowCount() : 1;
+    for (int row = 0; row < birds; ++row) {
+        if (list)
+            list->setCurrentIndex(list->model()->index(row, 0));
+        for (const QString& cut : WindowFit::cutTextsOnEveryPage(window, WindowFit::Look::GridsOnly))
+            ADD_FAILURE() << cut.toStdString() << (list ? " (bird " + std::to_string(row + 1) + ")" : "");
+    }
+    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
+        window->grab().save(QStringLiteral("%1/full-%2-%3x%4.png")
+                                .arg(out, QLatin1String(c.window))
+                                .arg(c.screen.width)
+                                .arg(c.screen.height));
+    window->hide();
+    closing->verifyAllUsed();
+}
+
+INSTANTIATE_TEST_SUITE_P(FullLengthLoft, FullLengthFitTest, ::testing::ValuesIn(fullLengthCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.window) + "_at_" +
                                     std::to_string(info.param.screen.width) + "x" +

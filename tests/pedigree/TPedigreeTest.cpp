@@ -1,5 +1,6 @@
 #include "PedigreeFixture.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,37 @@ TEST_F(PedigreeTest, ShowListsRacingAndStockBirdsSortedAndLeavesTheTextEmpty) {
     EXPECT_EQ(ped->Ring->count(), 5);
     EXPECT_EQ(ped->Ring->currentText(), "");
     EXPECT_EQ(ped->Ring->currentIndex(), -1);
+}
+
+// A ring too long for the box, selected whole as the box takes the focus (the window opening on it,
+// or a Tab into it): the box shows the ring's start, and the next key still replaces it all.
+TEST_F(PedigreeTest, FocusedSelectedLongRingShowsItsStart) {
+    const QString ring = "QUEENSLANDN-2024-1234567890";
+    loft.addBird("QUEENSLANDN", "2024", "1234567890", {{"status", "1"}});
+    reg->CurrentRing = ring;
+    ped->show();
+    ped->activateWindow();
+    QApplication::processEvents();
+    QLineEdit* edit = ped->Ring->lineEdit();
+    ASSERT_EQ(edit->text(), ring);
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(ring), edit->width()) << "the ring is wider than its box";
+    const auto expectStartInView = [&] {
+        ASSERT_TRUE(ped->Ring->hasFocus());
+        EXPECT_EQ(edit->selectedText(), ring);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), edit->fontMetrics().horizontalAdvance("Q"));
+    };
+    expectStartInView();
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        SCOPED_TRACE(int(reason));
+        ped->Memo1->setFocus();
+        edit->deselect();
+        ped->Ring->setFocus(reason);
+        expectStartInView();
+    }
+    QTest::keyClick(edit, Qt::Key_G);
+    EXPECT_EQ(edit->text().left(1), "G") << "the key replaced the selected ring";
+    ped->hide();
 }
 
 TEST_F(PedigreeTest, TypedStartOfAListedRingCompletesWithoutWarning) {

@@ -160,8 +160,8 @@ TEST_F(QueryModelTest, ColumnsFillTheGridAndMakeRoomForAWideValue) {
 }
 
 // A grid of every field caps a column at three default widths: a value past that gets the room the
-// grid has free, then what the other columns can spare beyond their titles and values, and only
-// past that is it cut, ending in "…".
+// grid has free, then what the other columns leave beyond their titles and values, and only past
+// that is it cut, ending in "…", with every title still in view.
 TEST_F(QueryModelTest, GridOfEveryFieldGivesALongValueFreeThenSpareRoom) {
     const QString colour = "BLUE CHEQUER WHITE FLIGHTS PIED WITH RED TICKING";
     db.ExecSQL("update birds set color = ? where number = '2'", {colour});
@@ -179,29 +179,81 @@ TEST_F(QueryModelTest, GridOfEveryFieldGivesALongValueFreeThenSpareRoom) {
         std::max(model.titleWidth(0, grid.horizontalHeader()), model.valuesWidth(0, &grid));
     ASSERT_LT(numberNeeds, QueryModel::Column{}.width) << "the number column has room to spare";
     // Free room alone covers the colour; only with the number column's spare; neither, though the
-    // grid gives the colour all it has; the colour would be wider than the rows.
+    // grid gives the colour all it has, at two widths.
     const int frame = grid.width() - grid.viewport()->width();
     const int defaultWidth = QueryModel::Column{}.width, both = cap + defaultWidth;
     struct Case {
         int width;
-        int number, colour; // the widths expected, 0 for the colour: as wide as it needs
+        int number;
+        bool whole; // the colour reads whole, else it takes what the number leaves
     };
-    for (const Case c : {Case{need + 120, defaultWidth, 0}, Case{need + numberNeeds + frame, numberNeeds, 0},
-                         Case{both + frame + 10, numberNeeds, both + 10 - numberNeeds},
-                         Case{cap + frame + 6, defaultWidth - 6, cap + 6}}) {
+    for (const Case c : {Case{need + 120, defaultWidth, true}, Case{need + numberNeeds + frame, numberNeeds, true},
+                         Case{both + frame + 10, numberNeeds, false}, Case{cap + frame + 6, numberNeeds, false}}) {
         SCOPED_TRACE(c.width);
         grid.resize(c.width, 200);
         query.Close();
         query.Open(); // the widths are taken at every reload
-        if (c.colour == 0) {
+        if (c.whole) {
             EXPECT_GE(grid.columnWidth(1), need) << "the colour reads whole";
-            EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
         } else {
-            EXPECT_EQ(grid.columnWidth(1), c.colour);
-            EXPECT_LE(grid.columnWidth(1), grid.viewport()->width()) << "the colour's end can be scrolled to";
+            EXPECT_EQ(grid.columnWidth(1), grid.viewport()->width() - c.number);
             EXPECT_FALSE(grid.wordWrap());
             EXPECT_EQ(grid.textElideMode(), Qt::ElideRight) << "the cut colour ends in \u2026";
         }
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "both titles in view";
         EXPECT_EQ(grid.columnWidth(0), c.number);
     }
+}
+
+// Long values in a grid of the window's columns: where the grid has room for every title, all stay
+// in view, the short values read whole and the long ones share the rest, evenly, each ending in
+// "…"; a grid too narrow for its titles scrolls, and no column takes more than the rows' width.
+// The flyer can still widen a column, also in a grid sized to fit.
+TEST_F(QueryModelTest, LongValuesLeaveEveryTitleInView) {
+    const QString prefix(50, QLatin1Char('W')), colour = "BLUE CHEQUER WHITE FLIGHTS PIED WITH RED TICKS";
+    db.ExecSQL("update birds set prefix = ?, color = ? where number = '2'", {prefix, colour});
+    QueryModel model(query);
+    model.setColumns({{"prefix", "Prefix", 60}, {"ringyear", "Year", 50}, {"number", "Number", 60},
+                      {"color", "Color", 60}, {"sex", "Sex", 30}});
+    QTableView grid;
+    grid.resize(360, 200);
+    model.attachView(&grid);
+    query.Open();
+    grid.show();
+    const QHeaderView* h = grid.horizontalHeader();
+    const int rows = grid.viewport()->width();
+    int titles = 0;
+    for (int c = 0; c < 5; ++c)
+        titles += model.neededWidth(c, h);
+    ASSERT_LT(titles, rows);
+    EXPECT_EQ(h->length(), rows) << "every title in view, the room all given";
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    for (int c : {1, 2})
+        EXPECT_GE(grid.columnWidth(c), model.valuesWidth(c, &grid)) << "a short value reads whole";
+    EXPECT_LT(grid.columnWidth(0), model.valuesWidth(0, &grid));
+    EXPECT_LT(grid.columnWidth(3), model.valuesWidth(3, &grid));
+    EXPECT_LE(std::abs(grid.columnWidth(0) - grid.columnWidth(3)), 1) << "the long values share evenly";
+
+    // Too narrow for every title: the grid scrolls, and the columns it shows together keep their
+    // titles in view beside the long prefix.
+    grid.resize(60 + 50 + 60 + (grid.width() - rows), 200);
+    query.Close();
+    query.Open();
+    ASSERT_GT(titles, grid.viewport()->width());
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width());
+    for (int c : {1, 2})
+        EXPECT_GE(grid.columnWidth(c), model.neededWidth(c, h));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_LE(grid.columnWidth(c), grid.viewport()->width());
+
+    // Widened by hand in a grid sized to fit: the sideways scroll bar that comes keeps it.
+    model.setFillsGrid(true);
+    grid.resize(360, 200);
+    query.Close();
+    query.Open();
+    QApplication::processEvents();
+    grid.horizontalHeader()->resizeSection(0, model.valuesWidth(0, &grid));
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(0), model.valuesWidth(0, &grid));
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
 }
