@@ -74,29 +74,35 @@ int shareOut(QVector<int>& widths, std::vector<std::pair<int, int>> wants, int r
 }
 
 // Columns that the grid's rows show together: each gets its title (and sample) first, then what its
-// values need (the shortest first, a long value never more than the rows' width), then its design
-// width; what is left of a value ends in "…". Where the rows have room for it all, the columns
-// take the widths the window and their values ask for.
+// values need up to its design width, then what longer values need (a value never more than the
+// rows' width), then the rest of its design width; each share goes to the smallest wants first, the
+// rest evenly among the larger ones. What is left of a value ends in "…". Where the rows have room
+// for it all, the columns take the widths the window and their values ask for.
 void fitRun(const std::vector<int>& run, int rows, QVector<int>& widths, const QVector<int>& floors,
             const QVector<int>& values) {
     int titles = 0, wanted = 0;
-    std::vector<std::pair<int, int>> forValues, forDesign; // (pixels more, column)
+    std::vector<std::pair<int, int>> upToDesign, pastDesign, restOfDesign; // (pixels more, column)
     for (const int c : run) {
         const int need = std::max(floors[c], std::min(values[c], rows));
-        const int target = std::max(widths[c], need);
+        const int design = widths[c];
+        const int inDesign = std::min(need, design);
         titles += floors[c];
-        wanted += target;
-        if (need > floors[c])
-            forValues.emplace_back(need - floors[c], c);
-        if (target > need)
-            forDesign.emplace_back(target - need, c);
-        widths[c] = target;
+        wanted += std::max(design, need);
+        if (inDesign > floors[c])
+            upToDesign.emplace_back(inDesign - floors[c], c);
+        if (need > inDesign)
+            pastDesign.emplace_back(need - inDesign, c);
+        if (design > inDesign)
+            restOfDesign.emplace_back(design - inDesign, c);
+        widths[c] = std::max(design, need);
     }
     if (wanted <= rows)
         return;
     for (const int c : run)
         widths[c] = floors[c];
-    shareOut(widths, forDesign, shareOut(widths, forValues, rows - titles));
+    int room = rows - titles;
+    for (const auto* wants : {&upToDesign, &pastDesign, &restOfDesign})
+        room = shareOut(widths, *wants, room);
 }
 
 // Every column title in view where the grid's rows have room for them all. A grid too narrow for

@@ -12,12 +12,12 @@ class QTableView;
 
 // Shows a Query in a grid (the data-grid stand-in). The window sets the columns (field, title, width
 // in design pixels); without columns every field shows under its own name, as wide as the texts of
-// its first rows need (within three times the default width). The grid shows each width at the
-// window's scale for the screen (setScale, which the window's scaling sets) and never narrower than
-// the column's title needs in the grid's title font. Where the grid has room for every title, all
-// stay in view: a value wider than its column gets what the others leave, and past that ends in
-// "…" (the flyer may widen its column by hand); only a grid too narrow for its titles scrolls
-// sideways, its columns widened for their values. The grid's current row and the query's
+// its first rows need. The grid shows each width at the window's scale for the screen (setScale,
+// which the window's scaling sets) and never narrower than the column's title needs in the grid's
+// title font. Where the grid has room for every title, all stay in view: a value wider than its
+// column gets what the others leave, and past that ends in "…" (the flyer may widen its column by
+// hand); only a grid too narrow for its titles scrolls sideways, each run of columns its rows show
+// together laid out so. The grid's current row and the query's
 // cursor move together: attachView() links a QTableView both ways, or call setCurrentRow() and
 // follow currentRowChanged(). The model refreshes itself when the query opens, closes or changes.
 // A grid made while its window is not on the screen takes the model (QAbstractItemView::setModel)

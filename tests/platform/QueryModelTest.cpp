@@ -206,33 +206,35 @@ TEST_F(QueryModelTest, GridOfEveryFieldGivesALongValueFreeThenSpareRoom) {
 }
 
 // Long values in a grid of the window's columns: where the grid has room for every title, all stay
-// in view, the short values read whole and the long ones share the rest, evenly, each ending in
-// "…"; a grid too narrow for its titles scrolls, and no column takes more than the rows' width.
-// The flyer can still widen a column, also in a grid sized to fit.
+// in view, the values that fit their design widths read whole (a date under a short title too) and
+// the long ones share the rest, evenly, each ending in "…"; a grid too narrow for its titles
+// scrolls, and no column takes more than the rows' width. The flyer can still widen a column, also
+// in a grid sized to fit.
 TEST_F(QueryModelTest, LongValuesLeaveEveryTitleInView) {
     const QString prefix(50, QLatin1Char('W')), colour = "BLUE CHEQUER WHITE FLIGHTS PIED WITH RED TICKS";
     db.ExecSQL("update birds set prefix = ?, color = ? where number = '2'", {prefix, colour});
+    db.ExecSQL("update birds set hatched = 'Sunday 12 May 2024'");
     QueryModel model(query);
     model.setColumns({{"prefix", "Prefix", 60}, {"ringyear", "Year", 50}, {"number", "Number", 60},
-                      {"color", "Color", 60}, {"sex", "Sex", 30}});
+                      {"hatched", "D", 130}, {"color", "Color", 60}, {"sex", "Sex", 30}});
     QTableView grid;
-    grid.resize(360, 200);
+    grid.resize(400, 200);
     model.attachView(&grid);
     query.Open();
     grid.show();
     const QHeaderView* h = grid.horizontalHeader();
     const int rows = grid.viewport()->width();
     int titles = 0;
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 6; ++c)
         titles += model.neededWidth(c, h);
     ASSERT_LT(titles, rows);
     EXPECT_EQ(h->length(), rows) << "every title in view, the room all given";
     EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
-    for (int c : {1, 2})
-        EXPECT_GE(grid.columnWidth(c), model.valuesWidth(c, &grid)) << "a short value reads whole";
+    for (int c : {1, 2, 3, 5})
+        EXPECT_GE(grid.columnWidth(c), model.valuesWidth(c, &grid)) << "a value within its design width reads whole";
     EXPECT_LT(grid.columnWidth(0), model.valuesWidth(0, &grid));
-    EXPECT_LT(grid.columnWidth(3), model.valuesWidth(3, &grid));
-    EXPECT_LE(std::abs(grid.columnWidth(0) - grid.columnWidth(3)), 1) << "the long values share evenly";
+    EXPECT_LT(grid.columnWidth(4), model.valuesWidth(4, &grid));
+    EXPECT_LE(std::abs(grid.columnWidth(0) - grid.columnWidth(4)), 1) << "the long values share evenly";
 
     // Too narrow for every title: the grid scrolls, and the columns it shows together keep their
     // titles in view beside the long prefix.
@@ -243,12 +245,12 @@ TEST_F(QueryModelTest, LongValuesLeaveEveryTitleInView) {
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width());
     for (int c : {1, 2})
         EXPECT_GE(grid.columnWidth(c), model.neededWidth(c, h));
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 6; ++c)
         EXPECT_LE(grid.columnWidth(c), grid.viewport()->width());
 
     // Widened by hand in a grid sized to fit: the sideways scroll bar that comes keeps it.
     model.setFillsGrid(true);
-    grid.resize(360, 200);
+    grid.resize(400, 200);
     query.Close();
     query.Open();
     QApplication::processEvents();
