@@ -71,6 +71,19 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.window << " at " << c.screen.width << "x" << c.screen.height;
 }
 
+// "EditPigeon_at_640x480"
+template <typename C>
+std::string caseName(const ::testing::TestParamInfo<C>& info) {
+    return std::string(info.param.window) + "_at_" + std::to_string(info.param.screen.width) + "x" +
+           std::to_string(info.param.screen.height);
+}
+
+// With CORVANE_GRAB_DIR set, the window as it stands is saved there as a picture to look at.
+void saveGrab(QWidget* window, const QString& name, const Screen& screen) {
+    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(out, name).arg(screen.width).arg(screen.height));
+}
+
 // The colour, file and input dialogs a window opens as it is shown (the highlight window asks for
 // its colour at once) are answered as closing them would; message boxes must not come.
 class ClosingDialogs : public ScriptedDialogs {
@@ -121,13 +134,7 @@ TEST_P(WindowFitTest, FitsTheScreenAndCutsNoText) {
     closing->verifyAllUsed();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             // "EditPigeon at 640x480"
-                             return std::string(info.param.window) + "_at_" +
-                                    std::to_string(info.param.screen.width) + "x" +
-                                    std::to_string(info.param.screen.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::ValuesIn(cases()), caseName<Case>);
 
 // Windows made on demand rather than by the start-up table: what each shows of itself on a screen.
 struct OnDemandCase {
@@ -174,11 +181,7 @@ protected:
             ADD_FAILURE() << fault.toStdString();
         for (const QString& cut : WindowFit::cutTextsOnEveryPage(window))
             ADD_FAILURE() << cut.toStdString();
-        if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
-            window->grab().save(QStringLiteral("%1/%2-%3x%4.png")
-                                    .arg(out, QLatin1String(GetParam().window))
-                                    .arg(screen.width())
-                                    .arg(screen.height()));
+        saveGrab(window, QLatin1String(GetParam().window), GetParam().screen);
         window->hide();
     }
     // Message and input boxes are placed by the toolkit over their owner: their size with the frame
@@ -254,11 +257,7 @@ TEST_P(OnDemandFitTest, FitsTheScreenAndCutsNoText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MadeOnDemand, OnDemandFitTest, ::testing::ValuesIn(onDemandCases()),
-                         [](const ::testing::TestParamInfo<OnDemandCase>& info) {
-                             return std::string(info.param.window) + "_at_" +
-                                    std::to_string(info.param.screen.width) + "x" +
-                                    std::to_string(info.param.screen.height);
-                         });
+                         caseName<OnDemandCase>);
 
 // Windows with grids, on a loft that holds long but ordinary values: every value in view reads whole.
 class SeededLoftFitTest : public UiTest, public ::testing::WithParamInterface<Case> {
@@ -380,21 +379,12 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
             ADD_FAILURE() << cut.toStdString() << (list ? " (bird " + std::to_string(row + 1) + ")" : "");
         }
     }
-    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
-        window->grab().save(QStringLiteral("%1/seeded-%2-%3x%4.png")
-                                .arg(out, QLatin1String(c.window))
-                                .arg(c.screen.width)
-                                .arg(c.screen.height));
+    saveGrab(window, QStringLiteral("seeded-") + QLatin1String(c.window), c.screen);
     window->hide();
     closing->verifyAllUsed();
 }
 
-INSTANTIATE_TEST_SUITE_P(SeededLoft, SeededLoftFitTest, ::testing::ValuesIn(seededCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.window) + "_at_" +
-                                    std::to_string(info.param.screen.width) + "x" +
-                                    std::to_string(info.param.screen.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(SeededLoft, SeededLoftFitTest, ::testing::ValuesIn(seededCases()), caseName<Case>);
 
 // Windows with grids on a loft whose values fill their fields to the full stored length: every
 // column title stays in view where the grid has room for them all, and a value past its column ends
@@ -527,20 +517,11 @@ TEST_P(FullLengthFitTest, EveryTitleInViewAndCutValuesEndInEllipsis) {
         for (const QString& cut : WindowFit::cutTextsOnEveryPage(window, WindowFit::Look::GridsOnly))
             ADD_FAILURE() << cut.toStdString() << (list ? " (bird " + std::to_string(row + 1) + ")" : "");
     }
-    if (const QString out = qEnvironmentVariable("CORVANE_GRAB_DIR"); !out.isEmpty())
-        window->grab().save(QStringLiteral("%1/full-%2-%3x%4.png")
-                                .arg(out, QLatin1String(c.window))
-                                .arg(c.screen.width)
-                                .arg(c.screen.height));
+    saveGrab(window, QStringLiteral("full-") + QLatin1String(c.window), c.screen);
     window->hide();
     closing->verifyAllUsed();
 }
 
-INSTANTIATE_TEST_SUITE_P(FullLengthLoft, FullLengthFitTest, ::testing::ValuesIn(fullLengthCases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.window) + "_at_" +
-                                    std::to_string(info.param.screen.width) + "x" +
-                                    std::to_string(info.param.screen.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(FullLengthLoft, FullLengthFitTest, ::testing::ValuesIn(fullLengthCases()), caseName<Case>);
 
 } // namespace
