@@ -6,6 +6,8 @@
 #include "EntrySheetMembers.h"
 #include "EntrySheetPrinting.h"
 #include "JetSchema.h"
+#include "OneLine.h"
+#include "PrintedValue.h"
 #include "ReportLabel.h"
 #include "ReportLayout.h"
 #include "ReportOutput.h"
@@ -232,11 +234,12 @@ void Tmainform::printPlainList(int raceKey) {
         return Query1.IsEmpty() ? QString() : Query1.FieldByName(QLatin1String(c)).AsString();
     };
     TStdESheet sheet(database1);
-    sheet.QRLabel7->caption = settings("CLUB");
-    sheet.QRLabel6->caption = settings("NAME") + ' ' + settings("LOFTNAME");
-    sheet.QRLabel9->caption = settings("ADDRESS1") + ' ' + settings("ADDRESS2");
-    sheet.QRLabel10->caption = race("racepoint");
-    sheet.QRLabel18->caption = race("racedate");
+    const QString blank = QStringLiteral(" ");
+    sheet.QRLabel7->caption = OneLine::shown(settings("CLUB"));
+    sheet.QRLabel6->caption = PrintedValue::join({settings("NAME"), settings("LOFTNAME")}, blank);
+    sheet.QRLabel9->caption = PrintedValue::join({settings("ADDRESS1"), settings("ADDRESS2")}, blank);
+    sheet.QRLabel10->caption = OneLine::shown(race("racepoint"));
+    sheet.QRLabel18->caption = OneLine::shown(race("racedate"));
     sheet.QRLabel15->caption = QString::number(m_cocks);
     sheet.QRLabel16->caption = QString::number(m_hens);
     sheet.QRLabel17->caption = QString::number(m_cocks + m_hens);

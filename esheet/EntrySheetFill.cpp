@@ -1,4 +1,6 @@
 #include "EntrySheetFill.h"
+#include "OneLine.h"
+#include "PrintedValue.h"
 
 namespace EntrySheetFill {
 
@@ -9,15 +11,17 @@ QString textOf(const EntryRow& entry, const QString& column) {
 }
 } // namespace
 
+// Every value prints on its row's line, each one a run of its own (OneLine::shown).
 QString cellText(const RowCellFill& cell, const EntryRow& entry) {
-    const QString first = cell.columns.isEmpty() ? QString() : textOf(entry, cell.columns.first());
+    const QString first =
+        cell.columns.isEmpty() ? QString() : OneLine::shown(textOf(entry, cell.columns.first()));
     switch (cell.how) {
     case RowCellFill::How::Column: return first;
     case RowCellFill::How::Join: {
         QStringList parts;
         for (const QString& c : cell.columns)
             parts << textOf(entry, c);
-        return parts.join(cell.separator);
+        return PrintedValue::join(parts, cell.separator);
     }
     case RowCellFill::How::BlueChequerPied:
         return first == QLatin1String("BLUE CHEQUER PIED") ? QStringLiteral("BCP") : first;
@@ -38,13 +42,13 @@ std::map<QString, QString> header(const EntrySheetMember& member, const EntryShe
     for (SheetHeader h : member.header) {
         switch (h) {
         case SheetHeader::Title: break;
-        case SheetHeader::Club: put(h, v.club); break;
-        case SheetHeader::NameAndLoft: put(h, v.name + ' ' + v.loftName); break;
-        case SheetHeader::Address: put(h, v.address1 + ' ' + v.address2); break;
-        case SheetHeader::Address1: put(h, v.address1); break;
-        case SheetHeader::Address2: put(h, v.address2); break;
-        case SheetHeader::RacePoint: put(h, v.racePoint); break;
-        case SheetHeader::RaceDate: put(h, v.raceDate); break;
+        case SheetHeader::Club: put(h, OneLine::shown(v.club)); break;
+        case SheetHeader::NameAndLoft: put(h, PrintedValue::join({v.name, v.loftName}, QStringLiteral(" "))); break;
+        case SheetHeader::Address: put(h, PrintedValue::join({v.address1, v.address2}, QStringLiteral(" "))); break;
+        case SheetHeader::Address1: put(h, OneLine::shown(v.address1)); break;
+        case SheetHeader::Address2: put(h, OneLine::shown(v.address2)); break;
+        case SheetHeader::RacePoint: put(h, OneLine::shown(v.racePoint)); break;
+        case SheetHeader::RaceDate: put(h, OneLine::shown(v.raceDate)); break;
         case SheetHeader::Cocks: put(h, QString::number(v.cocks)); break;
         case SheetHeader::Hens: put(h, QString::number(v.hens)); break;
         case SheetHeader::Total: put(h, QString::number(v.cocks + v.hens)); break;

@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "CorvaneError.h"
 #include "EntrySheetForm.h"
+#include "OneLine.h"
 #include "PrintSystem.h"
 #include "Query.h"
 
@@ -24,8 +25,11 @@ QString partlySent(int sent, int pages, const CorvaneError& e) {
 namespace EntrySheetPrinting {
 
 QString jobName(const QString& sheet, const QString& racePoint, const QString& raceDate) {
+    // One line, as a print queue lists it.
     const QString race =
-        QStringList{racePoint.trimmed(), raceDate.trimmed()}.join(QLatin1Char(' ')).trimmed();
+        QStringList{OneLine::flatten(racePoint).trimmed(), OneLine::flatten(raceDate).trimmed()}
+            .join(QLatin1Char(' '))
+            .trimmed();
     return race.isEmpty() ? sheet : sheet + QStringLiteral(" - ") + race;
 }
 

@@ -1,4 +1,5 @@
 #include "TStdESheet.h"
+#include "PrintedValue.h"
 #include "ReportLabel.h"
 #include "ReportMemo.h"
 #include "ReportUnits.h"
@@ -49,7 +50,8 @@ void TStdESheet::buildLayout() {
     QRExpr1->width = mm(159.28);
     QRExpr1->dataText = [this] {
         auto f = [this](const char* c) { return ADOQuery1.FieldByName(QLatin1String(c)).AsString(); };
-        return f("prefix") + '-' + f("ringyear") + '-' + f("ringno") + ' ' + f("sex") + ' ' + f("color");
+        return PrintedValue::join({f("prefix"), f("ringyear"), f("ringno")}, QStringLiteral("-")) + ' ' +
+               PrintedValue::join({f("sex"), f("color")}, QStringLiteral(" "));
     };
 
     auto& summary = r.addBand(ReportBandType::Summary, mm(18.26), QStringLiteral("QRBand2"));

@@ -1,5 +1,6 @@
 #include "PedigreeParagraphs.h"
 
+#include "PrintedValue.h"
 #include "ReportFit.h"
 #include "ReportTextMetrics.h"
 #include <algorithm>
@@ -34,7 +35,7 @@ std::optional<QString> nameAndBreeder(const PedigreeTree::Bird& bird, const QStr
 }
 
 QString shortColour(const QString& colour, int n) {
-    return colour.left(n);
+    return PrintedValue::left(colour, n);
 }
 
 QStringList holderLines(const ReportFont& font, const QStringList& paragraphs, double width) {

@@ -19,7 +19,8 @@ QString bredBy(const QString& breeder);
 // The name, with " Bred By: " + breeder when both are given; lead + "Bred By: " + breeder for a
 // breeder alone; none when neither is given.
 std::optional<QString> nameAndBreeder(const PedigreeTree::Bird& bird, const QString& lead = {});
-// The first n characters of a colour (the whole colour when shorter).
+// The first n characters of a colour (the whole colour when shorter): whole characters, a letter
+// with its marks or an emoji counting one.
 QString shortColour(const QString& colour, int n = 5);
 
 // Breaks paragraphs (each line break starting another) into the lines of a holder box width wide:

@@ -1,6 +1,8 @@
 #include "PedigreeSource.h"
 
+#include "OneLine.h"
 #include "PedigreeLookup.h"
+#include "PrintedValue.h"
 #include "Query.h"
 
 namespace PedigreeHeader {
@@ -19,7 +21,7 @@ Params params(Query& q) {
 
 QString loftHeaderLine(Query& q) {
     const Params p = params(q);
-    return p.name + ' ' + p.loftName + ' ' + p.address1 + ' ' + p.address2;
+    return PrintedValue::join({p.name, p.loftName, p.address1, p.address2}, QStringLiteral(" "));
 }
 
 } // namespace PedigreeHeader
@@ -28,4 +30,29 @@ PedigreeSource PedigreeSource::of(Query& q) {
     return {[&q] { return PedigreeHeader::loftHeaderLine(q); },
             [&q](const QString& ring) { return PedigreeLookup::find(q, ring); },
             [&q] { return PedigreeHeader::params(q); }};
+}
+
+PedigreeSource PedigreeSource::printed() const {
+    using PedigreeTree::Bird;
+    PedigreeSource p;
+    const auto header = loftHeaderLine;
+    p.loftHeaderLine = [header] { return OneLine::flatten(header()); };
+    const auto lookUp = bird;
+    p.bird = [lookUp](const QString& ring) -> std::optional<Bird> {
+        std::optional<Bird> b = lookUp(ring);
+        if (b) {
+            for (QString* v : {&b->birdname, &b->color, &b->sex, &b->breeder, &b->strain, &b->shortpednotes})
+                *v = OneLine::shown(*v);
+            b->notesped = PrintedValue::inBox(b->notesped);
+        }
+        return b;
+    };
+    const auto read = params;
+    p.params = [read] {
+        PedigreeHeader::Params v = read();
+        for (QString* t : {&v.name, &v.loftName, &v.address1, &v.address2, &v.phone, &v.email})
+            *t = OneLine::shown(*t);
+        return v;
+    };
+    return p;
 }

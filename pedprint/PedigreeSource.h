@@ -25,11 +25,15 @@ struct PedigreeSource {
     // Reads through q (closed again after each read): the header from params, the birds through
     // PedigreeLookup::find.
     static PedigreeSource of(Query& q);
+
+    // The same reads with their values as they print: each one-line value on one line and a run of
+    // its own (OneLine::shown), the pedigree notes with their line breaks and tabs as blanks.
+    PedigreeSource printed() const;
 };
 
 namespace PedigreeHeader {
 // NAME + " " + LOFTNAME + " " + ADDRESS1 + " " + ADDRESS2 of params' first row (no row: three
-// blanks); q is left closed.
+// blanks), each value as it prints (PrintedValue::join); q is left closed.
 QString loftHeaderLine(Query& q);
 Params params(Query& q);
 } // namespace PedigreeHeader

@@ -4,14 +4,25 @@
 #include "ClassicFill.h"
 #include "FivePaintingFill.h"
 #include "FourGenerationFill.h"
+#include "PedigreeSource.h"
 
 namespace PedigreeStyles {
 
 namespace {
 
+// Every fill reads the loft's values as they print.
+PedigreeFill printing(PedigreeFill fill) {
+    return [fill](const PedigreeSnapshot& s, PedigreeSource& loft) {
+        PedigreeSource printed = loft.printed();
+        return fill(s, printed);
+    };
+}
+
 // A style that fills one layout with one fill.
 PedigreeFill single(PedigreeTexts (*fill)(const PedigreeSnapshot&, PedigreeSource&)) {
-    return [fill](const PedigreeSnapshot& s, PedigreeSource& loft) { return std::vector<PedigreeTexts>{fill(s, loft)}; };
+    return printing([fill](const PedigreeSnapshot& s, PedigreeSource& loft) {
+        return std::vector<PedigreeTexts>{fill(s, loft)};
+    });
 }
 
 const QRect Tall(8, 24, 161, 233);
@@ -30,7 +41,7 @@ const std::vector<PedigreeStyleRow>& rows() {
         {1, "4 Generation", {320, 24}, 6, Wide, {"PrintPedigree"}, single(&FourGenerationFill::fourGeneration)},
         {2, "5 Generation", {320, 72}, 7, Tall, {"QuickReport62"}, single(&ClassicFill::fill)},
         {6, "5 Generation/Pictures", {320, 120}, 8, Tall, {"PrintPedigree3A"}, single(&ClassicFill::fillWithPictures)},
-        {9, "7 Generation", {320, 168}, 9, Tall, {"QuickReport62", "PrintPed7A"}, &ClassicFill::fillSevenGenerations},
+        {9, "7 Generation", {320, 168}, 9, Tall, {"QuickReport62", "PrintPed7A"}, printing(&ClassicFill::fillSevenGenerations)},
         {7, "Sippets Style", {464, 24}, 11, Wide, {"PrintPedSippetsA"}, single(&FourGenerationFill::sippets)},
         {4, "Bare Bones", {464, 72}, 12, Tall, {"PedBBonesA"}, single(&BareBonesFill::fill)},
     };

@@ -1,4 +1,5 @@
 #include "ReportFit.h"
+#include "Graphemes.h"
 #include "ReportTextMetrics.h"
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,11 @@ constexpr double Eps = 0.5;      // anchors closer than this stand at the same p
 constexpr double RuleGap = 1.0;  // between a text and a rule or frame it stops at
 constexpr double PxPerPoint = 96.0 / 72.0;
 
-// Between two texts: enough for a reader, and for a PDF reader to see two words.
+// Between two texts: a blank of the larger font at least, so that a reader, and a PDF reader, sees two
+// words and not one line running on.
 double textGap(const ReportFont& a, const ReportFont& b) {
-    return std::max(1.9, 0.12 * std::max(a.size, b.size) * PxPerPoint);
+    const ReportFont& larger = a.size >= b.size ? a : b;
+    return std::max({1.9, 0.12 * larger.size * PxPerPoint, ReportTextMetrics::width(larger, QStringLiteral(" "))});
 }
 
 // What a text occupies as laid out: its anchor, how far it reaches either side of it, the band of
@@ -106,18 +109,37 @@ void groundsFirst(std::vector<ReportItem>& items, size_t from, size_t to) {
     std::stable_partition(firstText, end, [](const ReportItem& i) { return i.kind == ReportItem::Kind::Fill && i.fit; });
 }
 
-// The text cut to at most width at the font, ending with the mark: at a blank where it can be, else
-// between letters. Empty when not even the mark fits. Its width goes to *shownWidth, measured once.
+// The longest start of text made of whole characters no wider than width.
+QString fittingStart(const ReportFont& font, const QString& text, double width) {
+    const QList<qsizetype> at = Graphemes::boundaries(text);
+    qsizetype lo = 0, hi = at.size() - 1; // at[lo] fits; at[hi + 1] does not
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (ReportTextMetrics::width(font, text.left(at[mid])) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(at[lo]);
+}
+
+// The text cut to at most width at the font, ending with the mark: at a blank where that keeps half
+// of the room at least, else within the word after it (a long name after a date keeps what fits of
+// it, not the date alone); never within a character. Empty when not even the mark fits. Its width
+// goes to *shownWidth, measured once.
 QString cut(const ReportFont& font, const QString& text, double width, double* shownWidth = nullptr) {
     const QString& mark = ReportFit::Mark;
     const double markWidth = ReportTextMetrics::width(font, mark);
     if (markWidth > width)
         return {};
-    QString head = ReportTextMetrics::wrap(font, text, width - markWidth).constFirst();
+    const double room = width - markWidth;
+    QString head = ReportTextMetrics::wrap(font, text, room).constFirst();
+    if (ReportTextMetrics::width(font, head) < room / 2)
+        head = fittingStart(font, text, room);
     double w = markWidth;
     while (!head.isEmpty() &&
            (head.back() == ' ' || (w = ReportTextMetrics::width(font, head + mark)) > width)) {
-        head.chop(1);
+        head.truncate(Graphemes::floor(head, head.size() - 1));
         w = markWidth;
     }
     if (shownWidth)

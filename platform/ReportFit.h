@@ -9,7 +9,8 @@
 // room ends at the nearest text beside it on its line, at a rule or frame it would cross, at its own box
 // (a cell that is cut) and at the printable edges. A text wider than its room prints narrower, down to
 // MinStretch of its width; then smaller, down to MinPoints; only what still passes is cut, at a blank
-// where it can be, and ends with Mark inside its room. A text that fits prints as it was laid out. Two
+// where that keeps half its room, else within a word but never within a character (a letter with its
+// marks, an emoji), and ends with Mark inside its room. A text that fits prints as it was laid out. Two
 // texts growing into each other share the space between their anchors: a short one keeps its width,
 // two long ones meet half-way. A form's own text (ReportItem::fixed) is only narrowed, down to
 // MinStretch, and reaches up to a rule's stroke; where even that passes the rule it crosses it whole.

@@ -1,5 +1,6 @@
 #include "ReportFont.h"
 #include <QFontDatabase>
+#include <QStringList>
 
 QString ReportFont::hostFamily(const QString& family) {
     const QString f = family.trimmed().toLower();
@@ -16,8 +17,22 @@ bool ReportFont::isHeavy(const QString& family) {
     return family.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// Faces the install step adds for what the layout's family lacks: Chinese, Japanese and Korean (one
+// face holds all three), then symbols and emoji as outlines. Named, so that every output takes the
+// same faces: the system's own choice draws Chinese names with Japanese forms.
+const QStringList& fallbackFamilies() {
+    static const QStringList families{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Symbola")};
+    return families;
+}
+
+} // namespace
+
 QFont ReportFont::toQFont() const {
-    QFont f(hostFamily(family));
+    const QString host = hostFamily(family);
+    QFont f(host);
+    f.setFamilies(QStringList{host} + fallbackFamilies());
     f.setPixelSize(qMax(1, qRound(size * 10.0)));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);

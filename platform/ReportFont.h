@@ -4,7 +4,8 @@
 #include <QString>
 
 // A font as the layouts name it: the family of the layout ("Arial"), size in points, style and
-// colour. toQFont() gives the host font that draws it; the family mapping lives in hostFamily().
+// colour. toQFont() gives the host font that draws it, with faces for the scripts the family lacks;
+// the family mapping lives in hostFamily().
 struct ReportFont {
     QString family = QStringLiteral("Arial");
     double size = 10.0; // points

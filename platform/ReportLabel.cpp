@@ -1,4 +1,6 @@
 #include "ReportLabel.h"
+#include "OneLine.h"
+#include "PrintedValue.h"
 #include "Regional.h"
 #include "ReportFit.h"
 #include "ReportLayoutContext.h"
@@ -28,7 +30,10 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
         ctx.defer(*this, origin);
         return;
     }
-    const QString t = text(ctx);
+    // A value is one line whatever it holds; a box keeps its line breaks, a tab prints as a blank.
+    const bool oneLine = autoSize || firstLineOnly || !wordWrap;
+    const QString t = oneLine && !(autoSize && lineBreaks) ? OneLine::flatten(text(ctx))
+                                                           : PrintedValue::inBox(text(ctx));
     const ReportFont& f = effectiveFont(ctx);
     const TColor background = transparent ? clNone : color;
     if (autoSize) {
@@ -59,9 +64,8 @@ void ReportLabel::layout(ReportLayoutContext& ctx, QPointF origin) const {
         ground->fit = fit;
     const double lineHeight = ReportTextMetrics::height(f);
     if (fit && firstLineOnly) {
-        const QString first = ReportTextMetrics::splitLines(t).constFirst();
         if (ReportItem* it =
-                ctx.addFittingLine(name, first, f, QRectF(box.left(), box.top(), box.width(), lineHeight),
+                ctx.addFittingLine(name, t, f, QRectF(box.left(), box.top(), box.width(), lineHeight),
                                    alignment, alignment, box, box))
             it->fixed = fixedText;
         ctx.addFrame(name, box, frame);

@@ -25,10 +25,12 @@ enum class ReportSysData {
 //   the height print (the first line always, clipped); with firstLineOnly it breaks the text into lines
 //   no wider than the box (a word wider than the box between letters) and prints the first only.
 // - lineBreaks: an auto-sized label prints each part of its text between line breaks on a line of
-//   its own, each aligned as the label; otherwise the text is one line whatever it holds.
+//   its own, each aligned as the label (fills give it values on one line: OneLine::shown). Any other
+//   one-line label, and a first-line cell, prints its text as one line whatever it holds: line breaks
+//   and tabs print as blanks. A wrapped box keeps its line breaks; its tabs print as blanks.
 // Alignment keeps leading and trailing blanks: they count in the text's width.
 // - fit: a line that would pass its room prints narrower, smaller or cut (ReportFit); a first-line
-//   cell then hands over its whole first paragraph, which the fit cuts only at its floor; a wrapped box
+//   cell then hands over its whole text, which the fit cuts only at its floor; a wrapped box
 //   is fitted as a whole first (ReportFit::toBox), so no line is lost while the rule could keep it.
 //   A fixed text (a form's own caption) is only ever narrowed.
 class ReportLabel : public ReportControl {

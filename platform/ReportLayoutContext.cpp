@@ -1,4 +1,5 @@
 #include "ReportLayoutContext.h"
+#include "OneLine.h"
 #include "ReportLabel.h"
 #include "ReportTextMetrics.h"
 
@@ -14,10 +15,12 @@ ReportItem* ReportLayoutContext::addFill(const QString& control, const QRectF& r
     return &items->back();
 }
 
-ReportItem* ReportLayoutContext::addTextLine(const QString& control, const QString& text, const ReportFont& font,
+ReportItem* ReportLayoutContext::addTextLine(const QString& control, const QString& line, const ReportFont& font,
                                              const QRectF& box, ReportAlignment alignment, const QRectF& clip) {
-    if (text.isEmpty())
+    if (line.isEmpty())
         return nullptr;
+    // A break would print nothing and join the words; a tab would open a gap into the next column.
+    const QString text = OneLine::flatten(line);
     const double w = ReportTextMetrics::width(font, text);
     double x = box.left();
     if (alignment == ReportAlignment::Right)

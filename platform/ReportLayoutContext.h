@@ -25,8 +25,9 @@ public:
     void add(ReportItem item) { items->push_back(std::move(item)); }
     // Returns the item, or nullptr when nothing is filled; valid until the next item is added.
     ReportItem* addFill(const QString& control, const QRectF& rect, TColor brush);
-    // One line of text in box (only its left, right and top are used), aligned as asked. Returns the
-    // item, or nullptr for an empty text; valid until the next item is added.
+    // One line of text in box (only its left, right and top are used), aligned as asked; a line break
+    // or tab in it prints as a blank. Returns the item, or nullptr for an empty text; valid until the
+    // next item is added.
     ReportItem* addTextLine(const QString& control, const QString& text, const ReportFont& font, const QRectF& box,
                             ReportAlignment alignment, const QRectF& clip);
     // The same for a text that may be fitted to its room (ReportFit): anchored as align says, never

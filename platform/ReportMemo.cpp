@@ -1,4 +1,5 @@
 #include "ReportMemo.h"
+#include "PrintedValue.h"
 #include "ReportFit.h"
 #include "ReportLayoutContext.h"
 #include "ReportTextMetrics.h"
@@ -9,10 +10,13 @@ const ReportFont& ReportMemo::effectiveFont(const ReportLayoutContext& ctx) cons
 }
 
 QStringList ReportMemo::displayLines(const ReportFont& f) const {
+    QStringList texts = lines; // a tab prints as a blank, measured as one
+    for (QString& t : texts)
+        t = PrintedValue::inBox(t);
     if (wordWrap)
-        return ReportTextMetrics::wrapLines(f, lines, width);
+        return ReportTextMetrics::wrapLines(f, texts, width);
     QStringList out;
-    for (const QString& l : lines)
+    for (const QString& l : texts)
         out << ReportTextMetrics::splitLines(l);
     return out;
 }

@@ -62,6 +62,9 @@ void ReportPainterCanvas::draw(const ReportItem& it) {
         m_p.translate(it.rect.left() * k, it.baseline * k);
         const double s = k / ReportFont::FontScale;
         m_p.scale(s * it.stretch, s);
+        // Left to right as the forms are, whatever script the text starts with; a value set apart
+        // (OneLine::shown) keeps its own direction inside its place.
+        m_p.setLayoutDirection(Qt::LeftToRight);
         m_p.setFont(it.font.toQFont());
         m_p.setPen(printColor(it.font.color));
         m_p.drawText(QPointF(0, 0), it.text);

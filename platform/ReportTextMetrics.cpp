@@ -1,4 +1,6 @@
 #include "ReportTextMetrics.h"
+#include "Graphemes.h"
+#include "PrintedValue.h"
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
@@ -34,12 +36,29 @@ const QFontMetricsF& metrics(const ReportFont& font) {
 
 constexpr double S = ReportFont::FontScale;
 
-// Longest prefix of word (at least one character) no wider than maxWidth.
-int fittingChars(const ReportFont& font, const QString& word, double maxWidth) {
-    int n = 1;
-    while (n < word.size() && ReportTextMetrics::width(font, word.left(n + 1)) <= maxWidth)
-        ++n;
-    return n;
+// Longest prefix of word (at least one whole character) no wider than maxWidth.
+qsizetype fittingChars(const ReportFont& font, const QString& word, double maxWidth) {
+    const QList<qsizetype> at = Graphemes::boundaries(word);
+    qsizetype i = 1;
+    while (i + 1 < at.size() && ReportTextMetrics::width(font, word.left(at[i + 1])) <= maxWidth)
+        ++i;
+    return at.size() > 1 ? at[i] : word.size();
+}
+
+// A value set apart by isolate marks (OneLine::shown) and wrapped over several lines is set apart
+// on each of them: a line that goes on with it opens it again.
+void reopenIsolates(QStringList& lines) {
+    int open = 0;
+    for (QString& line : lines) {
+        if (open > 0)
+            line.prepend(QString(open, QChar(PrintedValue::Isolate)));
+        for (const QChar c : line) {
+            if (c == QChar(PrintedValue::Isolate))
+                ++open;
+            else if (c == QChar(PrintedValue::PopIsolate) && open > 0)
+                --open;
+        }
+    }
 }
 
 } // namespace
@@ -86,14 +105,16 @@ QStringList wrap(const ReportFont& font, const QString& paragraph, double maxWid
         // The word starts a new line; the blanks before it go with the break.
         if (!line.isEmpty())
             lines << line;
-        while (word.size() > 1 && width(font, word) > maxWidth) {
-            const int fit = fittingChars(font, word, maxWidth);
+        while (Graphemes::count(word) > 1 && width(font, word) > maxWidth) {
+            const qsizetype fit = fittingChars(font, word, maxWidth);
             lines << word.left(fit);
             word = word.mid(fit);
         }
         line = word;
     }
     lines << line;
+    if (lines.size() > 1 && paragraph.contains(QChar(PrintedValue::Isolate)))
+        reopenIsolates(lines);
     return lines;
 }
 

@@ -16,7 +16,8 @@ double height(const ReportFont& font);
 double lineSpacing(const ReportFont& font);
 
 // Breaks one paragraph into lines no wider than maxWidth, at blanks; a word wider than maxWidth is
-// broken between letters. The blanks at a break are dropped. An empty paragraph is one empty line.
+// broken between whole characters. The blanks at a break are dropped. An empty paragraph is one
+// empty line.
 QStringList wrap(const ReportFont& font, const QString& paragraph, double maxWidth);
 // Splits each text at its line breaks and wraps every part (the lines of a memo or rich-text box).
 QStringList wrapLines(const ReportFont& font, const QStringList& texts, double maxWidth);

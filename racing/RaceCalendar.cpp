@@ -7,7 +7,8 @@
 
 namespace {
 
-// The entries' racepoint column holds 35 characters; the calendar's holds 80.
+// The entries' racepoint column holds 35 characters; the calendar's holds 80. An entry keeps the whole
+// characters that fit; what prints the racepoint prints the race's own.
 constexpr int EntryRacepointLength = 35;
 
 QVariant columnValue(Query& q, const char* name) {

@@ -1,5 +1,6 @@
 #include "SheetColumns.h"
 #include "Graphemes.h"
+#include "OneLine.h"
 #include "RaceColumns.h"
 
 namespace SheetColumns {
@@ -17,7 +18,8 @@ std::vector<Column> raceColumns(const std::vector<Race>& races) {
         for (QChar& c : title)
             if (c >= u'a' && c <= u'z')
                 c = QChar(c.unicode() - 'a' + 'A');
-        out.push_back({field, title, r.dateText.isEmpty() ? r.racepoint : r.dateText + u' ' + r.racepoint});
+        const QString racepoint = OneLine::shown(r.racepoint);
+        out.push_back({field, title, r.dateText.isEmpty() ? racepoint : r.dateText + u' ' + racepoint});
     }
     while (int(out.size()) < RaceCells)
         out.push_back({QString(), QStringLiteral(" "), QString()});

@@ -2,6 +2,8 @@
 #include "Application.h"
 #include "Connection.h"
 #include "Dialogs.h"
+#include "OneLine.h"
+#include "PrintedValue.h"
 #include "Query.h"
 #include "ReportLabel.h"
 #include "ReportOutput.h"
@@ -15,6 +17,10 @@ QString field(Query& q, const char* name) {
     return q.FieldByName(QLatin1String(name)).AsString();
 }
 
+QString dash() {
+    return QStringLiteral("-");
+}
+
 constexpr double ColumnGap = 3; // mm kept free at the right of each column
 
 } // namespace
@@ -22,15 +28,18 @@ constexpr double ColumnGap = 3; // mm kept free at the right of each column
 const std::vector<TYearResults::Column>& TYearResults::columns() {
     using A = ReportAlignment;
     static const std::vector<Column> table{
-        {"Racepoint", 44, A::Left, [](Query& q) { return field(q, "racepoint"); }},
+        {"Racepoint", 44, A::Left, [](Query& q) { return OneLine::shown(field(q, "fullracepoint")); }},
         {"Distance", 18, A::Right, [](Query& q) { return field(q, "distance"); }},
         {"Velocity", 20, A::Right, [](Query& q) { return field(q, "velocity"); }},
         {"Result Club", 25, A::Left, [](Query& q) { return field(q, "result"); }},
         {"Section", 16, A::Center, [](Query& q) { return field(q, "sect"); }},
         {"Fed", 14, A::Center, [](Query& q) { return field(q, "fed"); }},
         {"Clock Bird", 36, A::Left,
-         [](Query& q) { return field(q, "prefix") + '-' + field(q, "ringyear") + '-' + field(q, "ringno"); }},
-        {"Description", 36, A::Left, [](Query& q) { return field(q, "color") + '-' + field(q, "sex"); }},
+         [](Query& q) {
+             return PrintedValue::join({field(q, "prefix"), field(q, "ringyear"), field(q, "ringno")}, dash());
+         }},
+        {"Description", 36, A::Left,
+         [](Query& q) { return PrintedValue::join({field(q, "color"), field(q, "sex")}, dash()); }},
         {"Sire", 34, A::Left, [](Query& q) { return field(q, "sire"); }},
         {"Dam", 34, A::Left, [](Query& q) { return field(q, "dam"); }},
     };
@@ -80,7 +89,12 @@ void TYearResults::buildLayout() {
 
 void TYearResults::openSeason(const QString& season) {
     ADOQuery1->Close();
-    ADOQuery1->setSQL(QStringLiteral("SELECT raceentry.*, birds.sire, birds.dam FROM raceentry, birds\n"
+    // An entry holds only the first 35 characters of its race's racepoint: the race's own prints,
+    // ending in "…" where its column cuts it.
+    ADOQuery1->setSQL(QStringLiteral("SELECT raceentry.*, birds.sire, birds.dam,\n"
+                                     "coalesce((select races.racepoint from races where "
+                                     "races.xkey=raceentry.raceno), raceentry.racepoint) as fullracepoint\n"
+                                     "FROM raceentry, birds\n"
                                      "WHERE raceentry.prefix=birds.prefix and "
                                      "raceentry.ringyear=birds.ringyear and raceentry.ringno=birds.number "
                                      "and raceentry.season=? and raceentry.result <> ''\n"

@@ -5,15 +5,19 @@
 // (colours of 50, names, strains and short notes of 80 in W and M, rings like "MWMWMW-2014-6018888")
 // with names in letters beyond ASCII.
 #include "FittedTexts.h"
+#include "Graphemes.h"
 #include "Paths.h"
 #include "PdfWords.h"
 #include "PedPrintFixture.h"
 #include "PedigreeStyles.h"
+#include "OneLine.h"
 #include "Report.h"
 #include "ReportFit.h"
 #include "ReportRecorder.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -112,6 +116,91 @@ bool lastOnLine(const std::vector<PdfWord>& words, const PdfWord& w) {
     });
 }
 
+// Values in many scripts as an old loft or another program may hold them: line breaks and tabs pasted
+// in one-line values, accents as combining marks (the colour NGUYỄN), a name in Arabic before the
+// fixed "Bred By", a flyer in Hebrew, an Arabic first address line before a second one that starts
+// with its post code, Chinese in the loft's name (the paintings' bold italic header) and in a strain.
+const Family scriptValues{"ScriptValues",
+                          {"BLUE\nBAR", "GRIZZLE\t\tPIED", QString::fromUtf8("NGUYE\u0302\u0303N"), "MEALY"},
+                          QString::fromUtf8("محمد الخوري"),
+                          QString::fromUtf8("Παπαδόπουλος\tΓεώργιος Express"),
+                          QString::fromUtf8("陈伟强 Dove Strain"),
+                          QString::fromUtf8("Thanh\r\nHương Nguyễn"),
+                          QString::fromUtf8("Won 1st\tFed Cobar\r\nJovanović line"),
+                          QString::fromUtf8("Јовановић\nЛофт 2nd Club"),
+                          "QLD",
+                          900,
+                          QString::fromUtf8("שלמה כהן"),
+                          QString::fromUtf8("陈氏鸽舍 Chen Lofts"),
+                          QString::fromUtf8("شارع النخيل"),
+                          QString::fromUtf8("2166 Кабраматта\tNSW"),
+                          true};
+
+// A value as it must print: each run of breaks and tabs one blank, composed.
+QString printedForm(const QString& value) {
+    QString v = value.normalized(QString::NormalizationForm_C);
+    for (QChar& c : v)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return v.simplified();
+}
+
+bool hasScript(const QString& word, char16_t from, char16_t to) {
+    return std::any_of(word.begin(), word.end(), [&](QChar c) { return c.unicode() >= from && c.unicode() <= to; });
+}
+
+const PdfWord* rightAfter(const std::vector<PdfWord>& words, const PdfWord& w) {
+    for (const PdfWord& o : words)
+        if (o.page == w.page && std::abs(o.yMinMm - w.yMinMm) < 0.5 && o.xMinMm > w.xMaxMm - 0.05 &&
+            o.xMinMm - w.xMaxMm < 2.5)
+            return &o;
+    return nullptr;
+}
+
+// Every line reads left to right as the form does, each value in its place: no full stop or colon
+// before the words it ends, the second address line (from its post code) after
+// the first, the loft's Chinese name before its Latin part.
+QStringList orderProblems(const std::vector<PdfWord>& words) {
+    QStringList out;
+    const auto at = [](const PdfWord& w) {
+        return QStringLiteral("'%1' page %2 at %3, %4 mm").arg(w.text).arg(w.page).arg(w.xMinMm, 0, 'f', 1).arg(w.yMinMm, 0, 'f', 1);
+    };
+    for (const PdfWord& w : words) {
+        if ((w.text.startsWith(':') || w.text.startsWith('.')) && w.text.size() > 1 && w.text[1].isLetter())
+            out << "a line laid out right to left: " + at(w);
+        if (w.text == "2166")
+            for (const PdfWord& o : words)
+                if (o.page == w.page && std::abs(o.yMinMm - w.yMinMm) < 0.5 && hasScript(o.text, 0x600, 0x6FF) &&
+                    o.xMaxMm > w.xMinMm)
+                    out << "the second address line before the first: " + at(w);
+        // A face of other metrics: its words' boxes stand a little higher or lower.
+        if (w.text == "Chen" && std::none_of(words.begin(), words.end(), [&](const PdfWord& o) {
+                const double h = w.yMaxMm - w.yMinMm;
+                return hasScript(o.text, 0x4E00, 0x9FFF) && o.page == w.page && std::abs(o.yMaxMm - w.yMaxMm) < 0.3 * h &&
+                       o.xMaxMm < w.xMinMm + 0.05 && w.xMinMm - o.xMaxMm < 0.6 * h;
+            }))
+            out << "the loft's Chinese name missing before " + at(w);
+    }
+    return out;
+}
+
+// A word as the PDF gives it back, as typed: composed, and the CJK face's radicals that stand for
+// ideographs (氏 comes back as the radical ⽒) as those ideographs.
+QString asTyped(const QString& word) {
+    QString out;
+    for (const QChar c : word.normalized(QString::NormalizationForm_C))
+        out += c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF ? QString(c).normalized(QString::NormalizationForm_KC)
+                                                             : QString(c);
+    return out;
+}
+
+QString pdfFonts(const QString& pdf) {
+    QProcess p;
+    p.start("pdffonts", {pdf});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // Rooted at <prefix>-2024-<base + 1>; the bird at position p (1 the bird, 2p the sire and 2p + 1 the dam
 // of p) rings <prefix>-<2024 - 2 (its generation - 1)>-<p + base>, with the family's long colour, name,
 // strain, breeder and notes.
@@ -157,12 +246,30 @@ protected:
             .arg(p + family.numberBase);
     }
 
-    // The values the fills print, each whole or cut with the mark.
+    // The values the fills print, each whole or cut with the mark, as they print; those in a
+    // right-to-left script read from right to left, and Chinese stands on its own face's line: they
+    // are checked for their order instead.
     QStringList values() const {
-        return family.colours + QStringList{family.cockName, family.henName,  family.strain,
-                                            family.breeder,  family.notes,    family.shortNotes,
-                                            family.flyer,    family.loftName, family.address1,
-                                            family.address2};
+        QStringList out;
+        for (const QString& v : colours() + QStringList{family.cockName, family.henName, family.strain, family.breeder,
+                                                       family.shortNotes, family.flyer, family.loftName,
+                                                       family.address1, family.address2})
+            if (!OneLine::hasRightToLeft(v) && !hasScript(v, 0x4E00, 0x9FFF))
+                out << printedForm(v);
+        // Notes are a box: their lines read on the next line.
+        for (const QString& line : family.notes.split(QRegularExpression("[\r\n]+")))
+            out << printedForm(line);
+        return out;
+    }
+    QStringList colours() const {
+        QStringList out;
+        for (const QString& c : family.colours)
+            out << printedForm(c);
+        return out;
+    }
+    // Generation 5's first five characters of a colour: whole characters, as they print.
+    static QString firstFive(const QString& colour) {
+        return Graphemes::left(colour, 5);
     }
 
     const Family& family;
@@ -195,8 +302,10 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
         SCOPED_TRACE(row.caption.toStdString());
         select(row.code);
         const QString pdf = TPedPrint::exportLayouts(row.layouts, folder + QStringLiteral("style%1").arg(row.code));
-        const auto words = PdfWords::read(pdf);
+        std::vector<PdfWord> words = PdfWords::read(pdf);
         ASSERT_FALSE(words.empty());
+        for (PdfWord& w : words)
+            w.text = asTyped(w.text);
         QStringList problems = PdfWords::crowding(words, [&row](int page) {
             const Report& r = TPedPrint::layout(row.layouts[std::min<qsizetype>(page, row.layouts.size() - 1)]).report();
             return r.landscape ? r.paperMm.transposed() : r.paperMm;
@@ -209,10 +318,10 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
         }
         for (const QString& value : values()) {
             // The paintings' generation 5 prints a colour's first five characters.
-            const QStringList shortForms =
-                family.colours.contains(value) ? QStringList{value.left(5)} : QStringList{};
+            const QStringList shortForms = colours().contains(value) ? QStringList{firstFive(value)} : QStringList{};
             problems << PdfWords::unmarkedCuts(words, value, shortForms);
         }
+        problems << orderProblems(words);
         int colourWords = 0;
         for (const PdfWord& w : words) {
             if (w.text.startsWith(family.prefix + '-') && !rings.contains(w.text) &&
@@ -222,9 +331,9 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
                                 .arg(w.page)
                                 .arg(w.xMinMm, 0, 'f', 1)
                                 .arg(w.yMinMm, 0, 'f', 1);
-            for (const QString& colour : family.colours) {
+            for (const QString& colour : colours()) {
                 const QStringList parts = colour.split(' ');
-                const QStringList five = colour.left(5).split(' ', Qt::SkipEmptyParts);
+                const QStringList five = firstFive(colour).split(' ', Qt::SkipEmptyParts);
                 if (w.text == parts[0]) {
                     ++colourWords;
                     const PdfWord* cut = readsFrom(words, w, five);
@@ -237,6 +346,12 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
                 }
             }
         }
+        for (const QString& colour : family.colours)
+            if (const QString units = printedForm(colour.left(5));
+                units != printedForm(firstFive(colour)) && PdfWords::find(words, units))
+                problems << "a colour's first five characters cut within a character: " + units;
+        if (std::any_of(words.begin(), words.end(), [](const PdfWord& w) { return hasScript(w.text, 0x4E00, 0x9FFF); }))
+            EXPECT_TRUE(pdfFonts(pdf).contains("NotoSansCJKsc")) << pdfFonts(pdf).toStdString();
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         if (row.code != 4 && family.coloursFit) // Bare Bones prints rings only
             EXPECT_GT(colourWords, 0);
@@ -284,5 +399,5 @@ TEST_P(LongPedigrees, TheCertificateFrameBoundsItsTexts) {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Families, LongPedigrees, ::testing::Values(&realValues, &widestValues),
+INSTANTIATE_TEST_SUITE_P(Families, LongPedigrees, ::testing::Values(&realValues, &widestValues, &scriptValues),
                          [](const auto& info) { return std::string(info.param->name); });

@@ -5,6 +5,7 @@
 #include "Query.h"
 #include "RacingLoft.h"
 #include "Regional.h"
+#include "ReportFit.h"
 #include "ReportTextMetrics.h"
 #include "ReportUnits.h"
 #include "TEditPigeon.h"
@@ -689,6 +690,19 @@ TEST_F(TSSheetPrintTest, ALongColourPrintsWithinItsColumn) {
     for (const auto& e : job.texts())
         if (e.item.control == "QRDBText2")
             EXPECT_LE(e.item.rect.width(), ReportUnits::mm(29));
+}
+
+// A legend line too long for its room keeps what fits of the race's name before the mark, also when
+// its name is one long word after the date.
+TEST_F(TSSheetPrintTest, ALongRacepointKeepsWhatFitsOfItsNameInTheLegend) {
+    loft.addRace("2007", "Wooloomooloo-Kings-Cross-Release-Point-North-of-the-Harbour-Bridge-Sydney", 4,
+                 "2007-07-01");
+    sheet->loadssheet();
+    const ReportRecorder job = print(1);
+    const QStringList legend = drawn(job, "QRLegend4");
+    ASSERT_EQ(legend.size(), 1);
+    EXPECT_TRUE(legend[0].startsWith("01/07/2007 Wooloomooloo-")) << legend[0].toStdString();
+    EXPECT_TRUE(legend[0].endsWith(ReportFit::Mark)) << legend[0].toStdString();
 }
 
 TEST_F(TSSheetPrintTest, FortyRacesPrintTheFirstThirtyFour) {

@@ -5,6 +5,7 @@
 #include "Query.h"
 #include "RacingLoft.h"
 #include "ReportDocument.h"
+#include "ReportFit.h"
 #include "ReportOutput.h"
 #include "ReportRecorder.h"
 #include "ReportUnits.h"
@@ -162,6 +163,34 @@ TEST_F(TYearResultsTest, LongValuesKeepToTheirColumns) {
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString() << rec.dump().toStdString();
     ASSERT_TRUE(rec.text("QRDBText1"));
     EXPECT_EQ(rec.text("QRDBText1")->item.text, "ALBURY SHOWGROUND") << "narrower, not cut";
+}
+
+} // namespace
+
+namespace {
+
+// An entry keeps the first 35 characters of its race's racepoint: the report prints the race's own,
+// ending with the mark where its column cuts it, never the entry's cut as if whole. A colour pasted
+// with a line break prints on its row's line, and a value in Hebrew keeps its place in the ring.
+TEST_F(TYearResultsTest, ACutRacepointPrintsTheRacesOwnAndValuesStayOnTheirLine) {
+    const QString longPoint =
+        "Port Augusta Racecourse via the Eyre Highway Release Point North of the Gulf Rd";
+    const qint64 race = loft.addRace("2026", longPoint, 1, "2026-04-01", 900);
+    loft.addBird(QString::fromUtf8("שלמה"), "2025", "12", {});
+    loft.db.ExecSQL("insert into raceentry (season, racepoint, racedate, distance, prefix, ringyear, ringno, color, "
+                    "sex, result, raceno) values ('2026', ?, '2026-04-01', '900', ?, '2025', '12', ?, 'H', '1-1', ?)",
+                    {longPoint.left(35), QString::fromUtf8("שלמה"), "BLUE\nBAR", race});
+    report->openSeason("2026");
+    const ReportRecorder rec = ReportRecorder::record(report->QuickRep1);
+    const auto* point = rec.text("QRDBText1");
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(point->item.text.endsWith(ReportFit::Mark)) << point->item.text.toStdString();
+    EXPECT_TRUE(longPoint.startsWith(point->item.text.chopped(1)));
+    ASSERT_TRUE(rec.text("QRDBText8"));
+    EXPECT_EQ(rec.text("QRDBText8")->item.text, "BLUE BAR-H");
+    ASSERT_TRUE(rec.text("QRDBText7"));
+    EXPECT_EQ(rec.text("QRDBText7")->item.text,
+              QString(QChar(0x2068)) + QString::fromUtf8("שלמה") + QChar(0x2069) + "-2025-12");
 }
 
 } // namespace
