@@ -10,11 +10,13 @@ constexpr double Eps = 0.5;      // anchors closer than this stand at the same p
 constexpr double RuleGap = 1.0;  // between a text and a rule or frame it stops at
 constexpr double PxPerPoint = 96.0 / 72.0;
 
-// Between two texts: a blank of the larger font at least, so that a reader, and a PDF reader, sees two
-// words and not one line running on.
-double textGap(const ReportFont& a, const ReportFont& b) {
+// Between two texts: enough for a reader, and for a PDF reader to see two words; before a value, a
+// blank of the larger font at least, so that it does not read on into the caption after it. A form's
+// own texts keep the places their layout gives them.
+double textGap(const ReportFont& a, const ReportFont& b, bool value) {
     const ReportFont& larger = a.size >= b.size ? a : b;
-    return std::max({1.9, 0.12 * larger.size * PxPerPoint, ReportTextMetrics::width(larger, QStringLiteral(" "))});
+    const double gap = std::max(1.9, 0.12 * larger.size * PxPerPoint);
+    return value ? std::max(gap, ReportTextMetrics::blank(larger)) : gap;
 }
 
 // What a text occupies as laid out: its anchor, how far it reaches either side of it, the band of
@@ -312,7 +314,7 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
             const Span& o = **near;
             if (o.index == s.index || o.inkBottom <= s.inkTop)
                 continue;
-            const double gap = textGap(it.font, items[o.index].font);
+            const double gap = textGap(it.font, items[o.index].font, !it.fixed);
             double sBound = 0, oBound = 0;
             if (o.anchor > s.anchor + Eps) {
                 sharedBounds(s, o, gap, sBound, oBound);

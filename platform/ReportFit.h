@@ -12,8 +12,9 @@
 // where that keeps half its room, else within a word but never within a character (a letter with its
 // marks, an emoji), and ends with Mark inside its room. A text that fits prints as it was laid out. Two
 // texts growing into each other share the space between their anchors: a short one keeps its width,
-// two long ones meet half-way. A form's own text (ReportItem::fixed) is only narrowed, down to
-// MinStretch, and reaches up to a rule's stroke; where even that passes the rule it crosses it whole.
+// two long ones meet half-way; a value keeps a blank's width from the next text on its line. A form's
+// own text (ReportItem::fixed) is only narrowed, down to MinStretch, and reaches up to a rule's
+// stroke; where even that passes the rule it crosses it whole.
 namespace ReportFit {
 
 constexpr double MinStretch = 0.6;

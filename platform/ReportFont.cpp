@@ -1,5 +1,6 @@
 #include "ReportFont.h"
 #include <QFontDatabase>
+#include <algorithm>
 #include <QStringList>
 
 QString ReportFont::hostFamily(const QString& family) {
@@ -56,4 +57,19 @@ bool ReportFont::hasFace(const QString& family) {
     if (isHeavy(family)) // a heavy sans needs its own heavy face, not a bold drawn over a regular one
         return QFontDatabase::styles(host).join('|').contains(QLatin1String("Bold"), Qt::CaseInsensitive);
     return true;
+}
+
+const ReportFont& ReportFont::forText(const QString& text) const {
+    if (!italic)
+        return *this;
+    const bool arabic = std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x0600 && u <= 0x08FF) || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+    });
+    if (!arabic)
+        return *this;
+    thread_local ReportFont upright;
+    upright = *this;
+    upright.italic = false;
+    return upright;
 }

@@ -38,6 +38,9 @@ struct ReportFont {
     // not depend on the output's resolution and no size is rounded. Hinting is off for the same reason.
     static constexpr double FontScale = 7.5;
     QFont toQFont() const;
+    // The font a text is drawn and measured in: upright where an italic one would hold Arabic, which
+    // no installed face has in italics (it would print as boxes).
+    const ReportFont& forText(const QString& text) const;
     // A key that tells fonts apart, for caches.
     QString key() const;
 };

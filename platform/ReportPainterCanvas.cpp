@@ -65,7 +65,7 @@ void ReportPainterCanvas::draw(const ReportItem& it) {
         // Left to right as the forms are, whatever script the text starts with; a value set apart
         // (OneLine::shown) keeps its own direction inside its place.
         m_p.setLayoutDirection(Qt::LeftToRight);
-        m_p.setFont(it.font.toQFont());
+        m_p.setFont(it.font.forText(it.text).toQFont());
         m_p.setPen(printColor(it.font.color));
         m_p.drawText(QPointF(0, 0), it.text);
         break;

@@ -66,8 +66,9 @@ void reopenIsolates(QStringList& lines) {
 namespace ReportTextMetrics {
 
 double width(const ReportFont& font, const QString& text) {
-    return text.isEmpty() ? 0.0 : metrics(font).horizontalAdvance(text) / S;
+    return text.isEmpty() ? 0.0 : metrics(font.forText(text)).horizontalAdvance(text) / S;
 }
+double blank(const ReportFont& font) { return metrics(font).horizontalAdvance(QLatin1Char(' ')) / S; }
 double ascent(const ReportFont& font) { return metrics(font).ascent() / S; }
 double descent(const ReportFont& font) { return metrics(font).descent() / S; }
 double height(const ReportFont& font) { return metrics(font).height() / S; }

@@ -8,6 +8,8 @@
 namespace ReportTextMetrics {
 
 double width(const ReportFont& font, const QString& text);
+// The width of one blank.
+double blank(const ReportFont& font);
 double ascent(const ReportFont& font);
 double descent(const ReportFont& font);
 // Height of one line of text (ascent + descent).

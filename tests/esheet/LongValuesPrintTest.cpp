@@ -4,6 +4,7 @@
 // or cut with the mark. ZAREZ: its
 // signature line and the foot of its frame on every page.
 #include "Connection.h"
+#include "CorvanesRun.h"
 #include "EntrySheetLayouts.h"
 #include "EntrySheetLoft.h"
 #include "EntrySheetMembers.h"
@@ -80,15 +81,7 @@ protected:
 
     // Starts CORVANES on one code and race; the PDFs land in their own folder.
     static QProcess* start(const QString& code, int race, const QString& out) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CORVANE_ROOT", root->path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("CORVANE_DIALOGS_LOG", out + ".log");
-        env.insert("CORVANE_PRINT_TO", out);
-        auto* p = new QProcess;
-        p->setProcessEnvironment(env);
-        p->start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), {code, QString::number(race), "0", "0"});
-        return p;
+        return startCorvanes(root->path(), code, race, out);
     }
 
     static inline QTemporaryDir* root = nullptr;

@@ -4,6 +4,7 @@
 // follows, the flyer's address lines in their order, every value whole or cut with the mark, and the
 // Chinese and the emoji drawn from faces that have them.
 #include "Connection.h"
+#include "CorvanesRun.h"
 #include "EntrySheetLayouts.h"
 #include "EntrySheetLoft.h"
 #include "EntrySheetMembers.h"
@@ -76,15 +77,7 @@ protected:
     static QString installFolder() { return root->filePath("c/halvik/corvane"); }
 
     static QProcess* start(const QString& code, const QString& out) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CORVANE_ROOT", root->path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("CORVANE_DIALOGS_LOG", out + ".log");
-        env.insert("CORVANE_PRINT_TO", out);
-        auto* p = new QProcess;
-        p->setProcessEnvironment(env);
-        p->start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"), {code, QString::number(race), "0", "0"});
-        return p;
+        return startCorvanes(root->path(), code, race, out);
     }
 
     static inline QTemporaryDir* root = nullptr;
