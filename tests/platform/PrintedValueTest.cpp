@@ -146,7 +146,7 @@ TEST(PrintedValue, EveryScriptHasAFace) {
                             "محمد الخوري", "שלמה כהן", "Παπαδόπουλος", "Јовановић", "김민준", "すずき"};
     for (const ReportFont& font : {ReportFont::arial(10), ReportFont::arial(14, true, true)})
         for (const QString& text : texts) {
-            QTextLayout layout(text, font.toQFont());
+            QTextLayout layout(text, font.forText(text).toQFont()); // as the canvas draws it
             layout.beginLayout();
             layout.createLine();
             layout.endLayout();
