@@ -16,7 +16,16 @@ constexpr double PxPerPoint = 96.0 / 72.0;
 double textGap(const ReportFont& a, const ReportFont& b, bool value) {
     const ReportFont& larger = a.size >= b.size ? a : b;
     const double gap = std::max(1.9, 0.12 * larger.size * PxPerPoint);
-    return value ? std::max(gap, ReportTextMetrics::blank(larger)) : gap;
+    if (!value)
+        return gap;
+    // A form's neighbours mostly share one font: its blank is measured once.
+    static ReportFont last;
+    static double blank = -1;
+    if (blank < 0 || !(larger == last)) {
+        last = larger;
+        blank = ReportTextMetrics::blank(larger);
+    }
+    return std::max(gap, blank);
 }
 
 // What a text occupies as laid out: its anchor, how far it reaches either side of it, the band of
