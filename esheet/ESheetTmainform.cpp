@@ -37,6 +37,8 @@ namespace ESheet {
 Tmainform::Tmainform(const QStringList& arguments, QWidget* parent)
     : TForm(parent), adoQuery11(database1), ADOQuery10(database1), Query1(database1), Query2(database1),
       m_arguments(arguments) {
+    // The loft is open only while the sheet prints; a restore elsewhere says so in those words.
+    database1.markOpenAs(OpenMark::Holder::Printing);
     setCaption(QLatin1String(CaptionText));
     setAutoFillBackground(true);
     QPalette pal = palette();

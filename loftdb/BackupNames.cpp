@@ -15,6 +15,10 @@ constexpr char16_t kCp1252High[32] = {
 
 bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 
+// The longest name a folder takes (255 bytes) less what the partial file beside it adds
+// (".~corvane-new." and ".XXXXXX").
+constexpr qsizetype kLongestPart = 255 - 21;
+
 // A relative path whose every part, split at sep, is a plain name: nothing that climbs, roots,
 // switches drive or hides a separator of the other kind.
 bool isCleanRelative(const QString& rel, QChar sep) {
@@ -22,7 +26,7 @@ bool isCleanRelative(const QString& rel, QChar sep) {
         return false;
     const QStringList parts = rel.split(sep);
     for (const QString& p : parts) {
-        if (p.isEmpty() || p == u"." || p == u"..")
+        if (p.isEmpty() || p == u"." || p == u".." || p.toUtf8().size() > kLongestPart)
             return false;
         for (QChar c : p)
             if (c.unicode() < 0x20 || isSeparator(c) || c == u':')
@@ -209,6 +213,22 @@ bool storable(const QString& name) {
     const QString folder = QStringLiteral("c:\\r\\");
     return restoreTarget(name, QString(), false) && restoreTarget(name, folder, false) &&
            restoreTarget(name, folder, true);
+}
+
+QString shown(const QString& name) {
+    constexpr qsizetype kLongest = 80;
+    QString out;
+    for (QChar c : name) {
+        if (c.unicode() < 0x20)
+            out += QChar(0x2400 + c.unicode()); // U+2400.. the control pictures
+        else if (c.unicode() == 0x7F)
+            out += QChar(0x2421);
+        else
+            out += c;
+    }
+    if (out.size() > kLongest)
+        out = out.left(kLongest - 20) + QChar(0x2026) + out.right(19);
+    return out;
 }
 
 int percent(std::int64_t done, std::int64_t total) {

@@ -43,12 +43,17 @@ Mask parseMask(const QString& mask);
 // name ("/srv/lofts/a.mdb", from a host mask) has "/" for its separators and its root for its
 // drive part. No value when the name would leave the folder: "." or ".." parts, an absolute path
 // once the drive is dropped, a separator of the other kind or ":" inside a part, control
-// characters, or without a folder a name that is not a full "x:\..." or "/..." path.
+// characters, a part too long for a file name (with room for the partial file written beside it),
+// or without a folder a name that is not a full "x:\..." or "/..." path.
 std::optional<QString> restoreTarget(const QString& stored, const QString& folder, bool fullPath);
 
 // Whether a listed name comes back as itself: it survives the archive's code page and the trimming
 // of stored names, and every restore (plain, with full paths, to the stored path) accepts it.
 bool storable(const QString& name);
+
+// A stored name as a message shows it: control characters as their visible pictures, a long name
+// cut short in its middle.
+QString shown(const QString& name);
 
 // The integer part of 100 * done / total, within 0..100; 100 when total is not above 0.
 int percent(std::int64_t done, std::int64_t total);

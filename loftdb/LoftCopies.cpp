@@ -84,9 +84,13 @@ QString SafetyCopies::reservedAmong(const QStringList& names) {
     for (int n = 0; n < 4; ++n)
         reserved << safetyName(n);
     for (const QString& name : names) {
-        const QString lower = name.toLower();
-        if (reserved.contains(lower) || PartialFiles::isPartialName(name) ||
-            PartialFiles::isPartialName(lower))
+        // Restored where trailing dots and blanks are dropped, "restore.jnl." is the journal.
+        QString bare = name;
+        while (bare.endsWith(u'.') || bare.endsWith(u' '))
+            bare.chop(1);
+        const QString lower = bare.toLower();
+        if (reserved.contains(lower) || PartialFiles::isPartialName(bare) || PartialFiles::isPartialName(lower) ||
+            OpenMark::isSideName(bare) || OpenMark::isSideName(lower))
             return name;
         for (const QString& suffix : companionSuffixes())
             if (lower.endsWith(suffix))
@@ -100,6 +104,40 @@ QString SafetyCopies::reservedMessage(const QString& name) {
                "Restore refused: the backup holds a file named %1, a name kept for the restore's own "
                "files. Nothing has been restored; try a different backup.")
         .arg(name);
+}
+
+QString SafetyCopies::openElsewhere(const QString& folder) {
+    SafetyCopies s(folder);
+    if (!s.holdMarks())
+        return s.m_problem;
+    s.releaseMarks();
+    return {};
+}
+
+bool SafetyCopies::holdMarks() {
+    using Outcome = OpenMark::Exclusive::Outcome;
+    for (int n = 0; n < 4; ++n) {
+        m_marks[n] = std::make_unique<OpenMark::Exclusive>(loft(n));
+        const Outcome outcome = m_marks[n]->take();
+        if (outcome == Outcome::Held || outcome == Outcome::Unmarkable)
+            continue;
+        m_problem =
+            outcome == Outcome::OpenForPrinting
+                ? QStringLiteral("Restore refused: the loft %1 is open in CORVANES, which is printing an entry "
+                                 "sheet from it. Restore again once it has finished printing.")
+                      .arg(loft(n))
+                : QStringLiteral("Restore refused: the loft %1 is open in another Corvane window. Choose "
+                                 "Change Lofts or Exit there, then restore again.")
+                      .arg(loft(n));
+        releaseMarks();
+        return false;
+    }
+    return true;
+}
+
+void SafetyCopies::releaseMarks() {
+    for (auto& m : m_marks)
+        m.reset();
 }
 
 void SafetyCopies::setStepHook(StepHook hook) {
@@ -190,6 +228,15 @@ bool SafetyCopies::holdLofts() {
 
 bool SafetyCopies::setAside() {
     m_problem.clear();
+    if (!holdMarks())
+        return false;
+    const bool ok = setAsideHeld();
+    if (!m_armed)
+        releaseMarks();
+    return ok;
+}
+
+bool SafetyCopies::setAsideHeld() {
     // A run that was stopped is undone first: its lofts are the ones to set aside.
     QStringList reports;
     if (!recover(m_folder, &reports)) {
@@ -251,6 +298,7 @@ bool SafetyCopies::settle() {
     if (!removeJournal())
         return false;
     m_armed = false;
+    releaseMarks();
     step(QStringLiteral("settled"));
     return true;
 }
@@ -283,6 +331,7 @@ bool SafetyCopies::rollBack() {
     // Until every loft is back the journal stays, so that the next start finishes the roll-back.
     if (ok && removeJournal()) {
         m_armed = false;
+        releaseMarks();
         step(QStringLiteral("journal removed"));
     }
     return ok;

@@ -1,5 +1,6 @@
 #pragma once
 #include "DatabaseHold.h"
+#include "OpenMark.h"
 #include "Paths.h"
 #include <QString>
 #include <QStringList>
@@ -31,9 +32,11 @@ bool copyFiles(const QStringList& names, const QString& from, const QString& to)
 // copies this object made are ever brought back: a copy left by an earlier restore is removed
 // before the loft takes its name, and is kept where there is no loft to replace it.
 //
-// Before anything is set aside each loft is taken with the database's exclusive lock (DatabaseHold):
-// a loft another program is using refuses the whole restore, and a writer's journal left by a
-// killed save is played back into the old loft. A loft's companion files (-journal, -wal, -shm)
+// Before anything is set aside the four lofts' open marks are held exclusively (OpenMark) until the
+// run has settled or rolled back: a loft another program has open refuses the whole restore, and no
+// program opens one meanwhile. Then each loft is taken with the database's exclusive lock
+// (DatabaseHold): a loft a program that leaves no mark is using refuses the restore too, and a
+// writer's journal left by a killed save is played back into the old loft. A loft's companion files (-journal, -wal, -shm)
 // travel with it, so a new loft never opens beside an old loft's journal.
 //
 // The run is journalled in the folder (restore.jnl: which lofts existed, and the size and checksum
@@ -55,11 +58,16 @@ public:
     static QString journalName();
 
     // The first of the names (of an archive's files) that the restore keeps for its own files: a
-    // safety copy, the journal, the backup lock, a partial file, a database's companion file.
-    // Empty when there is none.
+    // safety copy, the journal, the backup lock, a partial file, a database's companion file, an
+    // open mark; also such a name followed by dots or blanks, which a Windows folder drops. Empty
+    // when there is none.
     static QString reservedAmong(const QStringList& names);
     // The refusal of an archive holding that name.
     static QString reservedMessage(const QString& name);
+
+    // The refusal of a restore while another program has one of the lofts in folder open; empty
+    // when none has. Holds nothing: putIn tests again while it holds the lofts.
+    static QString openElsewhere(const QString& folder = Paths::installFolder());
 
     // Called after every step that changes the folder, with its name ("journal", "set aside 0",
     // "copied corvan0.mdb", "put back 1", "settled", "rolled back 2", ...). Tests stop a run there.
@@ -73,8 +81,9 @@ public:
     bool putIn(const QStringList& names, const QString& from);
 
     // Sets aside every loft that exists (after rolling back a run a journal shows was stopped).
-    // False when one is in use or cannot be set aside; the lofts set aside until then are back in
-    // place and nothing else has changed.
+    // False when one is open in another program, in use or cannot be set aside; the lofts set aside
+    // until then are back in place and nothing else has changed. From here until settle or rollBack
+    // has finished, no other program opens a loft.
     bool setAside();
     bool madeFor(int n) const { return m_made[n]; }
 
@@ -105,6 +114,11 @@ private:
     QString loft(int n) const { return m_folder + LoftCopies::loftName(n); }
     QString safety(int n) const { return m_folder + safetyName(n); }
     QString journal() const { return m_folder + journalName(); }
+    bool setAsideHeld();
+    // Holds the open marks of the four lofts; false (none held, problem() set) when another
+    // program has one open.
+    bool holdMarks();
+    void releaseMarks();
     bool writeJournal();
     bool removeJournal();
     // Takes every loft that exists with the database's lock; false (none held) when one is in use.
@@ -117,6 +131,7 @@ private:
     std::array<bool, 4> m_made{};
     std::array<QByteArray, 4> m_fingerprint{};
     std::array<std::unique_ptr<DatabaseHold>, 4> m_holds;
+    std::array<std::unique_ptr<OpenMark::Exclusive>, 4> m_marks;
     bool m_armed = false; // setAside ran, and neither rollBack nor settle has finished
     QString m_problem;
 };

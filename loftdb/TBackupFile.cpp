@@ -602,7 +602,7 @@ public:
             m_written.takeBack();
         progress(QString(), 100);
         if (m_error != errNone)
-            m_c.reportError(m_error);
+            m_c.reportError(m_error, m_refusal);
         return result;
     }
 
@@ -618,6 +618,12 @@ private:
     void fail(std::int32_t code) {
         m_error = code;
         m_running = false;
+    }
+
+    // Fails with the words that say which entry, and why.
+    void refuse(std::int32_t code, const QString& why) {
+        fail(code);
+        m_refusal = why;
     }
 
     void progress(const QString& file, int pct) {
@@ -736,10 +742,24 @@ private:
         if (name != kFileListName) {
             const std::optional<QString> target =
                 BackupNames::restoreTarget(name, m_folder, m_c.m_restoreFullPath);
-            if (!target) {
-                fail(errReadFile); // a name that would leave the restore folder
+            if (!target) { // a name that would leave the restore folder, or no folder takes
+                refuse(errReadFile, QStringLiteral("The backup holds a file named \"%1\" that cannot be restored.")
+                                        .arg(BackupNames::shown(name)));
                 return;
             }
+            // Two entries for one file (names equal but for case are one file where case is ignored):
+            // which one would be kept is the archive's order, so neither is.
+            const QString key = target->toLower().toCaseFolded();
+            if (const auto seen = m_targets.constFind(key); seen != m_targets.constEnd()) {
+                refuse(errReadArchive,
+                       *seen == name
+                           ? QStringLiteral("The backup is damaged: it holds the file \"%1\" twice.")
+                                 .arg(BackupNames::shown(name))
+                           : QStringLiteral("The backup is damaged: it holds \"%1\" and \"%2\", which are one file.")
+                                 .arg(BackupNames::shown(*seen), BackupNames::shown(name)));
+                return;
+            }
+            m_targets.insert(key, name);
             m_entry.target = *target;
             doRestore = decide(m_entry.target, date);
             if (m_c.OnRestoreFile)
@@ -892,6 +912,8 @@ private:
     QString m_folder;
     QString m_hostFolder; // the restore folder as a clean host path; empty without one
     FileJournal m_written; // what this run put into the restore folder, kept only on success
+    QHash<QString, QString> m_targets; // case-folded target -> stored name, for every entry so far
+    QString m_refusal;
     std::int32_t m_entries = 0; // file entries read (the file list not counted)
     std::int64_t m_total = 0;
     std::int64_t m_done = 0;

@@ -83,12 +83,14 @@ public:
     // does not succeed takes back every file and folder it wrote (a replaced file gets its old
     // content back). Entries that end before the header's file count, or run past it, raise
     // "Cannot read archive". A stored name that would leave the folder ("..", a rooted path once
-    // the drive is dropped, a separator of the other kind in a name) is refused with error 1, and
-    // so is a symbolic link standing below the restore folder where a folder or the file belongs:
-    // nothing is written through it (the restore folder itself may be a link). A host name
-    // ("/srv/lofts/a.mdb") restores like a Windows one. A block count beyond 16384 is error 1, a
-    // block that does not inflate to one whole stream of at most 16384 bytes error 6. A volume link
-    // that does not name a later volume raises "Invalid archive type".
+    // the drive is dropped, a separator of the other kind in a name) or that no folder takes is
+    // refused with error 1 naming it, and so is a symbolic link standing below the restore folder
+    // where a folder or the file belongs: nothing is written through it (the restore folder itself
+    // may be a link). A host name ("/srv/lofts/a.mdb") restores like a Windows one. Two entries for
+    // one target (names equal but for case) are error 3, the archive being damaged, naming both.
+    // A block count beyond 16384 is error 1, a block that does not inflate to one whole stream of
+    // at most 16384 bytes error 6. A volume link that does not name a later volume raises "Invalid
+    // archive type".
     bool Restore(const QString& archiveName, const QString& restoreFolder);
 
     QString Version() const { return QStringLiteral("5.00"); }

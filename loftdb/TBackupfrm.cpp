@@ -442,6 +442,12 @@ void TBackupfrm::normalRestore() {
         return; // nothing has changed; database1 is as it was
     Run run(*this);
     Restoring = true;
+    // A loft another program has open is not replaced under it: refused before the archive is read.
+    if (const QString open = SafetyCopies::openElsewhere(InstallFolder); !open.isEmpty()) {
+        plain(open);
+        run.finish();
+        return;
+    }
 
     // Restored into testbup\ and proven there first: the lofts are not touched by an archive that
     // is missing, unreadable or holds a loft that does not open.

@@ -34,6 +34,10 @@ QString messageFor(sqlite3* db, int rc) {
     // The other program holds the loft past the busy timeout: said in the flyer's words.
     if (isBusy(rc))
         return QStringLiteral("The loft is in use by another program. Try again when it has finished.");
+    // The engine refuses to write once the file it opened no longer has the name (a restore, or a
+    // copy by hand, put another file there): the edit must not go into a file nobody will open.
+    if (rc == SQLITE_READONLY_DBMOVED)
+        return Connection::replacedMessage();
     return raw;
 }
 
@@ -275,6 +279,8 @@ void Connection::Open(const QString& path) {
     const QString host = Paths::host(path);
     if (host.isEmpty() || !QFileInfo(host).isFile())
         throw CorvaneError(QStringLiteral("Could not find file '%1'.").arg(path), path);
+    // Marked before the engine opens it; while another program restores it, that waits.
+    auto mark = std::make_unique<OpenMark::Mark>(path, m_d->holder);
     sqlite3* db = nullptr;
     // A connection lives on one thread: no lock around every call (reading a list makes several
     // calls per value).
@@ -296,6 +302,7 @@ void Connection::Open(const QString& path) {
     sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     m_d->db = db;
     m_d->fileName = path;
+    m_d->mark = std::move(mark);
     ++m_d->generation;
 }
 
@@ -307,6 +314,7 @@ void Connection::Close() {
     m_d->clearCache();
     sqlite3_close_v2(m_d->db);
     m_d->db = nullptr;
+    m_d->mark.reset(); // only once the engine has let go of the file
     m_d->fileName.clear();
     m_d->savepointDepth = 0;
     ++m_d->generation;
@@ -318,6 +326,16 @@ bool Connection::Connected() const {
 
 QString Connection::fileName() const {
     return m_d->fileName;
+}
+
+void Connection::markOpenAs(OpenMark::Holder holder) {
+    m_d->holder = holder;
+}
+
+QString Connection::replacedMessage() {
+    return QStringLiteral(
+        "This loft was replaced or removed since it was opened (by a restore or by hand), so the change "
+        "was not saved. Choose the loft again with Change Lofts, then make the change again.");
 }
 
 int Connection::ExecSQL(const QString& sql, const QVariantList& params) {
@@ -341,7 +359,8 @@ void Connection::ExecScript(const QString& script) {
     char* err = nullptr;
     const int rc = sqlite3_exec(m_d->db, script.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        const QString msg = err && !isBusy(rc) ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
+        const QString msg =
+            err && !isBusy(rc) && rc != SQLITE_READONLY_DBMOVED ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
         sqlite3_free(err);
         throw CorvaneError(msg, script);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "OpenMark.h"
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -8,7 +9,8 @@ struct ConnectionPrivate;
 // The loft database connection (the main window's database1). One SQLite file, opened shared with the
 // other program: rollback journal, a busy timeout of 5 s, never created here. Statements are SQLite SQL;
 // values are bound, never pasted into the text. Every failure throws CorvaneError whose detail() is
-// the failing statement (or the file for Open).
+// the failing statement (or the file for Open). A write to a file that was replaced or removed
+// since it was opened fails with replacedMessage(), and nothing is written.
 //
 // A Connection must outlive the Query objects made on it; Close() closes them (pending edits are
 // dropped, as the data-access layer always did).
@@ -27,6 +29,9 @@ public:
     bool Connected() const;
     // The path as given to Open; empty when closed.
     QString fileName() const;
+    // The open file is marked as this program's (OpenMark) for as long as it is open, so that no
+    // restore replaces it meanwhile: as a program with windows unless set otherwise before Open.
+    void markOpenAs(OpenMark::Holder holder);
 
     // Runs one statement with its parameters ("?" by position, ":name" by name from the map),
     // returning the number of rows it changed.
@@ -44,6 +49,9 @@ public:
     // tests shorten it so that a busy loft fails at once).
     static void setBusyTimeout(int ms);
     static int busyTimeout();
+
+    // The refusal of a write to a loft that another file has taken the place of.
+    static QString replacedMessage();
 
     // Creates a new database file at hostPath from script, for the installation and tests only; the
     // program never creates a loft. The file is built beside hostPath and renamed into place, so it

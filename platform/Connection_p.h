@@ -1,5 +1,6 @@
 #pragma once
 // Internal to platform/: the only header that includes sqlite3.h. Never include it outside platform/.
+#include "OpenMark.h"
 #include "ResultMeta.h"
 #include <QHash>
 #include <QString>
@@ -29,6 +30,8 @@ struct ConnectionPrivate {
     std::vector<Query*> queries; // attached queries, closed with the connection
     int savepointDepth = 0;      // open Transaction guards
     quint64 generation = 0;      // changes at every Open and Close
+    OpenMark::Holder holder = OpenMark::Holder::Windows;
+    std::unique_ptr<OpenMark::Mark> mark; // while a file is open
 
     ~ConnectionPrivate();
     void clearCache();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
+#include "OpenMark.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,11 +46,14 @@ bool stoppedAt(const std::function<void(const std::function<void()>& point)>& wo
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Hidden files of the folder (host path), as a killed writer leaves them.
+// Hidden files of the folder (host path), as a killed writer leaves them; not the open marks, which
+// every program that opens a loft keeps beside it.
 QStringList hiddenIn(const QString& hostFolder) {
-    return QDir(hostFolder)
-        .entryList(QDir::Files | QDir::Hidden | QDir::System)
-        .filter(QRegularExpression("^\\."));
+    QStringList hidden = QDir(hostFolder)
+                             .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                             .filter(QRegularExpression("^\\."));
+    hidden.removeIf([](const QString& name) { return OpenMark::isSideName(name); });
+    return hidden;
 }
 
 // An install folder whose lofts 0 to 2 are "old" (loft 3 missing, a stale safety copy of it lying

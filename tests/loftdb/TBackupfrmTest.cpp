@@ -1,14 +1,23 @@
 #include "ArchiveParser.h"
+#include "BackupNames.h"
 #include "BackupWindowFixture.h"
+#include "ESheetTmainform.h"
+#include "EntrySheetLoft.h"
 #include "FileLock.h"
 #include "InterruptedRuns.h"
 #include "LoftCopies.h"
 #include "LoftWriter.h"
+#include "LoggingDialogs.h"
+#include "OtherProgram.h"
+#include "Query.h"
+#include "ReportDocument.h"
+#include "ReportOutput.h"
 #include "TPDJButton.h"
 #include <QApplication>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QtEndian>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -355,8 +364,8 @@ TEST_F(RestoreTest, SaveOfLoftZeroKilledHalfWayIsUndoneInTheSafetyCopy) {
     EXPECT_TRUE(main->RestoreDone);
 }
 
-// Still saving, the other program keeps its loft: the restore is refused naming the loft before
-// anything changes, and the save then completes.
+// Still saving, the other program keeps its loft open: the restore is refused naming the loft
+// before anything changes, and the save then completes.
 TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
     NoBusyWait noWait;
     LoftWriter writer(loft(0));
@@ -365,8 +374,8 @@ TEST_F(RestoreTest, LoftBeingSavedByAnotherProgramRefusesTheRestore) {
     const auto before = installFiles(*this);
     dialogs->expectMessage(AreYouSure, mrYes)
         .expectPlainMessage(
-            "Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is in use by another program. "
-            "Nothing has been restored; try again when the other program has finished.");
+            "Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is open in another Corvane window. "
+            "Choose Change Lofts or Exit there, then restore again.");
     form->PDJButton4->click();
     EXPECT_EQ(installFiles(*this), before);
     EXPECT_FALSE(main->RestoreDone);
@@ -411,7 +420,8 @@ TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ReservedNameRestoreTest,
-                         ::testing::Values("corvan.mdw", "Corvan.MDZ", "restore.jnl", "backup.lck",
+                         ::testing::Values("corvan.mdw", "Corvan.MDZ", "restore.jnl", "restore.jnl.", "backup.lck",
+                                           ".~corvane-open.corvan0.mdb.lck",
                                            ".~corvane-new.corvan0.mdb.AbC123",
                                            ".~corvane-old.corvan1.mdb.x1y2z3", "corvan0.mdb-journal",
                                            "corvan2.mdb-wal"),
@@ -708,5 +718,173 @@ TEST_F(RestoreTest, SecondProgramIsRefusedWhileARestoreRuns) {
     form->PDJButton4->click();
     EXPECT_EQ(lofts(), archived);
 }
+
+// Another Corvane has loft 0 open, idle at a window: the restore is refused naming the loft and
+// what to do before the archive is even read, and every loft stays as it was. Once that program has
+// let go, the restore goes through, though this program has a loft open itself.
+TEST_F(RestoreTest, LoftOpenInAnotherCorvaneIsNotReplacedUnderIt) {
+    OtherProgram other([](const OtherProgram::Pause&) {
+        static Connection database1; // open until the program ends
+        database1.Open(loft(0));
+        Query q(database1);
+        q.setSQL("select NAME from params");
+        q.Open();
+        q.Close();
+        return 'y';
+    });
+    ASSERT_EQ(other.report(), 'y');
+    main->database1.Open(loft(2));
+    const auto before = installFiles(*this);
+    const auto testCopies = copiesIn("c:\\halvik\\corvane\\testbup\\");
+    const QString refusal = "Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is open in another Corvane "
+                            "window. Choose Change Lofts or Exit there, then restore again.";
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage(refusal);
+    form->PDJButton4->click();
+    EXPECT_EQ(dialogs->messages().last(), refusal);
+    EXPECT_EQ(installFiles(*this), before);
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\testbup\\"), testCopies);
+    EXPECT_FALSE(main->RestoreDone);
+    EXPECT_EQ(main->database1.fileName(), loft(2));
+    expectIdle(*form);
+
+    ASSERT_TRUE(other.end());
+    Connection own; // this program's own marks never refuse its restore
+    own.Open(loft(1));
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), archived);
+    EXPECT_TRUE(main->RestoreDone);
+}
+
+// CORVANES prints an entry sheet from loft 0 while the flyer restores in Corvane: refused while it
+// prints, with words for that; the sheet prints whole, and then the restore goes through.
+TEST_F(BackupWindowTest, LoftCorvanesPrintsFromIsNotReplacedUnderIt) {
+    QFile::remove(hostLoft(0));
+    EntrySheetLoft::create(hostLoft(0));
+    int race = 0;
+    {
+        Connection c;
+        c.Open(loft(0));
+        race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", "100", "C", "BLUE BAR");
+    }
+    backupToC();
+    const auto archived = lofts();
+    exec(0, "update params set NAME = 'Changed'");
+    const auto before = installFiles(*this);
+
+    OtherProgram corvanes([race](const OtherProgram::Pause& pause) {
+        Dialogs::install(std::make_shared<LoggingDialogs>("/dev/null")); // the preview, answered
+        ReportOutput::setPrintHook([&pause](const ReportDocument&) { pause('p'); });
+        ESheet::Tmainform sheet(QStringList{"", QString::number(race), "0", "0"});
+        sheet.FormActivate();
+        return sheet.ExitCode() == 0 ? 'y' : 'x';
+    });
+    ASSERT_EQ(corvanes.report(), 'p');
+    const QString refusal = "Restore refused: the loft c:\\halvik\\corvane\\corvan0.mdb is open in CORVANES, which "
+                            "is printing an entry sheet from it. Restore again once it has finished printing.";
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage(refusal);
+    form->PDJButton4->click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(installFiles(*this), before);
+    EXPECT_FALSE(main->RestoreDone);
+
+    EXPECT_TRUE(corvanes.end()); // printed and ended well
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    form->PDJButton4->click();
+    EXPECT_EQ(lofts(), archived);
+}
+
+// A backup file made by hand: the header, then one entry per stored name and bytes, kept as they are.
+QByteArray handMadeArchive(const std::vector<std::pair<QString, QByteArray>>& entries) {
+    const auto le32 = [](std::int32_t v) {
+        const std::int32_t le = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char*>(&le), 4);
+    };
+    std::int32_t total = 0;
+    for (const auto& e : entries)
+        total += std::int32_t(e.second.size());
+    QByteArray a = le32(1) + "T" + le32(total) + le32(std::int32_t(entries.size()));
+    for (const auto& [name, data] : entries) {
+        const QByteArray ansi = BackupNames::toAnsi(name);
+        a += le32(std::int32_t(ansi.size())) + ansi + le32(0x32673A00) + QByteArray("EC2\0", 4);
+        for (qsizetype at = 0; at < data.size(); at += 16384) {
+            const QByteArray part = data.mid(at, 16384);
+            a += le32(-std::int32_t(part.size())) + part;
+        }
+        a += le32(0);
+    }
+    return a + le32(0);
+}
+
+// The four archived lofts and one entry more, which names a file twice or cannot be restored: the
+// restore is refused with words that name the entry, and the lofts stay as they were.
+struct OddEntry {
+    const char* name;
+    QString stored;         // the extra entry's name; it holds loft 1's bytes
+    QString componentError; // the archive component's error box; empty when it reads the archive whole
+    QString message;        // the window's own words then
+};
+void PrintTo(const OddEntry& e, std::ostream* os) {
+    *os << e.name;
+}
+
+std::vector<OddEntry> oddEntries() {
+    const QString folder = "c:\\halvik\\corvane\\";
+    const auto cannot = [](const QString& shown) {
+        return "Cannot read file. The backup holds a file named \"" + shown + "\" that cannot be restored.";
+    };
+    const auto reserved = [](const QString& name) {
+        return "Restore refused: the backup holds a file named " + name +
+               ", a name kept for the restore's own files. Nothing has been restored; try a different backup.";
+    };
+    const QString longName = folder + QString(296, 'n') + ".mdb";
+    return {
+        {"same_loft_twice", folder + "corvan0.mdb",
+         "Cannot read archive. The backup is damaged: it holds the file \"c:\\halvik\\corvane\\corvan0.mdb\" twice.",
+         RestoreFailed},
+        {"loft_twice_in_other_case", "C:\\HALVIK\\CORVANE\\CORVAN0.MDB",
+         "Cannot read archive. The backup is damaged: it holds \"c:\\halvik\\corvane\\corvan0.mdb\" and "
+         "\"C:\\HALVIK\\CORVANE\\CORVAN0.MDB\", which are one file.",
+         RestoreFailed},
+        {"slash_after_the_drive", "c:/restore.jnl", cannot("c:/restore.jnl"), RestoreFailed},
+        {"dot_slash", "./restore.jnl", cannot("./restore.jnl"), RestoreFailed},
+        {"climbing", "x/../restore.jnl", cannot("x/../restore.jnl"), RestoreFailed},
+        {"control_character", folder + "bird\x01.mdb", cannot(folder + "bird\u2401.mdb"), RestoreFailed},
+        {"300_characters", longName, cannot(longName.left(60) + "\u2026" + longName.right(19)), RestoreFailed},
+        {"journal_with_a_trailing_dot", folder + "restore.jnl.", {}, reserved("restore.jnl.")},
+        {"safety_copy_with_a_trailing_blank", folder + "corvan.mdw ", {}, reserved("corvan.mdw ")},
+    };
+}
+
+class OddEntryRestoreTest : public RestoreTest, public ::testing::WithParamInterface<OddEntry> {};
+
+TEST_P(OddEntryRestoreTest, IsRefusedNamingItAndLeavesTheLofts) {
+    const OddEntry& e = GetParam();
+    std::vector<std::pair<QString, QByteArray>> entries;
+    for (int n = 0; n < 4; ++n)
+        entries.emplace_back(QStringLiteral("c:\\halvik\\corvane\\corvan%1.mdb").arg(n), archived[n]);
+    entries.emplace_back(e.stored, archived[1]);
+    write(host("c:\\backup.bck"), handMadeArchive(entries));
+    const auto before = installFiles(*this);
+    const qsizetype seen = dialogs->messages().size() + 1; // and the question
+
+    dialogs->expectMessage(AreYouSure, mrYes);
+    if (!e.componentError.isEmpty())
+        dialogs->expectMessage(e.componentError, MsgType::Error, mbOK, mrOk);
+    dialogs->expectPlainMessage(e.message);
+    form->PDJButton4->click();
+    dialogs->verifyAllUsed();
+    const QStringList shown = dialogs->messages().mid(seen);
+    const QStringList expected =
+        e.componentError.isEmpty() ? QStringList{e.message} : QStringList{e.componentError, e.message};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(installFiles(*this), before);
+    EXPECT_FALSE(main->RestoreDone);
+    expectIdle(*form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, OddEntryRestoreTest, ::testing::ValuesIn(oddEntries()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

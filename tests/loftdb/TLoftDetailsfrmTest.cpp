@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -189,6 +193,37 @@ TEST_F(TLoftDetailsfrmTest, TooLongATextIsRefusedWithAWarning) {
     form->ShowModal();
     EXPECT_EQ(value("select phone from params"), "01234567890123");
     EXPECT_EQ(value("select NAME from params"), "New Name");
+}
+
+// The loft is replaced by hand while the window shows it (another loft's file moved over it):
+// Continue says so in plain words and writes nothing, neither into the file now at the loft's
+// name nor into the one the window had open.
+TEST_F(TLoftDetailsfrmTest, LoftReplacedWhileShownSaysSoAndSavesNothing) {
+    const QString loft = root.host(Paths::loftFile("0"));
+    const QString other = root.host(root.templateLoft("C:\\Halvik\\Corvane\\other.mdb"));
+    const QString kept = root.host("c/old-loft.mdb"); // the file the window opened, by a second name
+    ASSERT_EQ(::link(QFile::encodeName(loft).constData(), QFile::encodeName(kept).constData()), 0);
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray otherBytes = bytes(other);
+    QByteArray oldBytes;
+    dialogs->expectForm<TLoftDetailsfrm>(
+        [&](TLoftDetailsfrm& f) {
+            f.Name->setText("Edited");
+            oldBytes = bytes(kept);
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(loft).constData()), 0);
+            dialogs->expectMessage(Connection::replacedMessage(), MsgType::Error, mbOK, mrOk);
+            QTest::mouseClick(f.PDJButton1, Qt::LeftButton);
+            EXPECT_EQ(f.ModalResult(), mrNone);
+        },
+        mrCancel);
+    form->ShowModal();
+    EXPECT_EQ(bytes(loft), otherBytes);
+    EXPECT_EQ(bytes(kept), oldBytes);
+    const QStringList left = QDir(QFileInfo(loft).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.filter("journal").isEmpty()) << qPrintable(left.join(' '));
 }
 
 TEST_F(TLoftDetailsfrmTest, ContinueIsTheOnlyWayOut) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(Connection, MissingLoftFailsAndCreatesNothing) {
     TempRoot root;
@@ -172,3 +173,76 @@ TEST(AppendRowidText, PutsTheRowidLastSoColumnNumbersStay) {
     EXPECT_EQ(SqlText::appendRowidToSelect(QStringLiteral("select a, b from t order by 2")),
               QStringLiteral("select a, b , rowid AS \"__rowid__\" from t order by 2"));
 }
+
+// The loft file is replaced under an open connection (by a restore that does not know of it, or by
+// hand): the next write says so in the flyer's words and writes nothing, neither into the new file
+// nor into the old one, wherever it went.
+namespace {
+
+QByteArray bytesOf(const QString& hostPath) {
+    QFile f(hostPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+struct Replacement {
+    const char* name;
+    bool removedOnly; // nothing takes the old file's place
+    void (*replace)(const QString& loft, const QString& other);
+};
+void PrintTo(const Replacement& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class ReplacedLoft : public TemplateLoftTest, public ::testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedLoft, WriteSaysSoAndWritesNothing) {
+    const Replacement& r = GetParam();
+    const QString loft = root.host(db.fileName());
+    const QString other = root.host(root.templateLoft("C:\\Halvik\\Corvane\\other.mdb"));
+    {
+        Connection c;
+        c.Open(other);
+        c.ExecSQL("update params set NAME = 'The other loft'");
+    }
+    Query shown(db); // what the window shows before the loft is replaced
+    shown.setSQL("select NAME from params");
+    shown.Open();
+    shown.Close();
+    const QString kept = root.host("c/old-loft.mdb"); // the old file, wherever its name goes
+    ASSERT_EQ(::link(QFile::encodeName(loft), QFile::encodeName(kept)), 0);
+    const QByteArray oldBytes = bytesOf(kept);
+    r.replace(loft, other);
+    const QByteArray newBytes = bytesOf(loft);
+
+    for (const char* write : {"update params set NAME = 'Edited'", "insert into COLOR (COLOR) values ('NEW')"}) {
+        SCOPED_TRACE(write);
+        try {
+            db.ExecSQL(write);
+            FAIL() << "the write went through";
+        } catch (const CorvaneError& e) {
+            EXPECT_EQ(e.message(), Connection::replacedMessage());
+        }
+    }
+    EXPECT_EQ(bytesOf(kept), oldBytes);
+    EXPECT_EQ(bytesOf(loft), r.removedOnly ? QByteArray("<missing>") : newBytes);
+    for (const QString& f : QDir(QFileInfo(loft).absolutePath()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(f.endsWith("-journal")) << qPrintable(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReplacedLoft,
+    ::testing::Values(
+        Replacement{"renamed_over", false,
+                    [](const QString& loft, const QString& other) { ASSERT_EQ(::rename(qPrintable(other), qPrintable(loft)), 0); }},
+        Replacement{"removed_then_copied", false,
+                    [](const QString& loft, const QString& other) {
+                        ASSERT_TRUE(QFile::remove(loft));
+                        ASSERT_TRUE(QFile::copy(other, loft));
+                    }},
+        Replacement{"moved_away", true,
+                    [](const QString& loft, const QString&) {
+                        ASSERT_TRUE(QFile::rename(loft, loft + ".aside"));
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
