@@ -1,6 +1,6 @@
 #pragma once
+#include "OtherProgram.h"
 #include <QString>
-#include <sys/types.h>
 
 // Another program saving to a loft, as CORVANES does: a child process opens the loft, begins a
 // save and writes enough that its changes reach the loft file itself (the journal beside it holds
@@ -10,23 +10,21 @@ class LoftWriter {
 public:
     // Returns once the child is half-way through its save; started() says whether it got there.
     explicit LoftWriter(const QString& loftPath);
-    ~LoftWriter(); // kills a child still running
+    ~LoftWriter() { kill(); } // a child still running is killed half-way
     LoftWriter(const LoftWriter&) = delete;
     LoftWriter& operator=(const LoftWriter&) = delete;
 
-    bool started() const { return m_started; }
+    bool started() const { return m_child.report() == 'y'; }
     // Ends the child at once, half-way through its save.
-    void kill();
+    void kill() { m_child.kill(); }
     // Lets the child commit its save; true when the save succeeded.
-    bool finish();
+    bool finish() { return m_child.end(); }
 
     // The name the save gives the loft (params.NAME).
     static QString savedName() { return QStringLiteral("Half-way save"); }
 
 private:
-    pid_t m_child = -1;
-    int m_go = -1;
-    bool m_started = false;
+    OtherProgram m_child;
 };
 
 // The NAME in a loft's params when the database engine finds the loft whole, else "damaged: " and

@@ -1,5 +1,6 @@
 #include "OtherProgram.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <sys/wait.h>
@@ -51,4 +52,13 @@ bool OtherProgram::end() {
     ::waitpid(m_child, &status, 0);
     m_child = -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void OtherProgram::kill() {
+    if (m_child <= 0)
+        return;
+    ::kill(m_child, SIGKILL);
+    ::waitpid(m_child, nullptr, 0);
+    m_child = -1;
+    ::close(m_go);
 }

@@ -20,6 +20,8 @@ public:
     char report() const { return m_report; }
     // Lets the child go on and waits until it has exited; true when its job finished well.
     bool end();
+    // Ends the child at once where it stands, as a kill or a power cut does.
+    void kill();
 
 private:
     pid_t m_child = -1;
