@@ -225,10 +225,13 @@ void Tmainform::autosizeall() {
     ScaleBy(this, ScalePercent(cx, cy), 100);
     // The window system keeps a window within the screen, its frame included, as the one the
     // layout was made for did; the rows below are placed from the width the window really has.
+    // Within the work area: a task bar covers none of it.
     const QMargins frame = Dialogs::instance().windowFrame();
+    const QRect area = Dialogs::instance().workArea();
     const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
-    resize(qMin(width(), cx - frameWidth), qMin(height(), cy - frameHeight));
-    move(CentreOffset(cx, width() + frameWidth), CentreOffset(cy, height() + frameHeight));
+    resize(qMin(width(), area.width() - frameWidth), qMin(height(), area.height() - frameHeight));
+    move(area.x() + CentreOffset(area.width(), width() + frameWidth),
+         area.y() + CentreOffset(area.height(), height() + frameHeight));
 
     for (TBorder* p : {Panel2, Panel3, Panel4, Panel5})
         p->move(MainLayout::centredLeft(width(), p->width()), p->y());

@@ -173,7 +173,24 @@ void ScaleBy(QWidget* window, int num, int den) {
 
 void ScaleAndCentre(QWidget* window) {
     const QSize screen = Dialogs::instance().screenSize();
-    ScaleBy(window, ScalePercent(screen.width(), screen.height()), 100);
-    const QSize outer = outerSize(window);
-    window->move(ScreenCentreLeft(outer.width()), ScreenCentreTop(outer.height()));
+    const QRect area = Dialogs::instance().workArea();
+    int percent = ScalePercent(screen.width(), screen.height());
+    // A window made for the screen fits the room the task bars leave: scaled down as far as it
+    // must, so that no task bar covers its buttons. One larger than the screen keeps its scale.
+    const QSize design = window->size();
+    const QSize frame = outerSize(window) - design;
+    const QSize outer = design * percent / 100 + frame;
+    if (outer.width() <= screen.width() && outer.height() <= screen.height() && design.width() > 0 &&
+        design.height() > 0 && (outer.width() > area.width() || outer.height() > area.height())) {
+        const double fit = std::min(100.0 * (area.width() - frame.width()) / design.width(),
+                                    100.0 * (area.height() - frame.height()) / design.height());
+        percent = std::min(percent, std::max(1, int(fit)));
+    }
+    ScaleBy(window, percent, 100);
+    const QSize scaled = outerSize(window);
+    if (scaled.width() <= area.width() && scaled.height() <= area.height())
+        window->move(area.x() + CentreOffset(area.width(), scaled.width()),
+                     area.y() + CentreOffset(area.height(), scaled.height()));
+    else
+        window->move(ScreenCentreLeft(scaled.width()), ScreenCentreTop(scaled.height()));
 }

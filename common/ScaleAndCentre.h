@@ -23,5 +23,7 @@ int ScreenCentreTop(int height);
 void ScaleBy(QWidget* window, int num, int den);
 
 // The creation handler: ScaleBy(window, ScalePercent(screen), 100), then centre the window with
-// its frame (title bar and borders, Dialogs::windowFrame() while it is not on the screen yet).
+// its frame (title bar and borders, Dialogs::windowFrame() while it is not on the screen yet) in
+// the work area (Dialogs::workArea()). A window that fits the screen but not the work area is
+// scaled down until it fits there; one larger than the screen is centred on the screen.
 void ScaleAndCentre(QWidget* window);

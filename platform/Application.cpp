@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "NativeWindow.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
@@ -62,28 +63,33 @@ void Application::Terminate() {
 void Application::Minimize() {
     m_minimized.clear();
     m_offScreen.clear();
-    // A window not yet on the screen takes the state when it is shown.
-    if (TForm* main = MainForm()) {
-        m_minimized.emplace_back(main);
-        main->setWindowState(main->windowState() | Qt::WindowMinimized);
-    }
+    std::vector<QWidget*> windows;
+    if (TForm* main = MainForm())
+        windows.push_back(main);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != MainForm()) {
-            m_minimized.emplace_back(w);
-            w->setWindowState(w->windowState() | Qt::WindowMinimized);
-        }
-}
-
-void Application::leftScreen(const QWindow* window) {
-    for (const QPointer<QWidget>& w : m_minimized)
-        if (w && w->windowHandle() == window &&
-            std::find(m_offScreen.begin(), m_offScreen.end(), w) == m_offScreen.end())
+        if (w->isVisible() && w != MainForm())
+            windows.push_back(w);
+    for (QWidget* w : windows) {
+        m_minimized.emplace_back(w);
+        // One the window manager has taken away already (it minimised the program) has left the screen.
+        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
             m_offScreen.emplace_back(w);
+        // The request goes to the window manager whatever Qt believes of the window (a window manager
+        // may have refused an earlier one). A window not yet on the screen takes the state when shown.
+        if (!w->isVisible() || !NativeWindow::minimise(w))
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
 }
 
-void Application::shownAgain(const QWidget* window) {
-    if (std::find(m_offScreen.begin(), m_offScreen.end(), window) != m_offScreen.end())
+void Application::exposed(const QWindow* window, bool onScreen) {
+    const auto of = [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; };
+    if (!onScreen) {
+        const auto it = std::find_if(m_minimized.begin(), m_minimized.end(), of);
+        if (it != m_minimized.end() && std::find_if(m_offScreen.begin(), m_offScreen.end(), of) == m_offScreen.end())
+            m_offScreen.push_back(*it);
+    } else if (std::any_of(m_offScreen.begin(), m_offScreen.end(), of)) {
         Restore();
+    }
 }
 
 void Application::Restore() {
@@ -93,9 +99,14 @@ void Application::Restore() {
     // Each window restored here reports its own restore: the list is emptied first.
     const std::vector<QPointer<QWidget>> windows = std::exchange(m_minimized, {});
     for (const QPointer<QWidget>& w : windows) {
-        if (w && w->isVisible() && (w->windowState() & Qt::WindowMinimized))
+        if (!w || !w->isVisible())
+            continue;
+        // Every one is asked back, also one the window manager left minimised while Qt believes it
+        // restored.
+        if (!NativeWindow::restore(w) && (w->windowState() & Qt::WindowMinimized))
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     }
+    // A modal window not yet back on the screen takes the activation when it is.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->raise();
         modal->activateWindow();
@@ -110,9 +121,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Expose && watched->isWindowType() &&
-            !static_cast<QWindow*>(watched)->isExposed())
-            app().leftScreen(static_cast<QWindow*>(watched));
+        if (e->type() == QEvent::Expose && watched->isWindowType()) {
+            const auto* window = static_cast<QWindow*>(watched);
+            app().exposed(window, window->isExposed());
+        }
         if (e->type() != QEvent::WindowStateChange || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
@@ -120,9 +132,11 @@ protected:
             return false;
         const bool was = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
         const bool is = w->windowState() & Qt::WindowMinimized;
-        if (!was && is && w->isVisible() && w == QApplication::activeModalWidget() && !app().minimized(w))
+        // While a modal window is open, any window of the program minimised takes the others along:
+        // what stays on the screen takes no input, and what went may have been the modal one.
+        if (!was && is && w->isVisible() && QApplication::activeModalWidget() && !app().minimized(w))
             app().Minimize();
-        else if (was && !is)
+        else if (was && !is && w->isVisible())
             app().Restore();
         return false;
     }

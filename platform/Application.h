@@ -74,26 +74,27 @@ public:
     bool Terminated() const { return m_terminated; }
 
     // Minimizes the program, as when a document has been handed to another program: the main
-    // window and every other window on the screen.
+    // window and every other window on the screen. Each is asked of the window manager whatever
+    // Qt believes of the window's state.
     void Minimize();
     // Brings back every window Minimize put away, the modal one on top and active: a window of the
     // program restored alone would leave the others hidden behind an owner that takes no input.
-    // Runs when any window of the program is restored.
+    // Runs when any window of the program is restored; it ends the minimise, so a window opened
+    // afterwards comes up as usual.
     void Restore();
     // Whether w is one of the windows Minimize put away and Restore has not brought back.
     bool minimized(const QWidget* w) const;
-    // A window Minimize put away has left the screen (the window system no longer shows it).
-    void leftScreen(const QWindow* window);
-    // A window is on the screen again without the window manager's telling its state changed (not
-    // every one does): the program comes back, when the window had left the screen. Until it has,
-    // the window is still on its way out: Qt shows a window once more that is repainted between
-    // its minimising and the window manager's taking it away.
-    void shownAgain(const QWidget* window);
+    // A window has left the screen (exposed false: the window system no longer shows it) or come
+    // back. One Minimize put away that comes back restores the program, also where Qt never saw
+    // its state change (a window manager may restore it before Qt has read that it went). Until
+    // it has left, a window is still on its way out: Qt shows a window once more that is
+    // repainted between its minimising and the window manager's taking it away.
+    void exposed(const QWindow* window, bool onScreen);
 
-    // From here on, a modal window minimised by the flyer (by the window manager, which may offer
-    // it all the same) minimises the program, and any window of the program restored brings them
-    // all back (Restore): the program never sits behind a modal window that is not on the screen.
-    // The windows and the modal runs call it; it watches once.
+    // From here on, a window of the program minimised while a modal window is open (by the flyer,
+    // through the window manager) minimises the program, and any window of the program restored
+    // brings them all back (Restore): the program never sits behind a modal window that is not on
+    // the screen. The windows and the modal runs call it; it watches once.
     void watchWindows();
 
     // Frees every window, last created first, and forgets a Terminate (end of Run, and tests).

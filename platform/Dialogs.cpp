@@ -25,6 +25,10 @@ std::shared_ptr<Dialogs> Dialogs::install(std::shared_ptr<Dialogs> d) {
     return previous;
 }
 
+QRect Dialogs::workArea() {
+    return QRect(QPoint(0, 0), screenSize());
+}
+
 QMargins Dialogs::windowFrame() {
     return QMargins(4, 30, 4, 4);
 }

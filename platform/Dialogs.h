@@ -1,6 +1,7 @@
 #pragma once
 #include "TColor.h"
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,9 @@ public:
     virtual bool preview(const ReportDocument& doc);
     // Screen size in pixels, as the system reports it (the primary screen).
     virtual QSize screenSize() = 0;
+    // The part of the screen left to windows: without the task bars and panels the desktop keeps
+    // there (the work area). By default the whole screen.
+    virtual QRect workArea();
     // The title bar and borders the window manager puts around a window that has them, as far as
     // they are known before the window is on the screen (windows are placed before they are
     // shown). By default a common window manager's: a title bar of 30 pixels, borders of 4.

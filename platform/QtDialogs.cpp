@@ -443,6 +443,8 @@ bool QtDialogs::printerSetup(const QString& key) {
     printer.setCollateCopies(kept.collate);
     QPrintDialog dlg(&printer, owner());
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
+    // Modal as every other box: neither minimised nor maximised.
+    TitleBar::offerMinMax(&dlg, false);
     // One range of pages is what a job keeps; the colours of a PDF file are the form's.
     for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
         if (auto* w = dlg.findChild<QWidget*>(name))
@@ -499,6 +501,12 @@ QSize QtDialogs::screenSize() {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         return s->size();
     return QSize(640, 480);
+}
+
+QRect QtDialogs::workArea() {
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        return s->availableGeometry();
+    return Dialogs::workArea();
 }
 
 QMargins QtDialogs::windowFrame() {

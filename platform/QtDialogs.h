@@ -29,6 +29,8 @@ public:
     bool chooseColor(TColor& color) override;
     bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override;
+    // The primary screen's available geometry (_NET_WORKAREA under X).
+    QRect workArea() override;
     // The frame of a window on the screen when one has it, else the default.
     QMargins windowFrame() override;
 };

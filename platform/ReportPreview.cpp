@@ -81,13 +81,14 @@ void ReportPreview::buildUi() {
     layout->addLayout(bar);
     layout->addWidget(m_scroll, 1);
 
-    // Within the screen with the window manager's frame, centred on it.
-    const QSize screen = Dialogs::instance().screenSize();
+    // Within the work area with the window manager's frame, centred on it.
+    const QRect area = Dialogs::instance().workArea();
     const QMargins frame = Dialogs::instance().windowFrame();
-    const QSize room = screen.shrunkBy(frame);
-    const QSize size = QSize(900, 1000).boundedTo(screen * 9 / 10).boundedTo(room);
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize size = QSize(900, 1000).boundedTo(area.size() * 9 / 10).boundedTo(room);
     resize(size);
-    move((screen.width() - size.grownBy(frame).width()) / 2, (screen.height() - size.grownBy(frame).height()) / 2);
+    move(area.x() + (area.width() - size.grownBy(frame).width()) / 2,
+         area.y() + (area.height() - size.grownBy(frame).height()) / 2);
 }
 
 void ReportPreview::connectSignals() {

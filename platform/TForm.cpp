@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "FieldFit.h"
 #include "Guarded.h"
+#include "NativeWindow.h"
 #include "OneLineFields.h"
 #include "QueryModel.h"
 #include "TitleBar.h"
@@ -160,6 +161,10 @@ void TForm::setVisible(bool visible) {
         TitleBar::offerMinMax(this, !m_noBorderIcons && !m_inModal);
     }
     QDialog::setVisible(visible);
+    // Closed while the program was minimised: shown again, it must come up normally, not minimised
+    // (which would take the program away again).
+    if (!visible && (windowState() & Qt::WindowMinimized))
+        NativeWindow::notMinimised(this);
     // QDialog makes the first button the default when none is declared; only a declared one
     // may look like it answers Enter. (A button with the focus still shows as the default while
     // it has it, and Enter presses it, as on the flyer's old desktop.)
@@ -181,7 +186,8 @@ void TForm::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
-    if (m_noBorderIcons && (windowState() & Qt::WindowMinimized))
+    // Shown modally, it goes and comes back with the program (Application::watchWindows).
+    if (m_noBorderIcons && !m_inModal && (windowState() & Qt::WindowMinimized) && !app().minimized(this))
         setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
@@ -198,8 +204,6 @@ void TForm::showEvent(QShowEvent* e) {
     }
     if (!e->spontaneous())
         guarded([this] { FormShow(); });
-    else // back on the screen after the program minimised itself
-        app().shownAgain(this);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

@@ -6,10 +6,12 @@ class QWidget;
 // is mapped, so it is set while the window is hidden (before it is shown).
 namespace TitleBar {
 
-// Whether the window offers minimise and maximise. Qt's dialogs already tell the window manager
-// through the Motif hints that they have neither; openbox goes by the window's type alone, so a
-// window that must not be minimised or maximised is also typed as one openbox never minimises or
-// maximises (a toolbar: framed and titled like a dialog, and still a dialog to Qt).
+// Whether the window offers minimise and maximise. A window that does not keeps the type its flags
+// give (a dialog: every window manager frames it with a title bar) and tells the window manager
+// through the Motif hints that it may be moved, and closed where its flags have a close box, and
+// nothing else (metacity, icewm and xfwm4 then offer neither minimise nor maximise; openbox drops
+// maximise and still offers minimise: the program then minimises and comes back whole, see
+// Application::watchWindows).
 void offerMinMax(QWidget* window, bool offer);
 
 } // namespace TitleBar

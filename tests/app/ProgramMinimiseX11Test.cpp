@@ -1,14 +1,8 @@
 #include "Application.h"
-#include "Connection.h"
-#include "Paths.h"
 #include "Query.h"
-#include "Startup.h"
-#include "TAboutBox.h"
 #include "TEditPigeon.h"
-#include "TSelectBirdsCat.h"
-#include "TSelectLoft.h"
-#include "TempRoot.h"
 #include "UiSession.h"
+#include "X11Program.h"
 #include "XSession.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,35 +15,7 @@
 
 namespace {
 
-// The program as the flyer has it on the X server: its windows made, the main window shown, real
-// modal runs and boxes; the shell records (and takes every document handed to it). steps runs
-// inside the modal run of window, which it ends.
-void inModalRun(const char* window,
-                const std::function<void(TForm& main, TForm& modal, UiSession& ui)>& steps) {
-    UiSession ui;
-    TForm::setModalHook({});
-    Dialogs::install(nullptr);
-    TempRoot root;
-    for (int n = 0; n < 4; ++n)
-        root.upgradedLoft(Paths::loftFile(QString::number(n)));
-    {
-        Connection c;
-        c.Open(root.host(Paths::loftFile(QStringLiteral("0"))));
-        c.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, status) "
-                  "values ('NSW', '2024', '123', 'BB', 'C', '1')");
-    }
-    Startup::createWindows();
-    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
-    TForm* main = app().MainForm();
-    main->show();
-    ASSERT_TRUE(
-        XSession::pollUntil([&] { return main->windowHandle() && main->windowHandle()->isExposed(); }));
-    TForm* modal = app().form(QString::fromLatin1(window));
-    XSession::duringModalRun(*modal, [&] { steps(*main, *modal, ui); });
-    app().clear();
-}
-
-// Generate Catalogue offers neither minimise nor maximise; minimised all the same (by another
+// Generate Catalogue offers no maximise; minimised all the same (openbox offers it, as may another
 // window manager's key), the program goes with it, and activating the main window as a task bar
 // does brings the catalogue back on top and active.
 TEST(ProgramMinimiseOnX11Child, DISABLED_Catalogue) {
@@ -58,7 +24,7 @@ TEST(ProgramMinimiseOnX11Child, DISABLED_Catalogue) {
     inModalRun("SelectBirdsCat", [](TForm& main, TForm& catalogue, UiSession&) {
         const QString actions = XSession::allowedActions(&catalogue);
         for (const char* action :
-             {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
         XSession::tool(QStringLiteral("xdotool"), {"windowminimize", QString::number(catalogue.winId())});
         catalogue.setWindowState(catalogue.windowState() | Qt::WindowMinimized);

@@ -137,6 +137,34 @@ TEST_F(ScaleAndCentreWindow, AtScaleHundredOnlyCentres) {
     EXPECT_EQ(w->pos(), QPoint(70, 90));
 }
 
+// A task bar takes room from the screen: a window is centred in the room left (the work area), and one
+// made for the whole screen is scaled down until it fits there, frame and all, so that no task bar
+// covers its buttons.
+TEST_F(ScaleAndCentreWindow, FitsTheWorkArea) {
+    const struct {
+        const char* what;
+        QSize design;
+        QRect area;
+        QRect placed; // the window without its frame
+    } cases[] = {
+        {"fits as it is", {500, 300}, {0, 0, 640, 454}, {70, 90, 500, 300}},
+        {"task bar at the top", {500, 300}, {0, 26, 640, 454}, {70, 116, 500, 300}},
+        {"made for 640 x 480", {632, 446}, {0, 0, 640, 454}, {23, 30, 594, 419}},
+        {"no task bar", {632, 446}, {0, 0, 640, 480}, {4, 30, 632, 446}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->setScreen(640, 480);
+        dialogs->setWorkArea(c.area);
+        dialogs->setWindowFrame(QMargins(4, 30, 4, 4));
+        TForm w;
+        w.resize(c.design);
+        ScaleAndCentre(&w);
+        EXPECT_EQ(QRect(w.pos() + QPoint(4, 30), w.size()), c.placed);
+        EXPECT_TRUE(c.area.contains(QRect(w.pos(), w.size().grownBy(QMargins(4, 30, 4, 4)))));
+    }
+}
+
 class ScaleGrid : public TemplateLoftTest {
 protected:
     void SetUp() override {

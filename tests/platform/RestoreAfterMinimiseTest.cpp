@@ -108,9 +108,9 @@ void overMainWindow(const std::function<void(TForm& main, TForm& modal)>& steps)
     app().clear();
 }
 
-// A modal window and a message box offer neither minimise nor maximise. Minimised all the same (as
-// another window manager's key may do), the modal window takes the program with it, and the
-// flyer's activating the main window brings it back on top and active.
+// A modal window and a message box offer no maximise (openbox, which these run under, still offers
+// minimise). Minimised all the same, the modal window takes the program with it, and the flyer's
+// activating the main window brings it back on top and active.
 TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "runs on an X server only";
@@ -122,7 +122,7 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
             const QString actions = XSession::allowedActions(w);
             EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
             for (const char* action :
-                 {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+                 {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
                 EXPECT_FALSE(actions.contains(QLatin1String(action)))
                     << w->windowTitle().toStdString() << ": " << actions.toStdString();
         }

@@ -96,6 +96,8 @@ public:
 
     // The screen size windows scale for; 640 x 480 (scale 100) until set.
     void setScreen(int width, int height) { m_screen = QSize(width, height); }
+    // The room a task bar leaves on that screen; the whole screen until set.
+    void setWorkArea(QRect area) { m_workArea = area; }
     // The window manager's frame windows are placed with; none until set (offscreen windows have
     // none).
     void setWindowFrame(QMargins frame) { m_frame = frame; }
@@ -124,6 +126,7 @@ public:
     bool printerSetup(const QString& key = {}) override;
     bool preview(const ReportDocument& doc) override;
     QSize screenSize() override { return m_screen; }
+    QRect workArea() override { return m_workArea.isNull() ? QRect(QPoint(0, 0), m_screen) : m_workArea; }
     QMargins windowFrame() override { return m_frame; }
     std::optional<QColor> desktopColor() override { return m_desktop; }
 
@@ -157,6 +160,7 @@ private:
     std::deque<Expectation> m_script;
     std::vector<Prompt> m_shown;
     QSize m_screen{640, 480};
+    QRect m_workArea;
     QMargins m_frame;
     std::optional<QColor> m_desktop;
 };

@@ -21,15 +21,41 @@ void stop(QProcess& p) {
     }
 }
 
+struct ManagerCommand {
+    WindowManager manager;
+    const char* name;
+    const char* program;
+    QStringList args;
+};
+
+const ManagerCommand& commandOf(WindowManager manager) {
+    static const ManagerCommand commands[] = {
+        {WindowManager::Openbox, "openbox", "openbox", {QStringLiteral("--sm-disable")}},
+        {WindowManager::Metacity, "metacity", "metacity", {QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")}},
+        {WindowManager::IceWM, "icewm", "icewm", {}},
+        {WindowManager::Xfwm4, "xfwm4", "xfwm4", {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")}},
+    };
+    for (const ManagerCommand& c : commands)
+        if (c.manager == manager)
+            return c;
+    return commands[0];
+}
+
 } // namespace
 
-XSession::XSession(const QString& screen) {
+const char* windowManagerName(WindowManager manager) {
+    return commandOf(manager).name;
+}
+
+XSession::XSession(const QString& screen, WindowManager manager) {
+    const ManagerCommand& wm = commandOf(manager);
+    const QString program = QString::fromLatin1(wm.program);
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         m_whyNot = QStringLiteral("no X server: Xvfb is not installed");
         return;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
-        m_whyNot = QStringLiteral("no window manager: openbox is not installed");
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        m_whyNot = QStringLiteral("no window manager: %1 is not installed").arg(program);
         return;
     }
     // -displayfd 1: the server picks a free display and writes its number to its standard output.
@@ -51,10 +77,21 @@ XSession::XSession(const QString& screen) {
     }
     m_display = QStringLiteral(":%1").arg(number);
 
-    m_wm.setProcessEnvironment(environment());
-    m_wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (manager == WindowManager::Xfwm4 && !startBus()) {
+        m_whyNot = QStringLiteral("no session bus for xfwm4: dbus-daemon did not start");
+        stop(m_server);
+        return;
+    }
+    QProcessEnvironment wmEnvironment = environment();
+    // No accessibility bus: it would outlive the session.
+    wmEnvironment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    if (!m_busAddress.isEmpty())
+        wmEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    m_wm.setProcessEnvironment(wmEnvironment);
+    // What the managers say on their way is of no use to the test.
+    m_wm.setStandardErrorFile(QProcess::nullDevice());
     m_wm.setStandardOutputFile(QProcess::nullDevice());
-    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_wm.start(program, wm.args);
     // The window manager is running once it announces itself on the root window.
     const bool running = pollUntil([this] {
         return m_wm.state() == QProcess::Running &&
@@ -62,10 +99,26 @@ XSession::XSession(const QString& screen) {
                    .contains(QStringLiteral("window id"));
     }, 10000);
     if (!running || !managesWindows()) {
-        m_whyNot = QStringLiteral("the window manager (openbox) did not start on %1").arg(m_display);
+        m_whyNot = QStringLiteral("the window manager (%1) did not start on %2").arg(program, m_display);
         stop(m_wm);
+        stop(m_bus);
         stop(m_server);
     }
+}
+
+// A session bus that ends with the session (the services it starts leave when it goes).
+bool XSession::startBus() {
+    m_bus.setProcessEnvironment(environment());
+    m_bus.setStandardErrorFile(QProcess::nullDevice());
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QByteArray out;
+    const QDeadlineTimer deadline(10000);
+    while (!out.contains('\n') && !deadline.hasExpired() && m_bus.state() != QProcess::NotRunning)
+        if (m_bus.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+            out += m_bus.readAllStandardOutput();
+    m_busAddress = QString::fromLocal8Bit(out).trimmed();
+    return !m_busAddress.isEmpty();
 }
 
 // openbox announces itself before it takes every new window in hand: a window mapped in that moment
@@ -96,6 +149,7 @@ bool XSession::managesWindows() const {
 
 XSession::~XSession() {
     stop(m_wm);
+    stop(m_bus);
     stop(m_server);
 }
 
@@ -162,6 +216,73 @@ QString XSession::allowedActions(const QWidget* window) {
     return actions;
 }
 
+namespace {
+
+QString propertyOf(const QString& window, const char* name) {
+    return XSession::tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QString::fromLatin1(name)});
+}
+
+QString propertyOf(const QWidget* window, const char* name) {
+    return propertyOf(QString::number(window->winId()), name);
+}
+
+// The numbers of a CARDINAL property ("NAME(CARDINAL) = 1, 2, 3").
+QList<int> numbers(const QString& property) {
+    QList<int> values;
+    if (!property.contains(QLatin1Char('=')))
+        return values;
+    for (const QString& n : property.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+        values << n.trimmed().toInt();
+    return values;
+}
+
+// The value that follows a label in xwininfo's answer ("Absolute upper-left X:  12").
+int infoValue(const QString& info, const QString& label) {
+    const qsizetype at = info.indexOf(label);
+    if (at < 0)
+        return 0;
+    return info.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+}
+
+// The text of a UTF8_STRING property, without its quotes.
+QString textOf(const QString& property) {
+    const QString value = property.section(QLatin1Char('='), 1).trimmed();
+    return value.size() >= 2 ? value.mid(1, value.size() - 2) : QString();
+}
+
+} // namespace
+
+QMargins XSession::frameExtents(const QWidget* window) {
+    const QList<int> e = numbers(propertyOf(window, "_NET_FRAME_EXTENTS"));
+    return e.size() == 4 ? QMargins(e[0], e[2], e[1], e[3]) : QMargins();
+}
+
+QString XSession::title(const QWidget* window) {
+    return textOf(propertyOf(window, "_NET_WM_NAME"));
+}
+
+QRect XSession::frameOnScreen(const QWidget* window) {
+    const QString info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    const QRect client(infoValue(info, QStringLiteral("Absolute upper-left X:")),
+                       infoValue(info, QStringLiteral("Absolute upper-left Y:")),
+                       infoValue(info, QStringLiteral("Width:")), infoValue(info, QStringLiteral("Height:")));
+    return client.marginsAdded(frameExtents(window));
+}
+
+QRect XSession::workArea() {
+    const QList<int> a = numbers(
+        tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+    return a.size() >= 4 ? QRect(a[0], a[1], a[2], a[3]) : QRect();
+}
+
+QString XSession::managerName() {
+    const QString check =
+        tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .section(QLatin1Char('#'), 1)
+            .trimmed();
+    return check.isEmpty() ? QString() : textOf(propertyOf(check, "_NET_WM_NAME"));
+}
+
 bool XSession::runTest(const QString& filter, QString& output) const {
     QProcess child;
     child.setProcessEnvironment(environment());
@@ -178,7 +299,15 @@ void XSession::duringModalRun(TForm& modal, const std::function<void()>& steps) 
         if (pollUntil([&] { return QApplication::activeWindow() == &modal; }))
             steps();
         else
-            ADD_FAILURE() << "the modal window never became active";
+            ADD_FAILURE() << "the modal window never became active: " << modal.objectName().toStdString()
+                          << " is " << wmState(&modal).toStdString() << ", "
+                          << tool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(modal.winId()),
+                                                            QStringLiteral("_NET_WM_STATE"), QStringLiteral("WM_HINTS")})
+                                 .simplified()
+                                 .toStdString()
+                          << "; the active window is "
+                          << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                                           : std::string("none"));
         modal.setModalResult(mrCancel);
     });
     modal.ShowModal();

@@ -1,5 +1,7 @@
 #pragma once
+#include <QMargins>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,13 +10,20 @@
 class QWidget;
 class TForm;
 
+// The window managers a test can run its windows under: openbox, metacity (GNOME's classic one),
+// icewm (with its task bar, which takes room from the work area) and xfwm4.
+enum class WindowManager { Openbox, Metacity, IceWM, Xfwm4 };
+const char* windowManagerName(WindowManager manager);
+
 // An X server of the test's own (Xvfb on a free display, which it reports through -displayfd)
-// with openbox on it, for tests that need a real window manager. Several test runs at once each
-// get their own display. When the server or the window manager cannot start, started() is false
-// and whyNot() says why (the test skips with it). Both are stopped when the session ends.
+// with a window manager on it (openbox unless the test names another), for tests that need a real
+// window manager. Several test runs at once each get their own display. When the server or the
+// window manager cannot start, started() is false and whyNot() says why (the test skips with it).
+// Both are stopped when the session ends.
 class XSession {
 public:
-    explicit XSession(const QString& screen = QStringLiteral("1024x768x24"));
+    explicit XSession(const QString& screen = QStringLiteral("1024x768x24"),
+                      WindowManager manager = WindowManager::Openbox);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -44,6 +53,17 @@ public:
     static QString wmState(const QWidget* window);
     // What the window manager allows the window (_NET_WM_ALLOWED_ACTIONS), once it has taken it.
     static QString allowedActions(const QWidget* window);
+    // The frame the window manager puts around the window (_NET_FRAME_EXTENTS: left, top, right,
+    // bottom); null while it puts none.
+    static QMargins frameExtents(const QWidget* window);
+    // The title the window manager shows (_NET_WM_NAME).
+    static QString title(const QWidget* window);
+    // The window with its frame, where the X server has it on the screen.
+    static QRect frameOnScreen(const QWidget* window);
+    // The room the window manager leaves to windows (_NET_WORKAREA of the first desktop).
+    static QRect workArea();
+    // The name the window manager gives itself ("Openbox", "Metacity", "IceWM ...", "Xfwm4").
+    static QString managerName();
 
     // Polls until done() holds, at most timeoutMs; false when it never did. The bound is generous:
     // on a loaded machine a window can take seconds to be mapped and exposed.
@@ -51,9 +71,12 @@ public:
 
 private:
     bool managesWindows() const;
+    bool startBus();
 
     QTemporaryDir m_home;
     QProcess m_server;
+    QProcess m_bus; // xfwm4 reads its settings over a session bus of its own
+    QString m_busAddress;
     QProcess m_wm;
     QString m_display;
     QString m_whyNot;

@@ -1,0 +1,98 @@
+#include "NativeWindow.h"
+#include <QGuiApplication>
+#include <QHash>
+#include <QWidget>
+#include <cstdlib>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr uint32_t IconicState = 3;
+
+xcb_window_t windowOf(const QWidget* w) {
+    return w->windowHandle() ? xcb_window_t(w->internalWinId()) : XCB_WINDOW_NONE;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c) {
+    const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    return it.rem ? it.data->root : XCB_WINDOW_NONE;
+}
+
+} // namespace
+
+xcb_connection_t* NativeWindow::connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+uint32_t NativeWindow::atom(const char* name) {
+    xcb_connection_t* c = connection();
+    if (!c)
+        return XCB_ATOM_NONE;
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(key.size()), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t a = reply->atom;
+    free(reply);
+    known.insert(key, a);
+    return a;
+}
+
+bool NativeWindow::minimise(const QWidget* window) {
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = windowOf(window);
+    const xcb_atom_t changeState = atom("WM_CHANGE_STATE");
+    if (!c || w == XCB_WINDOW_NONE || changeState == XCB_ATOM_NONE)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = changeState;
+    event.data.data32[0] = IconicState;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    return true;
+}
+
+bool NativeWindow::restore(const QWidget* window) {
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = windowOf(window);
+    if (!c || w == XCB_WINDOW_NONE)
+        return false;
+    xcb_map_window(c, w);
+    xcb_flush(c);
+    return true;
+}
+
+bool NativeWindow::notMinimised(const QWidget* hidden) {
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = windowOf(hidden);
+    const xcb_atom_t state = atom("_NET_WM_STATE"), minimised = atom("_NET_WM_STATE_HIDDEN");
+    if (!c || w == XCB_WINDOW_NONE || state == XCB_ATOM_NONE)
+        return false;
+    // The other states stay as they are.
+    std::vector<xcb_atom_t> kept;
+    if (xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
+        if (reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+                if (atoms[i] != minimised)
+                    kept.push_back(atoms[i]);
+        }
+        free(reply);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, uint32_t(kept.size()), kept.data());
+    xcb_flush(c);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+class QWidget;
+struct xcb_connection_t;
+
+// What the window layer asks of an X window manager directly. Qt asks for a change of state only
+// when its own idea of the window's state differs, and that idea goes wrong where a window manager
+// refuses a request or a window is hidden while minimised; these requests go out whatever Qt
+// believes, and Qt learns the outcome from the window manager as for any other change. Each is
+// false (and does nothing) where the program does not run on an X server (headless tests).
+namespace NativeWindow {
+
+// The X server's connection; null on any other platform.
+xcb_connection_t* connection();
+// The atom of name on the X server; 0 without one.
+uint32_t atom(const char* name);
+
+// Asks the window manager to minimise the window (ICCCM's iconify request).
+bool minimise(const QWidget* window);
+// Brings a minimised window back: mapping a window again is the request to restore it.
+bool restore(const QWidget* window);
+// For a window off the screen: says it is not minimised (its _NET_WM_STATE without
+// _NET_WM_STATE_HIDDEN), so that it is shown normally next time, and Qt learns the same.
+bool notMinimised(const QWidget* hidden);
+
+} // namespace NativeWindow

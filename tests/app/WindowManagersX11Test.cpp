@@ -1,0 +1,271 @@
+#include "Application.h"
+#include "Query.h"
+#include "QtDialogs.h"
+#include "TEditPigeon.h"
+#include "UiSession.h"
+#include "X11Program.h"
+#include "XSession.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+// The program's windows under the common window managers: openbox, metacity, icewm and xfwm4.
+// Each child below runs in a program of its own on an X server of its own (XSession::runTest);
+// the tests at the end start them under each manager.
+
+namespace {
+
+bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QString id(const QWidget* w) {
+    return QString::number(w->winId());
+}
+
+QString xdotool(const QStringList& args) {
+    return XSession::tool(QStringLiteral("xdotool"), args);
+}
+
+// openbox offers minimise on every window it frames but a toolbar's (which other managers leave
+// without a frame): there the program minimises and comes back whole instead.
+bool managerOffersMinimiseToDialogs() {
+    return XSession::managerName().startsWith(QLatin1String("Openbox"));
+}
+
+QString stateOf(const QWidget* w) {
+    return w->objectName() + QLatin1Char(' ') + XSession::wmState(w) +
+           ((w->windowState() & Qt::WindowMinimized) ? QStringLiteral(" (minimised)") : QString());
+}
+
+QString active() {
+    const QWidget* a = QApplication::activeWindow();
+    return a ? a->objectName() : QStringLiteral("none");
+}
+
+// A titled window: a frame with a title bar showing its caption, and neither maximise nor (where the
+// manager lets the program say so) minimise.
+void expectTitled(const QWidget* w, const QString& caption) {
+    SCOPED_TRACE(caption.toStdString());
+    const QString actions = XSession::allowedActions(w);
+    QMargins frame;
+    XSession::pollUntil([&] { return !(frame = XSession::frameExtents(w)).isNull(); }, 5000);
+    EXPECT_GT(frame.top(), 0) << "no title bar: " << actions.toStdString();
+    EXPECT_EQ(XSession::title(w), caption);
+    EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
+    if (!managerOffersMinimiseToDialogs())
+        EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))) << actions.toStdString();
+}
+
+// The windows the flyer leaves by their own buttons, and two that are left by Close, each as the
+// program shows it: modally over the main window.
+TEST(WindowManagersChild, DISABLED_TitleBars) {
+    if (!onX11())
+        GTEST_SKIP() << "runs on an X server only";
+    onXServer([](TForm&, UiSession&) {
+        // The loft selection last: it closes the loft while it is shown.
+        for (const char* name : {"EditPigeon", "filter", "Login", "SelectLoft"}) {
+            SCOPED_TRACE(name);
+            TForm* w = app().form(QString::fromLatin1(name));
+            XSession::duringModalRun(*w, [&] { expectTitled(w, w->Caption()); });
+        }
+        // Print Setup, the print system's own dialog.
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = nullptr;
+            XSession::pollUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); });
+            if (dialog) {
+                seen = true;
+                expectTitled(dialog, QStringLiteral("Print Setup"));
+                dialog->close();
+            }
+        });
+        QtDialogs().printerSetup(QStringLiteral("window managers"));
+        EXPECT_TRUE(seen) << "Print Setup never showed";
+    });
+}
+
+// How many times each way of minimising is tried (more when checking by hand: CORVANE_X11_ROUNDS).
+int rounds(int usual) {
+    const int asked = qEnvironmentVariableIntValue("CORVANE_X11_ROUNDS");
+    return asked > 0 ? asked : usual;
+}
+
+// The register with the filter over it, both modal; the program is minimised by each means there is
+// and then one of its windows activated, as a task bar or the flyer's click does: every time, every
+// window comes back, the filter on top and active.
+TEST(WindowManagersChild, DISABLED_TwoModalWindowsNeverLeftMinimised) {
+    if (!onX11())
+        GTEST_SKIP() << "runs on an X server only";
+    onXServer([](TForm& main, UiSession&) {
+        TForm* details = app().form(QStringLiteral("EditPigeon"));
+        TForm* filter = app().form(QStringLiteral("filter"));
+        XSession::duringModalRun(*details, [&] {
+            XSession::duringModalRun(*filter, [&] {
+                struct Means {
+                    const char* what;
+                    std::function<void()> minimise;
+                };
+                std::vector<Means> means{
+                    {"the main window minimised by the window manager", [&] { xdotool({"windowminimize", id(&main)}); }},
+                    {"the program minimising itself", [] { app().Minimize(); }},
+                };
+                if (XSession::allowedActions(filter).contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")))
+                    means.push_back({"the filter minimised by the window manager",
+                                     [&] { xdotool({"windowminimize", id(filter)}); }});
+                const QWidget* const windows[] = {&main, details, filter};
+                const int n = rounds(4);
+                for (int round = 0; round < n; ++round) {
+                    for (const Means& m : means) {
+                        const QWidget* activated = windows[round % 3];
+                        SCOPED_TRACE(QStringLiteral("round %1: %2, then %3 activated")
+                                         .arg(round)
+                                         .arg(QLatin1String(m.what), activated->objectName())
+                                         .toStdString());
+                        m.minimise();
+                        ASSERT_TRUE(XSession::pollUntil([&] { return XSession::wmState(&main) == "Iconic"; }))
+                            << stateOf(&main).toStdString();
+                        xdotool({"windowactivate", id(activated)});
+                        const bool back = XSession::pollUntil([&] {
+                            for (const QWidget* w : windows)
+                                if (XSession::wmState(w) != "Normal" || (w->windowState() & Qt::WindowMinimized))
+                                    return false;
+                            return QApplication::activeWindow() == filter;
+                        });
+                        ASSERT_TRUE(back) << stateOf(&main).toStdString() << ", " << stateOf(details).toStdString()
+                                          << ", " << stateOf(filter).toStdString() << "; active "
+                                          << active().toStdString();
+                    }
+                }
+            });
+        });
+    });
+}
+
+// Answers the generations box once it shows; first asks the window manager to minimise it, which
+// it may refuse.
+void answerGenerationsBox(bool askMinimise) {
+    QTimer::singleShot(0, [askMinimise] {
+        QInputDialog* box = nullptr;
+        XSession::pollUntil([&] { return (box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())); });
+        if (!box)
+            return;
+        if (askMinimise) {
+            XSession::allowedActions(box);
+            xdotool({"windowminimize", "--sync", id(box)});
+            QCoreApplication::processEvents();
+        }
+        box->accept();
+    });
+}
+
+// The descendants tree handed to the word processor: the program minimises, also after a refused
+// minimise of the generations box. Restored by a task bar's activation or by the window manager's
+// own (the main window mapped again), it stays up while the flyer works on: the register opened
+// again and Generate Catalogue do not minimise it.
+TEST(WindowManagersChild, DISABLED_ARestoreEndsTheHandOff) {
+    if (!onX11())
+        GTEST_SKIP() << "runs on an X server only";
+    onXServer([](TForm& main, UiSession& ui) {
+        auto* details = app().form<TEditPigeon>();
+        const struct {
+            const char* how;
+            const char* xdotoolCommand;
+            bool minimiseTheBox;
+        } restores[] = {
+            {"activated", "windowactivate", false},
+            {"mapped", "windowmap", true},
+        };
+        for (const auto& r : restores) {
+            SCOPED_TRACE(r.how);
+            XSession::duringModalRun(*details, [&] {
+                ASSERT_TRUE(details->Query1->Locate("prefix;ringyear;number", {"NSW", "2024", "123"}, false));
+                details->dbGrid1CellClick();
+                details->PageControl1->setCurrentWidget(details->TabSheet5);
+                details->PageControl3->setCurrentWidget(details->TabSheet3);
+                answerGenerationsBox(r.minimiseTheBox);
+                const qsizetype handed = ui.shell->documents.size();
+                details->PDJButton3Click();
+                ASSERT_EQ(ui.shell->documents.size(), handed + 1);
+                ASSERT_TRUE(XSession::pollUntil([&] {
+                    return XSession::wmState(&main) == "Iconic" && XSession::wmState(details) == "Iconic";
+                })) << stateOf(&main).toStdString()
+                    << ", " << stateOf(details).toStdString();
+                xdotool({r.xdotoolCommand, id(&main)});
+                ASSERT_TRUE(XSession::pollUntil([&] {
+                    return XSession::wmState(&main) == "Normal" && XSession::wmState(details) == "Normal" &&
+                           QApplication::activeWindow() == details;
+                })) << stateOf(&main).toStdString()
+                    << ", " << stateOf(details).toStdString() << "; active " << active().toStdString();
+            });
+            for (const char* next : {"EditPigeon", "SelectBirdsCat"}) {
+                SCOPED_TRACE(next);
+                // The window before has gone from the screen, as before the flyer can open the next.
+                ASSERT_TRUE(XSession::pollUntil([&] { return XSession::wmState(details) != "Normal"; }));
+                // Back at the main window, as the main window asks after each window it opens (some
+                // managers hand the focus back by themselves).
+                main.activateWindow();
+                XSession::pollUntil([&] { return QApplication::activeWindow() == &main; }, 5000);
+                TForm* w = app().form(QString::fromLatin1(next));
+                XSession::duringModalRun(*w, [&] {
+                    // What the server has to say about the window's coming has been taken.
+                    xdotool({"sync"});
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(XSession::wmState(&main), "Normal");
+                    EXPECT_EQ(XSession::wmState(w), "Normal");
+                    EXPECT_FALSE(main.windowState() & Qt::WindowMinimized);
+                    EXPECT_FALSE(app().minimized(&main));
+                });
+            }
+        }
+    });
+}
+
+struct Session {
+    WindowManager manager;
+    const char* screen;
+    const char* child;
+};
+
+std::string nameOf(const testing::TestParamInfo<Session>& info) {
+    return std::string(windowManagerName(info.param.manager)) + '_' + info.param.child;
+}
+
+class WindowManagers : public testing::TestWithParam<Session> {};
+
+TEST_P(WindowManagers, RunTheChild) {
+    const Session& s = GetParam();
+    XSession x(QString::fromLatin1(s.screen), s.manager);
+    if (!x.started())
+        GTEST_SKIP() << x.whyNot().toStdString();
+    QString out;
+    EXPECT_TRUE(x.runTest(QStringLiteral("WindowManagersChild.DISABLED_%1").arg(QLatin1String(s.child)), out))
+        << out.toStdString();
+}
+
+constexpr const char* Large = "1024x768x24";
+constexpr const char* Small = "640x480x24";
+
+INSTANTIATE_TEST_SUITE_P(
+    X11, WindowManagers,
+    testing::Values(Session{WindowManager::Openbox, Large, "TitleBars"}, Session{WindowManager::Metacity, Large, "TitleBars"},
+                    Session{WindowManager::IceWM, Large, "TitleBars"}, Session{WindowManager::Xfwm4, Large, "TitleBars"},
+                    Session{WindowManager::Openbox, Small, "TwoModalWindowsNeverLeftMinimised"},
+                    Session{WindowManager::Metacity, Small, "TwoModalWindowsNeverLeftMinimised"},
+                    Session{WindowManager::IceWM, Small, "TwoModalWindowsNeverLeftMinimised"},
+                    Session{WindowManager::Xfwm4, Small, "TwoModalWindowsNeverLeftMinimised"},
+                    Session{WindowManager::Openbox, Large, "ARestoreEndsTheHandOff"},
+                    Session{WindowManager::Metacity, Large, "ARestoreEndsTheHandOff"},
+                    Session{WindowManager::IceWM, Large, "ARestoreEndsTheHandOff"},
+                    Session{WindowManager::Xfwm4, Large, "ARestoreEndsTheHandOff"}),
+    nameOf);
+
+} // namespace
