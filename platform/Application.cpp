@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "NativeWindow.h"
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QCoreApplication>
 #include <QFont>
 #include <QWidget>
@@ -82,6 +83,9 @@ void Application::Minimize() {
 }
 
 void Application::exposed(const QWindow* window, bool onScreen) {
+    // Only a window system's exposes tell that a window left the screen.
+    if (!NativeWindow::connection())
+        return;
     const auto of = [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; };
     if (!onScreen) {
         const auto it = std::find_if(m_minimized.begin(), m_minimized.end(), of);
@@ -94,8 +98,10 @@ void Application::exposed(const QWindow* window, bool onScreen) {
 
 void Application::Restore() {
     m_offScreen.clear();
-    if (m_minimized.empty())
+    if (m_minimized.empty() || m_restoring)
         return;
+    // The windows restored here report their own restores and exposes.
+    const QScopedValueRollback<bool> restoring(m_restoring, true);
     // Each window restored here reports its own restore: the list is emptied first.
     const std::vector<QPointer<QWidget>> windows = std::exchange(m_minimized, {});
     for (const QPointer<QWidget>& w : windows) {
@@ -134,7 +140,9 @@ protected:
         const bool is = w->windowState() & Qt::WindowMinimized;
         // While a modal window is open, any window of the program minimised takes the others along:
         // what stays on the screen takes no input, and what went may have been the modal one.
-        if (!was && is && w->isVisible() && QApplication::activeModalWidget() && !app().minimized(w))
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool takesAll = modal && (w == modal || NativeWindow::connection());
+        if (!was && is && w->isVisible() && takesAll && !app().minimized(w) && !app().restoring())
             app().Minimize();
         else if (was && !is && w->isVisible())
             app().Restore();

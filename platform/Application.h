@@ -84,6 +84,8 @@ public:
     void Restore();
     // Whether w is one of the windows Minimize put away and Restore has not brought back.
     bool minimized(const QWidget* w) const;
+    // While Restore brings the windows back (what they report then is its own doing).
+    bool restoring() const { return m_restoring; }
     // A window has left the screen (exposed false: the window system no longer shows it) or come
     // back. One Minimize put away that comes back restores the program, also where Qt never saw
     // its state change (a window manager may restore it before Qt has read that it went). Until
@@ -120,6 +122,7 @@ private:
     std::vector<QPointer<QWidget>> m_offScreen; // of m_minimized, seen leaving the screen
     QPointer<QObject> m_watcher;
     bool m_terminated = false;
+    bool m_restoring = false;
     bool m_quitPosted = false;
     int m_modalDepth = 0;
 };
