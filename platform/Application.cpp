@@ -72,8 +72,10 @@ void Application::Minimize() {
             windows.push_back(w);
     for (QWidget* w : windows) {
         m_minimized.emplace_back(w);
-        // One the window manager has taken away already (it minimised the program) has left the screen.
-        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->isExposed())
+        // One the window manager has minimised already (so the program minimises) has left the screen.
+        // One merely not drawn yet may be on its way back from the last restore: its coming is no
+        // restore.
+        if (w->isVisible() && (w->windowState() & Qt::WindowMinimized))
             m_offScreen.emplace_back(w);
         // The request goes to the window manager whatever Qt believes of the window (a window manager
         // may have refused an earlier one). A window not yet on the screen takes the state when shown.
@@ -108,9 +110,12 @@ void Application::Restore() {
         if (!w || !w->isVisible())
             continue;
         // Every one is asked back, also one the window manager left minimised while Qt believes it
-        // restored.
-        if (!NativeWindow::restore(w) && (w->windowState() & Qt::WindowMinimized))
+        // restored. Where Qt believes it minimised, Qt's own request also mends that belief (a window
+        // manager that refused the minimise never says the window came back).
+        if (w->windowState() & Qt::WindowMinimized)
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        else
+            NativeWindow::restore(w);
     }
     // A modal window not yet back on the screen takes the activation when it is.
     if (QWidget* modal = QApplication::activeModalWidget()) {

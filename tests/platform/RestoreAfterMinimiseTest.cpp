@@ -118,6 +118,8 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
         const std::unique_ptr<QMessageBox> box =
             QtDialogs().messageBox(QStringLiteral("A box"), MsgType::Information, mbOK);
         box->show();
+        // On the screen and answered, as the flyer does: not hidden before the window system has it.
+        ASSERT_TRUE(pollUntil([&] { return QApplication::activeWindow() == box.get(); }));
         for (const QWidget* w : {static_cast<QWidget*>(&modal), static_cast<QWidget*>(box.get())}) {
             const QString actions = XSession::allowedActions(w);
             EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
@@ -138,7 +140,10 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
             return wmState(&main) == "Normal" && wmState(&modal) == "Normal" &&
                    !(modal.windowState() & Qt::WindowMinimized) && QApplication::activeWindow() == &modal;
         })) << "main "
-            << wmState(&main).toStdString() << ", modal " << wmState(&modal).toStdString();
+            << wmState(&main).toStdString() << ", modal " << wmState(&modal).toStdString() << ", Qt minimised "
+            << bool(modal.windowState() & Qt::WindowMinimized) << ", active "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                             : std::string("none"));
     });
 }
 
