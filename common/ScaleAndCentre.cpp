@@ -176,11 +176,14 @@ void ScaleAndCentre(QWidget* window) {
     const QRect area = Dialogs::instance().workArea();
     int percent = ScalePercent(screen.width(), screen.height());
     // A window made for the screen fits the room the task bars leave: scaled down as far as it
-    // must, so that no task bar covers its buttons. One larger than the screen keeps its scale.
+    // must, so that no task bar covers its buttons. One larger than the screen keeps its scale (the
+    // frame is not counted: a window made to fill the screen has its frame around it, and the frame
+    // is only an estimate before the window is shown).
     const QSize design = window->size();
     const QSize frame = outerSize(window) - design;
-    const QSize outer = design * percent / 100 + frame;
-    if (outer.width() <= screen.width() && outer.height() <= screen.height() && design.width() > 0 &&
+    const QSize client = design * percent / 100;
+    const QSize outer = client + frame;
+    if (client.width() <= screen.width() && client.height() <= screen.height() && design.width() > 0 &&
         design.height() > 0 && (outer.width() > area.width() || outer.height() > area.height())) {
         const double fit = std::min(100.0 * (area.width() - frame.width()) / design.width(),
                                     100.0 * (area.height() - frame.height()) / design.height());

@@ -1,6 +1,8 @@
 #include "NativeWindow.h"
 #include <QGuiApplication>
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QThread>
 #include <QWidget>
 #include <cstdlib>
 #include <vector>
@@ -95,4 +97,46 @@ bool NativeWindow::notMinimised(const QWidget* hidden) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, uint32_t(kept.size()), kept.data());
     xcb_flush(c);
     return true;
+}
+
+QMargins NativeWindow::frameOfNewWindows() {
+    xcb_connection_t* c = connection();
+    const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS"), extents = atom("_NET_FRAME_EXTENTS");
+    if (!c || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+        return {};
+    // A window of its own, never mapped: the window manager sets the property on it and on nothing
+    // of the program's.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    // A window manager answers within a few milliseconds; one that does not know the request never
+    // does, and the usual frame stands.
+    QMargins frame;
+    const QDeadlineTimer deadline(250);
+    while (!deadline.hasExpired()) {
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        const bool answered = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
+        if (answered) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        }
+        free(reply);
+        if (answered)
+            break;
+        QThread::msleep(2);
+    }
+    xcb_destroy_window(c, w);
+    xcb_flush(c);
+    return frame;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <cstdint>
 
 class QWidget;
@@ -23,5 +24,9 @@ bool restore(const QWidget* window);
 // For a window off the screen: says it is not minimised (its _NET_WM_STATE without
 // _NET_WM_STATE_HIDDEN), so that it is shown normally next time, and Qt learns the same.
 bool notMinimised(const QWidget* hidden);
+
+// The frame the window manager puts around a plain window, asked of it before any window of the
+// program is on the screen (_NET_REQUEST_FRAME_EXTENTS); null where it does not answer at once.
+QMargins frameOfNewWindows();
 
 } // namespace NativeWindow

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 #include "Application.h"
+#include "NativeWindow.h"
 #include "PrintSystem.h"
 #include "PrinterSettings.h"
 #include "TitleBar.h"
@@ -519,5 +520,8 @@ QMargins QtDialogs::windowFrame() {
         if (!m.isNull())
             return m;
     }
-    return Dialogs::windowFrame();
+    // None on the screen yet (the main window sizes itself before it is shown): the window manager
+    // is asked, once.
+    static const QMargins asked = NativeWindow::frameOfNewWindows();
+    return asked.isNull() ? Dialogs::windowFrame() : asked;
 }

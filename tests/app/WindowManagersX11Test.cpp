@@ -229,6 +229,33 @@ TEST(WindowManagersChild, DISABLED_ARestoreEndsTheHandOff) {
     });
 }
 
+// Each window on the screen inside the room the window manager leaves (a task bar covers none of
+// its buttons): the main window and the register, both made for the screen.
+TEST(WindowManagersChild, DISABLED_InsideTheWorkArea) {
+    if (!onX11())
+        GTEST_SKIP() << "runs on an X server only";
+    onXServer([](TForm& main, UiSession&) {
+        const QRect area = XSession::workArea();
+        ASSERT_FALSE(area.isEmpty());
+        const auto expectInside = [&](const QWidget* w) {
+            QRect frame;
+            XSession::pollUntil([&] {
+                frame = XSession::frameOnScreen(w);
+                return !XSession::frameExtents(w).isNull() && area.contains(frame);
+            }, 5000);
+            const QMargins m = XSession::frameExtents(w);
+            EXPECT_TRUE(area.contains(frame))
+                << w->objectName().toStdString() << " at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
+                << 'x' << frame.height() << " (frame " << m.left() << ' ' << m.top() << ' ' << m.right() << ' '
+                << m.bottom() << "), work area " << area.x() << ',' << area.y() << ' ' << area.width() << 'x'
+                << area.height();
+        };
+        expectInside(&main);
+        TForm* details = app().form(QStringLiteral("EditPigeon"));
+        XSession::duringModalRun(*details, [&] { expectInside(details); });
+    });
+}
+
 struct Session {
     WindowManager manager;
     const char* screen;
@@ -236,7 +263,9 @@ struct Session {
 };
 
 std::string nameOf(const testing::TestParamInfo<Session>& info) {
-    return std::string(windowManagerName(info.param.manager)) + '_' + info.param.child;
+    const std::string screen(info.param.screen);
+    return std::string(windowManagerName(info.param.manager)) + '_' + info.param.child + '_' +
+           screen.substr(0, screen.find('x'));
 }
 
 class WindowManagers : public testing::TestWithParam<Session> {};
@@ -265,7 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Session{WindowManager::Openbox, Large, "ARestoreEndsTheHandOff"},
                     Session{WindowManager::Metacity, Large, "ARestoreEndsTheHandOff"},
                     Session{WindowManager::IceWM, Large, "ARestoreEndsTheHandOff"},
-                    Session{WindowManager::Xfwm4, Large, "ARestoreEndsTheHandOff"}),
+                    Session{WindowManager::Xfwm4, Large, "ARestoreEndsTheHandOff"},
+                    Session{WindowManager::Openbox, Small, "InsideTheWorkArea"},
+                    Session{WindowManager::Metacity, Small, "InsideTheWorkArea"},
+                    Session{WindowManager::IceWM, Small, "InsideTheWorkArea"},
+                    Session{WindowManager::Xfwm4, Small, "InsideTheWorkArea"},
+                    Session{WindowManager::IceWM, Large, "InsideTheWorkArea"}),
     nameOf);
 
 } // namespace

@@ -11,6 +11,16 @@
 
 namespace {
 
+// The numbers of a CARDINAL property ("NAME(CARDINAL) = 1, 2, 3").
+QList<int> numbers(const QString& property) {
+    QList<int> values;
+    if (!property.contains(QLatin1Char('=')))
+        return values;
+    for (const QString& n : property.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+        values << n.trimmed().toInt();
+    return values;
+}
+
 void stop(QProcess& p) {
     if (p.state() == QProcess::NotRunning)
         return;
@@ -103,7 +113,15 @@ XSession::XSession(const QString& screen, WindowManager manager) {
         stop(m_wm);
         stop(m_bus);
         stop(m_server);
+        return;
     }
+    // As on a desktop the program starts on: icewm's task bar has taken its room from the work area.
+    if (manager == WindowManager::IceWM)
+        pollUntil([&] {
+            const QList<int> area =
+                numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+            return area.size() >= 4 && area[3] < screen.section(QLatin1Char('x'), 1, 1).toInt();
+        }, 10000);
 }
 
 // A session bus that ends with the session (the services it starts leave when it goes).
@@ -224,16 +242,6 @@ QString propertyOf(const QString& window, const char* name) {
 
 QString propertyOf(const QWidget* window, const char* name) {
     return propertyOf(QString::number(window->winId()), name);
-}
-
-// The numbers of a CARDINAL property ("NAME(CARDINAL) = 1, 2, 3").
-QList<int> numbers(const QString& property) {
-    QList<int> values;
-    if (!property.contains(QLatin1Char('=')))
-        return values;
-    for (const QString& n : property.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
-        values << n.trimmed().toInt();
-    return values;
 }
 
 // The value that follows a label in xwininfo's answer ("Absolute upper-left X:  12").
