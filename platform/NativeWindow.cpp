@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -46,6 +47,35 @@ uint32_t NativeWindow::atom(const char* name) {
     free(reply);
     known.insert(key, a);
     return a;
+}
+
+namespace {
+
+// The first value of a window's property, of the given type; empty where it has none.
+QByteArray propertyOf(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+    QByteArray value;
+    if (xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr)) {
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        free(reply);
+    }
+    return value;
+}
+
+} // namespace
+
+QString NativeWindow::managerName() {
+    xcb_connection_t* c = connection();
+    const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK"), name = atom("_NET_WM_NAME"),
+                     utf8 = atom("UTF8_STRING");
+    if (!c || check == XCB_ATOM_NONE)
+        return {};
+    const QByteArray manager = propertyOf(c, rootOf(c), check, XCB_ATOM_WINDOW);
+    if (manager.size() != sizeof(xcb_window_t))
+        return {};
+    xcb_window_t w;
+    memcpy(&w, manager.constData(), sizeof w);
+    return QString::fromUtf8(propertyOf(c, w, name, utf8));
 }
 
 bool NativeWindow::minimise(const QWidget* window) {

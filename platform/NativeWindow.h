@@ -1,5 +1,6 @@
 #pragma once
 #include <QMargins>
+#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -16,6 +17,9 @@ namespace NativeWindow {
 xcb_connection_t* connection();
 // The atom of name on the X server; 0 without one.
 uint32_t atom(const char* name);
+
+// The name the running window manager gives itself ("Openbox", "Metacity"); empty without one.
+QString managerName();
 
 // Asks the window manager to minimise the window (ICCCM's iconify request).
 bool minimise(const QWidget* window);

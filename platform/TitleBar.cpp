@@ -9,6 +9,11 @@
 
 namespace {
 
+// The X platform's own window types (_NET_WM_WINDOW_TYPE), read from this property of the native
+// window whenever its flags are set; they come before the type its flags give.
+constexpr char TypeProperty[] = "_q_xcb_wm_window_type";
+constexpr int ToolbarType = 0x8;
+
 // Set on the native window while its Motif hints are ours rather than those Qt writes from its flags.
 constexpr char OwnHintsProperty[] = "_corvane_fixed_title_bar";
 
@@ -37,12 +42,18 @@ void TitleBar::offerMinMax(QWidget* window, bool offer) {
     xcb_connection_t* c = NativeWindow::connection();
     if (!native || !c)
         return;
+    // Qt writes the window's type and its own hints again when the flags are set: the same flags,
+    // set again.
+    // openbox takes minimise and maximise away for the window's type alone (it draws the buttons and
+    // offers minimise whatever the Motif hints say): there the window is typed as a toolbar, which it
+    // frames and titles like a dialog. Other managers leave a toolbar without a frame.
+    const bool byType = !offer && NativeWindow::managerName() == QLatin1String("Openbox");
+    native->setProperty(TypeProperty, byType ? ToolbarType : 0);
+    const Qt::WindowFlags qtFlags = native->flags();
+    native->setFlags(qtFlags ^ Qt::WindowContextHelpButtonHint);
+    native->setFlags(qtFlags);
     if (offer) {
-        // Qt writes its own hints again when the flags are set: the same flags, set again.
         native->setProperty(OwnHintsProperty, false);
-        const Qt::WindowFlags flags = native->flags();
-        native->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
-        native->setFlags(flags);
         return;
     }
     // Qt's hints from the flags always allow resizing, which openbox takes as leave to maximise.

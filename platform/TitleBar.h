@@ -9,9 +9,10 @@ namespace TitleBar {
 // Whether the window offers minimise and maximise. A window that does not keeps the type its flags
 // give (a dialog: every window manager frames it with a title bar) and tells the window manager
 // through the Motif hints that it may be moved, and closed where its flags have a close box, and
-// nothing else (metacity, icewm and xfwm4 then offer neither minimise nor maximise; openbox drops
-// maximise and still offers minimise: the program then minimises and comes back whole, see
-// Application::watchWindows).
+// nothing else (metacity, icewm and xfwm4 then offer neither minimise nor maximise). openbox goes by
+// the window's type alone: there it is typed as a toolbar, which openbox frames and titles like a
+// dialog and never minimises or maximises. A manager that minimises it all the same takes the
+// program along and brings it back whole (Application::watchWindows).
 void offerMinMax(QWidget* window, bool offer);
 
 } // namespace TitleBar

@@ -92,8 +92,8 @@ TEST(NoBorderIcons, WindowsAreCentredWithTheirFrame) {
     }
 }
 
-// Under a real window manager each window has a title bar with its caption and allows no maximise
-// (openbox still offers minimise: it goes by a dialog's type alone); a close the window manager allows all the same (openbox, by its close box
+// Under a real window manager each window has a title bar with its caption and allows neither
+// minimise nor maximise; a close the window manager allows all the same (openbox, by its close box
 // or Alt+F4) does nothing, and one minimised all the same comes straight back.
 TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly) {
     XSession x;
@@ -145,7 +145,7 @@ TEST(NoBorderIconsOnX11, TitledWithoutMinimiseMaximiseAndLeftByTheirButtonsOnly)
         })) << "the window manager reports no allowed actions";
         EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
         for (const char* action :
-             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
             EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
 
         // A title bar (the frame's top: left, right, top, bottom) showing the caption.

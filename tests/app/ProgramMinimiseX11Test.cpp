@@ -15,8 +15,8 @@
 
 namespace {
 
-// Generate Catalogue offers no maximise; minimised all the same (openbox offers it, as may another
-// window manager's key), the program goes with it, and activating the main window as a task bar
+// Generate Catalogue offers neither minimise nor maximise; minimised all the same (as a window
+// manager's key may), the program goes with it, and activating the main window as a task bar
 // does brings the catalogue back on top and active.
 TEST(ProgramMinimiseOnX11Child, DISABLED_Catalogue) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -24,7 +24,7 @@ TEST(ProgramMinimiseOnX11Child, DISABLED_Catalogue) {
     inModalRun("SelectBirdsCat", [](TForm& main, TForm& catalogue, UiSession&) {
         const QString actions = XSession::allowedActions(&catalogue);
         for (const char* action :
-             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
             EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
         XSession::tool(QStringLiteral("xdotool"), {"windowminimize", QString::number(catalogue.winId())});
         catalogue.setWindowState(catalogue.windowState() | Qt::WindowMinimized);

@@ -33,12 +33,6 @@ QString xdotool(const QStringList& args) {
     return XSession::tool(QStringLiteral("xdotool"), args);
 }
 
-// openbox offers minimise on every window it frames but a toolbar's (which other managers leave
-// without a frame): there the program minimises and comes back whole instead.
-bool managerOffersMinimiseToDialogs() {
-    return XSession::managerName().startsWith(QLatin1String("Openbox"));
-}
-
 QString stateOf(const QWidget* w) {
     return w->objectName() + QLatin1Char(' ') + XSession::wmState(w) +
            ((w->windowState() & Qt::WindowMinimized) ? QStringLiteral(" (minimised)") : QString());
@@ -49,8 +43,7 @@ QString active() {
     return a ? a->objectName() : QStringLiteral("none");
 }
 
-// A titled window: a frame with a title bar showing its caption, and neither maximise nor (where the
-// manager lets the program say so) minimise.
+// A titled window: a frame with a title bar showing its caption, and neither minimise nor maximise.
 void expectTitled(const QWidget* w, const QString& caption) {
     SCOPED_TRACE(caption.toStdString());
     const QString actions = XSession::allowedActions(w);
@@ -59,10 +52,8 @@ void expectTitled(const QWidget* w, const QString& caption) {
     EXPECT_GT(frame.top(), 0) << "no title bar: " << actions.toStdString();
     EXPECT_EQ(XSession::title(w), caption);
     EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
-    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
         EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
-    if (!managerOffersMinimiseToDialogs())
-        EXPECT_FALSE(actions.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))) << actions.toStdString();
 }
 
 // The windows the flyer leaves by their own buttons, and two that are left by Close, each as the

@@ -108,8 +108,8 @@ void overMainWindow(const std::function<void(TForm& main, TForm& modal)>& steps)
     app().clear();
 }
 
-// A modal window and a message box offer no maximise (openbox, which these run under, still offers
-// minimise). Minimised all the same, the modal window takes the program with it, and the flyer's
+// A modal window and a message box offer neither minimise nor maximise. Minimised all the same (as
+// a window manager's key may), the modal window takes the program with it, and the flyer's
 // activating the main window brings it back on top and active.
 TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -124,7 +124,7 @@ TEST(RestoreAfterMinimise, DISABLED_ModalWindowNeverLeftMinimised) {
             const QString actions = XSession::allowedActions(w);
             EXPECT_TRUE(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE"))) << actions.toStdString();
             for (const char* action :
-                 {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+                 {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
                 EXPECT_FALSE(actions.contains(QLatin1String(action)))
                     << w->windowTitle().toStdString() << ": " << actions.toStdString();
         }
