@@ -221,15 +221,23 @@ void Tmainform::FormCreate() {
 void Tmainform::autosizeall() {
     const QSize screen = Dialogs::instance().screenSize();
     const int cx = screen.width(), cy = screen.height();
-    resize(cx, cy);
-    ScaleBy(this, ScalePercent(cx, cy), 100);
     // The window system keeps a window within the screen, its frame included, as the one the
     // layout was made for did; the rows below are placed from the width the window really has.
     // Within the work area: a task bar covers none of it.
     const QMargins frame = Dialogs::instance().windowFrame();
     const QRect area = Dialogs::instance().workArea();
     const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
-    resize(qMin(width(), area.width() - frameWidth), qMin(height(), area.height() - frameHeight));
+    // The group panels are scaled down where the work area leaves less room than their design.
+    int percent = ScalePercent(cx, cy);
+    int panelsBottom = 0;
+    for (const TBorder* p : {Panel2, Panel3, Panel4, Panel5})
+        panelsBottom = qMax(panelsBottom, p->geometry().bottom() + 1);
+    const int room = area.height() - frameHeight;
+    if (panelsBottom > 0 && panelsBottom * percent / 100 > room)
+        percent = qMax(1, room * 100 / panelsBottom);
+    resize(cx, cy);
+    ScaleBy(this, percent, 100);
+    resize(qMin(qMax(width(), cx), area.width() - frameWidth), qMin(qMax(height(), cy), area.height() - frameHeight));
     move(area.x() + CentreOffset(area.width(), width() + frameWidth),
          area.y() + CentreOffset(area.height(), height() + frameHeight));
 

@@ -242,6 +242,13 @@ TEST(WindowManagersChild, DISABLED_InsideTheWorkArea) {
                 << area.height();
         };
         expectInside(&main);
+        // The main window's group panels whole inside it.
+        for (const char* name : {"Panel2", "Panel3", "Panel4", "Panel5"}) {
+            const QWidget* panel = main.findChild<QWidget*>(QLatin1String(name));
+            ASSERT_TRUE(panel) << name;
+            EXPECT_TRUE(main.rect().contains(panel->geometry()))
+                << name << " bottom " << panel->geometry().bottom() << ", window height " << main.height();
+        }
         TForm* details = app().form(QStringLiteral("EditPigeon"));
         XSession::duringModalRun(*details, [&] { expectInside(details); });
     });
