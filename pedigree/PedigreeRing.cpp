@@ -1,5 +1,6 @@
 #include "PedigreeRing.h"
 #include "FieldFit.h"
+#include "OneLineFields.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -98,10 +99,9 @@ bool PedigreeRing::eventFilter(QObject* watched, QEvent* e) {
 
 void PedigreeRing::focusInEvent(QFocusEvent* e) {
     QComboBox::focusInEvent(e);
-    // A ring selected whole as the box takes the focus keeps its start in view: the cursor goes to
-    // the start, the selection stays (the next key still replaces it).
-    if (QLineEdit* edit = lineEdit(); edit && edit->hasSelectedText() && edit->selectedText() == edit->text())
-        edit->setSelection(edit->text().size(), -edit->text().size());
+    // The box selects its ring whole after its field has taken the focus.
+    if (QLineEdit* edit = lineEdit())
+        OneLineFields::startInView(edit);
 }
 
 void PedigreeRing::focusOutEvent(QFocusEvent* e) {

@@ -2,6 +2,8 @@
 #include "Graphemes.h"
 #include "OneLine.h"
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +15,18 @@ class OneLineValidator : public QValidator {
 public:
     explicit OneLineValidator(QLineEdit* field) : QValidator(field), m_field(field), m_last(field->text()) {
         connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t; });
+        field->installEventFilter(this);
+    }
+
+    // The field takes the focus as it would, then keeps its start in view.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != m_field || e->type() != QEvent::FocusIn)
+            return false;
+        m_field->removeEventFilter(this);
+        QCoreApplication::sendEvent(m_field, e);
+        m_field->installEventFilter(this);
+        OneLineFields::startInView(m_field);
+        return true;
     }
 
     // The validator the field had (upper-casing); it runs on the text without breaks.
@@ -111,6 +125,14 @@ void OneLineFields::keep(QLineEdit* field) {
 
 void OneLineFields::limit(QLineEdit* field, int n) {
     kept(field)->setLimit(n);
+}
+
+void OneLineFields::startInView(QLineEdit* field) {
+    // Selected whole (a Tab into the field, a window opening on it), the cursor goes to the start;
+    // the selection stays, so the next key still replaces it all.
+    const qsizetype n = field->text().size();
+    if (n > 0 && field->hasSelectedText() && field->selectedText() == field->text())
+        field->setSelection(int(n), -int(n));
 }
 
 int OneLineFields::limitOf(const QLineEdit* field) {

@@ -21,6 +21,10 @@ void keep(QLineEdit* field);
 // characters (Graphemes): typing past the limit is refused, a paste keeps the whole characters
 // that fit. Keeps the field as keep() does.
 void limit(QLineEdit* field, int n);
+// A field selected whole shows its start, where a long ring or name is read from: the cursor goes
+// to the start and the selection stays. Kept fields do this each time they take the focus.
+void startInView(QLineEdit* field);
+
 // The limit set by limit(); -1 for none.
 int limitOf(const QLineEdit* field);
 

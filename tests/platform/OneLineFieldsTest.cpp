@@ -92,6 +92,42 @@ TEST_F(OneLineFieldsTest, BreaksAndTabsBecomeOneBlankHoweverTheyCome) {
     EXPECT_EQ(form->upper->text(), "BLUE BAR");
 }
 
+// A field too narrow for its value, selected whole as it takes the focus (a Tab into it, a window
+// opening on it), shows the value's start; the next key still replaces it all.
+TEST_F(OneLineFieldsTest, FocusedSelectedLongValueShowsItsStart) {
+    const QString ring = QStringLiteral("QUEENSLANDN-2024-1234567890-QUEENSLANDN-2024-12345");
+    form->plain->setGeometry(10, 10, 80, 24);
+    form->upper->setGeometry(10, 40, 80, 24);
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+    for (const QString& value : {ring, Arabic + " " + Arabic + " " + Arabic}) {
+        for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason}) {
+            SCOPED_TRACE(int(reason));
+            form->upper->setFocus();
+            form->plain->setText(value);
+            ASSERT_GT(form->plain->fontMetrics().horizontalAdvance(value), form->plain->width());
+            form->plain->setFocus(reason);
+            ASSERT_TRUE(form->plain->hasFocus());
+            EXPECT_EQ(form->plain->selectedText(), value);
+            EXPECT_EQ(form->plain->cursorPosition(), 0);
+        }
+    }
+    // A click leaves the cursor where it put it, and nothing selected stays unselected.
+    form->upper->setFocus();
+    form->plain->setText(ring);
+    form->plain->setCursorPosition(5);
+    form->plain->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(form->plain->cursorPosition(), 5);
+    EXPECT_FALSE(form->plain->hasSelectedText());
+    form->plain->setFocus(Qt::OtherFocusReason);
+    form->upper->setFocus();
+    form->plain->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->plain, Qt::Key_G);
+    EXPECT_EQ(form->plain->text(), "g") << "the key replaced the selected value";
+    form->hide();
+}
+
 // A limited field counts what a text(n) column counts, and takes whole characters only.
 TEST_F(OneLineFieldsTest, LimitRefusesOrCutsByWholeCharacters) {
     const QString e_marks = QString::fromUtf8("E\u0302\u0303"); // Ễ from three code points
