@@ -679,9 +679,9 @@ void TEditPigeon::clearRecord() {
 
 void TEditPigeon::fillRecord() {
     auto text = [this](const char* field) { return Query1->FieldByName(field).AsString(); };
-    Prefix->setText(text("prefix"));
-    RingYear->setText(text("ringyear"));
-    RingNo->setText(text("number"));
+    BirdWidgets::showValue(Prefix, text("prefix"));
+    BirdWidgets::showValue(RingYear, text("ringyear"));
+    BirdWidgets::showValue(RingNo, text("number"));
     BirdWidgets::showValue(Color, text("color"));
     BirdWidgets::showValue(breeder, text("breeder"));
     Sex->setCurrentIndex(BirdRules::sexIndexOf(text("sex")));
@@ -693,14 +693,14 @@ void TEditPigeon::fillRecord() {
     BirdWidgets::showValue(BirdName, text("birdname"));
     const QString sire = text("sire");
     const QString dam = text("dam");
-    sire1->setText(ExtractWord(1, sire, RingDelims));
-    sire2->setText(ExtractWord(2, sire, RingDelims));
-    sire3->setText(ExtractWord(3, sire, RingDelims));
-    dam1->setText(ExtractWord(1, dam, RingDelims));
-    dam2->setText(ExtractWord(2, dam, RingDelims));
-    dam3->setText(ExtractWord(3, dam, RingDelims));
-    Layed->setText(text("Layed"));
-    Hatched->setText(text("Hatched"));
+    BirdWidgets::showValue(sire1, ExtractWord(1, sire, RingDelims));
+    BirdWidgets::showValue(sire2, ExtractWord(2, sire, RingDelims));
+    BirdWidgets::showValue(sire3, ExtractWord(3, sire, RingDelims));
+    BirdWidgets::showValue(dam1, ExtractWord(1, dam, RingDelims));
+    BirdWidgets::showValue(dam2, ExtractWord(2, dam, RingDelims));
+    BirdWidgets::showValue(dam3, ExtractWord(3, dam, RingDelims));
+    BirdWidgets::showValue(Layed, text("Layed"));
+    BirdWidgets::showValue(Hatched, text("Hatched"));
 
     // A picture whose file is missing or cannot be read is shown empty and its reference goes
     // with the next save; "c:\" means none and is never opened.

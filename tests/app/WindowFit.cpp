@@ -441,7 +441,9 @@ QStringList cutTexts(QWidget* window, Look look) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->isWindow() || inViewport(w))
             continue;
-        if (look == Look::GridsOnly && !qobject_cast<QHeaderView*>(w) && !qobject_cast<QTableView*>(w))
+        const bool grid = qobject_cast<QHeaderView*>(w) || qobject_cast<QTableView*>(w);
+        if ((look == Look::GridsOnly && !grid) ||
+            (look == Look::GridsAndFields && !grid && !qobject_cast<QLineEdit*>(w)))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
             checkLabel(l, out);

@@ -20,8 +20,9 @@ QStringList offScreen(const QWidget* window, QSize screen, QMargins frame);
 // Texts of labels, buttons, check boxes, radio buttons, tabs, group titles, grid column titles and
 // the grids' values in view that are cut, grids that leave a title out of view though they have room
 // for all, and edits that show the end of a text they cut instead of its start, as the window stands
-// (only controls that are visible are looked at; with GridsOnly, only the grids).
-enum class Look { Everything, GridsOnly };
+// (only controls that are visible are looked at; with GridsOnly, only the grids; with GridsAndFields,
+// the grids and the one-line fields).
+enum class Look { Everything, GridsOnly, GridsAndFields };
 QStringList cutTexts(QWidget* window, Look look = Look::Everything);
 
 // cutTexts with each page of every tab control made current in turn (the other tabs as they were);

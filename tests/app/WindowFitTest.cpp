@@ -456,6 +456,8 @@ void seedFullLength(const QString& loft) {
                full(c, "RACEENTRY", "POOL", "X"), full(c, "RACEENTRY", "velocity", "1234.567")});
 }
 
+// Every grid keeps its titles in view and ends a cut value in "…"; every one-line field too narrow
+// for its value shows the value's start.
 TEST_P(FullLengthFitTest, EveryTitleInViewAndCutValuesEndInEllipsis) {
     const Case c = GetParam();
     for (int n = 0; n < 4; ++n)
@@ -514,7 +516,7 @@ TEST_P(FullLengthFitTest, EveryTitleInViewAndCutValuesEndInEllipsis) {
     for (int row = 0; row < birds; ++row) {
         if (list)
             list->setCurrentIndex(list->model()->index(row, 0));
-        for (const QString& cut : WindowFit::cutTextsOnEveryPage(window, WindowFit::Look::GridsOnly))
+        for (const QString& cut : WindowFit::cutTextsOnEveryPage(window, WindowFit::Look::GridsAndFields))
             ADD_FAILURE() << cut.toStdString() << (list ? " (bird " + std::to_string(row + 1) + ")" : "");
     }
     saveGrab(window, QStringLiteral("full-") + QLatin1String(c.window), c.screen);
