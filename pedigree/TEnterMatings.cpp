@@ -4,6 +4,7 @@
 #include "BirdRules.h"
 #include "Breeding.h"
 #include "EnterMovesFocus.h"
+#include "FieldFit.h"
 #include "Guarded.h"
 #include "PedigreeLookup.h"
 #include "PedigreeMemo.h"
@@ -127,6 +128,8 @@ void TEnterMatings::buildUi() {
         e->setPalette(p);
         m_edits[i] = e;
         connect(e, &QLineEdit::textChanged, e, [e] { fitRing(e); });
+        // A ring too long even for the narrowest face ends in "…" while the flyer is not in it.
+        FieldFit::keep(e);
     }
     Edit1 = m_edits[0], Edit2 = m_edits[1], Edit3 = m_edits[2], Edit4 = m_edits[3], Edit5 = m_edits[4];
     Edit6 = m_edits[5], Edit7 = m_edits[6], Edit8 = m_edits[7], Edit9 = m_edits[8], Edit10 = m_edits[9];

@@ -1,5 +1,6 @@
 #include "BreedingFixture.h"
 
+#include "FieldFit.h"
 #include "TOffice97Button.h"
 
 #include <QFocusEvent>
@@ -88,6 +89,21 @@ TEST_F(MatingsTest, ChoosingACockFillsItsSideOnly) {
     clickCock("NSW-24-12");
     EXPECT_EQ(side(true).mid(0, 7), QStringList({"NSW-24-12", "--", "NSW-22-6", "", "", "NSW-20-3", "--"}));
     EXPECT_EQ(side(true).mid(7, 4), QStringList({"", "", "", ""}));
+}
+
+// A ring too long for its cell, even in the narrowest face, reads from its start and ends in "…"
+// while the flyer is not in the cell; in it, the whole ring is there to edit.
+TEST_F(MatingsTest, ALongRingInACellEndsInAnEllipsis) {
+    const QString ring = QString(50, QLatin1Char('Q')) + "-2024-" + QString(24, QLatin1Char('9'));
+    matings->Edit17->setText(ring);
+    const std::optional<FittedLine> shown = FieldFit::shown(matings->Edit17);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->text.startsWith("QQQ")) << shown->text.toStdString();
+    EXPECT_TRUE(shown->text.endsWith(QChar(0x2026))) << shown->text.toStdString();
+    EXPECT_EQ(matings->Edit17->text(), ring);
+    // A short ring is drawn as the field draws it.
+    matings->Edit17->setText("NSW-24-1");
+    EXPECT_FALSE(FieldFit::shown(matings->Edit17));
 }
 
 TEST_F(MatingsTest, ContinueAddsThePairToTheProgenySeason) {
