@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <vector>
 
 // The program's windows under the common window managers: openbox, metacity, icewm and xfwm4.
 // Each child below runs in a program of its own on an X server of its own (XSession::runTest);
@@ -281,23 +282,25 @@ TEST_P(WindowManagers, RunTheChild) {
 constexpr const char* Large = "1024x768x24";
 constexpr const char* Small = "640x480x24";
 
-INSTANTIATE_TEST_SUITE_P(
-    X11, WindowManagers,
-    testing::Values(Session{WindowManager::Openbox, Large, "TitleBars"}, Session{WindowManager::Metacity, Large, "TitleBars"},
-                    Session{WindowManager::IceWM, Large, "TitleBars"}, Session{WindowManager::Xfwm4, Large, "TitleBars"},
-                    Session{WindowManager::Openbox, Small, "TwoModalWindowsNeverLeftMinimised"},
-                    Session{WindowManager::Metacity, Small, "TwoModalWindowsNeverLeftMinimised"},
-                    Session{WindowManager::IceWM, Small, "TwoModalWindowsNeverLeftMinimised"},
-                    Session{WindowManager::Xfwm4, Small, "TwoModalWindowsNeverLeftMinimised"},
-                    Session{WindowManager::Openbox, Large, "ARestoreEndsTheHandOff"},
-                    Session{WindowManager::Metacity, Large, "ARestoreEndsTheHandOff"},
-                    Session{WindowManager::IceWM, Large, "ARestoreEndsTheHandOff"},
-                    Session{WindowManager::Xfwm4, Large, "ARestoreEndsTheHandOff"},
-                    Session{WindowManager::Openbox, Small, "InsideTheWorkArea"},
-                    Session{WindowManager::Metacity, Small, "InsideTheWorkArea"},
-                    Session{WindowManager::IceWM, Small, "InsideTheWorkArea"},
-                    Session{WindowManager::Xfwm4, Small, "InsideTheWorkArea"},
-                    Session{WindowManager::IceWM, Large, "InsideTheWorkArea"}),
-    nameOf);
+// Each child under each manager, at the screen it is meant for; and icewm's task bar at the larger
+// screen too.
+std::vector<Session> sessions() {
+    const struct {
+        const char* child;
+        const char* screen;
+    } children[] = {{"TitleBars", Large},
+                    {"TwoModalWindowsNeverLeftMinimised", Small},
+                    {"ARestoreEndsTheHandOff", Large},
+                    {"InsideTheWorkArea", Small}};
+    std::vector<Session> all;
+    for (const auto& c : children)
+        for (WindowManager m :
+             {WindowManager::Openbox, WindowManager::Metacity, WindowManager::IceWM, WindowManager::Xfwm4})
+            all.push_back({m, c.screen, c.child});
+    all.push_back({WindowManager::IceWM, Large, "InsideTheWorkArea"});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, WindowManagers, testing::ValuesIn(sessions()), nameOf);
 
 } // namespace
