@@ -53,18 +53,12 @@ const QStringList longValues{
     "Port Augusta Racecourse via the Eyre Highway Release Point North of the Gulf Rd",
     "Montgomery-Fitzwilliam Brothers Lofts"};
 
-class LongValues : public ::testing::Test {
+class LongValues : public CorvanesLoftSuite {
 protected:
     static void SetUpTestSuite() {
-        root = new QTemporaryDir;
-        ASSERT_TRUE(QDir().mkpath(installFolder()));
-        const QString loft = installFolder() + "/corvan0.mdb";
-        EntrySheetLoft::create(loft);
         Connection c;
-        c.Open(loft);
-        EntrySheetLoft::setFlyer(c, "Bartholomew Featherstonehaugh-Montgomery", "Riverside Lofts",
-                                 "1427 Wollombi Valley Road North", "Cessnock West NSW 2325",
-                                 "Hunter Valley Amalgamated Racing Pigeon Club");
+        makeLoft(c, "Bartholomew Featherstonehaugh-Montgomery", "Riverside Lofts", "1427 Wollombi Valley Road North",
+                 "Cessnock West NSW 2325", "Hunter Valley Amalgamated Racing Pigeon Club");
         shortPoint = EntrySheetLoft::addRace(c, "Broken Hill Racecourse Release", "2007-03-05");
         longPoint = EntrySheetLoft::addRace(
             c, "Port Augusta Racecourse via the Eyre Highway Release Point North of the Gulf Rd", "2007-03-12");
@@ -75,16 +69,6 @@ protected:
                                          {{"POOL1", "50"}, {"POOL2", "100"}, {"POOL5", "10"}},
                                          "Montgomery-Fitzwilliam Brothers Lofts");
     }
-    static void TearDownTestSuite() { delete root; }
-
-    static QString installFolder() { return root->filePath("c/halvik/corvane"); }
-
-    // Starts CORVANES on one code and race; the PDFs land in their own folder.
-    static QProcess* start(const QString& code, int race, const QString& out) {
-        return startCorvanes(root->path(), code, race, out);
-    }
-
-    static inline QTemporaryDir* root = nullptr;
     static inline int shortPoint = 0, longPoint = 0;
 };
 

@@ -57,30 +57,21 @@ const PdfWord* rightAfter(const std::vector<PdfWord>& words, const PdfWord& w, c
     return nullptr;
 }
 
-class ScriptsSheets : public ::testing::Test {
+class ScriptsSheets : public CorvanesLoftSuite {
 protected:
     static void SetUpTestSuite() {
-        root = new QTemporaryDir;
-        ASSERT_TRUE(QDir().mkpath(installFolder()));
-        const QString loft = installFolder() + "/corvan0.mdb";
-        EntrySheetLoft::create(loft);
         Connection c;
-        c.Open(loft);
-        EntrySheetLoft::setFlyer(c, Name, LoftName, Address1, Address2, Club);
+        makeLoft(c, Name, LoftName, Address1, Address2, Club);
         race = EntrySheetLoft::addRace(c, Racepoint, "2026-03-05");
         int n = 0;
         for (const Entry& e : Entries)
             EntrySheetLoft::addEntry(c, race, "NSW", "2026", QString::number(4100 + ++n), n % 2 ? "C" : "H",
                                      e.colour, {{"POOL1", "50"}}, e.breeder);
     }
-    static void TearDownTestSuite() { delete root; }
-    static QString installFolder() { return root->filePath("c/halvik/corvane"); }
-
     static QProcess* start(const QString& code, const QString& out) {
-        return startCorvanes(root->path(), code, race, out);
+        return CorvanesLoftSuite::start(code, race, out);
     }
 
-    static inline QTemporaryDir* root = nullptr;
     static inline int race = 0;
 };
 

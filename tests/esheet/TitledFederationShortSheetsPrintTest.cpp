@@ -1,6 +1,7 @@
 // CORVANES as a process printing the titled 30-row sheets, the 25-row federation forms and the short forms
 // of one 31-entry race to PDF, page by page, read back with pdftotext -bbox.
 #include "Connection.h"
+#include "CorvanesRun.h"
 #include "EntrySheetLoft.h"
 #include "PdfWords.h"
 #include "ReportTextMetrics.h"
@@ -9,20 +10,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
-class SheetForms : public ::testing::Test {
+class SheetForms : public CorvanesLoftSuite {
 protected:
     // 31 entries, sexes C, H, U in turn; entries 1 to 10 each in one stake's field, 11 and 12 near misses.
     static void SetUpTestSuite() {
-        root = new QTemporaryDir;
-        ASSERT_TRUE(QDir().mkpath(installFolder()));
-        const QString loft = installFolder() + "/corvan0.mdb";
-        EntrySheetLoft::create(loft);
         Connection c;
-        c.Open(loft);
-        EntrySheetLoft::setFlyer(c, "Seán O'Brien", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
+        makeLoft(c, "Seán O'Brien", "Sky Loft", "12 High St", "Townsville", "Townsville RPC");
         race = EntrySheetLoft::addRace(c, "Penrith", "2007-03-05");
         const std::pair<const char*, const char*> stakes[] = {
             {"POOL5", "10"},   {"POOL6", "20"},    {"POOL7", "30"},  {"POOL1", "50"},
@@ -37,31 +34,18 @@ protected:
                                      "BLUE BAR", pools, "Hill");
         }
     }
-    static void TearDownTestSuite() { delete root; }
-
-    static QString installFolder() { return root->filePath("c/halvik/corvane"); }
-
     // The PDF files of one run, in order.
     static QStringList corvanes(const QString& code, const QString& order) {
         const QString out = root->filePath(code + "-" + order);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CORVANE_ROOT", root->path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("CORVANE_DIALOGS_LOG", root->filePath("dialogs.log"));
-        env.insert("CORVANE_PRINT_TO", out);
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(CORVANE_BINARY_DIR "/esheet/CORVANES"),
-                {code, QString::number(race), order, "0"});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << code.toStdString();
+        const std::unique_ptr<QProcess> p(start(code, race, out, order));
+        EXPECT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << code.toStdString();
         QStringList pdfs;
         for (const QString& f : QDir(out).entryList({"*.pdf"}, QDir::Files, QDir::Name))
             pdfs << QDir(out).filePath(f);
         return pdfs;
     }
 
-    static inline QTemporaryDir* root = nullptr;
     static inline int race = 0;
 };
 
