@@ -1,6 +1,7 @@
 // The fill of every member worked out without a layout: cells named after their role and row.
 #include "EntrySheetFill.h"
 #include "EntrySheetMembers.h"
+#include "SheetPageProbe.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,14 +99,7 @@ TEST(EntrySheetFill, RowCellsOfEveryKindAndMember) {
 }
 
 TEST(EntrySheetFill, HeaderCellsPerMember) {
-    SheetHeaderValues v;
-    v.club = "Townsville RPC";
-    v.name = "Seán O'Brien";
-    v.loftName = "Sky Loft";
-    v.address1 = "12 High St";
-    v.address2 = "Townsville";
-    v.racePoint = "Penrith";
-    v.raceDate = "05/03/2007";
+    SheetHeaderValues v = SheetPageProbe::header();
     v.cocks = 3;
     v.hens = 2;
     using Map = std::map<QString, QString>;
