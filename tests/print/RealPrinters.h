@@ -14,6 +14,7 @@
 #include "PedigreeLayouts.h"
 #include "PrinterSettings.h"
 #include "Query.h"
+#include "Regional.h"
 #include "Report.h"
 #include "ReportFormBuilder.h"
 #include "ReportLabel.h"
@@ -295,8 +296,12 @@ protected:
         CupsScheduler::pointAt(cups->socket());
         PrinterSettings::reset();
         qunsetenv("CORVANE_PRINT_TO");
+        // A page printed twice (the reference and the job) shows one time of printing, whichever
+        // second the two fall in.
+        Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(13, 51, 32)));
     }
     void TearDown() override {
+        Clock::setNow(QDateTime());
         qunsetenv("CORVANE_PRINT_TO");
         ui.finish();
     }
