@@ -1,6 +1,7 @@
 // Values in any script as the report layer prints them: one line whatever they hold, their own order
 // among the form's texts, a face for every script, cuts by whole characters and a blank's room before
 // the next text.
+#include "FittedTexts.h"
 #include "Graphemes.h"
 #include "OneLine.h"
 #include "PrintedValue.h"
@@ -28,11 +29,7 @@ const QString Dove = QString::fromUtf8("🕊 WHITE");
 const QString Family = QString::fromUtf8("👨‍👩‍👧 Lofts");
 
 ReportForm form() {
-    ReportForm f(QStringLiteral("TPrintedFixture"));
-    f.unit = FormUnit::Mm;
-    f.fitted = ReportForm::fittingKinds();
-    f.band(D, ReportBandType::Detail, 100);
-    return f;
+    return FittedTexts::detailForm(QStringLiteral("TPrintedFixture"));
 }
 
 // Each value joined on its own, one line and set apart; a box keeps its breaks.

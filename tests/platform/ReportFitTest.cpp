@@ -1,6 +1,7 @@
 // The fitting rule of positioned texts, as the recorder sees a form print: a text that fits is left as it
 // was; one that passes its room is stretched, then made smaller, then cut, never past its room.
 #include "ReportFit.h"
+#include "FittedTexts.h"
 #include "FormTableCheck.h"
 #include "Report.h"
 #include "ReportArt.h"
@@ -21,13 +22,8 @@ namespace {
 const QString D = QStringLiteral("detail");
 const QString Long = QStringLiteral("BLACK WHITE FLIGHTS");
 
-// A portrait form in millimetres, 10 mm margins, one detail band 100 mm high.
 ReportForm form() {
-    ReportForm f(QStringLiteral("TFitFixture"));
-    f.unit = FormUnit::Mm;
-    f.fitted = ReportForm::fittingKinds();
-    f.band(D, ReportBandType::Detail, 100);
-    return f;
+    return FittedTexts::detailForm(QStringLiteral("TFitFixture"));
 }
 
 // The natural width of a text in mm at a size.

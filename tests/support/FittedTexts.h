@@ -1,4 +1,5 @@
 #pragma once
+#include "ReportForm.h"
 #include <QRectF>
 #include <QStringList>
 
@@ -12,4 +13,14 @@ QStringList problems(const ReportRecorder& rec, const QRectF& printable, const Q
 // One line for every value (a fitted text that is not the form's own) whose letters a vertical rule, a
 // box's side or a wall of art on its page runs through.
 QStringList acrossStrokes(const ReportRecorder& rec);
+
+// A portrait form named name in millimetres, 10 mm margins, every kind of text fitted, and one detail
+// band "detail" 100 mm high: the page a test puts its texts on.
+inline ReportForm detailForm(const QString& name) {
+    ReportForm f(name);
+    f.unit = FormUnit::Mm;
+    f.fitted = ReportForm::fittingKinds();
+    f.band(QStringLiteral("detail"), ReportBandType::Detail, 100);
+    return f;
+}
 } // namespace FittedTexts
