@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -20,6 +21,31 @@ xcb_window_t windowOf(const QWidget* w) {
 xcb_window_t rootOf(xcb_connection_t* c) {
     const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     return it.rem ? it.data->root : XCB_WINDOW_NONE;
+}
+
+// A window's property of the given type, its values as they stand; empty where it has none.
+QByteArray propertyOf(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+    QByteArray value;
+    if (xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 1024), nullptr)) {
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+        free(reply);
+    }
+    return value;
+}
+
+// A request about window to the window manager (a client message to the root window).
+void askManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, uint32_t first) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    event.data.data32[0] = first;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 } // namespace
@@ -49,21 +75,6 @@ uint32_t NativeWindow::atom(const char* name) {
     return a;
 }
 
-namespace {
-
-// The first value of a window's property, of the given type; empty where it has none.
-QByteArray propertyOf(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
-    QByteArray value;
-    if (xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr)) {
-        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-        free(reply);
-    }
-    return value;
-}
-
-} // namespace
-
 QString NativeWindow::managerName() {
     xcb_connection_t* c = connection();
     const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK"), name = atom("_NET_WM_NAME"),
@@ -84,15 +95,7 @@ bool NativeWindow::minimise(const QWidget* window) {
     const xcb_atom_t changeState = atom("WM_CHANGE_STATE");
     if (!c || w == XCB_WINDOW_NONE || changeState == XCB_ATOM_NONE)
         return false;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = changeState;
-    event.data.data32[0] = IconicState;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    askManager(c, w, changeState, IconicState);
     return true;
 }
 
@@ -113,17 +116,10 @@ bool NativeWindow::notMinimised(const QWidget* hidden) {
     if (!c || w == XCB_WINDOW_NONE || state == XCB_ATOM_NONE)
         return false;
     // The other states stay as they are.
-    std::vector<xcb_atom_t> kept;
-    if (xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
-        if (reply->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-                if (atoms[i] != minimised)
-                    kept.push_back(atoms[i]);
-        }
-        free(reply);
-    }
+    const QByteArray states = propertyOf(c, w, state, XCB_ATOM_ATOM);
+    std::vector<xcb_atom_t> kept(size_t(states.size()) / sizeof(xcb_atom_t));
+    memcpy(kept.data(), states.constData(), kept.size() * sizeof(xcb_atom_t));
+    kept.erase(std::remove(kept.begin(), kept.end(), xcb_atom_t(minimised)), kept.end());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, uint32_t(kept.size()), kept.data());
     xcb_flush(c);
     return true;
@@ -141,29 +137,19 @@ QMargins NativeWindow::frameOfNewWindows() {
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_EVENT_MASK, &events);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = request;
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    askManager(c, w, request, 0);
     // A window manager answers within a few milliseconds; one that does not know the request never
     // does, and the usual frame stands.
     QMargins frame;
     const QDeadlineTimer deadline(250);
     while (!deadline.hasExpired()) {
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-        const bool answered = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
-        if (answered) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        const QByteArray answer = propertyOf(c, w, extents, XCB_ATOM_CARDINAL);
+        if (answer.size() == 4 * sizeof(uint32_t)) {
+            uint32_t v[4];
+            memcpy(v, answer.constData(), sizeof v);
             frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-        }
-        free(reply);
-        if (answered)
             break;
+        }
         QThread::msleep(2);
     }
     xcb_destroy_window(c, w);
