@@ -33,9 +33,14 @@ enum : uint32_t {
 void TitleBar::offerMinMax(QWidget* window, bool offer) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
+    // openbox takes minimise and maximise away for the window's type alone (it draws the buttons and
+    // offers minimise whatever the Motif hints say): there the window is typed as a toolbar, which it
+    // frames and titles like a dialog. Other managers leave a toolbar without a frame.
+    const int type = !offer && NativeWindow::managerName() == QLatin1String("Openbox") ? ToolbarType : 0;
     const QWindow* made = window->windowHandle();
     const bool own = made && made->property(OwnHintsProperty).toBool();
-    if (offer && !own)
+    // Shown again as it was last shown: the hints stand.
+    if (own != offer && (made ? made->property(TypeProperty).toInt() : 0) == type)
         return;
     window->winId(); // the native window, so that it can take the hints
     QWindow* native = window->windowHandle();
@@ -44,11 +49,7 @@ void TitleBar::offerMinMax(QWidget* window, bool offer) {
         return;
     // Qt writes the window's type and its own hints again when the flags are set: the same flags,
     // set again.
-    // openbox takes minimise and maximise away for the window's type alone (it draws the buttons and
-    // offers minimise whatever the Motif hints say): there the window is typed as a toolbar, which it
-    // frames and titles like a dialog. Other managers leave a toolbar without a frame.
-    const bool byType = !offer && NativeWindow::managerName() == QLatin1String("Openbox");
-    native->setProperty(TypeProperty, byType ? ToolbarType : 0);
+    native->setProperty(TypeProperty, type);
     const Qt::WindowFlags qtFlags = native->flags();
     native->setFlags(qtFlags ^ Qt::WindowContextHelpButtonHint);
     native->setFlags(qtFlags);
