@@ -4,6 +4,7 @@
 #include <QHash>
 #include <cmath>
 #include <cstring>
+#include <strings.h>
 #include <cups/cups.h>
 
 namespace {
@@ -117,6 +118,10 @@ QString chosenDefault() {
     return defaultIn(root + QStringLiteral("/lpoptions"));
 }
 
+QString notSetUp(const QString& chosen) {
+    return QStringLiteral("The printer %1, chosen as the default, is not set up. Choose another printer.").arg(chosen);
+}
+
 // The queue of name, or the user's default queue when name is empty, with the user's saved options.
 cups_dest_t* destination(const Spooler& c, const QString& name) {
     const QByteArray n = name.toUtf8();
@@ -129,9 +134,69 @@ cups_dest_t* destination(const Spooler& c, const QString& name) {
     if (!anyQueue(c))
         throw CorvaneError(QString::fromLatin1(PrintSystem::NoPrinter));
     if (const QString chosen = chosenDefault(); !chosen.isEmpty())
-        throw CorvaneError(
-            QStringLiteral("The printer %1, chosen as the default, is not set up. Choose another printer.").arg(chosen));
+        throw CorvaneError(notSetUp(chosen));
     throw CorvaneError(QStringLiteral("No printer is chosen as the default. Choose one in the system's printer settings."));
+}
+
+// The options that name the job's paper: the job names it once, as media, so a saved one of them is
+// read into that and never sent beside it.
+bool namesPaper(const char* name) {
+    for (const char* n : {"media", "PageSize", "PageRegion", "page-size"})
+        if (strcasecmp(name, n) == 0)
+            return true;
+    return false;
+}
+
+// A size of the print system's table by any of its names: its standard name (na_legal_8.5x14in), a
+// driver's (Legal, A6, w288h432, 4x6) or an older one, in any case.
+const pwg_media_t* mediaNamed(const QByteArray& name) {
+    if (const pwg_media_t* m = pwgMediaForPWG(name.constData()))
+        return m;
+    if (const pwg_media_t* m = pwgMediaForLegacy(name.constData()))
+        return m;
+    return pwgMediaForPPD(name.constData());
+}
+
+// The queue's paper whose standard, driver's or older name is name, in any case ("legal", "a6").
+bool listedAs(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& name, cups_size_t& size) {
+    const int n = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+    for (int i = 0; i < n; ++i) {
+        cups_size_t s{};
+        if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &s))
+            continue;
+        const pwg_media_t* m = pwgMediaForSize(s.width, s.length);
+        for (const char* known : {static_cast<const char*>(s.media), m ? m->pwg : nullptr, m ? m->legacy : nullptr,
+                                  m ? m->ppd : nullptr})
+            if (known && strcasecmp(known, name.constData()) == 0) {
+                size = s;
+                return true;
+            }
+    }
+    return false;
+}
+
+// The paper saved for the queue (media, else PageSize: what lpoptions -o keeps), as the queue lists
+// it; false where none is saved or the queue does not list it.
+bool savedPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size) {
+    for (const char* option : {"media", "PageSize", "PageRegion", "page-size"}) {
+        const char* value = cupsGetOption(option, dest->num_options, dest->options);
+        if (!value)
+            continue;
+        // media may also name a tray or a kind of paper: "Legal,Upper".
+        for (const QByteArray& part : QByteArray(value).split(',')) {
+            const QByteArray name = part.trimmed();
+            if (name.isEmpty())
+                continue;
+            if (cupsGetDestMediaByName(http, dest, info, name.constData(), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                return true;
+            if (const pwg_media_t* m = mediaNamed(name);
+                m && cupsGetDestMediaBySize(http, dest, info, m->width, m->length, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                return true;
+            if (listedAs(http, dest, info, name, size))
+                return true;
+        }
+    }
+    return false;
 }
 
 // Whether the driver takes a paper of width x length (hundredths of a millimetre) as a size of its own.
@@ -188,38 +253,60 @@ QString Printer::name() const {
     return d->name;
 }
 
+QString missingDefault() {
+    try {
+        const Spooler c;
+        cups_dest_t* d = cupsGetNamedDest(c.get(), nullptr, nullptr);
+        if (d) {
+            cupsFreeDests(1, d);
+            return {};
+        }
+        if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !anyQueue(c))
+            return {};
+        const QString chosen = chosenDefault();
+        return chosen.isEmpty() ? QString() : notSetUp(chosen);
+    } catch (const CorvaneError&) {
+        return {};
+    }
+}
+
 Paper Printer::paperFor(QSizeF paperMm) const {
     // Reading the driver's papers is the slow part of a job: a run asks once per queue and paper.
     static QHash<QString, Paper> known;
     const int width = int(std::lround(paperMm.width() * 100)),
               length = int(std::lround(paperMm.height() * 100));
-    const QString key = QStringLiteral("%1 %2x%3").arg(d->name).arg(width).arg(length);
+    QString key = QStringLiteral("%1 %2x%3").arg(d->name).arg(width).arg(length);
+    for (int i = 0; i < d->dest->num_options; ++i)
+        if (namesPaper(d->dest->options[i].name))
+            key += QStringLiteral(" %1=%2").arg(QString::fromUtf8(d->dest->options[i].name),
+                                               QString::fromUtf8(d->dest->options[i].value));
     if (const auto it = known.constFind(key); it != known.constEnd())
         return *it;
     cups_dinfo_t* info = cupsCopyDestInfo(d->spooler.get(), d->dest);
     if (!info)
-        return {paperMm, {}};
+        return {paperMm, {}, {}};
     http_t* http = d->spooler.get();
     cups_size_t size{};
-    Paper paper{paperMm, {}};
+    Paper paper{paperMm, {}, {}};
     auto margins = [&size] {
         return QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
     };
     if (cupsGetDestMediaBySize(http, d->dest, info, width, length, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         paper.marginsMm = margins();
+        paper.media = QString::fromUtf8(size.media);
     } else if (takesCustom(http, d->dest, info, width, length)) {
         // A size of its own has the margins the driver keeps on every paper: its default paper's.
         if (cupsGetDestMediaDefault(http, d->dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
             paper.marginsMm = margins();
     } else {
         // The paper saved for the queue, else the queue's own default.
-        const char* media = cupsGetOption("media", d->dest->num_options, d->dest->options);
-        if (!media)
-            if (ipp_attribute_t* a = cupsFindDestDefault(http, d->dest, info, "media"))
-                media = ippGetString(a, 0, nullptr);
-        if ((media && cupsGetDestMediaByName(http, d->dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
+        const char* media = nullptr;
+        if (ipp_attribute_t* a = cupsFindDestDefault(http, d->dest, info, "media"))
+            media = ippGetString(a, 0, nullptr);
+        if (savedPaper(http, d->dest, info, size) ||
+            (media && cupsGetDestMediaByName(http, d->dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) ||
             cupsGetDestMediaDefault(http, d->dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
-            paper = {QSizeF(size.width / 100.0, size.length / 100.0), margins()};
+            paper = {QSizeF(size.width / 100.0, size.length / 100.0), margins(), QString::fromUtf8(size.media)};
     }
     cupsFreeDestInfo(info);
     known.insert(key, paper);
@@ -236,10 +323,11 @@ int Printer::send(const QString& title, const QByteArray& pdf, const JobOptions&
     Options o;
     // As the system's own print command: the user's saved options of the queue first, then the choices.
     for (int i = 0; i < d->dest->num_options; ++i)
-        if (!describesPrinter(d->dest->options[i].name))
+        if (!describesPrinter(d->dest->options[i].name) && !namesPaper(d->dest->options[i].name))
             o.add(d->dest->options[i].name, QString::fromUtf8(d->dest->options[i].value));
     for (const auto& [name, value] : options.more)
-        o.add(name.toUtf8().constData(), value);
+        if (!namesPaper(name.toUtf8().constData()))
+            o.add(name.toUtf8().constData(), value);
     if (!options.media.isEmpty())
         o.add("media", options.media);
     o.add("orientation-requested", QString::number(options.landscape ? IPP_ORIENT_LANDSCAPE : IPP_ORIENT_PORTRAIT));

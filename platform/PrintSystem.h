@@ -41,10 +41,16 @@ inline constexpr const char* NotRunning = "The print system is not running.";
 inline constexpr const char* NoPrinter =
     "No printer is set up. Choose Print to File to make a PDF, or set one up in the system's printer settings.";
 
+// The message that names the printer chosen as the user's default (PRINTER, LPDEST, lpoptions) when
+// no such queue is set up; empty when the default is there, none is chosen, or the print system
+// cannot be asked.
+QString missingDefault();
+
 // A paper a queue prints on: its size upright and the edges its driver cannot print on, in millimetres.
 struct Paper {
     QSizeF sizeMm;
     QMarginsF marginsMm;
+    QString media; // the print system's name of it where the driver lists it ("na_index-4x6_4x6in")
 };
 
 // One queue of the spooler, reached for one job. An empty name is the user's default printer: the one
@@ -62,7 +68,8 @@ public:
 
     QString name() const;
     // The paper a job asking for paperMm (upright) goes out on: that one where the driver lists it or
-    // takes it as a size of its own, else the queue's default paper (the user's saved choice first).
+    // takes it as a size of its own, else the queue's default paper: the user's saved choice first
+    // (media or PageSize, by any name the print system knows it by), else the driver's.
     // The paper asked for, with no margins, where the driver tells nothing of its papers.
     Paper paperFor(QSizeF paperMm) const;
     // The user's saved option of that name for the queue ("number-up"), or empty.

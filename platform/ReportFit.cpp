@@ -265,12 +265,12 @@ FittedBlock toBox(const ReportFont& font, const QString& text, double width, dou
     return block(g);
 }
 
-void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFrom, double left, double right) {
+int fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFrom, double left, double right) {
     bool any = false;
     for (size_t i = from; i < to && !any; ++i)
         any = items[i].fit && items[i].kind == ReportItem::Kind::Text;
     if (!any)
-        return;
+        return 0;
     groundsFirst(items, from, to);
 
     std::vector<Span> texts;
@@ -339,6 +339,7 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
     }
 
     bool removed = false;
+    int notWhole = 0;
     for (const Room& room : rooms) {
         ReportItem& it = items[room.index];
         const Span s = spanOf(it, room.index, true);
@@ -367,8 +368,10 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
         if (it.fixed) { // narrower only, and whole
             f = {it.font, std::max(MinStretch, avail / w), inked, 0};
             f.width = w * f.stretch;
+            notWhole += f.width > avail + 0.01;
         } else {
             f = toWidth(it.font, inked, avail);
+            notWhole += f.text != inked;
         }
         const double x = it.align == ReportAlignment::Left    ? s.anchor
                          : it.align == ReportAlignment::Right ? s.anchor - f.width
@@ -389,6 +392,7 @@ void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFro
         items.erase(std::remove_if(items.begin() + std::ptrdiff_t(from), items.begin() + std::ptrdiff_t(to),
                                    [](const ReportItem& i) { return i.kind == ReportItem::Kind::Text && i.text.isEmpty(); }),
                     items.begin() + std::ptrdiff_t(to));
+    return notWhole;
 }
 
 } // namespace ReportFit

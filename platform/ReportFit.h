@@ -46,7 +46,8 @@ FittedBlock toBox(const ReportFont& font, const QString& text, double width, dou
                   bool mayCut = true);
 
 // Fits the texts marked fit among items [from, to), against every item of [scopeFrom, to) and the
-// printable edges left and right. Texts cut to nothing are removed.
-void fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFrom, double left, double right);
+// printable edges left and right. Texts cut to nothing are removed. Returns how many do not print
+// whole in their room: cut, removed, or a form's own text passing it even at MinStretch.
+int fit(std::vector<ReportItem>& items, size_t from, size_t to, size_t scopeFrom, double left, double right);
 
 } // namespace ReportFit

@@ -21,6 +21,8 @@ public:
         m_doc.printerKey = r.printerKey;
     }
 
+    int notWhole() const { return m_notWhole; }
+
     ReportDocument run() {
         const bool bound = m_r.isBound();
         bool more = bound ? m_r.firstRecord() : false;
@@ -131,7 +133,7 @@ private:
 
     void fitTexts(size_t from, size_t scopeFrom) {
         const QRectF area = m_r.printableRect();
-        ReportFit::fit(*m_ctx.items, from, m_ctx.items->size(), scopeFrom, area.left(), area.right());
+        m_notWhole += ReportFit::fit(*m_ctx.items, from, m_ctx.items->size(), scopeFrom, area.left(), area.right());
     }
 
     void placeSpanning(ReportBand& b) {
@@ -186,12 +188,19 @@ private:
     ReportLayoutContext m_ctx;
     ReportDocument m_doc;
     std::vector<Deferred> m_deferred;
+    int m_notWhole = 0; // texts the fit rule could not print whole
 };
 
 } // namespace
 
 namespace ReportLayout {
 
-ReportDocument run(const Report& report) { return Engine(report).run(); }
+ReportDocument run(const Report& report, int* notWhole) {
+    Engine engine(report);
+    ReportDocument doc = engine.run();
+    if (notWhole)
+        *notWhole = engine.notWhole();
+    return doc;
+}
 
 } // namespace ReportLayout

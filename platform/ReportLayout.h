@@ -9,6 +9,7 @@ class Report;
 // The date and time of printing are Clock::now() at the start.
 namespace ReportLayout {
 
-ReportDocument run(const Report& report);
+// notWhole, when given, counts the texts the fit rule could not print whole in their rooms.
+ReportDocument run(const Report& report, int* notWhole = nullptr);
 
 } // namespace ReportLayout

@@ -45,16 +45,29 @@ bool samePaper(QSizeF a, QSizeF b) {
     return std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5;
 }
 
-// The name the print system knows a paper by: the standard size it is ("A4"), else its measures.
-QString mediaName(QSizeF portrait) {
+// The name the print system knows a paper by: the standard size it is ("A4"), else the driver's name
+// for it where it lists it, else its measures.
+QString mediaName(const PrintSystem::Paper& paper) {
+    const QSizeF portrait = paper.sizeMm;
     const QPageSize size(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     if (size.id() != QPageSize::Custom)
         return size.key();
+    if (!paper.media.isEmpty())
+        return paper.media;
     return QStringLiteral("Custom.%1x%2mm").arg(portrait.width(), 0, 'f', 1).arg(portrait.height(), 0, 'f', 1);
 }
 
-// The pages of the range chosen, last first when so chosen; a range wholly past the document prints
-// nothing and says so.
+// A range of pages wholly past the document prints nothing and says so.
+void checkRange(const ReportDocument& doc, const PrinterChoice& choice) {
+    if (choice.fromPage > doc.pageCount())
+        notPrinted(doc,
+                   QStringLiteral("it has %1 page(s), none of them in the pages %2 to %3 chosen in the printer set-up.")
+                       .arg(doc.pageCount())
+                       .arg(choice.fromPage)
+                       .arg(std::max(choice.fromPage, choice.toPage)));
+}
+
+// The pages of the range chosen, last first when so chosen.
 ReportDocument chosenPages(const ReportDocument& doc, const PrinterChoice& choice) {
     if (choice.fromPage <= 0 && !choice.reverse)
         return doc;
@@ -65,14 +78,7 @@ ReportDocument chosenPages(const ReportDocument& doc, const PrinterChoice& choic
         out.pages = doc.pages;
     } else {
         const int last = std::max(choice.fromPage, choice.toPage);
-        if (choice.fromPage > doc.pageCount())
-            notPrinted(
-                doc,
-                QStringLiteral(
-                    "it has %1 page(s), none of them in the pages %2 to %3 chosen in the printer set-up.")
-                    .arg(doc.pageCount())
-                    .arg(choice.fromPage)
-                    .arg(last));
+        checkRange(doc, choice);
         for (int i = choice.fromPage; i <= std::min(last, doc.pageCount()); ++i)
             out.pages.push_back(doc.pages[size_t(i - 1)]);
     }
@@ -138,26 +144,36 @@ QRectF inkOf(const ReportPage& page) {
     return ink;
 }
 
+// The margins of a sheet whose upright paper has marginsMm, as the sheet lies. Which way a driver
+// turns a landscape sheet is its own: such a sheet keeps the wider of two opposite margins on
+// either side.
+QMarginsF lyingMargins(QMarginsF m, bool landscape) {
+    if (!landscape)
+        return m;
+    const double across = std::max(m.top(), m.bottom()), along = std::max(m.left(), m.right());
+    return QMarginsF(across, along, across, along);
+}
+
+// A sheet of paperMm (upright) as it lies, in design pixels.
+QSizeF sheetOf(QSizeF paperMm, bool landscape) {
+    const QSizeF mm = landscape ? paperMm.transposed() : paperMm;
+    return QSizeF(ReportUnits::mm(mm.width()), ReportUnits::mm(mm.height()));
+}
+
+QMarginsF pixels(QMarginsF mm) {
+    return QMarginsF(ReportUnits::mm(mm.left()), ReportUnits::mm(mm.top()), ReportUnits::mm(mm.right()),
+                     ReportUnits::mm(mm.bottom()));
+}
+
 // Pages put on a sheet of paperMm (upright) lying as landscape says, of which the printer cannot print
 // on marginsMm. A page whose ink lies in the printable area prints as it is; one whose ink is larger
 // than that area is scaled down, just enough, and its ink centred there; one that only crosses an
-// edge moves just enough to clear it. Which way a driver turns a landscape sheet is its own: such a
-// sheet keeps the wider of the two margins on either side.
+// edge moves just enough to clear it.
 ReportFiles::Placing placedOn(QSizeF paperMm, bool landscape, QMarginsF marginsMm) {
-    QMarginsF m = marginsMm;
-    QSizeF sheetMm = paperMm;
-    if (landscape) {
-        const double across = std::max(m.top(), m.bottom()), along = std::max(m.left(), m.right());
-        m = QMarginsF(across, along, across, along);
-        sheetMm.transpose();
-    }
-    const QSizeF sheet(ReportUnits::mm(sheetMm.width()), ReportUnits::mm(sheetMm.height()));
-    const QRectF printable =
-        QRectF(QPointF(), sheet)
-            .marginsRemoved(QMarginsF(ReportUnits::mm(m.left()), ReportUnits::mm(m.top()),
-                                      ReportUnits::mm(m.right()), ReportUnits::mm(m.bottom())));
+    const QSizeF sheet = sheetOf(paperMm, landscape);
+    const QRectF printable = QRectF(QPointF(), sheet).marginsRemoved(pixels(lyingMargins(marginsMm, landscape)));
     return [=](const ReportPage& page) {
-        ReportFiles::Placement p{sheet, landscape};
+        ReportFiles::Placement p{sheet, landscape, 1, {}};
         const QRectF ink = inkOf(page);
         constexpr double slack = 0.01;
         if (ink.isNull() || printable.adjusted(-slack, -slack, slack, slack).contains(ink) ||
@@ -201,27 +217,147 @@ std::vector<PrintSystem::Option> furtherOptions(const PrinterChoice& choice) {
     return o;
 }
 
-// The document as a PDF file (the PDF folder's very pages, at their own origin, unless their ink
-// would leave the paper or the printer's printable area) handed to the print system as one job with
-// the paper, orientation, copies, pages and further choices made; the job is checked in the print
+// A report's pages for one job, and where they go on its sheet (none: as the output puts pages).
+struct Laid {
+    ReportDocument doc;
+    ReportFiles::Placing placing;
+};
+
+// The report laid out on a page of paperMm (upright) lying as landscape says, within margins (design
+// pixels), its controls' places and widths and the space between its columns times across; its own
+// settings and places are back on return. The report is the caller's for the length of the call.
+ReportDocument reshaped(const Report& report, QSizeF paperMm, bool landscape, QMarginsF margins, double across,
+                        int* notWhole) {
+    auto& r = const_cast<Report&>(report);
+    struct Place {
+        ReportControl* control;
+        double left, width;
+    };
+    struct Restore {
+        Report& r;
+        QSizeF paper;
+        bool landscape;
+        QMarginsF margins;
+        double columnSpace;
+        std::vector<Place> places;
+        ~Restore() {
+            r.paperMm = paper;
+            r.landscape = landscape;
+            r.margins = margins;
+            r.columnSpace = columnSpace;
+            for (const Place& p : places) {
+                p.control->left = p.left;
+                p.control->width = p.width;
+            }
+        }
+    } restore{r, r.paperMm, r.landscape, r.margins, r.columnSpace, {}};
+    if (across != 1) {
+        auto squeeze = [&](const ReportBand& band) {
+            for (const auto& c : band.controls()) {
+                restore.places.push_back({c.get(), c->left, c->width});
+                c->left *= across;
+                c->width *= across;
+            }
+        };
+        for (const auto& band : r.bands())
+            squeeze(*band);
+        squeeze(r.pageControls());
+        r.columnSpace *= across;
+    }
+    r.paperMm = paperMm;
+    r.landscape = landscape;
+    r.margins = margins;
+    return ReportLayout::run(r, notWhole);
+}
+
+// A list on a paper other than its own, of which the printer cannot print on marginsMm: laid out anew
+// within the paper's printable area (the report's margins, or the printer's where they are wider),
+// its columns where they stand in proportion to that width, its texts fitted to their rooms by the
+// one rule (narrower, smaller, cut with the mark). Where that would leave a text less than whole
+// that its own page prints whole, the page is laid out as wide as its own on the paper's shape and
+// scaled as a whole onto the paper, every page alike.
+Laid listOn(const Report& report, QSizeF paperMm, bool landscape, QMarginsF marginsMm) {
+    const QMarginsF own = report.margins, printer = pixels(lyingMargins(marginsMm, landscape));
+    const QMarginsF margins(std::max(own.left(), printer.left()), std::max(own.top(), printer.top()),
+                            std::max(own.right(), printer.right()), std::max(own.bottom(), printer.bottom()));
+    const QSizeF sheet = sheetOf(paperMm, landscape);
+    const QRectF area = QRectF(QPointF(), sheet).marginsRemoved(margins);
+    const double ownWidth = report.printableRect().width();
+    if (area.width() <= 0 || area.height() <= 0 || ownWidth <= 0)
+        return {reshaped(report, paperMm, landscape, margins, 1, nullptr), {}};
+    const double across = area.width() / ownWidth;
+    int cut = 0;
+    ReportDocument doc = reshaped(report, paperMm, landscape, margins, across, &cut);
+    if (cut == 0 || across >= 1)
+        return {std::move(doc), {}};
+    int ownCut = 0;
+    ReportLayout::run(report, &ownCut);
+    if (cut <= ownCut)
+        return {std::move(doc), {}};
+    // The report's own width and margins on a page of the printable area's shape, scaled by across.
+    const QSizeF page(ownWidth + own.left() + own.right(), area.height() / across + own.top() + own.bottom());
+    const QSizeF pageMm(ReportUnits::toMm(page.width()), ReportUnits::toMm(page.height()));
+    Laid laid{reshaped(report, landscape ? pageMm.transposed() : pageMm, landscape, own, 1, nullptr), {}};
+    const QPointF offset = area.topLeft() - QPointF(own.left(), own.top()) * across;
+    laid.placing = [=](const ReportPage&) { return ReportFiles::Placement{sheet, landscape, across, offset}; };
+    return laid;
+}
+
+// The report's pages for a job on paperMm (upright) lying as landscape says, of which the printer
+// cannot print on marginsMm: a form keeps its page, which the output fits onto the paper; a list on
+// another paper than its own is laid out anew there.
+Laid laidOut(const Report& report, QSizeF paperMm, bool landscape, QMarginsF marginsMm) {
+    if (report.keepsPage || (samePaper(paperMm, report.paperMm) && landscape == report.landscape))
+        return {ReportLayout::run(report), {}};
+    return listOn(report, paperMm, landscape, marginsMm);
+}
+
+// What one job prints: a document laid out already, or a report laid out for the paper the job goes
+// out on.
+struct JobPages {
+    const ReportDocument* doc = nullptr;
+    const Report* report = nullptr;
+
+    // The paper (upright) and orientation the pages ask for: the paper chosen, else their own.
+    std::pair<QSizeF, bool> paper(const PrinterChoice& choice) const {
+        if (choice.paperSet())
+            return {choice.paperMm, choice.landscape};
+        if (report)
+            return {report->paperMm, report->landscape};
+        return {portraitMm(doc->pages.front()), doc->pages.front().landscape};
+    }
+    Laid on(QSizeF paperMm, bool landscape, QMarginsF marginsMm) const {
+        if (report)
+            return laidOut(*report, paperMm, landscape, marginsMm);
+        return {*doc, {}};
+    }
+};
+
+// The pages as a PDF file (the PDF folder's very pages, at their own origin, unless their ink would
+// leave the paper or the printer's printable area) handed to the print system as one job with the
+// paper, orientation, copies, pages and further choices made; the job is checked in the print
 // system's own state once it is sent.
-void printOn(const ReportDocument& doc, const PrinterChoice& choice) {
+void printOn(const JobPages& job, const PrinterChoice& choice) {
     PrintSystem::Printer printer(choice.printer);
-    const ReportPage& first = doc.pages.front();
     // The paper chosen, else the form's own; a paper the printer lacks gives way to its default.
-    const PrintSystem::Paper paper = printer.paperFor(choice.paperSet() ? choice.paperMm : portraitMm(first));
-    const bool landscape = choice.paperSet() ? choice.landscape : first.landscape;
+    const auto [asked, landscape] = job.paper(choice);
+    const PrintSystem::Paper paper = printer.paperFor(asked);
+    const Laid laid = job.on(paper.sizeMm, landscape, paper.marginsMm);
+    if (laid.doc.pageCount() == 0)
+        return;
+    checkRange(laid.doc, choice);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    ReportFiles::writePdf({&doc}, pdf, doc.title, placedOn(paper.sizeMm, landscape, paper.marginsMm));
+    ReportFiles::writePdf({&laid.doc}, pdf, laid.doc.title,
+                          laid.placing ? laid.placing : placedOn(paper.sizeMm, landscape, paper.marginsMm));
     PrintSystem::JobOptions options;
-    options.media = mediaName(paper.sizeMm);
+    options.media = mediaName(paper);
     options.landscape = landscape;
     options.copies = std::max(1, choice.copies);
     options.fromPage = choice.fromPage;
     options.toPage = choice.toPage;
     options.more = furtherOptions(choice);
-    printer.send(doc.title, pdf.data(), options);
+    printer.send(laid.doc.title, pdf.data(), options);
 }
 
 // A file holds the pages on their own paper, or on the paper chosen for it when that is another.
@@ -235,50 +371,46 @@ ReportFiles::Placing filePlacing(const ReportDocument& doc, const PrinterChoice&
 }
 
 // One job: to the test hook, to the CORVANE_PRINT_TO folder, to the file chosen in the set-up
-// dialog, or to a printer (the chosen one, or the default printer when none was chosen).
-void sendJob(const ReportDocument& doc, const PrinterChoice& choice) {
-    if (doc.pageCount() == 0)
+// dialog, or to a printer (the chosen one, or the default printer when none was chosen). A report is
+// laid out on the paper chosen in its set-up dialog, or, for a printer, the paper it goes out on.
+void sendJob(const JobPages& job, const PrinterChoice& choice) {
+    if (job.doc && job.doc->pageCount() == 0)
         return;
-    const ReportDocument pages = chosenPages(doc, choice);
+    // A report bound to no record that does not print when empty has no page: no printer is asked.
+    if (job.report && job.report->isBound() && !job.report->printIfEmpty && !job.report->firstRecord())
+        return;
+    const QString folder = ReportOutput::printToFolder();
+    if (!printHook() && folder.isEmpty() && choice.file.isEmpty()) {
+        printOn(job, choice);
+        return;
+    }
+    const auto [paperMm, landscape] = job.paper(choice);
+    const Laid laid = job.on(paperMm, landscape, {});
+    if (laid.doc.pageCount() == 0)
+        return;
+    const ReportDocument pages = chosenPages(laid.doc, choice);
     if (printHook()) {
         printHook()(pages);
         return;
     }
-    const QString folder = ReportOutput::printToFolder();
+    const ReportFiles::Placing placing = laid.placing ? laid.placing : filePlacing(pages, choice);
     if (!folder.isEmpty()) {
         if (!QDir().mkpath(folder))
-            notPrinted(doc, QStringLiteral("the folder %1 cannot be made").arg(folder));
-        ReportFiles::writeNumberedPdf({&pages}, folder, filePlacing(pages, choice));
+            notPrinted(laid.doc, QStringLiteral("the folder %1 cannot be made").arg(folder));
+        ReportFiles::writeNumberedPdf({&pages}, folder, placing);
         return;
     }
-    if (!choice.file.isEmpty()) {
-        ReportFiles::writePdf({&pages}, choice.file, filePlacing(pages, choice));
-        return;
-    }
-    printOn(doc, choice);
+    ReportFiles::writePdf({&pages}, choice.file, placing);
 }
 
-// Lays the report out on the paper and in the orientation chosen in its set-up dialog, as the
-// report's own page settings would be: a list flows onto the chosen paper; a form keeps its page,
-// which its placement fits onto the paper.
-ReportDocument layOutFor(const Report& report, const PrinterChoice& choice) {
-    if (report.keepsPage || !choice.paperSet() ||
-        (samePaper(choice.paperMm, report.paperMm) && choice.landscape == report.landscape))
-        return ReportLayout::run(report);
-    // The report is the caller's for the length of the call; its page settings are back on return.
-    auto& r = const_cast<Report&>(report);
-    struct Restore {
-        Report& r;
-        QSizeF paper;
-        bool landscape;
-        ~Restore() {
-            r.paperMm = paper;
-            r.landscape = landscape;
-        }
-    } restore{r, r.paperMm, r.landscape};
-    r.paperMm = choice.paperMm;
-    r.landscape = choice.landscape;
-    return ReportLayout::run(r);
+// A job bound for the default printer whose chosen default is not set up: the flyer is told which
+// before the set-up dialog, which offers the others (it would show another one as if it were it).
+void warnMissingDefault(const QString& key) {
+    const PrinterChoice c = PrinterSettings::choice(key);
+    if (!c.printer.isEmpty() || !c.file.isEmpty() || printHook() || !ReportOutput::printToFolder().isEmpty())
+        return;
+    if (const QString missing = PrintSystem::missingDefault(); !missing.isEmpty())
+        Dialogs::instance().messageDlg(missing, MsgType::Warning, mbOK);
 }
 
 } // namespace
@@ -302,10 +434,10 @@ bool preview(const ReportDocument& doc) {
 bool print(const Report& report) {
     const QString key = keyOf(report.printerKey, report.title);
     PrinterSettings::offer(key, report.title, report.paperMm, report.landscape);
+    warnMissingDefault(key);
     if (!Dialogs::instance().printerSetup(key))
         return false;
-    const PrinterChoice choice = PrinterSettings::choice(key);
-    sendJob(layOutFor(report, choice), choice);
+    sendJob({nullptr, &report}, PrinterSettings::choice(key));
     return true;
 }
 
@@ -313,15 +445,16 @@ bool print(const ReportDocument& doc) {
     const QString key = keyOf(doc.printerKey, doc.title);
     if (!doc.pages.empty())
         PrinterSettings::offer(key, doc.title, portraitMm(doc.pages.front()), doc.pages.front().landscape);
+    warnMissingDefault(key);
     if (!Dialogs::instance().printerSetup(key))
         return false;
-    sendJob(doc, PrinterSettings::choice(key));
+    sendJob({&doc, nullptr}, PrinterSettings::choice(key));
     return true;
 }
 
-void printDirect(const Report& report) { sendJob(ReportLayout::run(report), {}); }
+void printDirect(const Report& report) { sendJob({nullptr, &report}, {}); }
 
-void printDirect(const ReportDocument& doc) { sendJob(doc, {}); }
+void printDirect(const ReportDocument& doc) { sendJob({&doc, nullptr}, {}); }
 
 void exportPdf(const std::vector<const Report*>& reports, const QString& hostPath) {
     std::vector<ReportDocument> docs;

@@ -3,6 +3,7 @@
 #include "CupsScheduler.h"
 #include "FullDisk.h"
 #include "PdfWords.h"
+#include "PrinterSettings.h"
 #include "Report.h"
 #include "ReportLabel.h"
 #include "ReportLayout.h"
@@ -228,6 +229,98 @@ TEST_F(ReportOutputTest, PagesOnASmallerPaperChosenAreScaledOnlyWhereTheirInkWou
             EXPECT_LT(omega->xMinMm - alpha->xMinMm, ReportUnits::toMm(c.omegaLeft) - 5) << "scaled down";
         } else {
             EXPECT_NEAR(alpha->xMinMm, left, 0.3) << "in its place";
+        }
+    }
+}
+
+// A list of three columns across A4 landscape, under its title, with a running page number; its
+// rows show value.
+void threeColumns(Report& r, int records, const QString& value) {
+    r.title = "Columns";
+    r.landscape = true;
+    auto& header = r.addBand(ReportBandType::ColumnHeader, ReportUnits::mm(14), "header");
+    const double column = ReportUnits::mm(92);
+    auto caption = [&](const QString& name, double left, double top, const QString& text, double size) {
+        auto& l = header.addLabel(name, left, top, text);
+        l.setFixed(column, ReportUnits::mm(6), false);
+        l.fit = true;
+        l.fixedText = true;
+        l.setFont(ReportFont::arial(size, true));
+    };
+    caption("title", 0, 0, "Columns", 14);
+    for (int c = 0; c < 3; ++c)
+        caption(QStringLiteral("caption%1").arg(c), c * column, ReportUnits::mm(8), QStringLiteral("Column%1").arg(c), 10);
+    auto& detail = r.addBand(ReportBandType::Detail, ReportUnits::mm(5), "detail");
+    for (int c = 0; c < 3; ++c) {
+        auto& l = detail.addLabel(QStringLiteral("value%1").arg(c), c * column, 0);
+        l.setFixed(column - ReportUnits::mm(2), ReportUnits::mm(5), false);
+        l.fit = true;
+        l.dataText = [value, c] { return QStringLiteral("%1%2").arg(value).arg(c); };
+    }
+    auto& footer = r.addBand(ReportBandType::PageFooter, ReportUnits::mm(8), "footer");
+    footer.addLabel("page", 0, 0, "Page ").sysData = ReportSysData::PageNumber;
+    r.bindRecordCount(records);
+}
+
+// A list printed on a smaller paper than its own keeps every column and its title: laid out on that
+// paper's width where its texts still fit there whole (the rule narrows and shrinks them), else
+// laid out at its own width and scaled as a whole onto the paper, every page alike.
+TEST_F(ReportOutputTest, AListOnASmallerPaperKeepsEveryColumn) {
+    ReportOutput::setPrintHook(nullptr);
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QSizeF paperMm;
+        QString value; // whole in its column at 10 pt; the longer one even at 6 pt and 60 % not on A6
+        bool scaled;
+    } cases[] = {
+        {"short values on A5", {148, 210}, "Van den Bulcke-Verhoeven", false},
+        {"short values on A6", {105, 148}, "Van den Bulcke-Verhoeven", false},
+        {"long values on A6", {105, 148}, "Van den Bulcke-Verhoeven Brothers of Oostende-Mariakerke", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterSettings::reset();
+        Report r;
+        threeColumns(r, 100, c.value);
+        const QString own = dir.filePath(QStringLiteral("own-%1.pdf").arg(c.name));
+        dialogs->expectPrinterChoice([&](PrinterChoice& p) { p.file = own; });
+        ASSERT_TRUE(ReportOutput::print(r));
+        const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(c.name));
+        dialogs->expectPrinterChoice([&](PrinterChoice& p) {
+            p.file = file;
+            p.paperMm = c.paperMm;
+            p.landscape = false;
+        });
+        ASSERT_TRUE(ReportOutput::print(r));
+        EXPECT_TRUE(r.landscape) << "the report's own settings are back";
+        EXPECT_DOUBLE_EQ(r.band("detail")->controls()[2]->left, ReportUnits::mm(184));
+        // Every word its own pages print but their numbers, and every row: the pages' own texts
+        // repeat as often as there are pages.
+        const auto before = PdfWords::read(own), words = PdfWords::read(file);
+        for (const PdfWord& w : before)
+            EXPECT_TRUE(PdfWords::find(words, w.text) || w.text.toInt() > 0)
+                << "\"" << w.text.toStdString() << "\" is missing";
+        EXPECT_EQ(PdfWords::count(words, "Van"), 300);
+        EXPECT_EQ(PdfWords::crowding(words, [&](int) { return c.paperMm; }).join('\n').toStdString(), "");
+        ASSERT_TRUE(PdfWords::find(words, "Columns", 0)) << "the title";
+        const PdfWord* ownCaption = PdfWords::find(before, "Column2", 0);
+        const PdfWord* caption = PdfWords::find(words, "Column2", 0);
+        ASSERT_TRUE(ownCaption && caption);
+        const double height = caption->yMaxMm - caption->yMinMm, ownHeight = ownCaption->yMaxMm - ownCaption->yMinMm;
+        const int pages = words.back().page + 1;
+        ASSERT_GT(pages, 1);
+        if (!c.scaled) {
+            EXPECT_NEAR(height, ownHeight, 0.1) << "a caption keeps its size";
+            continue;
+        }
+        // Scaled by the paper's printable width over the list's own.
+        EXPECT_NEAR(height / ownHeight, (105.0 - 20) / (297 - 20), 0.01);
+        for (int p = 1; p < pages; ++p) {
+            const PdfWord* again = PdfWords::find(words, "Column2", p);
+            ASSERT_TRUE(again);
+            EXPECT_NEAR(again->xMinMm, caption->xMinMm, 0.05) << "page " << p + 1;
+            EXPECT_NEAR(again->yMaxMm - again->yMinMm, height, 0.05);
         }
     }
 }

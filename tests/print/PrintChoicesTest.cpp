@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "QtDialogs.h"
 #include "RealPrinters.h"
+#include "TbirdrptRing.h"
 #include "ReportUnits.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -473,6 +474,184 @@ TEST_F(RealPrinters, TheUsersSavedOptionsAreShownAndKept) {
         EXPECT_EQ(a["sides"], "two-sided-long-edge");
         EXPECT_EQ(a["InputSlot"], "Lower");
     }
+}
+
+// A list on a smaller paper chosen on the Properties page keeps every column and its title: every word
+// its own page prints is printed, none over another, all within the printable area.
+TEST_F(RealPrinters, AListOnASmallerPaperChosenKeepsEveryColumn) {
+    const RealDialog real;
+    makeLoft();
+    const char* const breeders[] = {"Janssen Brothers", "Nguyễn Văn Thành", "王建国鸽舍", "De Smet-Matthys"};
+    for (int i = 1; i <= 12; ++i)
+        db.ExecSQL("INSERT INTO BIRDS (prefix, ringyear, number, sex, color, sire, dam, strain, breeder) "
+                   "VALUES ('GB', '2024', ?, 'C', 'BLUE CHEQUER PIED', 'GB-2020-4417', 'NL-2019-1234567', "
+                   "'Van den Bulcke-Verhoeven', ?)",
+                   {QString::number(1000 + i), QString::fromUtf8(breeders[i % 4])});
+    TBirdRpt birds(db);
+    TbirdrptRing rings(db);
+    openAll(birds);
+    openAll(rings);
+    struct Row {
+        BirdReportForm* report;
+        const char* queue;
+        QPageSize::PageSizeId paper;
+        QMarginsF marginsMm;
+    };
+    const QMarginsF label(9 * 25.4 / 72, 9 * 25.4 / 72, 9 * 25.4 / 72, 9 * 25.4 / 72);
+    const Row rows[] = {
+        {&birds, "Label", QPageSize::A6, label},
+        {&birds, "SmallPaper", QPageSize::A5, SmallPaperMm},
+        {&rings, "Label", QPageSize::A6, label},
+        {&rings, "SmallPaper", QPageSize::A5, SmallPaperMm},
+    };
+    for (const Row& row : rows) {
+        const Report& report = row.report->QuickRep1;
+        const QString name = report.title + " on " + QPageSize(row.paper).key();
+        SCOPED_TRACE(name.toStdString());
+        PrinterSettings::reset();
+        const auto own = PdfWords::read(folderPage(report));
+        PrinterChoice onQueue;
+        onQueue.printer = row.queue;
+        PrinterSettings::setChoice(report.title, onQueue);
+        answerSetUp([&](QDialog& page) { choosePaper(page, row.paper); });
+        ASSERT_TRUE(ReportOutput::print(report));
+        const auto job = cups->jobs(row.queue).back();
+        EXPECT_EQ(job.media, QPageSize(row.paper).key());
+        grab(job.document, QString(name).replace(' ', '-'));
+        // Every word of its own page but the numbers of pages and rows, and every bird's.
+        const auto words = printedWords(job.document);
+        for (const PdfWord& w : own)
+            EXPECT_TRUE(PdfWords::find(words, w.text) || w.text.toInt() > 0)
+                << "\"" << w.text.toStdString() << "\" is missing";
+        EXPECT_EQ(PdfWords::count(words, "PIED"), 12);
+        const QSizeF page = pageSizeMm(job.document);
+        EXPECT_EQ(PdfWords::crowding(words, [&](int) { return page; }).join('\n').toStdString(), "");
+        const PdfWord* title = PdfWords::find(words, report.title.section(' ', 0, 0), 0);
+        ASSERT_TRUE(title) << "no title";
+        EXPECT_TRUE(PdfWords::find(words, "List", 0));
+        expectWithin(job.document, row.marginsMm);
+    }
+}
+
+// Run by APaperSavedForThePrinterIsThePaperPrinted in a home whose printer options save a paper for
+// the queue CORVANE_TEST_QUEUE: the framed A4 form, which that queue lacks, printed there through the
+// real dialog; its Properties page shows the paper saved (CORVANE_TEST_PAPER), confirmed as it opens.
+TEST(SavedPaperChild, DISABLED_ShownAndPrinted) {
+    UiSession ui;
+    PrinterSettings::reset();
+    const RealDialog real;
+    const auto report = framed(QSizeF(210, 297), false, 20);
+    framedOn(qgetenv("CORVANE_TEST_QUEUE").constData());
+    QPageSize shown;
+    answerSetUp([&](QDialog& page) { shown = combo(page, "pageSizeCombo").currentData().value<QPageSize>(); });
+    ASSERT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(shown.key(), qEnvironmentVariable("CORVANE_TEST_PAPER"));
+    EXPECT_EQ(PrinterSettings::choice("Framed").paperMm, shown.size(QPageSize::Millimeter)) << "kept by the dialog's OK";
+    ui.finish();
+}
+
+// A paper saved for a queue (lpoptions -p Q -o ...) by any name the print system takes is the paper
+// both programs print on where the form's own is not the queue's: the job names it once, as media,
+// and its page and the driver's page are that paper.
+TEST_F(RealPrinters, APaperSavedForThePrinterIsThePaperPrinted) {
+    struct Row {
+        const char* queue;
+        const char* saved;
+        const char* media;
+        QSizeF mm;
+    };
+    const QSizeF legal(215.9, 355.6), a6(105, 148);
+    const Row rows[] = {
+        {"LetterLegal", "media=Legal", "Legal", legal},
+        {"LetterLegal", "PageSize=Legal", "Legal", legal},
+        {"LetterLegal", "media=na_legal_8.5x14in", "Legal", legal},
+        {"Label", "media=a6", "A6", a6},
+        {"Label", "PageSize=A6", "A6", a6},
+    };
+    const int race = corvanesLoft(tmp.filePath("root"), 3);
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.queue) + " " + row.saved);
+        const QString home = tmp.filePath(QStringLiteral("home%1").arg(++n));
+        QDir().mkpath(home);
+        QProcessEnvironment env;
+        env.insert("HOME", home);
+        QProcessEnvironment full = QProcessEnvironment::systemEnvironment();
+        full.insert(env);
+        full.insert("CUPS_SERVER", cups->socket());
+        QProcess lpoptions;
+        lpoptions.setProcessEnvironment(full);
+        lpoptions.start("lpoptions", {"-h", cups->socket(), "-p", row.queue, "-o", row.saved});
+        ASSERT_TRUE(lpoptions.waitForFinished(30000));
+        ASSERT_EQ(lpoptions.exitCode(), 0) << lpoptions.readAllStandardError().toStdString();
+
+        auto expectJob = [&](const char* program) {
+            SCOPED_TRACE(program);
+            const auto jobs = cups->jobs(row.queue);
+            ASSERT_FALSE(jobs.empty());
+            CupsScheduler::Job job = jobs.back();
+            EXPECT_EQ(job.media, row.media);
+            for (const char* other : {"PageSize", "PageRegion", "page-size"})
+                EXPECT_EQ(job.attributes.count(other), 0u) << other << "=" << job.attributes[other].toStdString();
+            const QSizeF page = pageSizeMm(job.document);
+            EXPECT_NEAR(std::min(page.width(), page.height()), row.mm.width(), 0.3);
+            EXPECT_NEAR(std::max(page.width(), page.height()), row.mm.height(), 0.3);
+            ASSERT_TRUE(cups->waitDone(row.queue, job.id));
+            const QSizeF printed = pageSizeMm(cups->outputOf(row.queue));
+            EXPECT_NEAR(printed.width(), page.width(), 0.3) << "the driver's page";
+            EXPECT_NEAR(printed.height(), page.height(), 0.3);
+        };
+
+        // CORVANES, on the queue as the default.
+        QProcessEnvironment corvanes = env;
+        corvanes.insert("PRINTER", row.queue);
+        size_t before = cups->jobs(row.queue).size();
+        const auto [code, log] = runCorvanes(tmp.filePath("root"), "STD", race, cups->socket(), corvanes);
+        EXPECT_EQ(code, 0) << log.join('\n').toStdString();
+        EXPECT_EQ(cups->jobs(row.queue).size(), before + 1);
+        expectJob("CORVANES");
+
+        // Corvane, through the set-up dialog.
+        before = cups->jobs(row.queue).size();
+        full.insert("QT_QPA_PLATFORM", "offscreen");
+        full.insert("CORVANE_TEST_QUEUE", row.queue);
+        full.insert("CORVANE_TEST_PAPER", row.media);
+        for (const char* v : {"CORVANE_PRINT_TO", "LPDEST", "PRINTER"})
+            full.remove(v);
+        QProcess child;
+        child.setProcessEnvironment(full);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SavedPaperChild.DISABLED_ShownAndPrinted"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString out = QString::fromUtf8(child.readAll());
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        EXPECT_EQ(cups->jobs(row.queue).size(), before + 1);
+        expectJob("Corvane");
+    }
+}
+
+// A default printer chosen (PRINTER) that is not set up is named before the set-up dialog, in the
+// words CORVANES uses; the dialog then offers the others and prints on the one confirmed.
+TEST_F(RealPrinters, AMissingDefaultPrinterIsNamedFirst) {
+    const auto report = framed(QSizeF(210, 297), false, 20);
+    struct Unset {
+        ~Unset() { qunsetenv("PRINTER"); }
+    } unset;
+    qputenv("PRINTER", "NOSUCHQ");
+    ui.dialogs->expectMessage("The printer NOSUCHQ, chosen as the default, is not set up. Choose another printer.",
+                              MsgType::Warning, mbOK, mrOk);
+    const size_t before = cups->jobs("Margins").size();
+    ui.dialogs->expectPrinterChoice([](PrinterChoice& c) {
+        EXPECT_TRUE(c.printer.isEmpty());
+        c.printer = "Margins";
+    });
+    EXPECT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(cups->jobs("Margins").size(), before + 1);
+    // Chosen once, the printer is the report's: nothing more to say.
+    ui.dialogs->expectPrinterSetup(true);
+    EXPECT_TRUE(ReportOutput::print(*report));
+    EXPECT_EQ(cups->jobs("Margins").size(), before + 2);
 }
 
 // A printer deleted after the flyer chose it in the set-up dialog: said so, nothing printed anywhere.

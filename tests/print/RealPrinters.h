@@ -2,7 +2,8 @@
 // Printing through a real print system: a scheduler of the test's own with queues on drivers with and
 // without margins and custom sizes ("Plain" A4 without margins, the default; "Letter" the same with
 // Letter paper; "Margins" with margins of 18, 24, 10 and 30 points; "Wide", "HalfInch" and
-// "SmallPaper" below; "LetterLegal", Letter and Legal paper only; two stock drivers where installed;
+// "SmallPaper" below; "LetterLegal", Letter and Legal paper only; "Label", 4x6 and A6 with margins of
+// 9 points; two stock drivers where installed;
 // "Refusing", which takes no job; "Quota", which takes one), and what the tests compare the printed
 // pages with.
 #include "Connection.h"
@@ -277,6 +278,7 @@ protected:
             cups->addQueue("SmallPaper", cups->writePpd("SmallPaper", 5 * pt, 5 * pt, 5 * pt, 5 * pt, "A5")) &&
             cups->addQueue("LetterLegal",
                            cups->writePpd("LetterLegal", 18, 36, 18, 36, "Legal", {"Letter", "Legal"}, false)) &&
+            cups->addQueue("Label", cups->writePpd("Label", 9, 9, 9, 9, "4x6", {"4x6", "A6"}, false)) &&
             // Takes one small job a day: the next is refused.
             cups->addQueue("Quota", cups->writePpd("Quota", 0, 0, 0, 0)) &&
             cups->setOptions("Quota", {"job-quota-period=86400", "job-k-limit=1"}) &&

@@ -147,7 +147,8 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
         const char* name;
         double w, h;
     };
-    const Size all[] = {{"A4", 595.28, 841.89}, {"A5", 419.53, 595.28}, {"Letter", 612, 792}, {"Legal", 612, 1008}};
+    const Size all[] = {{"A4", 595.28, 841.89}, {"A5", 419.53, 595.28}, {"Letter", 612, 792}, {"Legal", 612, 1008},
+                         {"A6", 297.64, 419.53}, {"4x6", 288, 432}};
     std::vector<Size> sizes;
     for (const Size& s : all)
         if (papers.contains(QLatin1String(s.name)))

@@ -30,7 +30,7 @@ public:
     // Sets the queue's own options as the system's printer settings do ("job-k-limit=1").
     bool setOptions(const QString& name, const QStringList& options);
     // A small PPD written here: a PDF printer with the margins given in points, its papers (of A4, A5,
-    // Letter and Legal) and the one it uses unless told, custom sizes unless not, two-sided printing
+    // Letter, Legal, A6 and 4x6) and the one it uses unless told, custom sizes unless not, two-sided printing
     // and two trays (InputSlot Upper, the default, and Lower).
     QString writePpd(const QString& name, double left, double bottom, double right, double top,
                      const QString& defaultPaper = QStringLiteral("A4"),
