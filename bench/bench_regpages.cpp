@@ -2,14 +2,15 @@
 // 2,000, each bird's parents drawn (fixed seed) from 50 cocks and 50 hens of the generation before,
 // five race entries per bird from generation 3, and spreadsheet rows of the racing birds. Measures
 // the stock statistics of the bird with the most children, each Breeding Record sub-page and the
-// Racing Record for it, the descendants tree of a first-generation cock (nine generations) and the
-// full Bird List as a PDF file. Windows run without a screen; the generations box answers "9".
+// Racing Record for it, the descendants tree of a first-generation cock (nine generations), the
+// full Bird List as a PDF file, and the Bird List and Ring List printed to a file on A5. Windows run without a screen; the generations box answers "9".
 #include "Application.h"
 #include "BenchDialogs.h"
 #include "BenchLoft.h"
 #include "BenchMain.h"
 #include "NoShell.h"
 #include "Paths.h"
+#include "PrinterSettings.h"
 #include "Query.h"
 #include "ReportOutput.h"
 #include "RtfDocument.h"
@@ -226,6 +227,28 @@ void BM_BirdListToPdf(benchmark::State& state) {
     state.counters["pdf_bytes"] = double(QFile(pdf).size());
 }
 BENCHMARK(BM_BirdListToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The full Bird List (0) or Ring List (1) printed to a PDF file on A5 upright, a paper other than its
+// own, through the set-up dialog confirmed at once.
+void BM_ListOnA5ToPdf(benchmark::State& state) {
+    auto& l = loft();
+    BirdReportForm* list = state.range(0) == 0 ? static_cast<BirdReportForm*>(l.birdRpt)
+                                               : app().form<TbirdrptRing>();
+    const QString pdf = l.dir.path() + "/list-a5.pdf";
+    PrinterChoice onA5;
+    onA5.file = pdf;
+    onA5.paperMm = QSizeF(148, 210);
+    PrinterSettings::setChoice(list->QuickRep1.title, onA5);
+    for (auto _ : state) {
+        list->ADOQuery1->Close();
+        list->ADOQuery1->setSQL("select * from birds\norder by prefix, ringyear, number");
+        list->ADOQuery1->Open();
+        ReportOutput::print(list->QuickRep1);
+        list->ADOQuery1->Close();
+    }
+    state.counters["pdf_bytes"] = double(QFile(pdf).size());
+}
+BENCHMARK(BM_ListOnA5ToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
