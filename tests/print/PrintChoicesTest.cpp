@@ -416,6 +416,22 @@ TEST_F(RealPrinters, ARefusalAfterTheFirstPageSaysWhatWent) {
     EXPECT_EQ(cups->jobs("Quota").size(), 1u);
 }
 
+// The output of the disabled test of this program named test, run as a child in env without a screen,
+// a PDF folder or a default printer of the environment's; a run that does not end says so.
+QString runChild(const char* test, QProcessEnvironment env) {
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* v : {"CORVANE_PRINT_TO", "LPDEST", "PRINTER"})
+        env.remove(v);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=%1").arg(test)});
+    if (!child.waitForFinished(120000))
+        return QStringLiteral("%1 did not end").arg(test);
+    return QString::fromUtf8(child.readAll());
+}
+
 // Run by TheUsersSavedOptionsAreShownAndKept in a home whose printer options save two pages per
 // sheet, two sides and the lower tray for the default printer: the dialog shows them, its Properties
 // page confirmed as it opens keeps them, and so does the dialog confirmed at once.
@@ -452,18 +468,8 @@ TEST_F(RealPrinters, TheUsersSavedOptionsAreShownAndKept) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
     env.insert("CUPS_SERVER", cups->socket());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const char* v : {"CORVANE_PRINT_TO", "LPDEST", "PRINTER"})
-        env.remove(v);
     const size_t before = cups->jobs("Plain").size();
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=SavedOptionsChild.DISABLED_ShownAndKept"});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString out = QString::fromUtf8(child.readAll());
-    ASSERT_EQ(child.exitCode(), 0) << out.toStdString();
+    const QString out = runChild("SavedOptionsChild.DISABLED_ShownAndKept", env);
     ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
     const auto jobs = cups->jobs("Plain");
     ASSERT_EQ(jobs.size(), before + 2);
@@ -613,18 +619,9 @@ TEST_F(RealPrinters, APaperSavedForThePrinterIsThePaperPrinted) {
 
         // Corvane, through the set-up dialog.
         before = cups->jobs(row.queue).size();
-        full.insert("QT_QPA_PLATFORM", "offscreen");
         full.insert("CORVANE_TEST_QUEUE", row.queue);
         full.insert("CORVANE_TEST_PAPER", row.media);
-        for (const char* v : {"CORVANE_PRINT_TO", "LPDEST", "PRINTER"})
-            full.remove(v);
-        QProcess child;
-        child.setProcessEnvironment(full);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SavedPaperChild.DISABLED_ShownAndPrinted"});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString out = QString::fromUtf8(child.readAll());
+        const QString out = runChild("SavedPaperChild.DISABLED_ShownAndPrinted", full);
         EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
         EXPECT_EQ(cups->jobs(row.queue).size(), before + 1);
         expectJob("Corvane");
