@@ -3,11 +3,12 @@
 #include "BirdRules.h"
 #include "BirdStore.h"
 #include "Dialogs.h"
+#include "Transaction.h"
 
 namespace BirdSave {
 
 Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
-           const SaveStyle& style) {
+           const SaveStyle& style, const std::function<void()>& alongside) {
     if (style.confirm &&
         Dialogs::instance().messageDlg("\r\nSave this entry? ", MsgType::Information, mbYesNo) != mrYes)
         return {Outcome::Declined};
@@ -18,7 +19,12 @@ Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedR
         return {Outcome::RingTaken};
     const QString season =
         BirdStore::needsSeason(db, bird, loadedRowId, style) ? askSeason(style.seasonDefault) : QString();
-    return {Outcome::Saved, BirdStore::save(db, bird, loadedRowId, season, style)};
+    Transaction t(db);
+    const qint64 rowId = BirdStore::save(db, bird, loadedRowId, season, style);
+    if (alongside)
+        alongside();
+    t.Commit();
+    return {Outcome::Saved, rowId};
 }
 
 void warnRingTaken(const QString& ring) {

@@ -2,6 +2,7 @@
 #include "BirdRecord.h"
 #include "SaveStyle.h"
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Connection;
@@ -24,8 +25,10 @@ struct Result {
 };
 
 // Saves bird over the row loadedRowId (an edit) or as a new row. Errors are thrown on, with
-// nothing written.
-Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const SaveStyle& style);
+// nothing written. alongside, when given, runs in the same transaction after the bird's writes:
+// what the caller writes as part of the same flyer action is kept with the bird or not at all.
+Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId, const SaveStyle& style,
+           const std::function<void()>& alongside = {});
 
 // The warning that another bird holds the ring a save would write (nothing was saved).
 void warnRingTaken(const QString& ring);

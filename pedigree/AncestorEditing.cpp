@@ -178,16 +178,27 @@ void edit(TPedigree& ped, int position) {
     dialog->Prefix->setText(preset.prefix);
     dialog->RingYear->setText(preset.ringYear);
     dialog->RingNo->setText(preset.number);
+    // The ring the dialog returns, linked into the child: by Continue in the same transaction as
+    // the bird it saves (never a new ancestor without its link, nor a link to no bird), otherwise
+    // once the dialog has closed.
+    const auto linkReturned = [&] {
+        const QString newRing =
+            BirdRules::ringText(dialog->Prefix->text(), dialog->RingYear->text(), dialog->RingNo->text());
+        // An empty cell that gets no ring back stays empty.
+        const bool unchanged =
+            newRing == cellRing || (preset.blank() && PedigreeTree::splitRing(newRing).blank());
+        if (!unchanged)
+            link(ped, m, childRing, newRing, dialog->StatusCode());
+    };
+    struct Along {
+        TPedAddBird& d;
+        ~Along() { d.AlongWithSave = nullptr; }
+    } along{*dialog};
+    dialog->AlongWithSave = linkReturned;
     dialog->Cancelled = false;
     dialog->ShowModal();
-
-    const QString newRing =
-        BirdRules::ringText(dialog->Prefix->text(), dialog->RingYear->text(), dialog->RingNo->text());
-    // An empty cell that gets no ring back stays empty.
-    const bool unchanged =
-        newRing == cellRing || (preset.blank() && PedigreeTree::splitRing(newRing).blank());
-    if (!unchanged)
-        link(ped, m, childRing, newRing, dialog->StatusCode());
+    if (!dialog->SavedAlong)
+        linkReturned();
     if (!dialog->Cancelled)
         ped.RingChange();
 }

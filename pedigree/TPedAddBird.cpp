@@ -184,6 +184,7 @@ void TPedAddBird::FormCreate() {
 }
 
 void TPedAddBird::FormShow() {
+    SavedAlong = false;
     PageControl1->setCurrentIndex(0);
     fillLists();
     RingNoExit();
@@ -359,12 +360,13 @@ void TPedAddBird::PDJButton6Click() {
         m_lookedUpRing = typedRing();
     }
     const auto key = AddBirdMode == 2 ? m_loadedRowId : std::nullopt;
-    const auto saved = BirdSave::run(m_db, record(), key, SaveStyle::pedigreeDialog());
+    const auto saved = BirdSave::run(m_db, record(), key, SaveStyle::pedigreeDialog(), AlongWithSave);
     if (saved.outcome != BirdSave::Outcome::Saved) {
         // Another row holds the ring after all: show that bird rather than add a second one.
         RingNoExit();
         return;
     }
+    SavedAlong = bool(AlongWithSave);
     Query1->Close();
     setModalResult(mrOk);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "BirdRecord.h"
 #include "TForm.h"
+#include <functional>
 #include <optional>
 
 class Connection;
@@ -54,6 +55,12 @@ public:
     // 1: the ring last looked up is not in BIRDS (Continue adds it); 2: it was found (Continue
     // writes that row).
     int AddBirdMode = 1;
+
+    // The caller's writes that belong to Continue's save (a pedigree cell's link to its child): run
+    // inside the save's transaction, so that both are kept or neither. Set by the caller before a
+    // show; SavedAlong tells afterwards whether a save committed them.
+    std::function<void()> AlongWithSave;
+    bool SavedAlong = false;
 
     // The BirdStatus code the Status list shows: its index, the loaded code for the ninth item,
     // -1 when no item is shown.

@@ -167,6 +167,44 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CellEditing,
                                            CellCase{"Generation5RingEmpty", 26, Child::RingEmpty}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Continue on a new ancestor saves the bird and links it into its child (creating a missing child)
+// as one: a link that fails keeps nothing of the save, neither a stray ancestor in the register
+// nor its racing-sheet rows.
+class LinkWithTheSave : public CellEditing {};
+
+TEST_P(LinkWithTheSave, AFailedLinkKeepsNothingOfTheSave) {
+    const auto& c = GetParam();
+    buildLine(c.position, c.child);
+    showPedigree(ringAt(1));
+    for (const char* when : {"INSERT", "UPDATE"})
+        loft.db.ExecSQL(QString("CREATE TRIGGER refuse_link_%1 BEFORE %1 ON birds WHEN new.sire = 'N-1-1' "
+                                "OR new.dam = 'N-1-1' BEGIN SELECT RAISE(ABORT, 'link refused'); END")
+                            .arg(when));
+    const QString before = dump();
+    dialogs->expectForm<TPedAddBird>([&](TPedAddBird& d) {
+        d.Prefix->setText("N");
+        d.RingYear->setText("1");
+        d.RingNo->setText("1");
+        d.Status->setCurrentIndex(1); // RACING: sheet rows too
+        dialogs->expectInput("Which racing spreadsheet", "2024");
+        EXPECT_THROW(d.PDJButton6Click(), CorvaneError);
+        EXPECT_EQ(dump(), before);
+        // Left as it came (an empty cell), the dialog links nothing when it closes.
+        for (QLineEdit* e : {d.Prefix, d.RingYear, d.RingNo})
+            e->clear();
+        d.PDJButton7Click();
+    });
+    ped->editAncestor(c.position);
+    EXPECT_EQ(dump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LinkWithTheSave,
+                         ::testing::Values(CellCase{"Parent", 2, Child::Found},
+                                           CellCase{"SireSideGrandparentChildMissing", 5, Child::Missing},
+                                           CellCase{"Generation5ChildFound", 26, Child::Found},
+                                           CellCase{"Generation5ChildMissing", 31, Child::Missing}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PedEditTest, UnchangedRingWritesNothingButRefillsAfterContinue) {
     loft.addBird("P", "1", "1", {{"sire", "P-2-1"}});
     loft.addBird("P", "2", "1", {{"birdname", "OLD"}, {"status", "2"}});
