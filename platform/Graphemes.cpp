@@ -1,4 +1,5 @@
 #include "Graphemes.h"
+#include "OneLine.h"
 #include <QTextBoundaryFinder>
 
 namespace Graphemes {
@@ -12,6 +13,15 @@ bool simple(const QString& text) {
         if (c.unicode() >= 0x300 || c == u'\r')
             return false;
     return true;
+}
+
+// A character made only of direction controls and invisible characters prints as nothing and
+// counts for nothing.
+bool takesPlace(const QString& text, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+        if (!OneLine::ignored(text[i].unicode()))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -36,7 +46,11 @@ QList<qsizetype> boundaries(const QString& text) {
 qsizetype count(const QString& text) {
     if (simple(text))
         return text.size();
-    return boundaries(text).size() - 1;
+    const QList<qsizetype> at = boundaries(text);
+    qsizetype n = 0;
+    for (qsizetype i = 1; i < at.size(); ++i)
+        n += takesPlace(text, at[i - 1], at[i]) ? 1 : 0;
+    return n;
 }
 
 QString left(const QString& text, qsizetype n) {
@@ -45,7 +59,11 @@ QString left(const QString& text, qsizetype n) {
     if (simple(text))
         return text.left(n);
     const QList<qsizetype> at = boundaries(text);
-    return n >= at.size() - 1 ? text : text.left(at[n]);
+    qsizetype counted = 0;
+    for (qsizetype i = 1; i < at.size(); ++i)
+        if (takesPlace(text, at[i - 1], at[i]) && ++counted == n)
+            return text.left(at[i]);
+    return text;
 }
 
 qsizetype floor(const QString& text, qsizetype pos) {

@@ -10,9 +10,10 @@ namespace Graphemes {
 
 // Where each character starts, then text.size(): {0} for an empty text.
 QList<qsizetype> boundaries(const QString& text);
-// How many characters text holds.
+// How many characters text holds. A direction control or an invisible character (OneLine::ignored)
+// prints as nothing and is not counted.
 qsizetype count(const QString& text);
-// The first n characters of text (all of it when it holds fewer).
+// The first n characters of text (all of it when it holds fewer), counted as count() does.
 QString left(const QString& text, qsizetype n);
 // The last character boundary at or before pos (0 <= pos <= text.size()): where a cut meant for
 // pos goes so that it keeps whole characters.

@@ -36,9 +36,10 @@ public:
     int limit() const { return m_limit; }
 
     State validate(QString& input, int& pos) const override {
-        if (std::any_of(input.cbegin(), input.cend(), OneLine::breaksLine)) {
-            pos = int(OneLine::flatten(input.left(pos)).size());
-            input = OneLine::flatten(input);
+        const QString stored = OneLine::stored(input);
+        if (stored != input) {
+            pos = int(std::min(OneLine::stored(input.left(pos)).size(), stored.size()));
+            input = stored;
         }
         State state = Acceptable;
         if (m_inner)
@@ -101,9 +102,9 @@ OneLineValidator* kept(QLineEdit* field) {
     auto* v = new OneLineValidator(field);
     v->setInner(own);
     field->setValidator(v);
-    // What the field holds already comes back without breaks.
-    if (std::any_of(field->text().cbegin(), field->text().cend(), OneLine::breaksLine))
-        field->setText(OneLine::flatten(field->text()));
+    // What the field holds already comes back as it is saved.
+    if (const QString stored = OneLine::stored(field->text()); stored != field->text())
+        field->setText(stored);
     return v;
 }
 

@@ -4,9 +4,10 @@ class QLineEdit;
 class QWidget;
 
 // The one-line fields of the windows. What is typed, pasted or set into one holds no line break
-// or tab: each run of them becomes one blank (OneLine::flatten) before the window can store it,
-// so a stored value that holds them (an old loft, another program) is shown, and saved again, with
-// one blank in their place. The field's text, and every label's, stands at the side the window
+// or tab: each run of them becomes one blank before the window can store it, so a stored value
+// that holds them (an old loft, another program) is shown, and saved again, with one blank in their
+// place. Nor does it hold a direction control or an invisible character, and its letters are in
+// composed form (OneLine::stored): a ring is one text however it was typed or pasted. The field's text, and every label's, stands at the side the window
 // puts it whatever its script: a right-to-left value reads right to left there, from the left of
 // a left-aligned field, as every other value does.
 namespace OneLineFields {

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 #include "Application.h"
 #include "NativeWindow.h"
+#include "OneLineFields.h"
 #include "PrintSystem.h"
 #include "PrinterSettings.h"
 #include "TitleBar.h"
@@ -143,6 +144,9 @@ std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& caption, con
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
     TitleBar::offerMinMax(&dlg, false);
+    // What is typed there is saved as a field's value is.
+    if (auto* edit = dlg.findChild<QLineEdit*>())
+        OneLineFields::keep(edit);
     // Wide enough for its caption in the title bar (its layout holds the prompt, and sizes the box
     // from its controls: the edit asks for the room).
     if (auto* edit = dlg.findChild<QLineEdit*>()) {

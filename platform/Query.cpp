@@ -3,6 +3,7 @@
 #include "Connection_p.h"
 #include "CorvaneError.h"
 #include "DbDateText.h"
+#include "OneLine.h"
 #include "SqlText.h"
 #include "Utf8Text.h"
 #include <climits>
@@ -10,6 +11,11 @@
 #include <algorithm>
 
 namespace {
+
+// Whether a text may hold a letter and its combining mark: below U+0300 every text is composed.
+bool decomposable(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x300; });
+}
 
 QString quoted(const QString& name) {
     QString q = name;
@@ -287,7 +293,7 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
         else if (v.typeId() == QMetaType::QDateTime)
             wanted << DbDateText::toShort(v.toDateTime());
         else
-            wanted << v.toString();
+            wanted << OneLine::composed(v.toString());
     }
     if (!m_locate.fields.isEmpty() && columns.size() <= m_locate.fields.size()) {
         if (m_locate.columns.isEmpty())
@@ -303,12 +309,13 @@ bool Query::Locate(const QString& keyFields, const QVariantList& values, bool pa
             QStringView plain;
             if (m_meta->columns[c].kind != ColumnKind::Date)
                 plain = m_store.text(m_rows[r].cells, c);
-            if (!plain.isEmpty()) {
+            if (!plain.isEmpty() && !decomposable(plain)) {
                 match = partialKey ? plain.startsWith(wanted[k], Qt::CaseInsensitive)
                                    : plain.compare(wanted[k], Qt::CaseInsensitive) == 0;
                 continue;
             }
-            const QString text = Field::displayText(cell(r, c), m_meta->columns[c].kind);
+            // A text stored with combining marks compares in its composed form, as the wanted text does.
+            const QString text = OneLine::composed(Field::displayText(cell(r, c), m_meta->columns[c].kind));
             match = partialKey ? text.startsWith(wanted[k], Qt::CaseInsensitive)
                                : text.compare(wanted[k], Qt::CaseInsensitive) == 0;
         }
@@ -339,7 +346,7 @@ int keyCompare(const QString& a, const QString& b) {
 QString folded(const QString& text) {
     if (text.isNull())
         return {};
-    const QString f = text.toCaseFolded();
+    const QString f = OneLine::composed(text.toCaseFolded());
     return f.isNull() ? QStringLiteral("") : f;
 }
 

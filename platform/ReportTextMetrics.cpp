@@ -46,7 +46,8 @@ qsizetype fittingChars(const ReportFont& font, const QString& word, double maxWi
 }
 
 // A value set apart by isolate marks (OneLine::shown) and wrapped over several lines is set apart
-// on each of them: a line that goes on with it opens it again.
+// on each of them: a line that goes on with it closes it at its end and the next opens it again,
+// so that every line holds whole pairs (a line's isolate left open would not print as one).
 void reopenIsolates(QStringList& lines) {
     int open = 0;
     for (QString& line : lines) {
@@ -58,6 +59,8 @@ void reopenIsolates(QStringList& lines) {
             else if (c == QChar(PrintedValue::PopIsolate) && open > 0)
                 --open;
         }
+        if (open > 0)
+            line.append(QString(open, QChar(PrintedValue::PopIsolate)));
     }
 }
 

@@ -220,6 +220,9 @@ QString pdfText(const QString& pdf) {
 
 // The three reports as PDF files, as a machine without a printer prints them.
 TEST_F(BirdReports, EachReportPrintsToPdf) {
+    // A right-to-left override pasted into a colour by another program reverses nothing on the line.
+    loft.db.ExecSQL("update birds set color = ? where prefix = 'AB' and ringyear = '23'",
+                    {QString::fromUtf8("MEA\u202E BAR")});
     QTemporaryDir out;
     ReportOutput::setPrintHook(nullptr);
     qputenv("CORVANE_PRINT_TO", out.path().toLocal8Bit());
@@ -241,7 +244,7 @@ TEST_F(BirdReports, EachReportPrintsToPdf) {
     EXPECT_TRUE(list.contains("O'Neill")) << list.toStdString();
     const QString rings = pdfText(out.filePath(files[1]));
     EXPECT_TRUE(rings.contains("Ring List")) << rings.toStdString();
-    EXPECT_TRUE(rings.contains("AB-23-1 MEA H")) << rings.toStdString();
+    EXPECT_TRUE(rings.contains("AB-23-1 MEA BAR H")) << rings.toStdString();
     const QString racing = pdfText(out.filePath(files[2]));
     EXPECT_TRUE(racing.contains("Racing Records for:")) << racing.toStdString();
     EXPECT_TRUE(racing.contains("GB\"24-2022-10 BC C")) << racing.toStdString();

@@ -24,6 +24,7 @@ void addRings(BirdLoft& loft) {
     loft.addBird("NL", "20", "5");
     loft.addBird("GÖ", "20", "4");
     loft.addBird("gö", "20", "3");
+    loft.addBird(QString::fromUtf8("THA\u0301P"), "20", "6"); // pasted from a source that sends the accent apart
     loft.db.ExecSQL("insert into birds (prefix, number) values ('BE', '7')");
 }
 
@@ -78,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LocateCase{"ExactRing", "prefix;ringyear;number", {"gb", "20", "1"}, false, true},
                       LocateCase{"ExactIsNotABeginning", "prefix", {"G"}, false, false},
                       LocateCase{"ExactCaseTwins", "prefix;ringyear;number", {"nl", "20", "5"}, false, true},
-                      LocateCase{"NotLeadingFields", "ringyear;number", {"21", "1"}, true, true}),
+                      LocateCase{"NotLeadingFields", "ringyear;number", {"21", "1"}, true, true},
+                      LocateCase{"DecomposedByComposedBeginning", "prefix", {QString::fromUtf8("th\u00E1")}, true, true},
+                      LocateCase{"DecomposedByComposedRing", "prefix;ringyear;number",
+                                 {QString::fromUtf8("TH\u00C1P"), "20", "6"}, false, true},
+                      LocateCase{"ComposedIsNotTheBareLetter", "prefix", {"THAP"}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every row's values and the current row, to compare with the list read afresh.
@@ -166,6 +171,15 @@ TEST_F(RegisterRefresh, SaveAndDeleteLeaveTheListAsARequery) {
         expectAsRequeried(f, "changed ring moves to the end", true);
         find(f, "ZZ", "20", "3");
         EXPECT_EQ(f.Prefix->text(), "ZZ") << "the index follows the refreshed rows";
+
+        // Typed composed, the ring stored with its accent apart is found; saved, it is stored composed.
+        find(f, QString::fromUtf8("th\u00E1p"), "20", "6");
+        EXPECT_EQ(f.RingNo->text(), "6");
+        EXPECT_EQ(f.Prefix->text(), QString::fromUtf8("TH\u00C1P"));
+        save(f);
+        expectAsRequeried(f, "saved composed", true);
+        EXPECT_EQ(loft.count("select count(*) from birds where prefix = ? collate binary",
+                             {QString::fromUtf8("TH\u00C1P")}), 1);
     });
 }
 

@@ -24,8 +24,9 @@ void paste(QLineEdit* field, const QString& text) {
 }
 
 // A bird typed and pasted in the scripts a club's members write in: every one-line value is stored
-// with one blank for each run of breaks and tabs, every letter, mark and emoji as typed; the notes
-// (a memo) keep their line breaks.
+// with one blank for each run of breaks and tabs, composed, without the direction controls and
+// invisible characters pasted with it, every letter, mark and emoji as typed; the notes (a memo) keep
+// their line breaks.
 TEST_F(RegisterTest, TypedAndPastedValuesAreStoredOnOneLine) {
     struct Value {
         const char* name;
@@ -37,18 +38,18 @@ TEST_F(RegisterTest, TypedAndPastedValuesAreStoredOnOneLine) {
     } values[] = {
         {"breeder, vietnamese with combining marks", [](TEditPigeon& f) { return f.breeder; },
          QString::fromUtf8("Pha\u0323m"), QString::fromUtf8("\nThu\u031B\u0300"), "breeder",
-         QString::fromUtf8("Pha\u0323m Thu\u031B\u0300")},
-        {"name, chinese with a tab", [](TEditPigeon& f) { return f.BirdName; },
-         QString::fromUtf8("\u5F20\u4F1F"), QString::fromUtf8("\t\u98DE\u7FD4"), "birdname",
-         QString::fromUtf8("\u5F20\u4F1F \u98DE\u7FD4")},
-        {"short notes, greek and an emoji", [](TEditPigeon& f) { return f.shortpednotes; },
-         QString::fromUtf8("\u0391\u03B5\u03C4\u03CC\u03C2"), QString::fromUtf8("\r\n\r\n\U0001F426 x2"),
+         QString::fromUtf8("Ph\u1EA1m Th\u1EEB")},
+        {"name, chinese with a tab and direction controls", [](TEditPigeon& f) { return f.BirdName; },
+         QString::fromUtf8("\u5F20\u4F1F"), QString::fromUtf8("\t\u202E\u98DE\u7FD4\u202C \u2067II\u2069"), "birdname",
+         QString::fromUtf8("\u5F20\u4F1F \u98DE\u7FD4 II")},
+        {"short notes, greek and an emoji with invisible characters", [](TEditPigeon& f) { return f.shortpednotes; },
+         QString::fromUtf8("\u0391\u03B5\u03C4\u03CC\u03C2"), QString::fromUtf8("\r\n\r\n\uFEFF\U0001F426\u200B x2\u2060"),
          "shortpednotes", QString::fromUtf8("\u0391\u03B5\u03C4\u03CC\u03C2 \U0001F426 x2")},
         {"colour, upper-cased, cyrillic", [](TEditPigeon& f) { return f.Color->lineEdit(); },
          QString::fromUtf8("\u0441\u0438\u043D\u0438\u0439"), QStringLiteral("\nbar"), "color",
          QString::fromUtf8("\u0421\u0418\u041D\u0418\u0419 BAR")},
         {"strain, hebrew", [](TEditPigeon& f) { return f.Strain->lineEdit(); }, QString(),
-         QString::fromUtf8("\u05D9\u05E0\u05E1\u05DF\t\tJANSSEN"), "strain",
+         QString::fromUtf8("\u05D9\u05E0\u05E1\u05DF\t\tJANSSEN\u200F"), "strain",
          QString::fromUtf8("\u05D9\u05E0\u05E1\u05DF JANSSEN")},
         {"laid, arabic digits pasted", [](TEditPigeon& f) { return f.Layed; }, QString(),
          QString::fromUtf8("\u0661\u0662/\u0660\u0663\n"), "layed",

@@ -23,7 +23,8 @@ const QString LoftName = QString::fromUtf8("陈氏鸽舍 Chen Lofts");
 const QString Address1 = QString::fromUtf8("شارع النخيل");
 const QString Address2 = QString::fromUtf8("2166 Кабраматта\tCabramatta");
 const QString Club = QString::fromUtf8("Σύλλογος Περιστεριών Καμπραμάτα");
-const QString Racepoint = QString::fromUtf8("Ὀλυμπία\r\nRelease 🕊 Point");
+// A right-to-left override pasted into the racepoint would reverse its own year.
+const QString Racepoint = QString::fromUtf8("Ὀλυμπία\u202E 2025\r\nRelease 🕊 Point");
 
 struct Entry {
     QString colour, breeder;
@@ -112,7 +113,8 @@ TEST_F(ScriptsSheets, EveryFamilyPrintsEveryValueOnItsLineInItsOrderWithItsGlyph
 
         // A word pasted after a break or a tab stands a word space after the one before it.
         for (const auto& [first, second] : std::vector<std::pair<QString, QString>>{
-                 {"BLUE", "BAR"}, {"GRIZZLE", "PIED"}, {"Lan", "Anh"}, {"Thanh", "Huong"}, {"Кабраматта", "Cabramatta"}})
+                 {"BLUE", "BAR"}, {"GRIZZLE", "PIED"}, {"Lan", "Anh"}, {"Thanh", "Huong"}, {"Кабраматта", "Cabramatta"},
+                 {"Ὀλυμπία", "2025"}})
             for (const PdfWord& w : words)
                 if (w.text == second && std::none_of(words.begin(), words.end(), [&](const PdfWord& o) {
                         return o.text == first && rightAfter(words, o, second) == &w;
@@ -121,6 +123,9 @@ TEST_F(ScriptsSheets, EveryFamilyPrintsEveryValueOnItsLineInItsOrderWithItsGlyph
                                     .arg(second, first)
                                     .arg(w.xMinMm, 0, 'f', 1)
                                     .arg(w.yMinMm, 0, 'f', 1);
+
+        if (!PdfWords::find(words, "2025"))
+            problems << "the racepoint's year missing";
 
         // The address in its order: the Arabic first line, then the second from its post code on.
         for (const PdfWord& code2166 : words) {

@@ -119,12 +119,15 @@ bool lastOnLine(const std::vector<PdfWord>& words, const PdfWord& w) {
 // Values in many scripts as an old loft or another program may hold them: line breaks and tabs pasted
 // in one-line values, accents as combining marks (the colour NGUYỄN), a name in Arabic before the
 // fixed "Bred By", a flyer in Hebrew, an Arabic first address line before a second one that starts
-// with its post code, Chinese in the loft's name (the paintings' bold italic header) and in a strain.
+// with its post code, Chinese in the loft's name (the paintings' bold italic header) and in a strain;
+// a right-to-left override pasted into the bird's colour and into the strain, and a byte order mark
+// before a colour.
 const Family scriptValues{"ScriptValues",
-                          {"BLUE\nBAR", "GRIZZLE\t\tPIED", QString::fromUtf8("NGUYE\u0302\u0303N"), "MEALY"},
+                          {"BLUE\nBAR", QString::fromUtf8("GRIZZLE\u202E\t\tPIED"), QString::fromUtf8("NGUYE\u0302\u0303N"),
+                           QString::fromUtf8("\uFEFFMEALY")},
                           QString::fromUtf8("محمد الخوري"),
                           QString::fromUtf8("Παπαδόπουλος\tΓεώργιος Express"),
-                          QString::fromUtf8("陈伟强 Dove Strain"),
+                          QString::fromUtf8("陈伟强\u202E Dove Strain"),
                           QString::fromUtf8("Thanh\r\nHương Nguyễn"),
                           QString::fromUtf8("Won 1st\tFed Cobar\r\nJovanović line"),
                           QString::fromUtf8("Јовановић\nЛофт 2nd Club"),
@@ -136,9 +139,11 @@ const Family scriptValues{"ScriptValues",
                           QString::fromUtf8("2166 Кабраматта\tNSW"),
                           true};
 
-// A value as it must print: each run of breaks and tabs one blank, composed.
+// A value as it must print: each run of breaks and tabs one blank, composed, without the direction
+// controls and invisible characters pasted into it.
 QString printedForm(const QString& value) {
     QString v = value.normalized(QString::NormalizationForm_C);
+    v.remove(QRegularExpression(QString::fromUtf8("[\u202A-\u202E\u2066-\u2069\u200E\u200F\u061C\uFEFF\u200B\u2060]")));
     for (QChar& c : v)
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
@@ -352,6 +357,8 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
                 problems << "a colour's first five characters cut within a character: " + units;
         if (std::any_of(words.begin(), words.end(), [](const PdfWord& w) { return hasScript(w.text, 0x4E00, 0x9FFF); }))
             EXPECT_TRUE(pdfFonts(pdf).contains("NotoSansCJKsc")) << pdfFonts(pdf).toStdString();
+        // The bird's ring reads as it is, whatever its colour and strain hold.
+        EXPECT_TRUE(PdfWords::find(words, ringOf(1))) << "the bird's ring " << ringOf(1).toStdString();
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         if (row.code != 4 && family.coloursFit) // Bare Bones prints rings only
             EXPECT_GT(colourWords, 0);

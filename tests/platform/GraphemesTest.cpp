@@ -44,6 +44,31 @@ TEST(Graphemes, CountsAndCutsWholeCharacters) {
     EXPECT_EQ(Graphemes::left(Dove, 0), QString());
 }
 
+// A character that prints as nothing takes no place in a cut: the first five of "\uFEFFMEALY" are
+// MEALY, all of it.
+TEST(Graphemes, InvisibleCharactersCountForNothing) {
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype count;
+        QString firstThree;
+    } cases[] = {
+        {"byte order mark first", QString::fromUtf8("\uFEFFMEALY"), 5, QString::fromUtf8("\uFEFFMEA")},
+        {"zero-width space inside", QString::fromUtf8("BL\u200BUE"), 4, QString::fromUtf8("BL\u200BU")},
+        {"word joiner and an override", QString::fromUtf8("\u2060A\u202EBCD"), 4, QString::fromUtf8("\u2060A\u202EBC")},
+        {"isolates around a value", QString::fromUtf8("\u2068\u05D3\u05D5\u05D3\u2069"), 3,
+         QString::fromUtf8("\u2068\u05D3\u05D5\u05D3")},
+        {"a zero-width non-joiner belongs to its letter", QString::fromUtf8("\u0645\u200C\u0627\u0646"), 3,
+         QString::fromUtf8("\u0645\u200C\u0627\u0646")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Graphemes::count(c.text), c.count);
+        EXPECT_EQ(Graphemes::left(c.text, 3), c.firstThree);
+    }
+    EXPECT_EQ(OneLine::flatten(Graphemes::left(QString::fromUtf8("\uFEFFMEALY"), 5)), QStringLiteral("MEALY"));
+}
+
 // A cut meant for a place inside a character moves back to its start, never past it.
 TEST(Graphemes, FloorMovesACutToTheCharactersStart) {
     struct Case {
@@ -148,6 +173,47 @@ TEST(OneLine, IsolatesRightToLeftValuesOnly) {
     }
     EXPECT_EQ(OneLine::shown(QString::fromUtf8("\u05E9\u05DC\n\t\u05DE")),
               Fsi + QString::fromUtf8("\u05E9\u05DC \u05DE") + Pdi);
+}
+
+// Nothing a value holds steers the direction of what prints around it, nor takes a place: pasted
+// controls and invisible characters go, the joiners some scripts write words with stay. Saved, a value
+// is in composed form.
+TEST(OneLine, DirectionControlsAndInvisibleCharactersGo) {
+    struct Case {
+        const char* name;
+        QString text;
+        QString stored;
+    } cases[] = {
+        {"right-to-left override in a colour", QString::fromUtf8("BLUE\u202E BAR"), QStringLiteral("BLUE BAR")},
+        {"embedding closed by its pop", QString::fromUtf8("\u202BALBURY\u202C GLAZ 2025"),
+         QStringLiteral("ALBURY GLAZ 2025")},
+        {"left-to-right override", QString::fromUtf8("\u202DNSW"), QStringLiteral("NSW")},
+        {"isolates of each kind", QString::fromUtf8("\u2067GLAZ\u2069 \u2066X\u2069 Y\u2069 \u2068Z"),
+         QStringLiteral("GLAZ X Y Z")},
+        {"direction marks", QString::fromUtf8("A\u200EB\u200FC\u061CD"), QStringLiteral("ABCD")},
+        {"byte order mark", QString::fromUtf8("\uFEFFMEALY"), QStringLiteral("MEALY")},
+        {"zero-width space and word joiner", QString::fromUtf8("RED\u200B CHECK\u2060"), QStringLiteral("RED CHECK")},
+        {"joiners stay", QString::fromUtf8("\u0915\u094D\u200D\u0937 \u0645\u200C\u0627"),
+         QString::fromUtf8("\u0915\u094D\u200D\u0937 \u0645\u200C\u0627")},
+        {"a control after a break", QString::fromUtf8("BLUE\n\u202EBAR"), QStringLiteral("BLUE BAR")},
+        {"letters composed", QString::fromUtf8("THA\u0301P NGUYE\u0302\u0303N"), QString::fromUtf8("TH\u00C1P NGUY\u1EC4N")},
+        {"a mark with no composed form stays", QString::fromUtf8("Z\u0334A"), QString::fromUtf8("Z\u0334A")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OneLine::stored(c.text), c.stored);
+        // Shown and printed as typed, composed or not, without any control of its own.
+        EXPECT_EQ(OneLine::shown(c.text).normalized(QString::NormalizationForm_C), OneLine::isolated(c.stored));
+        EXPECT_EQ(OneLine::flatten(c.text).normalized(QString::NormalizationForm_C), c.stored);
+    }
+    // A value set apart keeps its isolate pair: what stands around it keeps its order.
+    const QString Fsi(QChar(0x2068)), Pdi(QChar(0x2069));
+    const QString name = QString::fromUtf8("\u05D3\u05D5\u05D3");
+    EXPECT_EQ(OneLine::shown(QString::fromUtf8("\u202E") + name), Fsi + name + Pdi);
+    EXPECT_EQ(OneLine::flatten("H " + Fsi + name + Pdi + " 2"), "H " + Fsi + name + Pdi + " 2");
+    // One never closed, or closed by a pop of another isolate, would take what follows into it.
+    EXPECT_EQ(OneLine::flatten(Fsi + name + " H"), name + " H");
+    EXPECT_EQ(OneLine::flatten(QString::fromUtf8("\u2067") + Fsi + name + Pdi), Fsi + name + Pdi);
 }
 
 } // namespace

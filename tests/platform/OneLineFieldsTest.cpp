@@ -61,8 +61,9 @@ protected:
     std::unique_ptr<Fields> form = newForm<Fields>();
 };
 
-// What is typed or pasted, and what the program sets, comes into the field without breaks or
-// tabs: each run of them is one blank, the words on either side kept.
+// What is typed or pasted, and what the program sets, comes into the field as it is saved: each run
+// of breaks and tabs one blank, the words on either side kept, without direction controls or
+// invisible characters, composed.
 TEST_F(OneLineFieldsTest, BreaksAndTabsBecomeOneBlankHoweverTheyCome) {
     struct Case {
         const char* name;
@@ -74,8 +75,13 @@ TEST_F(OneLineFieldsTest, BreaksAndTabsBecomeOneBlankHoweverTheyCome) {
          QString::fromUtf8("Ng\u00F4 B\u1EA3o")},
         {"pasted tab", Chinese, QStringLiteral("\t") + Greek, Chinese + " " + Greek},
         {"a run of breaks", Cyrillic, QStringLiteral("\r\n\t\r\n") + Bird, Cyrillic + " " + Bird},
-        {"combining marks kept", QString(), VietCombining + "\n", VietCombining + " "},
+        {"combining marks composed", QString(), VietCombining + "\n",
+         VietCombining.normalized(QString::NormalizationForm_C) + " "},
+        {"a mark typed after its letter", QStringLiteral("THA"), QString::fromUtf8("\u0301P"), QString::fromUtf8("TH\u00C1P")},
         {"arabic between breaks", QStringLiteral("A"), "\n" + Arabic + "\t", "A " + Arabic + " "},
+        {"pasted override", QStringLiteral("BLUE"), QString::fromUtf8("\u202E BAR\u202C"), QStringLiteral("BLUE BAR")},
+        {"pasted byte order mark and zero-width space", QString(), QString::fromUtf8("\uFEFFMEA\u200BLY"),
+         QStringLiteral("MEALY")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +137,7 @@ TEST_F(OneLineFieldsTest, FocusedSelectedLongValueShowsItsStart) {
 // A limited field counts what a text(n) column counts, and takes whole characters only.
 TEST_F(OneLineFieldsTest, LimitRefusesOrCutsByWholeCharacters) {
     const QString e_marks = QString::fromUtf8("E\u0302\u0303"); // Ễ from three code points
+    const QString z_marks = QString::fromUtf8("Z\u0334\u0335"); // marks no letter of one code point holds
     struct Case {
         const char* name;
         QString before;
@@ -138,9 +145,13 @@ TEST_F(OneLineFieldsTest, LimitRefusesOrCutsByWholeCharacters) {
         QString after;
     } cases[] = {
         {"plain letters cut at the limit", "AB", "CDEFG", "ABCDE"},
-        {"a letter with marks that does not fit stays out", "ABC", e_marks + "X", "ABC"},
-        {"a letter with marks that fits", "AB", e_marks + "X", "AB" + e_marks},
-        {"a mark typed onto a full field is refused", "ABCDE", QString::fromUtf8("\u0301"), "ABCDE"},
+        {"a letter with marks that does not fit stays out", "ABC", z_marks + "X", "ABC"},
+        {"a letter with marks that fits", "AB", z_marks + "X", "AB" + z_marks},
+        {"a mark typed onto a full field is refused", "ABCDE", QString::fromUtf8("\u0334"), "ABCDE"},
+        {"marks composed with their letter take its one code point", "ABC", e_marks + "XY",
+         QString::fromUtf8("ABC\u1EC4X")},
+        {"an accent typed onto a full field composes with its letter", "ABCDE", QString::fromUtf8("\u0301"),
+         QString::fromUtf8("ABCD\u00C9")},
         {"an emoji is one code point", "ABC", QString::fromUtf8("\U0001F426\U0001F426"),
          QString::fromUtf8("ABC\U0001F426\U0001F426")},
         {"a flag is two code points", "ABCD", QString::fromUtf8("\U0001F1E6\U0001F1FA"), "ABCD"},
