@@ -213,26 +213,16 @@ QString CupsScheduler::writePpd(const QString& name, double left, double bottom,
     return path;
 }
 
-std::vector<CupsScheduler::Job> CupsScheduler::jobs(const QString& queue) const {
-    std::vector<Job> out;
-    http_t* h = httpConnect2(socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
-                             5000, nullptr);
-    if (!h)
-        return out;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
-    char uri[256];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.toUtf8().constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ipp_t* response = cupsDoRequest(h, request, "/");
-    Job j;
+namespace {
+
+// The attributes of the jobs in a response, one job a group.
+std::vector<CupsScheduler::Job> jobsIn(ipp_t* response) {
+    std::vector<CupsScheduler::Job> out;
+    CupsScheduler::Job j;
     auto flush = [&] {
         if (j.id)
             out.push_back(j);
-        j = Job();
+        j = CupsScheduler::Job();
     };
     for (ipp_attribute_t* a = response ? ippFirstAttribute(response) : nullptr; a; a = ippNextAttribute(response)) {
         const char* n = ippGetName(a);
@@ -240,6 +230,8 @@ std::vector<CupsScheduler::Job> CupsScheduler::jobs(const QString& queue) const 
             flush();
             continue;
         }
+        if (ippGetGroupTag(a) != IPP_TAG_JOB)
+            continue;
         const QString name = QString::fromUtf8(n);
         char text[1024];
         ippAttributeString(a, text, sizeof text);
@@ -263,6 +255,39 @@ std::vector<CupsScheduler::Job> CupsScheduler::jobs(const QString& queue) const 
         }
     }
     flush();
+    return out;
+}
+
+} // namespace
+
+// Each job's attributes are asked for by its id: a busy scheduler leaves a completed job's attributes
+// out of a job list, but loads them for a question about that job.
+std::vector<CupsScheduler::Job> CupsScheduler::jobs(const QString& queue) const {
+    std::vector<Job> out;
+    http_t* h = httpConnect2(socket().toLocal8Bit().constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
+                             5000, nullptr);
+    if (!h)
+        return out;
+    char uri[256];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.toUtf8().constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    ipp_t* response = cupsDoRequest(h, request, "/");
+    for (const Job& listed : jobsIn(response)) {
+        ipp_t* ask = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(ask, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddInteger(ask, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", listed.id);
+        ippAddString(ask, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ippAddString(ask, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+        ipp_t* answer = cupsDoRequest(h, ask, "/");
+        const std::vector<Job> full = jobsIn(answer);
+        out.push_back(full.empty() ? listed : full.front());
+        ippDelete(answer);
+    }
     ippDelete(response);
     httpClose(h);
     for (Job& job : out)
