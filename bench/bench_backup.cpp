@@ -1,10 +1,18 @@
 // Backup and restore of four 20 MB loft-like files, beside gzip at the same level on the same
 // bytes. The archive compresses each 16 KiB block on its own, so it should stay close to gzip's
 // throughput (aim: at least 0.9x). Disk sync is off on both sides: gzip does not sync either.
+// Then the whole backup the flyer makes through the window, on four real lofts.
+#include "Application.h"
+#include "BenchDialogs.h"
+#include "BenchLoft.h"
 #include "FileOps.h"
 #include "Paths.h"
 #include "TBackupFile.h"
+#include "TBackupfrm.h"
+#include "TMainFormBase.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -179,12 +187,55 @@ void BM_Gunzip(benchmark::State& state) {
                "gunzip failed");
 }
 
+// The flyer's Backup on drive E: with four lofts of the size given in birds (the argument): the
+// archive written, restored into testbup\ and proved there, and the recovery copies refreshed.
+void BM_WindowBackup(benchmark::State& state) {
+    const QByteArray previousRoot = qgetenv("CORVANE_ROOT");
+    {
+        const int birds = int(state.range(0));
+        BenchLoft loft;
+        loft.addBirdsOfFullPedigrees(birds);
+        loft.db.Close();
+        for (int n = 1; n < 4; ++n)
+            QFile::copy(Paths::host(Paths::loftFile("0")), Paths::host(Paths::loftFile(QString::number(n))));
+        FileOps::forceDirectories("e:\\");
+        const bool sync = FileOps::syncToDisk();
+        FileOps::setSyncToDisk(false);
+        BenchDialogs::install({});
+        auto* main = app().CreateForm<TMainFormBase>("mainform");
+        auto* form = app().CreateForm<TBackupfrm>("Backupfrm", main->database1);
+        form->FormShow();
+        form->DriveComboBox1->setCurrentIndex(form->DriveComboBox1->findText("e:", Qt::MatchStartsWith));
+        for (auto _ : state) {
+            FileOps::deleteFile("c:\\halvik\\corvane\\backup\\corvan0.mdb");
+            form->Button1Click();
+            if (!FileOps::exists("c:\\halvik\\corvane\\backup\\corvan0.mdb"))
+                state.SkipWithError("backup failed");
+        }
+        state.counters["loft_MB"] = double(FileOps::fileSize(Paths::loftFile("0"))) / 1e6;
+        state.counters["archive_MB"] = double(FileOps::fileSize("e:\\backup.bck")) / 1e6;
+        app().clear();
+        FileOps::setSyncToDisk(sync);
+    }
+    qputenv("CORVANE_ROOT", previousRoot);
+}
+
 BENCHMARK(BM_Backup)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Gzip)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Restore)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Gunzip)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_RestoreSkippingAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WindowBackup)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The window needs an application; the other benchmarks' arguments are levels, not loft sizes.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app().clear();
+    return 0;
+}

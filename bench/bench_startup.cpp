@@ -3,7 +3,6 @@
 #include "LoftSizes.h"
 #include "Paths.h"
 #include "Startup.h"
-#include "Transaction.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -101,10 +100,7 @@ ChildRun runChild(const char* what) {
 // process of its own so that this one stays as small as the children it measures.
 int makeLoft(int birds, const QString& file) {
     BenchLoft loft;
-    Transaction t(loft.db);
-    for (int i = 0; i < birds; ++i)
-        loft.addBirdOfFullPedigrees(i, birds);
-    t.Commit();
+    loft.addBirdsOfFullPedigrees(birds);
     loft.db.Close();
     return QFile::copy(loft.dir.path() + "/c/halvik/corvane/corvan0.mdb", file) ? 0 : 1;
 }

@@ -31,6 +31,26 @@ bool opens(const QString& path) {
     }
 }
 
+Proof prove(const QString& path, const DatabaseCopy::RowCounts* rows) {
+    using Verdict = Proof::Verdict;
+    if (!opens(path))
+        return {Verdict::DoesNotOpen, {}};
+    const DatabaseCopy::Check check = DatabaseCopy::check(path);
+    if (!check.whole())
+        return {Verdict::Damaged, check.problem};
+    if (!rows)
+        return {};
+    QStringList tables = rows->keys() + check.rows.keys();
+    tables.removeDuplicates();
+    for (const QString& table : std::as_const(tables))
+        if (rows->value(table, -1) != check.rows.value(table, -1))
+            return {Verdict::Differs, QStringLiteral("%1: %2 rows where the loft held %3")
+                                          .arg(table)
+                                          .arg(qMax<qint64>(check.rows.value(table, -1), 0))
+                                          .arg(qMax<qint64>(rows->value(table, -1), 0))};
+    return {};
+}
+
 bool copyFiles(const QStringList& names, const QString& from, const QString& to) {
     for (const QString& name : names)
         if (!FileOps::copyFile(from + name, to + name, false))

@@ -1,4 +1,5 @@
 #pragma once
+#include "DatabaseCopy.h"
 #include "DatabaseHold.h"
 #include "OpenMark.h"
 #include "Paths.h"
@@ -18,6 +19,22 @@ QString loftName(int n);
 // Opens a database file and reads its params, as the loft selection's probe does: a copy that
 // passes here opens there too. Never throws.
 bool opens(const QString& path);
+
+// What a copy of a loft is worth before it is put in a loft's place or called good.
+struct Proof {
+    enum class Verdict {
+        Sound,
+        DoesNotOpen, // missing, not a database, or params unreadable
+        Damaged,     // opens, but the engine's integrity check finds faults
+        Differs      // whole, but a table holds other rows than the loft it was taken from
+    };
+    Verdict verdict = Verdict::Sound;
+    QString detail; // the engine's findings, or the table and its rows both ways
+    bool sound() const { return verdict == Verdict::Sound; }
+};
+// Opens the copy as the loft selection does, runs the engine's integrity check and, when rows
+// is given, compares each table's rows with it. Never throws.
+Proof prove(const QString& path, const DatabaseCopy::RowCounts* rows = nullptr);
 
 // Copies the named files (names only) from one folder to another, both Windows folders ending in
 // "\". Each copy is written beside its target and takes its place only when whole and on disk;

@@ -3,6 +3,7 @@
 #include "BackupBlockCoder.h"
 #include "BackupNames.h"
 #include "CorvaneError.h"
+#include "DatabaseCopy.h"
 #include "Dialogs.h"
 #include "FileJournal.h"
 #include "FileOps.h"
@@ -144,11 +145,14 @@ public:
     ~Writer() {
         if (!m_listFile.isEmpty())
             QFile::remove(m_listFile);
+        for (const QString& copy : std::as_const(m_copies))
+            QFile::remove(copy);
     }
 
     bool run(const QStringList& masks, const QString& archiveName) {
         m_error = errNone;
         m_c.m_filesProcessed = 0;
+        m_c.m_databaseRows.clear();
         m_stream = archiveName == kStreamName;
         m_archiveName = archiveName;
         if (!m_stream) {
@@ -201,8 +205,9 @@ public:
 
 private:
     struct Listed {
-        QString name; // lower-case full path, as stored
-        QString host; // where it is read from
+        QString name;   // lower-case full path, as stored
+        QString host;   // the file listed
+        QString source; // where its bytes are read: host, or the copy of a database taken from it
         bool fileList = false;
     };
 
@@ -267,7 +272,7 @@ private:
             }
             if (m_c.m_backupMode == TBackupMode::bmIncremental && !FileOps::archiveAttribute(path))
                 continue;
-            m_files.push_back({name, path});
+            m_files.push_back({name, path, path});
         }
     }
 
@@ -284,13 +289,47 @@ private:
             m_refusal = why;
     }
 
+    // A database another program may be saving to is packed from a copy the engine takes in one
+    // read transaction: its bytes read while a save writes them would make an archive that
+    // restores damaged, or with half a save. The copy's rows are kept for the test restore.
+    bool takeDatabaseCopies() {
+        for (Listed& f : m_files) {
+            // A database's journal or log is never opened as a database of its own.
+            if (f.name.endsWith(QLatin1String("-journal")) || f.name.endsWith(QLatin1String("-wal")) ||
+                f.name.endsWith(QLatin1String("-shm")))
+                continue;
+            const QString copy = FileOps::uniqueTempFile(QStringLiteral("DBC"));
+            if (copy.isEmpty()) {
+                fail(errTempFile);
+                return false;
+            }
+            m_copies << copy;
+            try {
+                if (DatabaseCopy::take(f.host, copy) == DatabaseCopy::Outcome::Copied) {
+                    f.source = copy;
+                    m_c.m_databaseRows.insert(f.name, DatabaseCopy::rowCounts(copy));
+                    continue;
+                }
+            } catch (const CorvaneError& e) {
+                refuse(QStringLiteral("Cannot copy the database \"%1\": %2").arg(f.name, e.message()));
+                fail(errReadFile);
+                return false;
+            }
+            QFile::remove(copy); // not a database: packed as it is
+            m_copies.removeLast();
+        }
+        return true;
+    }
+
     // Names that vanished since the listing are dropped here, so the header counts only files packed.
     void sizeFiles() {
         m_total = 0;
         m_c.m_filesProcessed = 0;
         std::erase_if(m_files, [](const Listed& f) { return !FileOps::exists(f.host); });
+        if (!takeDatabaseCopies())
+            return;
         for (const Listed& f : m_files) {
-            QFile file(f.host);
+            QFile file(f.source);
             if (!file.open(QIODevice::ReadOnly))
                 throw CorvaneError(
                     QStringLiteral("Cannot open file \"%1\". %2").arg(f.name, file.errorString()), f.host);
@@ -317,7 +356,7 @@ private:
             return;
         }
         f.close();
-        m_files.insert(m_files.begin(), Listed{m_listFile, m_listFile, true});
+        m_files.insert(m_files.begin(), Listed{m_listFile, m_listFile, m_listFile, true});
         m_total += bytes.size();
         if (m_total >= kSizeLimit)
             fail(errReadFile);
@@ -388,7 +427,7 @@ private:
     }
 
     void packFile(const Listed& f) {
-        if (!FileOps::exists(f.host)) {
+        if (!FileOps::exists(f.source)) {
             // A file counted in the header that is gone now would leave the archive short of it.
             if (!f.fileList)
                 fail(errReadFile);
@@ -409,7 +448,7 @@ private:
             throw CorvaneError(errorText(errWriteArchive), m_archiveName);
         }
 
-        QFile src(f.host);
+        QFile src(f.source);
         if (!src.open(QIODevice::ReadOnly)) {
             fail(errReadFile);
             return;
@@ -433,6 +472,11 @@ private:
         if (ok && remaining <= 0 && !f.fileList) {
             ++m_c.m_filesProcessed;
             m_packed << f.host;
+        }
+        if (f.source != f.host) {
+            src.close();
+            QFile::remove(f.source); // packed: a large copy is not kept until the end
+            m_copies.removeAll(f.source);
         }
     }
 
@@ -535,6 +579,7 @@ private:
     QString m_listText;
     QString m_listFile;
     QStringList m_packed;
+    QStringList m_copies; // the database copies not yet packed
     std::int64_t m_total = 0;
     std::int64_t m_done = 0;
     std::uint16_t m_volume = 1;

@@ -1,4 +1,6 @@
 #pragma once
+#include "DatabaseCopy.h"
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -67,6 +69,9 @@ public:
     // from its current position (never in volumes). True when the whole archive with its end
     // mark was written and the run was not cancelled. A file archive appears under its name only
     // when complete: a failed or cancelled run leaves an earlier archive of that name as it was.
+    // A file the database engine reads as a database is packed from a copy the engine takes in one
+    // read transaction (DatabaseCopy), so a save another program makes meanwhile is in it wholly or
+    // not at all; one that program holds past the busy timeout fails with error 1 naming it.
     // Files or a total of 2 GiB or more do not fit the 32-bit sizes and fail with error 1, as
     // does a file that shrinks while it is read. SetArchiveFlag clears the attributes only once
     // the whole archive is written. Every archive it writes restores whole: a name no restore would
@@ -130,6 +135,9 @@ public:
     std::int32_t FileCount() const { return m_fileCount; }
     // Files the last Backup wrote or the last Restore restored (the file list entry never counts).
     std::int32_t FilesProcessed() const { return m_filesProcessed; }
+    // The rows of each table of every database the last Backup packed, by the stored name
+    // ("c:\halvik\corvane\corvan0.mdb"): what a restore of the archive must give back.
+    const QMap<QString, DatabaseCopy::RowCounts>& DatabaseRows() const { return m_databaseRows; }
 
 private:
     class Writer;
@@ -150,4 +158,5 @@ private:
     bool m_saveFileID = false;
     std::int32_t m_fileCount = 0;
     std::int32_t m_filesProcessed = 0;
+    QMap<QString, DatabaseCopy::RowCounts> m_databaseRows;
 };

@@ -5,6 +5,7 @@
 #include "FileLock.h"
 #include "FileOps.h"
 #include "Guarded.h"
+#include "BackupNames.h"
 #include "InterruptedRuns.h"
 #include "KeptFile.h"
 #include "LoftCopies.h"
@@ -36,6 +37,21 @@ const QString RecoveryCopyFailed =
     QStringLiteral("Backup has failed or user has canceled. Try restoring a different backup.");
 const QString RestoreFailed =
     QStringLiteral("Restore failed or user has canceled, data has not been restored.");
+const QString CopyDamaged =
+    QStringLiteral("Backup has failed: the copy of the loft %1 restored from this backup is damaged (%2). The "
+                   "recovery copies have not been changed. Make the backup again; if it fails again, use "
+                   "another disk.");
+const QString CopyDiffers =
+    QStringLiteral("Backup has failed: the copy of the loft %1 restored from this backup does not hold what "
+                   "was backed up (%2). The recovery copies have not been changed. Make the backup again; if "
+                   "it fails again, use another disk.");
+const QString LoftDamaged =
+    QStringLiteral("Backup has failed: the loft %1 itself is damaged (%2), so no good backup of it can be "
+                   "made. The recovery copies have not been changed.");
+const QString RestoreDamaged =
+    QStringLiteral("Restore refused: the copy of the loft %1 in this backup is damaged (%2). Nothing has been "
+                   "restored and every loft is as it was; try a different backup.");
+const QString RecoveryCopyDamaged = QStringLiteral("The copy of the loft %1 in this backup is damaged (%2).");
 const QString RefreshFailed =
     QStringLiteral("The backup is good, but the recovery copies in c:\\halvik\\corvane\\backup could not be "
                    "brought up to date.");
@@ -333,7 +349,7 @@ void TBackupfrm::Button1Click() {
         run.finish();
         return;
     }
-    if (!loftsOpen(TestFolder, written, DiskFaulty, false)) {
+    if (!testCopiesSound(written)) {
         run.finish();
         return;
     }
@@ -365,18 +381,49 @@ bool TBackupfrm::restoreInto(const QString& folder, QStringList& written) {
     return BackupFile1.Restore(archivePath(), folder);
 }
 
-bool TBackupfrm::loftsOpen(const QString& folder, const QStringList& written, const QString& message,
-                           bool plainBox) {
+LoftCopies::Proof TBackupfrm::proveLoft(const QStringList& written, int n, bool withRows) const {
+    const QString name = LoftCopies::loftName(n);
+    if (!written.contains(name))
+        return {LoftCopies::Proof::Verdict::DoesNotOpen, {}};
+    const auto& taken = BackupFile1.DatabaseRows();
+    const auto rows = taken.constFind(BackupNames::qualify(InstallFolder + name));
+    return LoftCopies::prove(TestFolder + name, withRows && rows != taken.constEnd() ? &*rows : nullptr);
+}
+
+bool TBackupfrm::testCopiesSound(const QStringList& written) {
+    using Verdict = LoftCopies::Proof::Verdict;
     bool all = true;
     for (int n = 0; n < 4; ++n) {
-        const QString name = LoftCopies::loftName(n);
-        if (written.contains(name) && LoftCopies::opens(folder + name))
+        const LoftCopies::Proof proof = proveLoft(written, n, true);
+        if (proof.sound())
             continue;
         all = false;
-        if (plainBox)
-            plain(message);
-        else
-            warn(message);
+        const QString loft = InstallFolder + LoftCopies::loftName(n);
+        if (proof.verdict == Verdict::DoesNotOpen) {
+            warn(DiskFaulty);
+        } else if (proof.verdict == Verdict::Differs) {
+            warn(CopyDiffers.arg(loft, proof.detail));
+        } else if (const DatabaseCopy::Check live = DatabaseCopy::check(loft); !live.whole()) {
+            // The archive holds the loft as it is: the fault is the loft's, not the disk's.
+            warn(LoftDamaged.arg(loft, live.problem));
+        } else {
+            warn(CopyDamaged.arg(loft, proof.detail));
+        }
+    }
+    return all;
+}
+
+bool TBackupfrm::recoveryCopiesSound(const QStringList& written) {
+    bool all = true;
+    for (int n = 0; n < 4; ++n) {
+        const LoftCopies::Proof proof = proveLoft(written, n, false);
+        if (proof.sound())
+            continue;
+        all = false;
+        plain(proof.verdict == LoftCopies::Proof::Verdict::DoesNotOpen
+                  ? RecoveryCopyFailed
+                  : RecoveryCopyFailed + QStringLiteral("\r\n\r\n") +
+                        RecoveryCopyDamaged.arg(InstallFolder + LoftCopies::loftName(n), proof.detail));
     }
     return all;
 }
@@ -419,7 +466,7 @@ void TBackupfrm::recoveryRestore() {
         run.finish();
         return;
     }
-    if (!loftsOpen(TestFolder, written, RecoveryCopyFailed, true)) {
+    if (!recoveryCopiesSound(written)) {
         Restored = false;
         run.finish();
         return;
@@ -458,9 +505,17 @@ void TBackupfrm::normalRestore() {
     } catch (const CorvaneError&) {
         ok = false; // an archive the component cannot read at all is a failed restore
     }
+    // Every loft the archive would put in place must be whole: one damaged copy refuses it all.
+    QString refusal;
     for (int n = 0; ok && n < 4; ++n) {
-        const QString name = LoftCopies::loftName(n);
-        ok = !written.contains(name) || LoftCopies::opens(TestFolder + name);
+        if (!written.contains(LoftCopies::loftName(n)))
+            continue;
+        const LoftCopies::Proof proof = proveLoft(written, n, false);
+        if (!proof.sound()) {
+            refusal = RestoreDamaged.arg(InstallFolder + LoftCopies::loftName(n),
+                                         proof.detail.isEmpty() ? QStringLiteral("it does not open") : proof.detail);
+            ok = false;
+        }
     }
 
     // Then the live lofts are set aside as the safety copies, the archive's files go in, and a
@@ -469,7 +524,9 @@ void TBackupfrm::normalRestore() {
     SafetyCopies safety(InstallFolder);
     ok = ok && safety.putIn(written, TestFolder);
     if (!ok) {
-        plain(safety.problem().isEmpty() ? RestoreFailed : safety.problem());
+        plain(!refusal.isEmpty()           ? refusal
+              : safety.problem().isEmpty() ? RestoreFailed
+                                           : safety.problem());
         // The loft that was open is back as it was: database1 goes back to it, not to loft 0.
         run.finish();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "BackupWindowFields.h"
+#include "LoftCopies.h"
 #include "TBackupFile.h"
 #include "TForm.h"
 #include <QStringList>
@@ -13,15 +14,17 @@ class QProgressBar;
 class TPDJButton;
 
 // "Backup/Restore" (form variable Backupfrm): backs up every database file of the install folder
-// into backup.bck on the drive the flyer picks, proves the archive by restoring it into the test
-// folder testbup and opening the four lofts there, and refreshes the recovery copies in backup\ from that
-// proven test restore. Restore puts an archive over the lofts (with safety copies corvan.mdw .. corvan.mdz
+// into backup.bck on the drive the flyer picks (each loft as one moment between saves left it, however
+// another program writes), proves the archive by restoring it into the test folder testbup, where
+// every loft must open, pass the engine's integrity check and hold the rows of the copy taken, and
+// refreshes the recovery copies in backup\ from that proven test restore only. Restore puts an archive over the lofts (with safety copies corvan.mdw .. corvan.mdz
 // and a roll-back); in start-up recovery mode it refreshes backup\ only, for the loft selection.
 //
 // Callers set StartupRecovery before showing it modally; the loft selection reads Restored after.
 // A successful restore sets the main window's RestoreDone (through mainform(), when there is one).
-// Archives are always restored into the test folder first and their lofts opened there: nothing in the
-// install folder or in backup\ changes until the whole archive has proved good. Backup and restore hold
+// Archives are always restored into the test folder first and their lofts checked whole there: nothing
+// in the install folder or in backup\ changes until the whole archive has proved good, and one damaged
+// loft refuses the whole restore, naming it. Backup and restore hold
 // the installation's backup lock (InterruptedRuns): another program's attempt meanwhile is refused.
 class TBackupfrm : public TForm, public BackupWindowFields {
     Q_OBJECT
@@ -76,9 +79,14 @@ private:
     // Restores the archive into folder and gives the names of the files it wrote there (the
     // archive's files, never an older copy left in the folder). False when the component says so.
     bool restoreInto(const QString& folder, QStringList& written);
-    // Opens the four lofts among the files a restore wrote into folder; shows message for each
-    // one that is missing or does not open. True when all four opened.
-    bool loftsOpen(const QString& folder, const QStringList& written, const QString& message, bool plainBox);
+    // Proves loft n among the files a restore wrote into the test folder: it opens, is whole and,
+    // with withRows, holds the rows the last backup took of it.
+    LoftCopies::Proof proveLoft(const QStringList& written, int n, bool withRows) const;
+    // The test of a new backup: every loft restored from it is proved against the copy taken;
+    // each one that is not is said, naming it. True when all four are sound.
+    bool testCopiesSound(const QStringList& written);
+    // The same for a recovery from disk (no copy taken to compare with), in its own words.
+    bool recoveryCopiesSound(const QStringList& written);
     void recoveryRestore();
     void normalRestore();
     void setRestoreDone();

@@ -2,6 +2,7 @@
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
 #include "Query.h"
+#include "Transaction.h"
 #include "UpgradeProgress.h"
 
 #include <QDir>
@@ -63,6 +64,13 @@ void BenchLoft::addBirdOfFullPedigrees(int i, int birds) {
                 racing ? "C" : "H", QString("STRAIN%1").arg(i % 40), serialRing((2 * i + 1) % birds),
                 serialRing((2 * i + 2) % birds), racing ? "1" : "2", QString("Breeder %1").arg(i % 200),
                 QString("NAME %1").arg(i), QString("Winner of %1 races\r\nSon of champions").arg(i % 9)});
+}
+
+void BenchLoft::addBirdsOfFullPedigrees(int birds) {
+    Transaction t(db);
+    for (int i = 0; i < birds; ++i)
+        addBirdOfFullPedigrees(i, birds);
+    t.Commit();
 }
 
 void BenchLoft::addSheetRows(const QString& ring, const QStringList& seasons) {

@@ -34,6 +34,8 @@ public:
     // A bird of a loft where bird i has the birds 2i + 1 and 2i + 2 (modulo birds) as its sire and
     // dam, so that every pedigree is full; the odd ones are racing cocks, the even ones stock hens.
     void addBirdOfFullPedigrees(int i, int birds);
+    // Birds 0 .. birds - 1 of full pedigrees, in one transaction.
+    void addBirdsOfFullPedigrees(int birds);
     // An empty row of the bird in both racing spreadsheets in each season.
     void addSheetRows(const QString& ring, const QStringList& seasons);
 

@@ -4,6 +4,7 @@
 #include "FileOps.h"
 #include "LoftTemplate.h"
 #include "Paths.h"
+#include "Query.h"
 #include "ScriptedDialogs.h"
 #include "TBackupfrm.h"
 #include "TMainFormBase.h"
@@ -70,6 +71,29 @@ public: // the helpers are also used by table rows
     static void pad(int n, int size) {
         exec(n, "create table pad (b blob)");
         exec(n, "insert into pad values (randomblob(?))", {size});
+    }
+
+    // Leaves loft n opening as ever (params reads) but damaged: a row of a table of its own no
+    // longer matches the row's entry in the table's index, as a torn write leaves it.
+    void breakIndex(int n) const {
+        exec(n, "create table torn (v text)");
+        exec(n, "create index torn_v on torn (v)");
+        exec(n, "insert into torn values ('needle-in-the-table')");
+        qint64 page = 0, root = 0;
+        {
+            Connection c;
+            c.Open(loft(n));
+            Query q(c);
+            q.setSQL("select (select page_size from pragma_page_size), rootpage from sqlite_schema where name = 'torn'");
+            q.Open();
+            page = q.Fields(0).AsLargeInt();
+            root = q.Fields(1).AsLargeInt();
+        }
+        QByteArray file = bytes(hostLoft(n));
+        const qsizetype at = file.indexOf("needle-in-the-table", (root - 1) * page);
+        ASSERT_TRUE(at >= 0 && at < root * page);
+        file.replace(at, 6, "NEEDLE");
+        write(hostLoft(n), file);
     }
 
     static QByteArray bytes(const QString& hostPath) {

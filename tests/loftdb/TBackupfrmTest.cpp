@@ -1,4 +1,6 @@
 #include "ArchiveParser.h"
+#include "DatabaseCopy.h"
+#include "Transaction.h"
 #include "BackupNames.h"
 #include "BackupWindowFixture.h"
 #include "ESheetTmainform.h"
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QtEndian>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +109,164 @@ TEST_F(TBackupfrmTest, BackupWhoseTestCopyDoesNotOpenKeepsTheOldRecoveryCopies) 
     EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\backup\\corvan3.mdb")));
     EXPECT_EQ(dialogs->messages().last(), Faulty); // no success after it
     expectIdle(*form);
+}
+
+// Another program saving birds to a loft all the time, each save one transaction (a BIRDS row and
+// its two sheet rows), until the test ends it.
+class SavingLoop {
+public:
+    explicit SavingLoop(const QString& loft) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        std::fflush(nullptr);
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(ready[0]);
+            try {
+                Connection c;
+                c.Open(loft);
+                for (int i = 0;; ++i) {
+                    try {
+                        Transaction t(c);
+                        c.ExecSQL("insert into BIRDS (prefix, ringyear, number, notes) values ('GB', '24', ?, "
+                                  "randomblob(300))",
+                                  {i});
+                        c.ExecSQL("insert into sheet (bird, note) values (?, randomblob(200))", {i});
+                        c.ExecSQL("insert into sheet (bird, note) values (?, randomblob(200))", {i});
+                        t.Commit();
+                    } catch (const CorvaneError&) {
+                        // held by the backup past the wait: the next save tries again
+                    }
+                    if (i == 0)
+                        (void)!::write(ready[1], "y", 1);
+                    ::usleep(2000); // hundreds of saves a second, far beyond a flyer's pace
+                }
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        ::close(ready[1]);
+        char c = 0;
+        m_started = m_child > 0 && ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~SavingLoop() {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+    }
+    SavingLoop(const SavingLoop&) = delete;
+    SavingLoop& operator=(const SavingLoop&) = delete;
+    bool started() const { return m_started; }
+
+private:
+    pid_t m_child = -1;
+    bool m_started = false;
+};
+
+// Each archive holds loft 0 as one moment between two saves left it: the copy restored from it is
+// whole and holds both sheet rows of every bird, whatever the other program wrote meanwhile.
+TEST_F(TBackupfrmTest, BackupWhileAnotherProgramSavesHoldsWholeLofts) {
+    exec(0, "create table sheet (bird text, note blob)");
+    pad(0, 3000000);
+    SavingLoop saving(loft(0));
+    ASSERT_TRUE(saving.started());
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        backupToC();
+        const QString copy = host("c:\\halvik\\corvane\\backup\\corvan0.mdb");
+        const DatabaseCopy::Check check = DatabaseCopy::check(copy);
+        ASSERT_TRUE(check.whole()) << check.problem.toStdString();
+        EXPECT_GT(check.rows.value("BIRDS"), 0);
+        EXPECT_EQ(check.rows.value("sheet"), 2 * check.rows.value("BIRDS"));
+    }
+    expectIdle(*form);
+}
+
+// A loft another program holds for a save past the wait cannot be copied whole now: the backup says
+// so, naming it, and calls nothing good. A save killed half-way is played back first: the archive
+// holds the loft as it was before that save.
+TEST_F(TBackupfrmTest, LoftHeldOrLeftHalfSavedByAnotherProgram) {
+    NoBusyWait noWait;
+    {
+        LoftWriter writer(loft(1));
+        ASSERT_TRUE(writer.started());
+        dialogs->expectMessage("Cannot read file. Cannot copy the database \"c:\\halvik\\corvane\\corvan1.mdb\": "
+                               "The loft is in use by another program. Try again when it has finished.",
+                               MsgType::Error, mbOK, mrOk)
+            .expectMessage("Backup has failed or user has cancelled.", MsgType::Warning, mbOK, mrOk);
+        form->PDJButton7->click();
+        dialogs->verifyAllUsed();
+        EXPECT_FALSE(QFile::exists(host("c:\\backup.bck")));
+        EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\backup\\corvan1.mdb")));
+        expectIdle(*form);
+        writer.kill();
+    }
+    ASSERT_TRUE(QFile::exists(hostLoft(1) + "-journal"));
+    backupToC();
+    EXPECT_EQ(wholeLoftName("c:\\halvik\\corvane\\backup\\corvan1.mdb"), "Flyer 1");
+}
+
+// A backup whose test restore does not give back the lofts as they were taken is no success, and
+// the recovery copies stay as they were; the flyer is told which loft and what is wrong with it.
+TEST_F(TBackupfrmTest, TestRestoreThatIsNotWholeIsNoSuccess) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;     // the lofts before the backup
+        std::function<void()> atTest;     // what the disk does to the archive before its test
+        QString says;
+    };
+    QByteArray other; // an archive of other lofts, to stand for a disk that gives back other bytes
+    const auto archiveOf = [&](const std::function<void()>& change) {
+        const auto good = lofts();
+        change();
+        TBackupFile b;
+        ASSERT_TRUE(b.Backup({"c:\\halvik\\corvane\\*.mdb"}, "c:\\other.bck"));
+        other = bytes(host("c:\\other.bck"));
+        for (int n = 0; n < 4; ++n)
+            write(hostLoft(n), good[n]);
+    };
+    const auto swapArchive = [&] { write(host("c:\\backup.bck"), other); };
+    const Case cases[] = {
+        {"archive gives back a damaged loft", [&] { archiveOf([&] { breakIndex(1); }); }, swapArchive,
+         "Backup has failed: the copy of the loft c:\\halvik\\corvane\\corvan1.mdb restored from this backup is "
+         "damaged (row 1 missing from index torn_v"},
+        {"archive gives back a loft short of a bird",
+         [&] {
+             archiveOf([] {});
+             exec(3, "insert into BIRDS (prefix, ringyear, number) values ('GB', '24', '1')");
+         },
+         swapArchive,
+         "Backup has failed: the copy of the loft c:\\halvik\\corvane\\corvan3.mdb restored from this backup does "
+         "not hold what was backed up (BIRDS: 0 rows where the loft held 1)."},
+        {"the loft itself is damaged", [&] { breakIndex(2); }, [] {},
+         "Backup has failed: the loft c:\\halvik\\corvane\\corvan2.mdb itself is damaged (row 1 missing from "
+         "index torn_v"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int n = 0; n < 4; ++n)
+            write(host(QStringLiteral("c:\\halvik\\corvane\\backup\\corvan%1.mdb").arg(n)), "old copy");
+        c.before();
+        dialogs->onPrompt = [&](const QString& text) {
+            if (text == Creation)
+                c.atTest();
+        };
+        dialogs->expectMessage(Creation, mrOk).expectMessage(c.says, MsgType::Warning, mbOK, mrOk);
+        form->PDJButton7->click();
+        dialogs->verifyAllUsed();
+        dialogs->onPrompt = nullptr;
+        EXPECT_FALSE(dialogs->messages().contains("Backup sucessful."));
+        EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), std::vector<QByteArray>(4, "old copy"));
+        expectIdle(*form);
+        // Each case starts from sound lofts.
+        for (int n = 0; n < 4; ++n) {
+            QFile::remove(hostLoft(n));
+            root.templateLoft(loft(n));
+        }
+    }
 }
 
 // The last good archive is what the recovery from disk needs; a new one that fails its test, or
@@ -289,6 +450,7 @@ struct BadArchive {
     const char* name;
     std::function<void(RestoreTest&)> make;
     QStringList componentErrors; // the component's own error boxes before the window's message
+    QString says = RestoreFailed;
 };
 
 class BadArchiveRestoreTest : public RestoreTest, public ::testing::WithParamInterface<BadArchive> {};
@@ -300,7 +462,7 @@ TEST_P(BadArchiveRestoreTest, LeavesEveryLoftByteIdentical) {
     dialogs->expectMessage(AreYouSure, mrYes);
     for (const QString& e : GetParam().componentErrors)
         dialogs->expectMessage(e, MsgType::Error, mbOK, mrOk);
-    dialogs->expectPlainMessage(RestoreFailed);
+    dialogs->expectPlainMessage(GetParam().says);
     form->PDJButton4->click();
     EXPECT_EQ(lofts(), changed);
     EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdw")), "stale");
@@ -330,7 +492,22 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_TRUE(b.Backup({"c:\\halvik\\corvane\\*.mdb"}, "c:\\backup.bck"));
                        t.write(t.hostLoft(1), good);
                    },
-                   {}}),
+                   {},
+                   "Restore refused: the copy of the loft c:\\halvik\\corvane\\corvan1.mdb in this backup is "
+                   "damaged (it does not open). Nothing has been restored and every loft is as it was"},
+        // Opens and reads its params, but the engine's check finds it damaged: the whole restore is
+        // refused, the three sound lofts too.
+        BadArchive{"loft_with_a_damaged_index",
+                   [](RestoreTest& t) {
+                       const QByteArray good = t.bytes(t.hostLoft(2));
+                       t.breakIndex(2);
+                       TBackupFile b;
+                       ASSERT_TRUE(b.Backup({"c:\\halvik\\corvane\\*.mdb"}, "c:\\backup.bck"));
+                       t.write(t.hostLoft(2), good);
+                   },
+                   {},
+                   "Restore refused: the copy of the loft c:\\halvik\\corvane\\corvan2.mdb in this backup is "
+                   "damaged (row 1 missing from index torn_v"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every file of the install folder itself (hidden ones too) with its bytes.
@@ -393,9 +570,10 @@ class ReservedNameRestoreTest : public RestoreTest, public ::testing::WithParamI
 void craftArchive(RestoreTest& t, const std::vector<QByteArray>& lofts, const QString& entry) {
     for (int n = 0; n < 4; ++n)
         t.write(t.host(QStringLiteral("c:\\crafted\\corvan%1.mdb").arg(n)), lofts[n]);
-    t.write(t.host("c:\\crafted\\" + entry), "crafted");
+    // In a folder of its own: beside a loft, a file named like its journal would be taken for one.
+    t.write(t.host("c:\\crafted\\entry\\" + entry), "crafted");
     TBackupFile b;
-    ASSERT_TRUE(b.Backup({"c:\\crafted\\*.*"}, "c:\\backup.bck"));
+    ASSERT_TRUE(b.Backup({"c:\\crafted\\*.*", "c:\\crafted\\entry\\*.*"}, "c:\\backup.bck"));
 }
 
 TEST_P(ReservedNameRestoreTest, IsRefusedBeforeAnythingChanges) {
