@@ -9,6 +9,7 @@
 #include "OneLine.h"
 #include "Paths.h"
 #include "Query.h"
+#include "Regional.h"
 #include "ScaleAndCentre.h"
 #include "TAboutBox.h"
 #include "TLogin.h"
@@ -16,6 +17,7 @@
 #include "TPDJButton.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QtGlobal>
 
@@ -29,6 +31,9 @@ QString backupCopy(int n) {
 }
 QString setAsideFile(int n) {
     return QStringLiteral("c:\\halvik\\corvane\\corvan%1.xxx").arg(n);
+}
+QDateTime lastWritten(const QString& path) {
+    return QFileInfo(Paths::host(path)).lastModified();
 }
 
 } // namespace
@@ -137,25 +142,46 @@ void TSelectLoft::recover(int n) {
     // The damaged file is set aside under .xxx (replacing an older one); the backup copy only goes
     // in once the damaged file is out of the way, so nothing is overwritten.
     const QString loft = QStringLiteral("c:\\halvik\\corvane\\corvan%1.mdb").arg(n);
+    const QDateTime damagedChanged = lastWritten(loft);
+    const QDateTime copyMade = lastWritten(backupCopy(n));
     if (FileOps::exists(setAsideFile(n)))
         FileOps::deleteFile(setAsideFile(n));
     const bool setAside = FileOps::renameFile(loft, setAsideFile(n));
     if (FileOps::exists(backupCopy(n)))
         FileOps::copyFile(backupCopy(n), loft, !setAside);
 
+    // What the copy put in place holds, and why it falls short when it does: a copy older than the
+    // damaged loft's last change lacks what was done since, and one without birds holds nothing
+    // the flyer kept. Either is no success: the flyer is offered their own backups instead.
+    QString said;
     try {
         probe(n);
-        dialogs.messageDlg(QStringLiteral("Automatic recovery of database") + loftText(n) +
-                               QStringLiteral(" has been successful."),
-                           MsgType::Confirmation, mbOK);
-        return;
+        const qint64 birds = birdsIn(n);
+        const QString kept =
+            setAside ? QStringLiteral(" The damaged file is kept as %1.").arg(setAsideFile(n)) : QString();
+        const QString copy = QStringLiteral("The recovery copy %1 of %2 holds %3 %4.")
+                                 .arg(backupCopy(n), Regional::dateTimeToStr(copyMade))
+                                 .arg(birds)
+                                 .arg(birds == 1 ? QStringLiteral("bird") : QStringLiteral("birds"));
+        if (birds > 0 && !(copyMade < damagedChanged)) {
+            dialogs.messageDlg(QStringLiteral("Automatic recovery of database") + loftText(n) +
+                                   QStringLiteral(" has been successful.") + "\r\n\r\n" + copy + kept,
+                               MsgType::Confirmation, mbOK);
+            return;
+        }
+        said = "\r\n\r\n" + copy +
+               (birds == 0 ? QString()
+                           : QStringLiteral(" It is older than the damaged loft, last changed %1: what was "
+                                            "entered since is not in it.")
+                                 .arg(Regional::dateTimeToStr(damagedChanged))) +
+               QStringLiteral(" It is in the loft's place for now.") + kept;
     } catch (const CorvaneError&) {
         Query1->Close();
         m_db.Close();
     }
 
     if (dialogs.messageDlg(QStringLiteral("Automatic recovery of database") + loftText(n) +
-                               QStringLiteral(" has failed.") + "\r\n" +
+                               QStringLiteral(" has failed.") + said + "\r\n" +
                                QStringLiteral("\r\nYou will need to attempt to restore from disk."),
                            MsgType::Warning, mbYesNo) != mrYes)
         return;
@@ -183,6 +209,21 @@ void TSelectLoft::recover(int n) {
                            QStringLiteral("\r\nCorvane Loft will now close."),
                        MsgType::Confirmation, mbOK);
     app().Terminate();
+}
+
+qint64 TSelectLoft::birdsIn(int n) {
+    qint64 birds = 0;
+    try {
+        m_db.Open(Paths::loftFile(loftText(n)));
+        Query q(m_db);
+        q.setSQL(QStringLiteral("select count(*) from BIRDS"));
+        q.Open();
+        birds = q.Fields(0).AsLargeInt();
+    } catch (const CorvaneError&) {
+        // no register at all: no birds
+    }
+    m_db.Close();
+    return birds;
 }
 
 void TSelectLoft::PDJButton5Click() {

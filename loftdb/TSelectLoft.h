@@ -64,7 +64,12 @@ private:
     void takeOverOldDatabase();
     // Opens loft n, labels its button from params.NAME and closes it again; throws when it cannot.
     void probe(int n);
+    // The automatic recovery of loft n: the damaged file set aside, the recovery copy put in its
+    // place and said (which copy, from when, how many birds); a copy older than the damaged loft or
+    // without birds is not called a success, and the restore from disk is offered.
     void recover(int n);
+    // The birds in loft n's register; 0 when it has none or cannot be read.
+    qint64 birdsIn(int n);
     void openLoft(int n);
 
     void stepStarts() override;

@@ -4,6 +4,7 @@
 #include "LoftUpgrade.h"
 #include "Paths.h"
 #include "Query.h"
+#include "Regional.h"
 #include "TAboutBox.h"
 #include "TLogin.h"
 #include "TMainFormBase.h"
@@ -60,6 +61,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(junk);
     }
+    static void setWritten(const QString& hostPath, const QDateTime& when) {
+        QFile f(hostPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
     static QByteArray contents(const QString& hostPath) {
         QFile f(hostPath);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -70,6 +76,7 @@ protected:
         Connection c;
         c.Open(path);
         c.ExecSQL("update params set NAME = ?", {name});
+        c.ExecSQL("insert into BIRDS (prefix, ringyear, number) values ('GB', '24', '1')");
     }
     QStringList captions() const {
         QStringList out;
@@ -135,10 +142,75 @@ TEST_F(TSelectLoftTest, DamagedLoftIsPutBackFromItsBackupCopy) {
         .expectMessage(unable, MsgType::Warning, mbOK, mrOk)
         .expectMessage(done, MsgType::Confirmation, mbOK, mrOk);
     select->ShowModal();
-    EXPECT_EQ(dialogs->messages(), QStringList({unable, done}));
+    EXPECT_EQ(dialogs->messages()[0], unable);
     EXPECT_EQ(captions(), QStringList({"Loft 1", "Loft 2", "Brown", "Loft 4"}));
     EXPECT_EQ(contents(root.host("C:\\Halvik\\Corvane\\corvan2.xxx")), "damaged loft");
     EXPECT_EQ(param(2, "NAME"), "Brown");
+}
+
+// The recovery copy is called good only when it holds birds and is no older than the damaged loft's
+// last change; otherwise the flyer hears why and is offered the restore from their own backups. The
+// message names the copy, its date and its birds, and the damaged file is kept either way.
+TEST_F(TSelectLoftTest, RecoverySaysWhichCopyItUsedAndCallsAStaleOrEmptyOneNoSuccess) {
+    struct Case {
+        const char* name;
+        int copyBirds;
+        qint64 copyAgeSecs; // how long before the damaged loft's last change the copy was made
+        bool successful;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"copy made at installation, no birds", 0, 30 * 86400, false, "holds 0 birds."},
+        {"copy older than the last change", 3, 3600, false, "It is older than the damaged loft, last changed"},
+        {"copy as new as the loft", 3, 0, true, "holds 3 birds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = dialogs->messages().size();
+        prepare(1, {{"NAME", "Live"}}, false);
+        {
+            Connection live;
+            live.Open(loft(1));
+            live.ExecSQL("create table pad (b blob)");
+            live.ExecSQL("insert into pad values (randomblob(40000))");
+        }
+        QFile::remove(root.host("C:\\Halvik\\Corvane\\backup\\corvan1.mdb"));
+        backupCopy(1, "Copy");
+        {
+            Connection copy;
+            copy.Open("C:\\Halvik\\Corvane\\backup\\corvan1.mdb");
+            copy.ExecSQL("delete from BIRDS");
+            for (int i = 0; i < c.copyBirds; ++i)
+                copy.ExecSQL("insert into BIRDS (prefix, ringyear, number) values ('GB', '24', ?)", {i});
+        }
+        // The loft cut to half, as a disk fault leaves it.
+        QByteArray whole = contents(hostLoft(1));
+        damage(hostLoft(1), whole.left(whole.size() / 2));
+        const QDateTime changed = QDateTime::currentDateTime().addSecs(-60);
+        setWritten(hostLoft(1), changed);
+        setWritten(root.host("C:\\Halvik\\Corvane\\backup\\corvan1.mdb"), changed.addSecs(-c.copyAgeSecs));
+
+        expectSelection().expectMessage("Unable to connect to database 1", mrOk);
+        if (c.successful)
+            dialogs->expectMessage("Automatic recovery of database1 has been successful.", MsgType::Confirmation,
+                                   mbOK, mrOk);
+        else
+            dialogs->expectMessage("Automatic recovery of database1 has failed.", MsgType::Warning, mbYesNo,
+                                   mrNo);
+        select->ShowModal();
+        dialogs->verifyAllUsed();
+        ASSERT_EQ(dialogs->messages().size(), before + 2);
+        const QString said = dialogs->messages().last();
+        EXPECT_TRUE(said.contains("The recovery copy C:\\Halvik\\Corvane\\backup\\corvan1.mdb of " +
+                                  Regional::dateTimeToStr(changed.addSecs(-c.copyAgeSecs))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_TRUE(said.contains("The damaged file is kept as c:\\halvik\\corvane\\corvan1.xxx."));
+        if (!c.successful)
+            EXPECT_TRUE(said.endsWith("\r\n\r\nYou will need to attempt to restore from disk."));
+        EXPECT_EQ(contents(root.host("C:\\Halvik\\Corvane\\corvan1.xxx")), whole.left(whole.size() / 2));
+        EXPECT_EQ(param(1, "NAME"), "Copy"); // the copy is in the loft's place either way
+    }
 }
 
 TEST_F(TSelectLoftTest, FailedRecoveryAnsweredNoGoesOnWithTheOtherLofts) {
