@@ -171,9 +171,9 @@ void TSelectLoft::recover(int n) {
         }
         said = "\r\n\r\n" + copy +
                (birds == 0 ? QString()
-                           : QStringLiteral(" It is older than the damaged loft, last changed %1: what was "
-                                            "entered since is not in it.")
-                                 .arg(Regional::dateTimeToStr(damagedChanged))) +
+                           : QStringLiteral(" It is older than the damaged loft, last written %1: anything "
+                                            "entered after %2 is not in it.")
+                                 .arg(Regional::dateTimeToStr(damagedChanged), Regional::dateTimeToStr(copyMade))) +
                QStringLiteral(" It is in the loft's place for now.") + kept;
     } catch (const CorvaneError&) {
         Query1->Close();

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -46,10 +47,13 @@ protected:
         QFile f(hostPath);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    // A fault of the disk: the file's bytes are lost, its date stays.
     static void damage(const QString& hostPath) {
+        const QDateTime written = QFileInfo(hostPath).lastModified();
         QFile f(hostPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray(4096, '\x7f'));
+        f.setFileTime(written, QFileDevice::FileModificationTime);
     }
     static void chooseDriveC(TBackupfrm& b) {
         b.DriveComboBox1->setCurrentIndex(b.DriveComboBox1->findText("c:"));
@@ -132,6 +136,11 @@ TEST_F(BackupRoadTest, BackUpDamageAndRecoverFromDiskAtTheNextStart) {
 
 TEST_F(BackupRoadTest, FailedRecoveryFromDiskProbesTheOtherLoftsThenEnds) {
     Tmainform* main = start(0);
+    {
+        Connection c; // a recovery copy without birds would not count as one
+        c.Open(loft(2));
+        c.ExecSQL("insert into BIRDS (prefix, ringyear, number) values ('GB', '24', '1')");
+    }
     backUp(main);
     QFile::remove(root.host("c:\\backup.bck")); // the archive is gone too
     damage(hostLoft(0));

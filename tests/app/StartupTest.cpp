@@ -15,6 +15,7 @@
 #include "UiSession.h"
 #include "WindowOrder.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -160,11 +161,18 @@ TEST_F(StartupTest, TheSplashIsPaintedBeforeTheRemainingWindowsAreMade) {
 TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
     installLofts();
     const QString loft0 = root.host(Paths::loftFile("0"));
+    {
+        Connection c; // the flyer's birds: an empty copy would not count as a recovery
+        c.Open(Paths::loftFile("0"));
+        c.ExecSQL("insert into BIRDS (prefix, ringyear, number) values ('GB', '24', '1')");
+    }
     QDir().mkpath(root.host("c/halvik/corvane/backup"));
     QFile::copy(loft0, root.host("C:\\Halvik\\Corvane\\backup\\corvan0.mdb"));
+    const QDateTime written = QFileInfo(loft0).lastModified(); // a fault of the disk: the date stays
     QFile f(loft0);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray(2048, '\x7f'));
+    f.setFileTime(written, QFileDevice::FileModificationTime);
     f.close();
 
     Startup::createWindows(); // does not stop at the damaged file

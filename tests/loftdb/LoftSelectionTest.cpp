@@ -161,7 +161,7 @@ TEST_F(TSelectLoftTest, RecoverySaysWhichCopyItUsedAndCallsAStaleOrEmptyOneNoSuc
     };
     const Case cases[] = {
         {"copy made at installation, no birds", 0, 30 * 86400, false, "holds 0 birds."},
-        {"copy older than the last change", 3, 3600, false, "It is older than the damaged loft, last changed"},
+        {"copy older than the last change", 3, 3600, false, "It is older than the damaged loft, last written"},
         {"copy as new as the loft", 3, 0, true, "holds 3 birds."},
     };
     for (const Case& c : cases) {
