@@ -31,24 +31,40 @@ bool opens(const QString& path) {
     }
 }
 
-Proof prove(const QString& path, const DatabaseCopy::RowCounts* rows) {
+std::vector<Proof> prove(const QStringList& paths, const std::vector<const DatabaseCopy::RowCounts*>& rows) {
     using Verdict = Proof::Verdict;
-    if (!opens(path))
-        return {Verdict::DoesNotOpen, {}};
-    const DatabaseCopy::Check check = DatabaseCopy::check(path);
-    if (!check.whole())
-        return {Verdict::Damaged, check.problem};
-    if (!rows)
-        return {};
-    QStringList tables = rows->keys() + check.rows.keys();
-    tables.removeDuplicates();
-    for (const QString& table : std::as_const(tables))
-        if (rows->value(table, -1) != check.rows.value(table, -1))
-            return {Verdict::Differs, QStringLiteral("%1: %2 rows where the loft held %3")
-                                          .arg(table)
-                                          .arg(qMax<qint64>(check.rows.value(table, -1), 0))
-                                          .arg(qMax<qint64>(rows->value(table, -1), 0))};
-    return {};
+    std::vector<Proof> proofs(size_t(paths.size()));
+    QStringList opened;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        if (opens(paths[i]))
+            opened << paths[i];
+        else
+            proofs[size_t(i)].verdict = Verdict::DoesNotOpen;
+    const std::vector<DatabaseCopy::Check> checks = DatabaseCopy::checkAll(opened);
+    for (qsizetype i = 0, c = 0; i < paths.size(); ++i) {
+        Proof& proof = proofs[size_t(i)];
+        if (!proof.sound())
+            continue;
+        const DatabaseCopy::Check& check = checks[size_t(c++)];
+        if (!check.whole()) {
+            proof = {Verdict::Damaged, check.problem};
+            continue;
+        }
+        const DatabaseCopy::RowCounts* taken = size_t(i) < rows.size() ? rows[size_t(i)] : nullptr;
+        if (!taken)
+            continue;
+        QStringList tables = taken->keys() + check.rows.keys();
+        tables.removeDuplicates();
+        for (const QString& table : std::as_const(tables))
+            if (taken->value(table, -1) != check.rows.value(table, -1)) {
+                proof = {Verdict::Differs, QStringLiteral("%1: %2 rows where the loft held %3")
+                                               .arg(table)
+                                               .arg(qMax<qint64>(check.rows.value(table, -1), 0))
+                                               .arg(qMax<qint64>(taken->value(table, -1), 0))};
+                break;
+            }
+    }
+    return proofs;
 }
 
 bool copyFiles(const QStringList& names, const QString& from, const QString& to) {

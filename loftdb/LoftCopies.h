@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 #include <memory>
 
 // The loft files and their copies around a backup or a restore: proving a copy opens, refreshing a
@@ -32,9 +33,10 @@ struct Proof {
     QString detail; // the engine's findings, or the table and its rows both ways
     bool sound() const { return verdict == Verdict::Sound; }
 };
-// Opens the copy as the loft selection does, runs the engine's integrity check and, when rows
-// is given, compares each table's rows with it. Never throws.
-Proof prove(const QString& path, const DatabaseCopy::RowCounts* rows = nullptr);
+// Opens each copy as the loft selection does, runs the engine's integrity check (on all copies
+// side by side) and, where rows gives the rows taken, compares each table's rows with them. rows is
+// empty or has one entry per path (null: nothing to compare). Never throws.
+std::vector<Proof> prove(const QStringList& paths, const std::vector<const DatabaseCopy::RowCounts*>& rows = {});
 
 // Copies the named files (names only) from one folder to another, both Windows folders ending in
 // "\". Each copy is written beside its target and takes its place only when whole and on disk;

@@ -381,20 +381,35 @@ bool TBackupfrm::restoreInto(const QString& folder, QStringList& written) {
     return BackupFile1.Restore(archivePath(), folder);
 }
 
-LoftCopies::Proof TBackupfrm::proveLoft(const QStringList& written, int n, bool withRows) const {
-    const QString name = LoftCopies::loftName(n);
-    if (!written.contains(name))
-        return {LoftCopies::Proof::Verdict::DoesNotOpen, {}};
+std::array<LoftCopies::Proof, 4> TBackupfrm::proveLofts(const QStringList& written, bool withRows) const {
+    std::array<LoftCopies::Proof, 4> proofs{};
+    QStringList paths;
+    std::vector<const DatabaseCopy::RowCounts*> rows;
+    std::vector<int> lofts;
     const auto& taken = BackupFile1.DatabaseRows();
-    const auto rows = taken.constFind(BackupNames::qualify(InstallFolder + name));
-    return LoftCopies::prove(TestFolder + name, withRows && rows != taken.constEnd() ? &*rows : nullptr);
+    for (int n = 0; n < 4; ++n) {
+        const QString name = LoftCopies::loftName(n);
+        if (!written.contains(name)) {
+            proofs[n].verdict = LoftCopies::Proof::Verdict::DoesNotOpen;
+            continue;
+        }
+        const auto r = taken.constFind(BackupNames::qualify(InstallFolder + name));
+        paths << TestFolder + name;
+        rows.push_back(withRows && r != taken.constEnd() ? &*r : nullptr);
+        lofts.push_back(n);
+    }
+    const std::vector<LoftCopies::Proof> proved = LoftCopies::prove(paths, rows);
+    for (size_t i = 0; i < lofts.size(); ++i)
+        proofs[lofts[i]] = proved[i];
+    return proofs;
 }
 
 bool TBackupfrm::testCopiesSound(const QStringList& written) {
     using Verdict = LoftCopies::Proof::Verdict;
     bool all = true;
+    const auto proofs = proveLofts(written, true);
     for (int n = 0; n < 4; ++n) {
-        const LoftCopies::Proof proof = proveLoft(written, n, true);
+        const LoftCopies::Proof& proof = proofs[n];
         if (proof.sound())
             continue;
         all = false;
@@ -415,8 +430,9 @@ bool TBackupfrm::testCopiesSound(const QStringList& written) {
 
 bool TBackupfrm::recoveryCopiesSound(const QStringList& written) {
     bool all = true;
+    const auto proofs = proveLofts(written, false);
     for (int n = 0; n < 4; ++n) {
-        const LoftCopies::Proof proof = proveLoft(written, n, false);
+        const LoftCopies::Proof& proof = proofs[n];
         if (proof.sound())
             continue;
         all = false;
@@ -507,10 +523,11 @@ void TBackupfrm::normalRestore() {
     }
     // Every loft the archive would put in place must be whole: one damaged copy refuses it all.
     QString refusal;
+    const auto proofs = ok ? proveLofts(written, false) : std::array<LoftCopies::Proof, 4>{};
     for (int n = 0; ok && n < 4; ++n) {
         if (!written.contains(LoftCopies::loftName(n)))
             continue;
-        const LoftCopies::Proof proof = proveLoft(written, n, false);
+        const LoftCopies::Proof& proof = proofs[n];
         if (!proof.sound()) {
             refusal = RestoreDamaged.arg(InstallFolder + LoftCopies::loftName(n),
                                          proof.detail.isEmpty() ? QStringLiteral("it does not open") : proof.detail);

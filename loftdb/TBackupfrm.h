@@ -4,6 +4,7 @@
 #include "TBackupFile.h"
 #include "TForm.h"
 #include <QStringList>
+#include <array>
 
 class Connection;
 class FileLock;
@@ -79,9 +80,10 @@ private:
     // Restores the archive into folder and gives the names of the files it wrote there (the
     // archive's files, never an older copy left in the folder). False when the component says so.
     bool restoreInto(const QString& folder, QStringList& written);
-    // Proves loft n among the files a restore wrote into the test folder: it opens, is whole and,
-    // with withRows, holds the rows the last backup took of it.
-    LoftCopies::Proof proveLoft(const QStringList& written, int n, bool withRows) const;
+    // Proves the four lofts among the files a restore wrote into the test folder: each opens, is
+    // whole and, with withRows, holds the rows the last backup took of it. A loft the restore did
+    // not write does not open.
+    std::array<LoftCopies::Proof, 4> proveLofts(const QStringList& written, bool withRows) const;
     // The test of a new backup: every loft restored from it is proved against the copy taken;
     // each one that is not is said, naming it. True when all four are sound.
     bool testCopiesSound(const QStringList& written);

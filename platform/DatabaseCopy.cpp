@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <sqlite3.h>
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -213,6 +214,16 @@ Check check(const QString& path) {
     if (!countRows(h.db(), c.rows, error))
         c.problem = error;
     return c;
+}
+
+std::vector<Check> checkAll(const QStringList& paths) {
+    std::vector<Check> checks(size_t(paths.size()));
+    std::vector<std::thread> threads;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        threads.emplace_back([&checks, i, host = Paths::host(paths[i])] { checks[size_t(i)] = check(host); });
+    for (std::thread& t : threads)
+        t.join();
+    return checks;
 }
 
 } // namespace DatabaseCopy

@@ -1,6 +1,8 @@
 #pragma once
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // Copies and checks of database files that another program may be writing at the same moment. A
 // copy is taken inside one read transaction of the engine, which keeps every save out while it
@@ -35,5 +37,7 @@ struct Check {
 // Opens the file read-only, runs the engine's full integrity check and, when it passes, counts the
 // rows of each table. Never throws.
 Check check(const QString& path);
+// The same of several files at once, side by side (each on a thread of its own), in their order.
+std::vector<Check> checkAll(const QStringList& paths);
 
 } // namespace DatabaseCopy
