@@ -17,7 +17,6 @@
 #include "TPDJButton.h"
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QProgressBar>
 #include <QtGlobal>
 
@@ -32,8 +31,13 @@ QString backupCopy(int n) {
 QString setAsideFile(int n) {
     return QStringLiteral("c:\\halvik\\corvane\\corvan%1.xxx").arg(n);
 }
-QDateTime lastWritten(const QString& path) {
-    return QFileInfo(Paths::host(path)).lastModified();
+// The last-write time as an archive keeps it (to two seconds): a recovery copy bears the time of
+// the loft it was taken from, so an unchanged loft is never newer than its copy.
+std::uint32_t lastWritten(const QString& path) {
+    return std::uint32_t(FileOps::fileAge(path));
+}
+QString when(std::uint32_t age) {
+    return Regional::dateTimeToStr(FileOps::fromDosDateTime(std::int32_t(age)));
 }
 
 } // namespace
@@ -142,8 +146,8 @@ void TSelectLoft::recover(int n) {
     // The damaged file is set aside under .xxx (replacing an older one); the backup copy only goes
     // in once the damaged file is out of the way, so nothing is overwritten.
     const QString loft = QStringLiteral("c:\\halvik\\corvane\\corvan%1.mdb").arg(n);
-    const QDateTime damagedChanged = lastWritten(loft);
-    const QDateTime copyMade = lastWritten(backupCopy(n));
+    const std::uint32_t damagedChanged = lastWritten(loft);
+    const std::uint32_t copyMade = lastWritten(backupCopy(n));
     if (FileOps::exists(setAsideFile(n)))
         FileOps::deleteFile(setAsideFile(n));
     const bool setAside = FileOps::renameFile(loft, setAsideFile(n));
@@ -160,7 +164,7 @@ void TSelectLoft::recover(int n) {
         const QString kept =
             setAside ? QStringLiteral(" The damaged file is kept as %1.").arg(setAsideFile(n)) : QString();
         const QString copy = QStringLiteral("The recovery copy %1 of %2 holds %3 %4.")
-                                 .arg(backupCopy(n), Regional::dateTimeToStr(copyMade))
+                                 .arg(backupCopy(n), when(copyMade))
                                  .arg(birds)
                                  .arg(birds == 1 ? QStringLiteral("bird") : QStringLiteral("birds"));
         if (birds > 0 && !(copyMade < damagedChanged)) {
@@ -173,7 +177,7 @@ void TSelectLoft::recover(int n) {
                (birds == 0 ? QString()
                            : QStringLiteral(" It is older than the damaged loft, last written %1: anything "
                                             "entered after %2 is not in it.")
-                                 .arg(Regional::dateTimeToStr(damagedChanged), Regional::dateTimeToStr(copyMade))) +
+                                 .arg(when(damagedChanged), when(copyMade))) +
                QStringLiteral(" It is in the loft's place for now.") + kept;
     } catch (const CorvaneError&) {
         Query1->Close();

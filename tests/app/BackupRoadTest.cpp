@@ -53,6 +53,7 @@ protected:
         QFile f(hostPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray(4096, '\x7f'));
+        f.flush();
         f.setFileTime(written, QFileDevice::FileModificationTime);
     }
     static void chooseDriveC(TBackupfrm& b) {

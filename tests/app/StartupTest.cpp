@@ -172,6 +172,7 @@ TEST_F(StartupTest, ADamagedLoftZeroIsRepairedByTheLoftSelection) {
     QFile f(loft0);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray(2048, '\x7f'));
+    f.flush();
     f.setFileTime(written, QFileDevice::FileModificationTime);
     f.close();
 

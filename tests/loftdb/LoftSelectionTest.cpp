@@ -186,7 +186,9 @@ TEST_F(TSelectLoftTest, RecoverySaysWhichCopyItUsedAndCallsAStaleOrEmptyOneNoSuc
         // The loft cut to half, as a disk fault leaves it.
         QByteArray whole = contents(hostLoft(1));
         damage(hostLoft(1), whole.left(whole.size() / 2));
-        const QDateTime changed = QDateTime::currentDateTime().addSecs(-60);
+        // On an even second: file times are compared and shown as an archive keeps them.
+        QDateTime changed = QDateTime::currentDateTime().addSecs(-60);
+        changed.setTime(QTime(changed.time().hour(), changed.time().minute(), changed.time().second() & ~1));
         setWritten(hostLoft(1), changed);
         setWritten(root.host("C:\\Halvik\\Corvane\\backup\\corvan1.mdb"), changed.addSecs(-c.copyAgeSecs));
 
