@@ -1,5 +1,6 @@
 #include "Startup.h"
 #include "Application.h"
+#include "Dialogs.h"
 #include "FirstRunMigration.h"
 #include "InterruptedRuns.h"
 #include "PaintPace.h"
@@ -51,6 +52,8 @@ void prepareFiles() {
 }
 
 int run() {
+    // The window manager is asked for its frames now and answers while the files are prepared.
+    Dialogs::instance().windowFrame();
     prepareFiles();
     createWindows();
     return app().Run();

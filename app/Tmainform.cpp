@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <utility>
 
 namespace {
 
@@ -226,7 +227,7 @@ void Tmainform::autosizeall() {
     // Within the work area: a task bar covers none of it.
     const QMargins frame = Dialogs::instance().windowFrame();
     const QRect area = Dialogs::instance().workArea();
-    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
+    const int frameHeight = frame.top() + frame.bottom();
     // The group panels are scaled down where the work area leaves less room than their design.
     int percent = ScalePercent(cx, cy);
     int panelsBottom = 0;
@@ -237,6 +238,15 @@ void Tmainform::autosizeall() {
         percent = qMax(1, room * 100 / panelsBottom);
     resize(cx, cy);
     ScaleBy(this, percent, 100);
+    fitWorkArea();
+}
+
+void Tmainform::fitWorkArea() {
+    const QSize screen = Dialogs::instance().screenSize();
+    const int cx = screen.width(), cy = screen.height();
+    const QMargins frame = Dialogs::instance().windowFrame();
+    const QRect area = Dialogs::instance().workArea();
+    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
     resize(qMin(qMax(width(), cx), area.width() - frameWidth), qMin(qMax(height(), cy), area.height() - frameHeight));
     move(area.x() + CentreOffset(area.width(), width() + frameWidth),
          area.y() + CentreOffset(area.height(), height() + frameHeight));
@@ -270,6 +280,10 @@ void Tmainform::enableEntries() {
 }
 
 void Tmainform::FormShow() {
+    // Made before the window manager had told its frame (it is not waited for): fitted again to
+    // the frame it has told since, as it first shows.
+    if (!std::exchange(m_shownOnce, true))
+        fitWorkArea();
     enableEntries();
     // Without a window manager nothing activates a new window; the first activation opens the
     // loft selection, so ask for it.

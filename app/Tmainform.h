@@ -89,6 +89,10 @@ public:
     void enableEntries();
 
 private:
+    // Within the work area with the window manager's frame, centred there, the group panels and
+    // buttons placed for the width it has.
+    void fitWorkArea();
+    bool m_shownOnce = false;
     void buildUi();
     void connectSignals();
     void showPanel(TBorder* panel);

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    Application::useWindowFont();
+    const auto application = Application::makeQApplication(argc, argv);
     return Startup::run();
 }

@@ -50,8 +50,8 @@ private:
 };
 
 int childMain(int argc, char** argv, const char* what) {
-    QApplication application(argc, argv);
-    Application::useWindowFont();
+    const auto made = Application::makeQApplication(argc, argv);
+    QApplication& application = *made;
     if (std::strcmp(what, "bare") == 0) {
         FirstPaintExit exitAtPaint({});
         application.installEventFilter(&exitAtPaint);

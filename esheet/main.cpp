@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     int toolkitArgc = 1;
-    QApplication a(toolkitArgc, argv);
-    Application::useWindowFont();
+    const auto application = Application::makeQApplication(toolkitArgc, argv);
+    QApplication& a = *application;
     LoggingDialogs::installFromEnvironment();
     // A restore the other program was killed in is settled before the loft is opened.
     InterruptedRuns::settle();

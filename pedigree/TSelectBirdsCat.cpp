@@ -21,8 +21,9 @@ TSelectBirdsCat::TSelectBirdsCat(Connection& db, QWidget* parent) : TForm(parent
 
 void TSelectBirdsCat::buildUi() {
     setCaption(QStringLiteral("Select Birds for Catalogue"));
-    QFont designFont = font(); // scaled for the screen by ScaleAndCentre
-    designFont.setFamily(QStringLiteral("MS Sans Serif"));
+    // MS Sans Serif 8 point, drawn in the face every window was measured in; scaled for the screen
+    // by ScaleAndCentre.
+    QFont designFont = font();
     designFont.setPointSize(8);
     setFont(designFont);
     resize(400, 420);
@@ -48,8 +49,9 @@ void TSelectBirdsCat::buildUi() {
 
 void TSelectBirdsCat::FormCreate() {
     ScaleAndCentre(this);
-    // The document takes the dialog's font, enlarged with the window.
-    editor = RtfDocument(font().family(), int(std::lround(font().pointSizeF())));
+    // The document takes the dialog's font, enlarged with the window; the word processor finds its
+    // own face for the name.
+    editor = RtfDocument(QStringLiteral("MS Sans Serif"), int(std::lround(font().pointSizeF())));
 }
 
 void TSelectBirdsCat::FormShow() {

@@ -20,6 +20,7 @@
 #include "PedigreeRing.h"
 #include "TPedigree.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -31,7 +32,8 @@ namespace {
 const TColor Red{0x0000FF};
 
 QFont designFont(int pixelHeight, bool bold) {
-    QFont f(QStringLiteral("Sans Serif"));
+    // The face every window was measured in, not the desktop's "Sans Serif".
+    QFont f(QApplication::font().family());
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     return f;

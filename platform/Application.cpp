@@ -10,6 +10,19 @@
 #include <algorithm>
 #include <utility>
 
+std::unique_ptr<QApplication> Application::makeQApplication(int& argc, char** argv) {
+    const bool throughX = !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
+    // Wayland itself where the X server does not answer.
+    if (throughX)
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    if (throughX)
+        qunsetenv("QT_QPA_PLATFORM");
+    useWindowFont();
+    return application;
+}
+
 void Application::useWindowFont() {
     // The windows were measured in DejaVu Sans at 9 points. The desktop's "Sans Serif" follows
     // whatever fonts are installed (with the wide-coverage families it is a taller face that cuts

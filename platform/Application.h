@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QApplication;
 class QWindow;
 
 // The application object: owns the program's windows (the form variables mainform, EditPigeon,
@@ -24,6 +25,11 @@ class Application {
 public:
     static Application& instance();
 
+    // The program's QApplication, with the window font (useWindowFont). On a Wayland desktop that
+    // runs X programs too (XWayland) its windows go through X, where a window manager is told what
+    // a title bar offers and where the panels are; unless the flyer chose a platform
+    // (QT_QPA_PLATFORM). The programs it starts see the environment as it was.
+    static std::unique_ptr<QApplication> makeQApplication(int& argc, char** argv);
     // Gives every window the font it was laid out with. Call once, right after the QApplication.
     static void useWindowFont();
 

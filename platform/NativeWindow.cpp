@@ -1,8 +1,6 @@
 #include "NativeWindow.h"
 #include <QGuiApplication>
-#include <QDeadlineTimer>
 #include <QHash>
-#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -89,6 +87,12 @@ QString NativeWindow::managerName() {
     return QString::fromUtf8(propertyOf(c, w, name, utf8));
 }
 
+bool NativeWindow::publishesWorkArea() {
+    xcb_connection_t* c = connection();
+    const xcb_atom_t area = atom("_NET_WORKAREA");
+    return c && area != XCB_ATOM_NONE && !propertyOf(c, rootOf(c), area, XCB_ATOM_CARDINAL).isEmpty();
+}
+
 bool NativeWindow::minimise(const QWidget* window) {
     xcb_connection_t* c = connection();
     const xcb_window_t w = windowOf(window);
@@ -126,33 +130,38 @@ bool NativeWindow::notMinimised(const QWidget* hidden) {
 }
 
 QMargins NativeWindow::frameOfNewWindows() {
+    // The question goes out once, on a window of its own, never mapped: the window manager sets the
+    // property on it and on nothing of the program's. The answer is read when a frame is needed;
+    // a manager that never answers costs a read of a property per window made meanwhile.
+    static xcb_window_t asked = XCB_WINDOW_NONE;
+    static QMargins frame;
+    static bool answered = false;
     xcb_connection_t* c = connection();
     const xcb_atom_t request = atom("_NET_REQUEST_FRAME_EXTENTS"), extents = atom("_NET_FRAME_EXTENTS");
-    if (!c || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return {};
-    // A window of its own, never mapped: the window manager sets the property on it and on nothing
-    // of the program's.
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t w = xcb_generate_id(c);
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, XCB_CW_EVENT_MASK, &events);
-    askManager(c, w, request, 0);
-    // A window manager answers within a few milliseconds; one that does not know the request never
-    // does, and the usual frame stands.
-    QMargins frame;
-    const QDeadlineTimer deadline(250);
-    while (!deadline.hasExpired()) {
-        const QByteArray answer = propertyOf(c, w, extents, XCB_ATOM_CARDINAL);
-        if (answer.size() == 4 * sizeof(uint32_t)) {
-            uint32_t v[4];
-            memcpy(v, answer.constData(), sizeof v);
-            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-            break;
-        }
-        QThread::msleep(2);
+    if (!c || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || answered)
+        return frame;
+    if (asked == XCB_WINDOW_NONE) {
+        // Only a manager that says it takes the request is asked (none running says nothing).
+        const QByteArray supported = propertyOf(c, rootOf(c), atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        std::vector<xcb_atom_t> atoms(size_t(supported.size()) / sizeof(xcb_atom_t));
+        memcpy(atoms.data(), supported.constData(), atoms.size() * sizeof(xcb_atom_t));
+        if (std::find(atoms.begin(), atoms.end(), xcb_atom_t(request)) == atoms.end())
+            return frame;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        asked = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, asked, screen->root, 0, 0, 100, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        askManager(c, asked, request, 0);
+        return frame;
     }
-    xcb_destroy_window(c, w);
-    xcb_flush(c);
+    const QByteArray answer = propertyOf(c, asked, extents, XCB_ATOM_CARDINAL);
+    if (answer.size() == 4 * sizeof(uint32_t)) {
+        uint32_t v[4];
+        memcpy(v, answer.constData(), sizeof v);
+        frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        answered = true;
+        xcb_destroy_window(c, asked);
+        xcb_flush(c);
+    }
     return frame;
 }

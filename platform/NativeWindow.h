@@ -21,6 +21,9 @@ uint32_t atom(const char* name);
 // The name the running window manager gives itself ("Openbox", "Metacity"); empty without one.
 QString managerName();
 
+// Whether the window manager says what room it leaves to windows (_NET_WORKAREA on the root window).
+bool publishesWorkArea();
+
 // Asks the window manager to minimise the window (ICCCM's iconify request).
 bool minimise(const QWidget* window);
 // Brings a minimised window back: mapping a window again is the request to restore it.
@@ -30,7 +33,9 @@ bool restore(const QWidget* window);
 bool notMinimised(const QWidget* hidden);
 
 // The frame the window manager puts around a plain window, asked of it before any window of the
-// program is on the screen (_NET_REQUEST_FRAME_EXTENTS); null where it does not answer at once.
+// program is on the screen (_NET_REQUEST_FRAME_EXTENTS). The first call asks and returns at once;
+// each call reads the answer as it stands, never waiting for it: null until the window manager has
+// answered, and always where none runs or it does not take the request.
 QMargins frameOfNewWindows();
 
 } // namespace NativeWindow

@@ -509,9 +509,24 @@ QSize QtDialogs::screenSize() {
 }
 
 QRect QtDialogs::workArea() {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        return s->availableGeometry();
-    return Dialogs::workArea();
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return Dialogs::workArea();
+    const QRect available = s->availableGeometry();
+    // A Wayland compositor tells no program where its panels are, nor does an X server without a
+    // window manager that says so (XWayland under most compositors): the panels a desktop
+    // commonly has are assumed, so that none covers a window's buttons.
+    const QString platform = QGuiApplication::platformName();
+    const bool untold = available == s->geometry() &&
+                        (platform == QLatin1String("wayland") ||
+                         (platform == QLatin1String("xcb") && !NativeWindow::publishesWorkArea()));
+    return untold ? assumedWorkArea(available) : available;
+}
+
+QRect assumedWorkArea(const QRect& screen) {
+    // A top bar (GNOME, weston) and a bottom panel (KDE, Xfce, Cinnamon) at their usual heights.
+    constexpr int TopBar = 32, BottomPanel = 44;
+    return screen.adjusted(0, TopBar, 0, -BottomPanel);
 }
 
 QMargins QtDialogs::windowFrame() {
@@ -524,8 +539,8 @@ QMargins QtDialogs::windowFrame() {
         if (!m.isNull())
             return m;
     }
-    // None on the screen yet (the main window sizes itself before it is shown): the window manager
-    // is asked, once.
-    static const QMargins asked = NativeWindow::frameOfNewWindows();
+    // None on the screen yet (the main window sizes itself before it is shown): the window manager's
+    // answer once it has given one, else the usual frame.
+    const QMargins asked = NativeWindow::frameOfNewWindows();
     return asked.isNull() ? Dialogs::windowFrame() : asked;
 }

@@ -14,6 +14,10 @@ class QMessageBox;
 // three title-bar buttons, each a square of the title bar's height.
 int TitleBarWidth(const QString& caption, int titleBarHeight);
 
+// The room left to windows on a screen whose panels nobody tells of: the screen without the panels
+// a desktop commonly has.
+QRect assumedWorkArea(const QRect& screen);
+
 class QtDialogs : public Dialogs {
 public:
     int messageDlg(const QString& text, MsgType type, int buttons) override;
@@ -29,7 +33,8 @@ public:
     bool chooseColor(TColor& color) override;
     bool printerSetup(const QString& key = {}) override;
     QSize screenSize() override;
-    // The primary screen's available geometry (_NET_WORKAREA under X).
+    // The primary screen's available geometry (_NET_WORKAREA under X); where the platform tells
+    // none (a Wayland compositor, an X server without _NET_WORKAREA), assumedWorkArea.
     QRect workArea() override;
     // The frame of a window on the screen when one has it, else the default.
     QMargins windowFrame() override;

@@ -1,6 +1,8 @@
 #include "TitleBar.h"
 #include "NativeWindow.h"
 #include <QGuiApplication>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -28,21 +30,168 @@ enum : uint32_t {
     DecorMenu = 1u << 4,
 };
 
+// kwin offers a fixed-size window of this type only moving and closing (a fixed-size dialog it
+// still lets be minimised).
+constexpr int UtilityType = 0x20;
+
+// The name of the object that keeps a window without minimise and maximise at its own size.
+constexpr char KeeperName[] = "_corvane_size_keeper";
+
+// Keeps a window that offers no maximise at its size while it is shown: the size is declared
+// fixed (equal least and largest size: kwin then offers no maximise), and a window manager that
+// maximises it all the same (fluxbox) sees it go back to its own size. Watches the native window,
+// which is told it is shown after the window has been laid out for the show and before it goes to
+// the screen.
+class SizeKeeper : public QObject {
+public:
+    SizeKeeper(QWidget* window, QWindow* native) : QObject(native), m_window(window) {
+        setObjectName(QLatin1String(KeeperName));
+        native->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+    ~SizeKeeper() override {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+
+    // Gives the window its own limits back (it offers maximise again, or is going away).
+    void release() {
+        if (m_window && m_fixed && m_ownLimits) {
+            m_window->setMinimumSize(m_min);
+            m_window->setMaximumSize(m_max);
+        }
+        m_fixed = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!m_window)
+            return false;
+        if (watched == m_window) {
+            // Its own layout needs more room while it is shown (Print Setup's options shown): it
+            // takes it, and keeps that size. Not while a window manager has it at another size.
+            if (e->type() != QEvent::LayoutRequest || !m_fixed || m_window->size() != m_size)
+                return false;
+            const QSize needed = m_window->minimumSizeHint();
+            if (needed.width() > m_size.width() || needed.height() > m_size.height()) {
+                release();
+                QMetaObject::invokeMethod(this, [this] { if (m_window && m_window->isVisible()) fix(); },
+                                          Qt::QueuedConnection);
+            }
+            return false;
+        }
+        auto* native = static_cast<QWindow*>(watched);
+        switch (e->type()) {
+        case QEvent::Show:
+            fix();
+            break;
+        case QEvent::Hide:
+            release();
+            break;
+        case QEvent::WindowStateChange:
+            if (native->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                putBack();
+            break;
+        case QEvent::Resize:
+            if (m_fixed && native->isVisible() && static_cast<QResizeEvent*>(e)->size() != m_size)
+                putBack();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void fix() {
+        if (m_fixed)
+            return;
+        m_size = m_window->size();
+        m_fixed = true;
+        // One fixed by its own design keeps its limits.
+        m_ownLimits = m_window->minimumSize() != m_size || m_window->maximumSize() != m_size;
+        if (!m_ownLimits)
+            return;
+        m_min = m_window->minimumSize();
+        m_max = m_window->maximumSize();
+        m_window->setFixedSize(m_size);
+    }
+
+    // After the window manager's change has been taken in full.
+    void putBack() {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                if (!m_window || !m_fixed || !m_window->isVisible())
+                    return;
+                QWindow* native = m_window->windowHandle();
+                if (native && (native->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    native->setWindowStates(native->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                if (m_window->size() != m_size)
+                    m_window->resize(m_size);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QPointer<QWidget> m_window;
+    QSize m_size, m_min, m_max;
+    bool m_fixed = false;     // kept at m_size
+    bool m_ownLimits = false; // m_min and m_max are the window's, to be given back
+    bool m_pending = false;
+};
+
+// The window's keeper; made when asked for and not there yet.
+SizeKeeper* keeperOf(QWidget* window, QWindow* native, bool make) {
+    if (auto* k = native->findChild<SizeKeeper*>(QLatin1String(KeeperName), Qt::FindDirectChildrenOnly))
+        return k;
+    return make ? new SizeKeeper(window, native) : nullptr;
+}
+
+// The type a window offering no minimise and maximise takes under the running window manager.
+int typeWithoutMinMax() {
+    const QString manager = NativeWindow::managerName();
+    if (manager == QLatin1String("Openbox"))
+        return ToolbarType;
+    if (manager == QLatin1String("KWin"))
+        return UtilityType;
+    return 0;
+}
+
 } // namespace
 
 void TitleBar::offerMinMax(QWidget* window, bool offer) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    const QString platform = QGuiApplication::platformName();
+    const bool x11 = platform == QLatin1String("xcb");
+    if (!x11 && platform != QLatin1String("wayland"))
+        return; // no window manager (headless)
+    // The window's own size, whatever the window manager: made once, kept with the native window.
+    // Not under weston, which takes a declared size as its own frame's and grows the window by it.
+    window->winId();
+    static const bool keeps = NativeWindow::managerName() != QLatin1String("Weston WM");
+    if (QWindow* native = keeps ? window->windowHandle() : nullptr) {
+        if (!offer)
+            keeperOf(window, native, true);
+        else if (SizeKeeper* keeper = keeperOf(window, native, false)) {
+            keeper->release();
+            delete keeper;
+        }
+    }
+    if (!x11)
         return;
     // openbox takes minimise and maximise away for the window's type alone (it draws the buttons and
     // offers minimise whatever the Motif hints say): there the window is typed as a toolbar, which it
-    // frames and titles like a dialog. Other managers leave a toolbar without a frame.
-    const int type = !offer && NativeWindow::managerName() == QLatin1String("Openbox") ? ToolbarType : 0;
+    // frames and titles like a dialog. Other managers leave a toolbar without a frame. kwin offers
+    // minimise to a dialog whatever its hints: there it is a utility window.
+    const int type = offer ? 0 : typeWithoutMinMax();
     const QWindow* made = window->windowHandle();
     const bool own = made && made->property(OwnHintsProperty).toBool();
     // Shown again as it was last shown: the hints stand.
     if (own != offer && (made ? made->property(TypeProperty).toInt() : 0) == type)
         return;
-    window->winId(); // the native window, so that it can take the hints
     QWindow* native = window->windowHandle();
     xcb_connection_t* c = NativeWindow::connection();
     if (!native || !c)

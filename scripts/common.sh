@@ -8,6 +8,8 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqli
   xdg-utils # xdg-open hands the RTF documents and created PDFs to the desktop's programs
   xvfb openbox xdotool x11-utils imagemagick # window tests under a real X server and window manager
   metacity icewm xfwm4 dbus-daemon # the other window managers the window tests run under (xfwm4 needs a session bus)
+  fluxbox kwin-x11 # managers that read a fixed size and an owner rather than the Motif hints
+  weston xwayland # a Wayland desktop with its panel, its X programs through XWayland
   libxcb1-dev # the window layer tells X window managers what a title bar offers
   libcups2-dev # platform/ sends print jobs and reads their state through the print system's library
   cups cups-client cups-bsd cups-filters printer-driver-cups-pdf) # print tests start their own scheduler

@@ -2,6 +2,7 @@
 #include "Query.h"
 #include "QtDialogs.h"
 #include "TEditPigeon.h"
+#include "TPDJButton.h"
 #include "UiSession.h"
 #include "X11Program.h"
 #include "XSession.h"
@@ -10,15 +11,17 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <vector>
 
-// The program's windows under the common window managers: openbox, metacity, icewm and xfwm4.
-// Each child below runs in a program of its own on an X server of its own (XSession::runTest);
-// the tests at the end start them under each manager.
+// The program's windows under the common window managers: openbox, metacity, icewm, xfwm4,
+// fluxbox and kwin, and on a Wayland desktop (weston) through XWayland. Each child below runs in a
+// program of its own on an X server of its own (XSession::runTest); the tests at the end start
+// them under each manager.
 
 namespace {
 
@@ -255,6 +258,71 @@ TEST(WindowManagersChild, DISABLED_InsideTheWorkArea) {
     });
 }
 
+// Neither minimise nor maximise offered, and a maximise asked of the window manager all the same
+// leaves the window at its size.
+void expectKeepsItsSize(QWidget* w) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    const QString actions = XSession::allowedActions(w);
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
+        EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
+    const QSize size = w->size();
+    XSession::askMaximise(w);
+    // A manager that maximises does so at once; one that refuses says nothing.
+    XSession::pollUntil([&] { return w->isMaximized() || w->size() != size; }, 3000);
+    const auto onServer = [w] { return XSession::frameOnScreen(w).marginsRemoved(XSession::frameExtents(w)).size(); };
+    XSession::pollUntil([&] { return !w->isMaximized() && w->size() == size && onServer() == size; });
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(onServer(), size);
+}
+
+// The modal windows a flyer is most likely to try to enlarge: the style window and Print Setup.
+TEST(WindowManagersChild, DISABLED_ModalWindowsKeepTheirSize) {
+    if (!onX11())
+        GTEST_SKIP() << "runs on an X server only";
+    onXServer([](TForm&, UiSession&) {
+        TForm* style = app().form(QStringLiteral("PedPrint"));
+        XSession::duringModalRun(*style, [&] { expectKeepsItsSize(style); });
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = nullptr;
+            XSession::pollUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); });
+            if (dialog) {
+                seen = true;
+                expectKeepsItsSize(dialog);
+                dialog->close();
+            }
+        });
+        QtDialogs().printerSetup(QStringLiteral("window managers"));
+        EXPECT_TRUE(seen) << "Print Setup never showed";
+    });
+}
+
+// On a desktop that tells no work area (weston's panel, through XWayland): the register's bottom row
+// on the screen and under no panel.
+TEST(WindowManagersChild, DISABLED_BottomRowOnScreen) {
+    if (!onX11())
+        GTEST_SKIP() << "runs on an X server only";
+    onXServer([](TForm&, UiSession&) {
+        auto* details = app().form<TEditPigeon>();
+        XSession::duringModalRun(*details, [&] {
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            // weston's panel: the top 32 pixels.
+            const QRect free = screen.adjusted(0, 32, 0, 0);
+            XSession::pollUntil([&] { return free.contains(XSession::frameOnScreen(details)); }, 5000);
+            const QRect frame = XSession::frameOnScreen(details);
+            EXPECT_TRUE(free.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                              << frame.height();
+            const QPoint at = XSession::frameOnScreen(details).marginsRemoved(XSession::frameExtents(details)).topLeft();
+            for (const TPDJButton* b : {details->PDJButton7, details->PDJButton5, details->PDJButton6,
+                                     details->PDJButton4, details->PDJButton3, details->PDJButton1}) {
+                const QRect button(at + b->mapTo(details, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(free.contains(button)) << b->text().toStdString() << " at " << button.x() << ','
+                                                   << button.y() << ' ' << button.width() << 'x' << button.height();
+            }
+        });
+    });
+}
+
 struct Session {
     WindowManager manager;
     const char* screen;
@@ -298,6 +366,15 @@ std::vector<Session> sessions() {
              {WindowManager::Openbox, WindowManager::Metacity, WindowManager::IceWM, WindowManager::Xfwm4})
             all.push_back({m, c.screen, c.child});
     all.push_back({WindowManager::IceWM, Large, "InsideTheWorkArea"});
+    // The managers that read a fixed size rather than the Motif hints (fluxbox maximises all the
+    // same), and every manager's modal windows kept at their size.
+    for (WindowManager m : {WindowManager::Openbox, WindowManager::Metacity, WindowManager::IceWM,
+                            WindowManager::Xfwm4, WindowManager::Fluxbox, WindowManager::KWin})
+        all.push_back({m, Large, "ModalWindowsKeepTheirSize"});
+    all.push_back({WindowManager::Fluxbox, Large, "TitleBars"});
+    all.push_back({WindowManager::Fluxbox, Small, "InsideTheWorkArea"});
+    all.push_back({WindowManager::Fluxbox, Small, "TwoModalWindowsNeverLeftMinimised"});
+    all.push_back({WindowManager::Weston, Large, "BottomRowOnScreen"});
     return all;
 }
 

@@ -1,13 +1,18 @@
 #include "XSession.h"
+#include "NativeWindow.h"
 #include "TForm.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -44,6 +49,9 @@ const ManagerCommand& commandOf(WindowManager manager) {
         {WindowManager::Metacity, "metacity", "metacity", {QStringLiteral("--sm-disable"), QStringLiteral("--no-composite")}},
         {WindowManager::IceWM, "icewm", "icewm", {}},
         {WindowManager::Xfwm4, "xfwm4", "xfwm4", {QStringLiteral("--compositor=off"), QStringLiteral("--sm-client-disable")}},
+        {WindowManager::Fluxbox, "fluxbox", "fluxbox", {}},
+        {WindowManager::KWin, "kwin", "kwin_x11", {}},
+        {WindowManager::Weston, "weston", "weston", {}},
     };
     for (const ManagerCommand& c : commands)
         if (c.manager == manager)
@@ -60,6 +68,13 @@ const char* windowManagerName(WindowManager manager) {
 XSession::XSession(const QString& screen, WindowManager manager) {
     const ManagerCommand& wm = commandOf(manager);
     const QString program = QString::fromLatin1(wm.program);
+    if (manager == WindowManager::Weston) {
+        if (startWeston(screen) && !managesWindows())
+            m_whyNot = QStringLiteral("weston's XWayland (%1) takes no windows").arg(m_display);
+        if (!m_whyNot.isEmpty())
+            stop(m_server);
+        return;
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         m_whyNot = QStringLiteral("no X server: Xvfb is not installed");
         return;
@@ -87,14 +102,18 @@ XSession::XSession(const QString& screen, WindowManager manager) {
     }
     m_display = QStringLiteral(":%1").arg(number);
 
-    if (manager == WindowManager::Xfwm4 && !startBus()) {
-        m_whyNot = QStringLiteral("no session bus for xfwm4: dbus-daemon did not start");
+    if ((manager == WindowManager::Xfwm4 || manager == WindowManager::KWin) && !startBus()) {
+        m_whyNot = QStringLiteral("no session bus for %1: dbus-daemon did not start").arg(program);
         stop(m_server);
         return;
     }
     QProcessEnvironment wmEnvironment = environment();
     // No accessibility bus: it would outlive the session.
     wmEnvironment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    // kwin: frames without compositing, as on the X desktops the program is used on.
+    wmEnvironment.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("N"));
+    wmEnvironment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    wmEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     if (!m_busAddress.isEmpty())
         wmEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     m_wm.setProcessEnvironment(wmEnvironment);
@@ -115,13 +134,60 @@ XSession::XSession(const QString& screen, WindowManager manager) {
         stop(m_server);
         return;
     }
-    // As on a desktop the program starts on: icewm's task bar has taken its room from the work area.
-    if (manager == WindowManager::IceWM)
+    // As on a desktop the program starts on: icewm's and fluxbox's bars have taken their room from
+    // the work area.
+    if (manager == WindowManager::IceWM || manager == WindowManager::Fluxbox)
         pollUntil([&] {
             const QList<int> area =
                 numbers(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
             return area.size() >= 4 && area[3] < screen.section(QLatin1Char('x'), 1, 1).toInt();
         }, 10000);
+}
+
+// weston on its headless output of the screen's size, its shell's panel at the top, and XWayland,
+// which it starts on the display it has picked when the first X program comes.
+bool XSession::startWeston(const QString& screen) {
+    for (const char* program : {"weston", "Xwayland"})
+        if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
+            m_whyNot = QStringLiteral("no Wayland desktop: %1 is not installed").arg(QLatin1String(program));
+            return false;
+        }
+    // XWayland listens in the X servers' folder, which an X server has made on a desktop.
+    constexpr char sockets[] = "/tmp/.X11-unix";
+    if (!QFileInfo(QLatin1String(sockets)).isDir() && (mkdir(sockets, 01777) != 0 || chmod(sockets, 01777) != 0))
+        m_whyNot = QStringLiteral("no folder for XWayland's socket: %1").arg(QLatin1String(sockets));
+    if (!m_whyNot.isEmpty())
+        return false;
+    const QString log = m_home.filePath(QStringLiteral("weston.log"));
+    m_wayland = QStringLiteral("wayland-corvane");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_server.setProcessEnvironment(env);
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.setStandardErrorFile(QProcess::nullDevice());
+    m_server.start(QStringLiteral("weston"),
+                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--xwayland"),
+                    QStringLiteral("--width=") + screen.section(QLatin1Char('x'), 0, 0),
+                    QStringLiteral("--height=") + screen.section(QLatin1Char('x'), 1, 1),
+                    QStringLiteral("--socket=") + m_wayland, QStringLiteral("--log=") + log});
+    // "xserver listening on display :1"
+    const QString listening = QStringLiteral("listening on display ");
+    pollUntil([&] {
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QString text = QString::fromLocal8Bit(f.readAll());
+            if (const qsizetype at = text.indexOf(listening); at >= 0)
+                m_display = text.mid(at + listening.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+        }
+        return !m_display.isEmpty() || m_server.state() == QProcess::NotRunning;
+    }, 10000);
+    if (m_display.isEmpty()) {
+        m_whyNot = QStringLiteral("weston with XWayland did not start");
+        return false;
+    }
+    return true;
 }
 
 // A session bus that ends with the session (the services it starts leave when it goes).
@@ -179,6 +245,8 @@ QProcessEnvironment XSession::environment() const {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    if (!m_wayland.isEmpty())
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_wayland);
     return env;
 }
 
@@ -281,6 +349,26 @@ QRect XSession::workArea() {
     const QList<int> a = numbers(
         tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
     return a.size() >= 4 ? QRect(a[0], a[1], a[2], a[3]) : QRect();
+}
+
+void XSession::askMaximise(const QWidget* window) {
+    xcb_connection_t* c = NativeWindow::connection();
+    if (!c)
+        return;
+    enum : uint32_t { Add = 1 };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = NativeWindow::atom("_NET_WM_STATE");
+    event.data.data32[0] = Add;
+    event.data.data32[1] = NativeWindow::atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[2] = NativeWindow::atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 QString XSession::managerName() {

@@ -11,13 +11,15 @@ class QWidget;
 class TForm;
 
 // The window managers a test can run its windows under: openbox, metacity (GNOME's classic one),
-// icewm (with its task bar, which takes room from the work area) and xfwm4.
-enum class WindowManager { Openbox, Metacity, IceWM, Xfwm4 };
+// icewm (with its task bar, which takes room from the work area), xfwm4, fluxbox (with its toolbar),
+// KDE's kwin, and weston: a Wayland desktop with its panel, whose X programs run through XWayland
+// (it tells them no work area).
+enum class WindowManager { Openbox, Metacity, IceWM, Xfwm4, Fluxbox, KWin, Weston };
 const char* windowManagerName(WindowManager manager);
 
 // An X server of the test's own (Xvfb on a free display, which it reports through -displayfd)
 // with a window manager on it (openbox unless the test names another), for tests that need a real
-// window manager. Several test runs at once each get their own display. When the server or the
+// window manager; for weston, the compositor (headless) with XWayland on the display it picks. Several test runs at once each get their own display. When the server or the
 // window manager cannot start, started() is false and whyNot() says why (the test skips with it).
 // Both are stopped when the session ends.
 class XSession {
@@ -62,6 +64,9 @@ public:
     static QRect frameOnScreen(const QWidget* window);
     // The room the window manager leaves to windows (_NET_WORKAREA of the first desktop).
     static QRect workArea();
+    // Asks the window manager to maximise the window, as its title bar or a key would
+    // (_NET_WM_STATE).
+    static void askMaximise(const QWidget* window);
     // The name the window manager gives itself ("Openbox", "Metacity", "IceWM ...", "Xfwm4").
     static QString managerName();
 
@@ -72,6 +77,7 @@ public:
 private:
     bool managesWindows() const;
     bool startBus();
+    bool startWeston(const QString& screen);
 
     QTemporaryDir m_home;
     QProcess m_server;
@@ -79,5 +85,6 @@ private:
     QString m_busAddress;
     QProcess m_wm;
     QString m_display;
+    QString m_wayland; // weston's socket
     QString m_whyNot;
 };
