@@ -116,6 +116,19 @@ BENCHMARK(BM_FiveGenerationPictures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenGeneration)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBones)->Unit(benchmark::kMillisecond);
 
+// "5 Generation" with every name, strain and breeder in Thai, to set beside the Latin figure.
+void BM_FiveGenerationThai(benchmark::State& state) {
+    auto& l = loft();
+    l.db.ExecSQL("update BIRDS set birdname = ? || number, strain = ? || (number % 40), breeder = ? || (number % 200)",
+                 {QString::fromUtf8("\u0E40\u0E08\u0E49\u0E32\u0E1F\u0E49\u0E32 "),                // เจ้าฟ้า
+                  QString::fromUtf8("\u0E2A\u0E32\u0E22\u0E1E\u0E31\u0E19\u0E18\u0E38\u0E4C "), // สายพันธุ์
+                  QString::fromUtf8("\u0E2A\u0E21\u0E0A\u0E32\u0E22 ")});                            // สมชาย
+    fillAndPdf(state, 2);
+    l.db.ExecSQL("update BIRDS set birdname = 'NAME ' || (number - 100000), strain = 'STRAIN' || ((number - 100000) % 40), "
+                 "breeder = 'Breeder ' || ((number - 100000) % 200)");
+}
+BENCHMARK(BM_FiveGenerationThai)->Unit(benchmark::kMillisecond);
+
 void BM_SevenGenerationFillAlone(benchmark::State& state) {
     auto& l = loft();
     Query q(l.db);

@@ -3,7 +3,8 @@
 // Reports the wall time of a whole run, and for the sheet one page's fill and layout alone. The titled,
 // federation and short sheets: each code on a race of 100 entries in entry order. STD on 200 entries
 // (eight pages, one job each) to a print queue of a scheduler of its own against the PDF folder: the
-// wall time of a run and the program's own processor time (user and system).
+// wall time of a run and the program's own processor time (user and system). STD on 200 entries
+// again with Thai colours and breeders, to set beside the Latin figure.
 #include "../tests/support/EntrySheetLoft.h"
 #include "CupsScheduler.h"
 #include "EntrySheetFill.h"
@@ -22,8 +23,16 @@
 
 namespace {
 
+// The birds' colours and breeders: Latin, or Thai as a loft in Thailand writes them.
+struct Names {
+    QString colour, breeder;
+};
+const Names Latin{"BLUE CHEQUER", "Breeder "};
+const Names Thai{QString::fromUtf8("\u0E2A\u0E35\u0E1F\u0E49\u0E32\u0E01\u0E23\u0E30"), // สีฟ้ากระ
+                 QString::fromUtf8("\u0E2A\u0E21\u0E0A\u0E32\u0E22 \u0E43\u0E08\u0E14\u0E35 ")}; // สมชาย ใจดี
+
 // A root folder with loft 0 holding a race of that many entries; returns the race's key.
-int makeLoft(const QTemporaryDir& root, int entries = 200) {
+int makeLoft(const QTemporaryDir& root, int entries = 200, const Names& names = Latin) {
     const QString folder = root.filePath("c/halvik/corvane");
     QDir().mkpath(folder);
     const QString loft = folder + "/corvan0.mdb";
@@ -35,8 +44,10 @@ int makeLoft(const QTemporaryDir& root, int entries = 200) {
     Transaction t(c);
     for (int i = 0; i < entries; ++i) {
         const QString ring = QString::number(1000 + (i * 37) % 5000);
-        EntrySheetLoft::addBird(c, "NSW", "2006", ring, "Breeder " + ring);
-        EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", "BLUE CHEQUER", {{"POOL1", "50"}});
+        EntrySheetLoft::addBird(c, "NSW", "2006", ring, names.breeder + ring);
+        // The Latin entries keep no breeder of their own, as the figures measured before.
+        EntrySheetLoft::addEntry(c, race, "NSW", "2006", ring, i % 2 ? "C" : "H", names.colour, {{"POOL1", "50"}},
+                                 &names == &Latin ? QString() : names.breeder + ring);
     }
     t.Commit();
     return race;
@@ -52,9 +63,9 @@ double childCpuMs() {
 // Runs CORVANES on a race of that many entries; it prints to the PDF folder, or, with a scheduler, to
 // that scheduler's default queue.
 void runCorvanes(benchmark::State& state, const QString& code, int entries = 200, const QString& order = "1",
-                 const CupsScheduler* queue = nullptr) {
+                 const CupsScheduler* queue = nullptr, const Names& names = Latin) {
     QTemporaryDir root;
-    const int race = makeLoft(root, entries);
+    const int race = makeLoft(root, entries, names);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CORVANE_ROOT", root.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -92,6 +103,9 @@ BENCHMARK(BM_CorvanesPlainList200)->Unit(benchmark::kMillisecond)->Iterations(10
 
 void BM_CorvanesStd200ToPdfFolder(benchmark::State& state) { runCorvanes(state, "STD", 200, "0"); }
 BENCHMARK(BM_CorvanesStd200ToPdfFolder)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+void BM_CorvanesStd200ThaiToPdfFolder(benchmark::State& state) { runCorvanes(state, "STD", 200, "0", nullptr, Thai); }
+BENCHMARK(BM_CorvanesStd200ThaiToPdfFolder)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void BM_CorvanesStd200ToQueue(benchmark::State& state) {
     CupsScheduler cups;

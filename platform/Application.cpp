@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "NativeWindow.h"
+#include "ScriptFaces.h"
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QCoreApplication>
@@ -26,8 +27,9 @@ std::unique_ptr<QApplication> Application::makeQApplication(int& argc, char** ar
 void Application::useWindowFont() {
     // The windows were measured in DejaVu Sans at 9 points. The desktop's "Sans Serif" follows
     // whatever fonts are installed (with the wide-coverage families it is a taller face that cuts
-    // captions), so the face is named; fontconfig still falls back per character for other scripts.
+    // captions), so the face is named, and so are the faces it falls back to for other scripts.
     QFont font(QStringLiteral("DejaVu Sans"));
+    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + ScriptFaces::fallbacks());
     font.setPointSize(9);
     QApplication::setFont(font);
 }

@@ -1,4 +1,5 @@
 #include "ReportFont.h"
+#include "ScriptFaces.h"
 #include <QFontDatabase>
 #include <algorithm>
 #include <QStringList>
@@ -18,22 +19,10 @@ bool ReportFont::isHeavy(const QString& family) {
     return family.trimmed().compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0;
 }
 
-namespace {
-
-// Faces the install step adds for what the layout's family lacks: Chinese, Japanese and Korean (one
-// face holds all three), then symbols and emoji as outlines. Named, so that every output takes the
-// same faces: the system's own choice draws Chinese names with Japanese forms.
-const QStringList& fallbackFamilies() {
-    static const QStringList families{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Symbola")};
-    return families;
-}
-
-} // namespace
-
 QFont ReportFont::toQFont() const {
     const QString host = hostFamily(family);
     QFont f(host);
-    f.setFamilies(QStringList{host} + fallbackFamilies());
+    f.setFamilies(QStringList{host} + ScriptFaces::fallbacks());
     f.setPixelSize(qMax(1, qRound(size * 10.0)));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);

@@ -5,6 +5,11 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqli
   libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core # the forms' faces (Arial, Times New Roman, Courier New) and the windows'
   fonts-noto-cjk fonts-symbola # glyphs for Chinese, Japanese, Korean, symbols and emoji the faces above lack
+  # one small face per script flyers write (Thai, Devanagari, Bengali, Tamil, Gujarati, Gurmukhi,
+  # Sinhala, Khmer, Lao, Myanmar, Ethiopic; DejaVu has Georgian and Armenian): not fonts-noto-core,
+  # whose 2,380 faces every program start would read
+  fonts-tlwg-loma-ttf fonts-lohit-deva fonts-lohit-beng-bengali fonts-lohit-taml fonts-lohit-gujr
+  fonts-lohit-guru fonts-lklug-sinhala fonts-khmeros fonts-lao fonts-sil-padauk fonts-sil-abyssinica
   xdg-utils # xdg-open hands the RTF documents and created PDFs to the desktop's programs
   xvfb openbox xdotool x11-utils imagemagick # window tests under a real X server and window manager
   metacity icewm xfwm4 dbus-daemon # the other window managers the window tests run under (xfwm4 needs a session bus)

@@ -2,7 +2,7 @@
 // are in many scripts, some pasted with tabs and line breaks, some with combining marks or an emoji;
 // read back with pdftotext -bbox and pdffonts: every word on its row's line and beside the one it
 // follows, the flyer's address lines in their order, every value whole or cut with the mark, and the
-// Chinese and the emoji drawn from faces that have them.
+// Chinese, Thai, Hindi and the emoji drawn from faces that have them.
 #include "Connection.h"
 #include "CorvanesRun.h"
 #include "EntrySheetLayouts.h"
@@ -35,6 +35,8 @@ const Entry Entries[] = {
     {QString::fromUtf8("ĐỎ SẪM"), QString::fromUtf8("王小明")},
     {QString::fromUtf8("🕊 WHITE"), "Thanh\r\nHuong"},
     {QString::fromUtf8("Κόκκινο"), QString::fromUtf8("Петровић")},
+    {QString::fromUtf8("ขาวแดง"), QString::fromUtf8("สมชาย ใจดี")}, // Thai
+    {QString::fromUtf8("नीला"), QString::fromUtf8("सुरेश कुमार")},   // Hindi
 };
 
 // Words of this text as they must print: one blank for each run of breaks and tabs, composed.
@@ -155,6 +157,12 @@ TEST_F(ScriptsSheets, EveryFamilyPrintsEveryValueOnItsLineInItsOrderWithItsGlyph
         ASSERT_TRUE(fonts.waitForFinished(60000));
         const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
         EXPECT_TRUE(list.contains("NotoSansCJKsc")) << list.toStdString();
+        // Thai and Hindi come back letter for letter, from faces that hold them.
+        for (const auto& [word, face] : {std::pair{QString::fromUtf8("ขาวแดง"), "Loma"},
+                                         std::pair{QString::fromUtf8("नीला"), "Lohit-Devanagari"}}) {
+            EXPECT_TRUE(PdfWords::find(words, word)) << word.toStdString();
+            EXPECT_TRUE(list.contains(face)) << list.toStdString();
+        }
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString() << "\n" << raw.toStdString();
     }
 }

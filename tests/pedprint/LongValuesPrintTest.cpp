@@ -120,21 +120,21 @@ bool lastOnLine(const std::vector<PdfWord>& words, const PdfWord& w) {
 // in one-line values, accents as combining marks (the colour NGUYỄN), a name in Arabic before the
 // fixed "Bred By", a flyer in Hebrew, an Arabic first address line before a second one that starts
 // with its post code, Chinese in the loft's name (the paintings' bold italic header) and in a strain;
-// a right-to-left override pasted into the bird's colour and into the strain, and a byte order mark
+// a hen's name in Thai, a breeder in Hindi and Thai in the loft's name; a right-to-left override pasted into the bird's colour and into the strain, and a byte order mark
 // before a colour.
 const Family scriptValues{"ScriptValues",
                           {"BLUE\nBAR", QString::fromUtf8("GRIZZLE\u202E\t\tPIED"), QString::fromUtf8("NGUYE\u0302\u0303N"),
                            QString::fromUtf8("\uFEFFMEALY")},
                           QString::fromUtf8("محمد الخوري"),
-                          QString::fromUtf8("Παπαδόπουλος\tΓεώργιος Express"),
+                          QString::fromUtf8("สมชาย\tใจดี Γεώργιος Express"),
                           QString::fromUtf8("陈伟强\u202E Dove Strain"),
-                          QString::fromUtf8("Thanh\r\nHương Nguyễn"),
+                          QString::fromUtf8("सुरेश कुमार\r\nHương Nguyễn"),
                           QString::fromUtf8("Won 1st\tFed Cobar\r\nJovanović line"),
                           QString::fromUtf8("Јовановић\nЛофт 2nd Club"),
                           "QLD",
                           900,
                           QString::fromUtf8("שלמה כהן"),
-                          QString::fromUtf8("陈氏鸽舍 Chen Lofts"),
+                          QString::fromUtf8("陈氏鸽舍 Chen Lofts บ้านนก"),
                           QString::fromUtf8("شارع النخيل"),
                           QString::fromUtf8("2166 Кабраматта\tNSW"),
                           true};
@@ -198,6 +198,10 @@ QString asTyped(const QString& word) {
                                                              : QString(c);
     return out;
 }
+
+// The faces that draw Thai and Devanagari, as pdffonts names them.
+const std::tuple<char16_t, char16_t, const char*> ScriptFaces[] = {{0x0E00, 0x0E7F, "Loma"},
+                                                                   {0x0900, 0x097F, "Lohit-Devanagari"}};
 
 QString pdfFonts(const QString& pdf) {
     QProcess p;
@@ -357,6 +361,10 @@ TEST_P(LongPedigrees, EveryStylePrintsEveryWordWholeAndAloneOnItsPage) {
                 problems << "a colour's first five characters cut within a character: " + units;
         if (std::any_of(words.begin(), words.end(), [](const PdfWord& w) { return hasScript(w.text, 0x4E00, 0x9FFF); }))
             EXPECT_TRUE(pdfFonts(pdf).contains("NotoSansCJKsc")) << pdfFonts(pdf).toStdString();
+        // Thai and Hindi from faces that hold them, not boxes or bars of the form's own face.
+        for (const auto& [from, to, face] : ScriptFaces)
+            if (std::any_of(words.begin(), words.end(), [&](const PdfWord& w) { return hasScript(w.text, from, to); }))
+                EXPECT_TRUE(pdfFonts(pdf).contains(face)) << pdfFonts(pdf).toStdString();
         // The bird's ring reads as it is, whatever its colour and strain hold.
         EXPECT_TRUE(PdfWords::find(words, ringOf(1))) << "the bird's ring " << ringOf(1).toStdString();
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();

@@ -1,6 +1,7 @@
 #include "OneLineFields.h"
 #include "FirstInk.h"
 #include "OneLine.h"
+#include "ReportFont.h"
 #include "TForm.h"
 #include "TypedText.h"
 #include "UiSession.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QValidator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,7 +225,7 @@ TEST_F(OneLineFieldsTest, JoinedValuesKeepTheirOrder) {
 }
 
 // With the fonts the install step puts in, every script a member writes in shows real glyphs:
-// none of the window font's runs falls on a missing glyph.
+// none of the window font's runs, nor a form's in any style, falls on a missing glyph.
 TEST(Fonts, EveryScriptHasGlyphs) {
     const QString texts[] = {QString::fromUtf8("\u9648\u4F1F\u5F3A"),
                              QString::fromUtf8("\u9EC4\u5BB6\u9E3D\u820D"),
@@ -236,13 +238,35 @@ TEST(Fonts, EveryScriptHasGlyphs) {
                              Greek,
                              Cyrillic,
                              Arabic,
-                             Hebrew};
-    QFont fonts[] = {QApplication::font(), QFont(QStringLiteral("Liberation Sans")),
-                     QFont(QStringLiteral("Liberation Serif"))};
-    for (QFont& font : fonts) {
-        font.setPixelSize(16);
+                             Hebrew,
+                             QString::fromUtf8("สมชาย ใจดี"),     // Thai
+                             QString::fromUtf8("सुरेश कुमार"),      // Devanagari
+                             QString::fromUtf8("রহিম উদ্দিন"),      // Bengali
+                             QString::fromUtf8("முருகன் புறா"),    // Tamil
+                             QString::fromUtf8("રમેશ પટેલ"),       // Gujarati
+                             QString::fromUtf8("ਗੁਰਪ੍ਰੀਤ ਸਿੰਘ"),     // Gurmukhi
+                             QString::fromUtf8("සුනිල් පෙරේරා"),    // Sinhala
+                             QString::fromUtf8("សុខ ចាន់"),         // Khmer
+                             QString::fromUtf8("ສົມພອນ"),          // Lao
+                             QString::fromUtf8("မောင်မောင်"),       // Myanmar
+                             QString::fromUtf8("ნიკო ბერიძე"),     // Georgian
+                             QString::fromUtf8("Արամ Պետրոսյան"), // Armenian
+                             QString::fromUtf8("አበበ በቀለ")};      // Ethiopic
+    // The windows' font, and a form's faces in every style as they draw a text (forText).
+    std::vector<std::function<QFont(const QString&)>> fonts{[](const QString&) { return QApplication::font(); }};
+    for (const bool bold : {false, true})
+        for (const bool italic : {false, true})
+            for (const char* family : {"Arial", "Times New Roman", "Arial Black"}) {
+                ReportFont f = ReportFont::arial(10, bold, italic);
+                f.family = QString::fromLatin1(family);
+                fonts.push_back([f](const QString& text) { return f.forText(text).toQFont(); });
+            }
+    for (const auto& fontFor : fonts) {
         for (const QString& text : texts) {
-            SCOPED_TRACE((font.family() + " " + text).toStdString());
+            QFont font = fontFor(text);
+            font.setPixelSize(16);
+            SCOPED_TRACE((font.family() + (font.bold() ? " bold " : " ") + (font.italic() ? "italic " : "") + text)
+                             .toStdString());
             QTextLayout layout(text, font);
             layout.beginLayout();
             layout.createLine();

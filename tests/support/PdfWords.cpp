@@ -101,9 +101,15 @@ QStringList unmarkedCuts(const std::vector<PdfWord>& words, const QString& value
     const auto reads = [&mark](const QString& printed, const QString& part) {
         return printed == part || (printed.endsWith(mark) && part.startsWith(printed.chopped(1)));
     };
-    // A word space grows with the letters: 2.5 mm allows for 10 pt and less.
-    const auto after = [](const PdfWord& at, const PdfWord& w) {
-        return w.page == at.page && std::abs(w.yMinMm - at.yMinMm) < 0.5 && w.xMinMm > at.xMaxMm - 0.05 &&
+    // A word space grows with the letters: 2.5 mm allows for 10 pt and less. A word from another face
+    // (Thai's stands taller for its marks) is on the line when each word's middle is within the other.
+    const auto sameLine = [](const PdfWord& a, const PdfWord& b) {
+        const double ma = (a.yMinMm + a.yMaxMm) / 2, mb = (b.yMinMm + b.yMaxMm) / 2;
+        return std::abs(b.yMinMm - a.yMinMm) < 0.5 ||
+               (ma > b.yMinMm && ma < b.yMaxMm && mb > a.yMinMm && mb < a.yMaxMm);
+    };
+    const auto after = [&sameLine](const PdfWord& at, const PdfWord& w) {
+        return w.page == at.page && sameLine(at, w) && w.xMinMm > at.xMaxMm - 0.05 &&
                w.xMinMm - at.xMaxMm < std::max(2.5, 0.4 * (at.yMaxMm - at.yMinMm));
     };
     // Whether the k words read, up to at, are a short form, or a short form's words but its last, which
