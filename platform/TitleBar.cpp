@@ -169,10 +169,8 @@ void TitleBar::offerMinMax(QWidget* window, bool offer) {
     if (!x11 && platform != QLatin1String("wayland"))
         return; // no window manager (headless)
     // The window's own size, whatever the window manager: made once, kept with the native window.
-    // Not under weston, which takes a declared size as its own frame's and grows the window by it.
     window->winId();
-    static const bool keeps = NativeWindow::managerName() != QLatin1String("Weston WM");
-    if (QWindow* native = keeps ? window->windowHandle() : nullptr) {
+    if (QWindow* native = window->windowHandle()) {
         if (!offer)
             keeperOf(window, native, true);
         else if (SizeKeeper* keeper = keeperOf(window, native, false)) {
