@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Query.h"
 #include "SqlText.h"
+#include "Transaction.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +40,58 @@ QString messageFor(sqlite3* db, int rc) {
     if (rc == SQLITE_READONLY_DBMOVED)
         return Connection::replacedMessage();
     return raw;
+}
+
+// Nothing a loft file brings with it runs on this connection: its schema cannot be changed behind
+// the engine's back, and functions with side effects cannot be called from the loft's own schema.
+void harden(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
+
+struct SchemaObject {
+    QString type;
+    QString name;
+    QString table;
+};
+
+// The triggers and views of the file. The program makes none, so each one came from elsewhere.
+// Empty when the schema cannot be read (not a database): the first statement says so. A loft the
+// other program holds past the busy timeout throws: it is never let through unchecked.
+std::vector<SchemaObject> foreignCode(sqlite3* db) {
+    std::vector<SchemaObject> found;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT type, name, tbl_name FROM main.sqlite_master "
+                                "WHERE type IN ('trigger', 'view') ORDER BY type, name",
+                                -1, &stmt, nullptr);
+    const auto text = [&stmt](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+    };
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            found.push_back({text(0), text(1), text(2)});
+    }
+    sqlite3_finalize(stmt);
+    if (isBusy(rc))
+        throw CorvaneError(messageFor(db, rc));
+    return found;
+}
+
+QString foreignCodeMessage(const QString& path, const std::vector<SchemaObject>& objects) {
+    QStringList named;
+    for (const SchemaObject& o : objects)
+        named << (o.type == QLatin1String("trigger") ? QStringLiteral("trigger \"%1\" on %2").arg(o.name, o.table)
+                                                     : QStringLiteral("view \"%1\"").arg(o.name));
+    return QStringLiteral("The loft %1 holds program code that Corvane did not make (%2). Such code could change "
+                          "or delete your records, so the loft was not opened.")
+        .arg(path, named.join(QStringLiteral(", ")));
+}
+
+QString quotedName(QString name) {
+    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 } // namespace
@@ -275,6 +328,10 @@ Connection::~Connection() {
 }
 
 void Connection::Open(const QString& path) {
+    openFile(path, false);
+}
+
+void Connection::openFile(const QString& path, bool foreignCodeAllowed) {
     Close();
     const QString host = Paths::host(path);
     if (host.isEmpty() || !QFileInfo(host).isFile())
@@ -293,6 +350,20 @@ void Connection::Open(const QString& path) {
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, g_busyTimeoutMs);
+    harden(db);
+    if (!foreignCodeAllowed) {
+        std::vector<SchemaObject> foreign;
+        try {
+            foreign = foreignCode(db);
+        } catch (const CorvaneError& e) {
+            sqlite3_close_v2(db);
+            throw CorvaneError(e.message(), path);
+        }
+        if (!foreign.empty()) {
+            sqlite3_close_v2(db);
+            throw CorvaneError(foreignCodeMessage(path, foreign), path, CorvaneError::Cause::ForeignCode);
+        }
+    }
     AccessFunctions::registerAll(db);
     // A loft stays one self-contained file that a backup can copy: rollback journal, never WAL.
     // A file that is not a database refuses this; its first statement reports it.
@@ -336,6 +407,19 @@ QString Connection::replacedMessage() {
     return QStringLiteral(
         "This loft was replaced or removed since it was opened (by a restore or by hand), so the change "
         "was not saved. Choose the loft again with Change Lofts, then make the change again.");
+}
+
+void Connection::removeForeignCode(const QString& path) {
+    Connection c;
+    c.openFile(path, true);
+    // While they are dropped, none of them may run.
+    sqlite3_db_config(c.m_d->db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(c.m_d->db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Transaction t(c);
+    for (const SchemaObject& o : foreignCode(c.m_d->db))
+        c.ExecScript(QStringLiteral("DROP %1 IF EXISTS %2").arg(o.type.toUpper(), quotedName(o.name)));
+    t.Commit();
+    c.Close();
 }
 
 int Connection::ExecSQL(const QString& sql, const QVariantList& params) {
