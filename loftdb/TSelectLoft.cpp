@@ -336,6 +336,13 @@ void TSelectLoft::convert() {
     if (!outcome.finished)
         qWarning("Loft upgrade stopped: %s (%s)", qPrintable(outcome.error), qPrintable(outcome.statement));
     closeProgress();
+    // A full or read-only disk is the flyer's to mend: said, where every other stop stays silent.
+    if (!outcome.finished && outcome.cause == CorvaneError::Cause::Storage)
+        Dialogs::instance().messageDlg(
+            QStringLiteral("Your data could not be converted to the new format.\r\n\r\n") + outcome.error +
+                QStringLiteral("\r\n\r\nThe loft opens as it is now; the conversion goes on the next time you "
+                               "open the loft."),
+            MsgType::Warning, mbOK);
 }
 
 void TSelectLoft::abshow() {

@@ -21,6 +21,53 @@ constexpr int CacheLimit = 200;
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
+// The folder of the loft open on db, as the flyer finds it.
+QString folderOf(sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return file && *file ? QDir::toNativeSeparators(QFileInfo(QString::fromUtf8(file)).absolutePath())
+                         : QStringLiteral("the loft folder");
+}
+
+// What the disk or its folder did, in the flyer's words: what was not done, why, and what to do.
+// Empty for every other failure. A failed statement changes nothing: a transaction is undone whole.
+QString storageWords(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("The disk holding the loft (%1) is full, so the change was not saved. Make room on "
+                              "that disk by removing files you no longer need, then make the change again. Your "
+                              "records are as they were before the change.")
+            .arg(folderOf(db));
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return QStringLiteral("Corvane may not write in the loft folder (%1): the folder or the loft file is "
+                              "read-only, so the change was not saved. Allow changes to that folder and its "
+                              "files (or ask whoever looks after this computer), then make the change again. "
+                              "Your records are as they were before the change.")
+            .arg(folderOf(db));
+    case SQLITE_IOERR:
+        return QStringLiteral("The disk holding the loft (%1) could not be read or written, so the change was not "
+                              "saved. Check that the disk is connected and working, then make the change again. "
+                              "Your records are as they were before the change.")
+            .arg(folderOf(db));
+    default:
+        return {};
+    }
+}
+
+CorvaneError::Cause causeOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+        return rc == SQLITE_READONLY_DBMOVED ? CorvaneError::Cause::Other : CorvaneError::Cause::Storage;
+    default:
+        return CorvaneError::Cause::Other;
+    }
+}
+
 // A clearer message for the errors the flyer can cause.
 QString messageFor(sqlite3* db, int rc) {
     const QString raw = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -39,6 +86,8 @@ QString messageFor(sqlite3* db, int rc) {
     // copy by hand, put another file there): the edit must not go into a file nobody will open.
     if (rc == SQLITE_READONLY_DBMOVED)
         return Connection::replacedMessage();
+    if (const QString words = storageWords(db, rc); !words.isEmpty())
+        return words;
     return raw;
 }
 
@@ -116,7 +165,7 @@ void ConnectionPrivate::requireOpen(const QString& sql) const {
 }
 
 void ConnectionPrivate::fail(int rc, const QString& sql) const {
-    throw CorvaneError(messageFor(db, rc), sql);
+    throw CorvaneError(messageFor(db, rc), sql, causeOf(rc));
 }
 
 CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) {
@@ -443,10 +492,10 @@ void Connection::ExecScript(const QString& script) {
     char* err = nullptr;
     const int rc = sqlite3_exec(m_d->db, script.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        const QString msg =
-            err && !isBusy(rc) && rc != SQLITE_READONLY_DBMOVED ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
+        const bool ownWords = isBusy(rc) || rc == SQLITE_READONLY_DBMOVED || causeOf(rc) != CorvaneError::Cause::Other;
+        const QString msg = err && !ownWords ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
         sqlite3_free(err);
-        throw CorvaneError(msg, script);
+        throw CorvaneError(msg, script, causeOf(rc));
     }
 }
 

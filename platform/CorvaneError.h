@@ -10,7 +10,6 @@ public:
     enum class Cause {
         Other,
         ForeignCode, // a loft holding a trigger or view the program does not make
-        Damaged,     // the loft file's own structure is broken
         Storage,     // the disk is full, read-only or failing: nothing was written
     };
 

@@ -4,9 +4,11 @@
 #include "TemplateLoftTest.h"
 #include "Query.h"
 #include "TempRoot.h"
+#include "Transaction.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -340,3 +342,71 @@ TEST_F(TemplateLoftTest, DefensiveSettingsHoldOnEveryConnection) {
         EXPECT_TRUE(e.message().contains("unsafe use of Val()")) << qPrintable(e.message());
     }
 }
+
+// A full disk or a read-only loft folder is said in the flyer's words, whichever way the statement
+// ran: what was not saved, why, what to do. Nothing of the change is kept and the loft stays usable
+// once the disk has room again.
+namespace {
+
+struct StorageFault {
+    const char* name;
+    const char* set;   // brings the fault about on the connection
+    const char* unset; // mends it
+    const char* words;
+};
+void PrintTo(const StorageFault& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class StorageFaultTest : public TemplateLoftTest, public ::testing::WithParamInterface<StorageFault> {};
+
+TEST_P(StorageFaultTest, SaysWhyInPlainWordsAndKeepsNothing) {
+    const StorageFault& fault = GetParam();
+    const QString note(20000, QLatin1Char('n')); // needs pages the loft does not have yet
+    Query pages(db);
+    pages.setSQL("PRAGMA page_count");
+    pages.Open();
+    QString full = QString::fromLatin1(fault.set);
+    full.replace("%1", pages.Fields(0).AsString());
+    pages.Close();
+    db.ExecScript(full);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(root.host(db.fileName())).absolutePath());
+    const std::function<void()> ways[] = {
+        [&] { db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('Secretary', ?)", {note}); },
+        [&] {
+            Transaction t(db);
+            db.ExecSQL("insert into COLOR (COLOR) values ('NEW')");
+            db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('Secretary', ?)", {note});
+            t.Commit();
+        },
+        [&] { db.ExecScript("insert into CONTACTDB (NAME, NOTES) values ('Secretary', '" + note + "')"); },
+    };
+    for (const auto& save : ways) {
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const CorvaneError& e) {
+            EXPECT_EQ(e.cause(), CorvaneError::Cause::Storage);
+            EXPECT_TRUE(e.message().contains(fault.words)) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains("so the change was not saved")) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(folder)) << qPrintable(e.message());
+        }
+    }
+    Query q(db);
+    q.setSQL("select (select count(*) from CONTACTDB) || '/' || (select count(*) from COLOR where COLOR = 'NEW')");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "0/0");
+    q.Close();
+    db.ExecScript(fault.unset);
+    db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('Secretary', ?)", {note});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StorageFaultTest,
+    ::testing::Values(StorageFault{"full_disk", "PRAGMA max_page_count=%1", "PRAGMA max_page_count=1000000",
+                                   "is full"},
+                      StorageFault{"read_only", "PRAGMA query_only=1", "PRAGMA query_only=0", "is read-only"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
