@@ -77,6 +77,7 @@ LoftUpgrade::Outcome LoftUpgrade::run() {
     } catch (const CorvaneError& e) {
         outcome.error = e.message();
         outcome.statement = e.detail();
+        outcome.cause = e.cause();
     }
     try {
         m_ctx.commitRun();
@@ -87,6 +88,7 @@ LoftUpgrade::Outcome LoftUpgrade::run() {
             outcome.finished = false;
             outcome.error = e.message();
             outcome.statement = e.detail();
+            outcome.cause = e.cause();
         }
         return outcome;
     }
@@ -309,7 +311,8 @@ void LoftUpgrade::copyBirdData(const std::function<const QHash<QString, QStringL
         db.ExecSQL(QStringLiteral("UPDATE \"%1\" SET color=b.color, sex=b.sex, sire=b.sire, dam=b.dam "
                                   "FROM temp.upgrade_sheet_birds b WHERE b.bird = ifnull(\"%1\".bird, '')")
                        .arg(sheet));
-    } catch (const CorvaneError&) {
+    } catch (const CorvaneError& e) {
+        UpgradeContext::rethrowStorage(e);
         written = false;
     }
     Query rows(db);

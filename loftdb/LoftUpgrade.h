@@ -24,6 +24,7 @@ public:
         bool finished = false; // the ladder ran to its end
         QString error;         // the failure that ended the run; empty when none
         QString statement;     // the statement or object that failed
+        CorvaneError::Cause cause = CorvaneError::Cause::Other;
     };
 
     LoftUpgrade(Connection& db, UpgradeProgress& progress);

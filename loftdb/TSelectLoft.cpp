@@ -92,8 +92,16 @@ void TSelectLoft::FormShow() {
             continue; // a missing loft keeps its button's caption
         try {
             probe(n);
-        } catch (const CorvaneError&) {
-            recover(n);
+        } catch (const CorvaneError& e) {
+            Query1->Close();
+            m_db.Close();
+            if (e.cause() != CorvaneError::Cause::ForeignCode)
+                recover(n);
+            else
+                guarded([&] {
+                    if (removeForeignCode(n, e))
+                        probeAfterRemoval(n);
+                });
         }
     }
     m_db.Close();
@@ -133,6 +141,24 @@ void TSelectLoft::probe(int n) {
     loftButton(n)->setText(name.isEmpty() ? QStringLiteral("Loft %1").arg(n + 1) : OneLine::flatten(name));
     Query1->Close();
     m_db.Close();
+}
+
+bool TSelectLoft::removeForeignCode(int n, const CorvaneError& refusal) {
+    if (Dialogs::instance().messageDlg(refusal.message() + QStringLiteral("\r\n\r\nRemove this code from loft %1? "
+                                                                          "Your birds and other records are kept.")
+                                                               .arg(n + 1),
+                                       MsgType::Warning, mbYesNo) != mrYes)
+        return false;
+    Connection::removeForeignCode(Paths::loftFile(loftText(n)));
+    return true;
+}
+
+void TSelectLoft::probeAfterRemoval(int n) {
+    try {
+        probe(n);
+    } catch (const CorvaneError&) {
+        recover(n);
+    }
 }
 
 void TSelectLoft::recover(int n) {
@@ -248,7 +274,16 @@ void TSelectLoft::openLoft(int n) {
     m_db.Close();
     if (main)
         main->CurrentLoft = loftText(n);
-    m_db.Open(Paths::loftFile(loftText(n)));
+    try {
+        m_db.Open(Paths::loftFile(loftText(n)));
+    } catch (const CorvaneError& e) {
+        // Answered No when the lofts were shown: asked again, and the loft stays closed unless agreed.
+        if (e.cause() != CorvaneError::Cause::ForeignCode)
+            throw;
+        if (!removeForeignCode(n, e))
+            return;
+        m_db.Open(Paths::loftFile(loftText(n)));
+    }
 
     Query1->Close();
     Query1->setSQL(QStringLiteral("select * from params;"));
@@ -301,6 +336,13 @@ void TSelectLoft::convert() {
     if (!outcome.finished)
         qWarning("Loft upgrade stopped: %s (%s)", qPrintable(outcome.error), qPrintable(outcome.statement));
     closeProgress();
+    // A full or read-only disk is the flyer's to mend: said, where every other stop stays silent.
+    if (!outcome.finished && outcome.cause == CorvaneError::Cause::Storage)
+        Dialogs::instance().messageDlg(
+            QStringLiteral("Your data could not be converted to the new format.\r\n\r\n") + outcome.error +
+                QStringLiteral("\r\n\r\nThe loft opens as it is now; the conversion goes on the next time you "
+                               "open the loft."),
+            MsgType::Warning, mbOK);
 }
 
 void TSelectLoft::abshow() {

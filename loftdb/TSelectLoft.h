@@ -6,6 +6,7 @@
 #include <array>
 
 class Connection;
+class CorvaneError;
 class Query;
 class TAboutBox;
 class TPDJButton;
@@ -70,6 +71,10 @@ private:
     void recover(int n);
     // The birds in loft n's register; 0 when it has none or cannot be read.
     qint64 birdsIn(int n);
+    // Asks whether to remove the triggers and views a loft from elsewhere holds, and removes them
+    // when the flyer agrees. False when not agreed (the loft is left as it is).
+    bool removeForeignCode(int n, const CorvaneError& refusal);
+    void probeAfterRemoval(int n);
     void openLoft(int n);
 
     void stepStarts() override;

@@ -117,7 +117,8 @@ void UpgradeTo300::run() {
             Transaction atOnce(m_ctx.db);
             firstPart();
             atOnce.Commit();
-        } catch (const CorvaneError&) {
+        } catch (const CorvaneError& e) {
+            UpgradeContext::rethrowStorage(e);
             // Undone as a whole: the loft goes through each sub-step's own change instead, which
             // stops where it always has.
             m_finalLayouts = false;
@@ -690,7 +691,8 @@ void UpgradeTo300::statusNotes() {
             statusNotesAtOnce();
             atOnce.Commit();
             return;
-        } catch (const CorvaneError&) {
+        } catch (const CorvaneError& e) {
+            UpgradeContext::rethrowStorage(e);
             m_failingBird.reset();
         }
     }
@@ -780,7 +782,8 @@ void UpgradeTo300::makeStatusNotes() {
                 // The buffer is the note's own again, so the next one reuses it.
                 values[1].clear();
             }
-        } catch (const CorvaneError&) {
+        } catch (const CorvaneError& e) {
+            UpgradeContext::rethrowStorage(e);
             // This bird and the ones after it keep their status code as the note.
             m_failingBird = birds.Fields(1).AsString() + QLatin1Char(' ') + birds.Fields(2).AsString() +
                             QLatin1Char(' ') + birds.Fields(3).AsString();

@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "Query.h"
 #include "SqlText.h"
+#include "Transaction.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,53 @@ int g_busyTimeoutMs = 5000;
 constexpr int CacheLimit = 200;
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// The folder of the loft open on db, as the flyer finds it.
+QString folderOf(sqlite3* db) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return file && *file ? QDir::toNativeSeparators(QFileInfo(QString::fromUtf8(file)).absolutePath())
+                         : QStringLiteral("the loft folder");
+}
+
+// What the disk or its folder did, in the flyer's words: what was not done, why, and what to do.
+// Empty for every other failure. A failed statement changes nothing: a transaction is undone whole.
+QString storageWords(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("The disk holding the loft (%1) is full, so the change was not saved. Make room on "
+                              "that disk by removing files you no longer need, then make the change again. Your "
+                              "records are as they were before the change.")
+            .arg(folderOf(db));
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return QStringLiteral("Corvane may not write in the loft folder (%1): the folder or the loft file is "
+                              "read-only, so the change was not saved. Allow changes to that folder and its "
+                              "files (or ask whoever looks after this computer), then make the change again. "
+                              "Your records are as they were before the change.")
+            .arg(folderOf(db));
+    case SQLITE_IOERR:
+        return QStringLiteral("The disk holding the loft (%1) could not be read or written, so the change was not "
+                              "saved. Check that the disk is connected and working, then make the change again. "
+                              "Your records are as they were before the change.")
+            .arg(folderOf(db));
+    default:
+        return {};
+    }
+}
+
+CorvaneError::Cause causeOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+        return rc == SQLITE_READONLY_DBMOVED ? CorvaneError::Cause::Other : CorvaneError::Cause::Storage;
+    default:
+        return CorvaneError::Cause::Other;
+    }
+}
 
 // A clearer message for the errors the flyer can cause.
 QString messageFor(sqlite3* db, int rc) {
@@ -38,7 +86,61 @@ QString messageFor(sqlite3* db, int rc) {
     // copy by hand, put another file there): the edit must not go into a file nobody will open.
     if (rc == SQLITE_READONLY_DBMOVED)
         return Connection::replacedMessage();
+    if (const QString words = storageWords(db, rc); !words.isEmpty())
+        return words;
     return raw;
+}
+
+// Nothing a loft file brings with it runs on this connection: its schema cannot be changed behind
+// the engine's back, and functions with side effects cannot be called from the loft's own schema.
+void harden(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
+
+struct SchemaObject {
+    QString type;
+    QString name;
+    QString table;
+};
+
+// The triggers and views of the file. The program makes none, so each one came from elsewhere.
+// Empty when the schema cannot be read (not a database): the first statement says so. A loft the
+// other program holds past the busy timeout throws: it is never let through unchecked.
+std::vector<SchemaObject> foreignCode(sqlite3* db) {
+    std::vector<SchemaObject> found;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT type, name, tbl_name FROM main.sqlite_master "
+                                "WHERE type IN ('trigger', 'view') ORDER BY type, name",
+                                -1, &stmt, nullptr);
+    const auto text = [&stmt](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+    };
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            found.push_back({text(0), text(1), text(2)});
+    }
+    sqlite3_finalize(stmt);
+    if (isBusy(rc))
+        throw CorvaneError(messageFor(db, rc));
+    return found;
+}
+
+QString foreignCodeMessage(const QString& path, const std::vector<SchemaObject>& objects) {
+    QStringList named;
+    for (const SchemaObject& o : objects)
+        named << (o.type == QLatin1String("trigger") ? QStringLiteral("trigger \"%1\" on %2").arg(o.name, o.table)
+                                                     : QStringLiteral("view \"%1\"").arg(o.name));
+    return QStringLiteral("The loft %1 holds program code that Corvane did not make (%2). Such code could change "
+                          "or delete your records, so the loft was not opened.")
+        .arg(path, named.join(QStringLiteral(", ")));
+}
+
+QString quotedName(QString name) {
+    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 } // namespace
@@ -63,7 +165,7 @@ void ConnectionPrivate::requireOpen(const QString& sql) const {
 }
 
 void ConnectionPrivate::fail(int rc, const QString& sql) const {
-    throw CorvaneError(messageFor(db, rc), sql);
+    throw CorvaneError(messageFor(db, rc), sql, causeOf(rc));
 }
 
 CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) {
@@ -275,6 +377,10 @@ Connection::~Connection() {
 }
 
 void Connection::Open(const QString& path) {
+    openFile(path, false);
+}
+
+void Connection::openFile(const QString& path, bool foreignCodeAllowed) {
     Close();
     const QString host = Paths::host(path);
     if (host.isEmpty() || !QFileInfo(host).isFile())
@@ -293,6 +399,20 @@ void Connection::Open(const QString& path) {
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, g_busyTimeoutMs);
+    harden(db);
+    if (!foreignCodeAllowed) {
+        std::vector<SchemaObject> foreign;
+        try {
+            foreign = foreignCode(db);
+        } catch (const CorvaneError& e) {
+            sqlite3_close_v2(db);
+            throw CorvaneError(e.message(), path);
+        }
+        if (!foreign.empty()) {
+            sqlite3_close_v2(db);
+            throw CorvaneError(foreignCodeMessage(path, foreign), path, CorvaneError::Cause::ForeignCode);
+        }
+    }
     AccessFunctions::registerAll(db);
     // A loft stays one self-contained file that a backup can copy: rollback journal, never WAL.
     // A file that is not a database refuses this; its first statement reports it.
@@ -338,6 +458,19 @@ QString Connection::replacedMessage() {
         "was not saved. Choose the loft again with Change Lofts, then make the change again.");
 }
 
+void Connection::removeForeignCode(const QString& path) {
+    Connection c;
+    c.openFile(path, true);
+    // While they are dropped, none of them may run.
+    sqlite3_db_config(c.m_d->db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(c.m_d->db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Transaction t(c);
+    for (const SchemaObject& o : foreignCode(c.m_d->db))
+        c.ExecScript(QStringLiteral("DROP %1 IF EXISTS %2").arg(o.type.toUpper(), quotedName(o.name)));
+    t.Commit();
+    c.Close();
+}
+
 int Connection::ExecSQL(const QString& sql, const QVariantList& params) {
     CachedStatement* s = m_d->acquire(sql, false);
     struct Releaser {
@@ -359,10 +492,10 @@ void Connection::ExecScript(const QString& script) {
     char* err = nullptr;
     const int rc = sqlite3_exec(m_d->db, script.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        const QString msg =
-            err && !isBusy(rc) && rc != SQLITE_READONLY_DBMOVED ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
+        const bool ownWords = isBusy(rc) || rc == SQLITE_READONLY_DBMOVED || causeOf(rc) != CorvaneError::Cause::Other;
+        const QString msg = err && !ownWords ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
         sqlite3_free(err);
-        throw CorvaneError(msg, script);
+        throw CorvaneError(msg, script, causeOf(rc));
     }
 }
 

@@ -23,8 +23,14 @@ public:
 
     // Opens an existing database file: a Windows path ("C:\Halvik\Corvane\corvan0.mdb", mapped by
     // Paths::host) or a host path. Closes the file open before. A missing file fails and nothing is
-    // created. A file that is not a database opens; its first statement fails.
+    // created. A file that is not a database opens; its first statement fails. A file holding a
+    // trigger or a view (the program makes neither: it came from elsewhere) is refused before any
+    // statement runs, with CorvaneError::Cause::ForeignCode. Every connection runs in the engine's
+    // defensive mode and trusts nothing of the file's schema.
     void Open(const QString& path);
+    // Drops every trigger and view of the database file at path in one transaction, none of them
+    // running meanwhile; the tables and their rows stay. Throws when it cannot.
+    static void removeForeignCode(const QString& path);
     void Close();
     bool Connected() const;
     // The path as given to Open; empty when closed.
@@ -62,5 +68,7 @@ public:
     ConnectionPrivate& d() const { return *m_d; }
 
 private:
+    void openFile(const QString& path, bool foreignCodeAllowed);
+
     std::unique_ptr<ConnectionPrivate> m_d;
 };

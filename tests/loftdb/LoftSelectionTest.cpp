@@ -384,4 +384,34 @@ TEST_F(TSelectLoftTest, AnOldInstallsDatabaseTakesLoftZerosPlaceAndTheLiveFileIs
     EXPECT_EQ(q.Fields(0).AsString(), "Live");
 }
 
+// A loft from elsewhere holding a trigger that empties the pairs and the address book when a bird
+// is saved: said when the lofts are shown, before any of it runs. No leaves the file as it is and
+// the loft closed (its button asks again); Yes removes the code, and the records are all kept.
+TEST_F(TSelectLoftTest, ALoftHoldingItsOwnCodeOpensOnlyOnceTheCodeIsRemoved) {
+    prepare(1, {{"NAME", "Jones"}});
+    {
+        Connection c;
+        c.Open(loft(1));
+        c.ExecSQL("insert into PAIRS (season, COCK, HEN) values ('2024', 'GB-24-1', 'GB-24-2')");
+        c.ExecSQL("insert into CONTACTDB (NAME) values ('Club secretary')");
+        c.ExecScript("create trigger wipe after insert on BIRDS begin delete from PAIRS; delete from CONTACTDB; end");
+    }
+    const QByteArray before = contents(hostLoft(1));
+    const QString question = "Remove this code from loft 2? Your birds and other records are kept.";
+    expectSelection([&](TSelectLoft& s) {
+        EXPECT_EQ(captions()[1], "Continue");
+        EXPECT_EQ(contents(hostLoft(1)), before);
+        dialogs->expectMessage(question, MsgType::Warning, mbYesNo, mrYes);
+        QTest::mouseClick(s.PDJButton2, Qt::LeftButton);
+    }).expectMessage("trigger \"wipe\" on BIRDS", MsgType::Warning, mbYesNo, mrNo);
+    select->ShowModal();
+    EXPECT_EQ(select->ModalResult(), mrOk);
+    EXPECT_EQ(main->database1.fileName(), loft(1));
+    main->database1.ExecSQL("insert into BIRDS (prefix, ringyear, number) values ('GB', '24', '3')");
+    Query q(main->database1);
+    q.setSQL("select (select count(*) from PAIRS) || '/' || (select count(*) from CONTACTDB)");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "1/1");
+}
+
 } // namespace

@@ -60,6 +60,42 @@ TEST_F(ConvertTest, FailingRunEndsSilentlyAndClosesTheProgressWindow) {
     EXPECT_EQ(app().findForm("AboutBox"), nullptr);
 }
 
+// A full disk or a read-only folder during the upgrade is said in the flyer's words; the loft keeps
+// what the steps before it finished, and the next open goes on to the end.
+TEST_F(ConvertTest, FullOrReadOnlyDiskIsSaidAndTheNextOpenGoesOn) {
+    fillOldLoft();
+    const QString pages = value("PRAGMA page_count");
+    const struct {
+        QString set, unset, words;
+    } faults[] = {
+        {"PRAGMA max_page_count=" + pages, "PRAGMA max_page_count=1000000", "is full"},
+        {"PRAGMA query_only=1", "PRAGMA query_only=0", "is read-only"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.words.toStdString());
+        const QString before = value("SELECT count(*) FROM BIRDS");
+        db.ExecScript(fault.set);
+        // The pre-step's first change that needs room or a write already stops the run.
+        dialogs->expectMessage("Your data could not be converted to the new format.", MsgType::Warning, mbOK,
+                               mrOk);
+        selectLoft->convert();
+        dialogs->verifyAllUsed();
+        const QString said = dialogs->messages().last();
+        EXPECT_TRUE(said.contains(fault.words)) << qPrintable(said);
+        EXPECT_TRUE(said.contains("the conversion goes on the next time you open the loft")) << qPrintable(said);
+        EXPECT_NE(version(), "4.05");
+        EXPECT_EQ(selectLoft->progressWindow(), nullptr);
+        EXPECT_EQ(value("SELECT count(*) FROM BIRDS"), before);
+
+        db.ExecScript(fault.unset);
+        dialogs->expectPlainMessage(ConvertMessage);
+        selectLoft->convert();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(version(), "4.05");
+        exec("UPDATE params SET ver='3.00013'"); // the next fault meets a run under way again
+    }
+}
+
 // What the progress window is told: sub-steps on the first counter, rows on the second.
 class RecordingProgress : public UpgradeProgress {
 public:

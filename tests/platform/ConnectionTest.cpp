@@ -4,9 +4,11 @@
 #include "TemplateLoftTest.h"
 #include "Query.h"
 #include "TempRoot.h"
+#include "Transaction.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -246,3 +248,165 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A loft from elsewhere that brings its own code: a trigger that empties the pairs and the address
+// book when a bird is saved, or a view in the place of PAIRS whose trigger deletes the medication
+// diary. Opening refuses it, naming what it holds, and writes nothing; once removed, the records
+// are all there and saving does nothing else.
+namespace {
+
+struct ForeignCode {
+    const char* name;
+    const char* code;   // run on the loft before it is opened again
+    const char* named;  // what the refusal names
+    const char* action; // what the code waits for
+};
+void PrintTo(const ForeignCode& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ForeignCodeLoft : public ::testing::TestWithParam<ForeignCode> {
+protected:
+    QString count(Connection& c, const QString& table) {
+        Query q(c);
+        q.setSQL("select count(*) from " + table);
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    TempRoot root;
+};
+
+TEST_P(ForeignCodeLoft, IsRefusedOnOpeningAndRunsNeverOnceRemoved) {
+    const ForeignCode& fc = GetParam();
+    const QString loft = root.templateLoft();
+    {
+        Connection c;
+        c.Open(loft);
+        c.ExecSQL("insert into PAIRS (season, COCK, HEN) values ('2024', 'GB-24-1', 'GB-24-2')");
+        c.ExecSQL("insert into CONTACTDB (NAME) values ('Club secretary')");
+        c.ExecSQL("insert into medication (season, medication) values ('2024', 'Canker tablets')");
+        c.ExecScript(fc.code);
+    }
+    const QByteArray before = bytesOf(root.host(loft));
+    Connection db;
+    try {
+        db.Open(loft);
+        FAIL() << "opened";
+    } catch (const CorvaneError& e) {
+        EXPECT_EQ(e.cause(), CorvaneError::Cause::ForeignCode);
+        EXPECT_TRUE(e.message().contains(fc.named)) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().contains("was not opened")) << qPrintable(e.message());
+    }
+    EXPECT_FALSE(db.Connected());
+    EXPECT_EQ(bytesOf(root.host(loft)), before);
+
+    Connection::removeForeignCode(loft);
+    db.Open(loft);
+    try {
+        db.ExecSQL(fc.action);
+    } catch (const CorvaneError&) {
+        // A view removed with its code leaves no table of that name: refused, nothing run.
+    }
+    EXPECT_EQ(count(db, "CONTACTDB"), "1");
+    EXPECT_EQ(count(db, "medication"), "1");
+    EXPECT_EQ(count(db, "sqlite_master where type in ('trigger', 'view')"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignCodeLoft,
+    ::testing::Values(
+        ForeignCode{"trigger_on_birds",
+                    "create trigger wipe after insert on BIRDS begin delete from PAIRS; delete from CONTACTDB; end",
+                    "trigger \"wipe\" on BIRDS",
+                    "insert into BIRDS (prefix, ringyear, number) values ('GB', '24', '3')"},
+        ForeignCode{"view_in_place_of_pairs",
+                    "alter table PAIRS rename to pairs_kept; "
+                    "create view PAIRS as select * from pairs_kept; "
+                    "create trigger pairs_insert instead of insert on PAIRS "
+                    "begin delete from medication; delete from CONTACTDB; end",
+                    "view \"PAIRS\"", "insert into PAIRS (season) values ('2025')"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// The connection trusts nothing of a loft's schema: it cannot be rewritten behind the engine's back,
+// and a loft's own check cannot call the program's functions.
+TEST_F(TemplateLoftTest, DefensiveSettingsHoldOnEveryConnection) {
+    db.ExecScript("PRAGMA writable_schema=ON");
+    EXPECT_THROW(db.ExecSQL("update sqlite_master set sql = replace(sql, 'NOTES', 'X') where name = 'PAIRS'"),
+                 CorvaneError);
+    try {
+        db.ExecSQL("create table extra (v text check (Val(v) > 0))");
+        FAIL() << "a check calling the program's function was made";
+    } catch (const CorvaneError& e) {
+        EXPECT_TRUE(e.message().contains("unsafe use of Val()")) << qPrintable(e.message());
+    }
+}
+
+// A full disk or a read-only loft folder is said in the flyer's words, whichever way the statement
+// ran: what was not saved, why, what to do. Nothing of the change is kept and the loft stays usable
+// once the disk has room again.
+namespace {
+
+struct StorageFault {
+    const char* name;
+    const char* set;   // brings the fault about on the connection
+    const char* unset; // mends it
+    const char* words;
+};
+void PrintTo(const StorageFault& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class StorageFaultTest : public TemplateLoftTest, public ::testing::WithParamInterface<StorageFault> {};
+
+TEST_P(StorageFaultTest, SaysWhyInPlainWordsAndKeepsNothing) {
+    const StorageFault& fault = GetParam();
+    const QString note(20000, QLatin1Char('n')); // needs pages the loft does not have yet
+    Query pages(db);
+    pages.setSQL("PRAGMA page_count");
+    pages.Open();
+    QString full = QString::fromLatin1(fault.set);
+    full.replace("%1", pages.Fields(0).AsString());
+    pages.Close();
+    db.ExecScript(full);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(root.host(db.fileName())).absolutePath());
+    const std::function<void()> ways[] = {
+        [&] { db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('Secretary', ?)", {note}); },
+        [&] {
+            Transaction t(db);
+            db.ExecSQL("insert into COLOR (COLOR) values ('NEW')");
+            db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('Secretary', ?)", {note});
+            t.Commit();
+        },
+        [&] { db.ExecScript("insert into CONTACTDB (NAME, NOTES) values ('Secretary', '" + note + "')"); },
+    };
+    for (const auto& save : ways) {
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const CorvaneError& e) {
+            EXPECT_EQ(e.cause(), CorvaneError::Cause::Storage);
+            EXPECT_TRUE(e.message().contains(fault.words)) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains("so the change was not saved")) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(folder)) << qPrintable(e.message());
+        }
+    }
+    Query q(db);
+    q.setSQL("select (select count(*) from CONTACTDB) || '/' || (select count(*) from COLOR where COLOR = 'NEW')");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "0/0");
+    q.Close();
+    db.ExecScript(fault.unset);
+    db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('Secretary', ?)", {note});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StorageFaultTest,
+    ::testing::Values(StorageFault{"full_disk", "PRAGMA max_page_count=%1", "PRAGMA max_page_count=1000000",
+                                   "is full"},
+                      StorageFault{"read_only", "PRAGMA query_only=1", "PRAGMA query_only=0", "is read-only"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
