@@ -4,6 +4,7 @@
 #include "BackupWindowFields.h"
 #include "Dialogs.h"
 #include "Guarded.h"
+#include "InterruptedRuns.h"
 #include "MainLayout.h"
 #include "Paths.h"
 #include "Query.h"
@@ -210,9 +211,11 @@ void Tmainform::connectSignals() {
 
 void Tmainform::FormCreate() {
     // Loft 0 is opened as the window is made. A damaged or missing file must not stop the program
-    // before the loft selection can repair it, so a failure here leaves the connection closed.
+    // before the loft selection can repair it, so a failure here leaves the connection closed; so
+    // does a restore left unfinished, which the selection settles first.
     try {
-        database1.Open(Paths::loftFile(QStringLiteral("0")));
+        if (!InterruptedRuns::restoreUnfinished())
+            database1.Open(Paths::loftFile(QStringLiteral("0")));
     } catch (const CorvaneError&) {
         database1.Close();
     }

@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
     const auto application = Application::makeQApplication(toolkitArgc, argv);
     QApplication& a = *application;
     LoggingDialogs::installFromEnvironment();
-    // A restore the other program was killed in is settled before the loft is opened.
-    InterruptedRuns::settle();
+    // A restore the other program was killed in is settled before the loft is opened; one that
+    // cannot be settled (the reason has been shown) leaves the loft unopened and nothing printed.
+    if (!InterruptedRuns::settle())
+        return 1;
     auto* form = app().CreateForm<ESheet::Tmainform>(QStringLiteral("mainform"), words);
     int exitCode = 0;
     QObject::connect(&a, &QCoreApplication::aboutToQuit, [&] { exitCode = form->ExitCode(); });

@@ -3,6 +3,7 @@
 #include "FileLock.h"
 #include "FileOps.h"
 #include "LoftCopies.h"
+#include "OpenMark.h"
 #include "PartialFiles.h"
 
 namespace InterruptedRuns {
@@ -37,12 +38,16 @@ QStringList settleHeld(const QString& installFolder) {
     return reports;
 }
 
-void settle(const QString& installFolder) {
+bool settle(const QString& installFolder) {
     if (!FileOps::directoryExists(installFolder))
-        return; // nothing installed yet: nothing to settle, and no lock file is made
+        return true; // nothing installed yet: nothing to settle, and no lock file is made
     QStringList reports;
     FileLock lock(lockFile(installFolder));
-    if (lock.tryLock()) {
+    // A restore running with lofts set aside is waited for; without, it is no business of a start.
+    const auto taken = [&] { return lock.tryLock() || lock.failure() != FileLock::Failure::Busy; };
+    const bool held = restoreUnfinished(installFolder) ? OpenMark::waitForRestore(taken) && lock.held()
+                                                       : lock.tryLock();
+    if (held) {
         reports = settleHeld(installFolder);
     } else if (lock.failure() == FileLock::Failure::NotAFile) {
         // No backup or restore can hold the lock, so none is running; two starts still settle one
@@ -51,9 +56,21 @@ void settle(const QString& installFolder) {
         FileLock folder(installFolder, FileLock::OnFolder);
         if (folder.tryLock())
             reports << settleHeld(installFolder);
+    } else if (restoreUnfinished(installFolder)) {
+        reports << OpenMark::restoreRunningMessage();
     }
     for (const QString& text : reports)
         Dialogs::instance().messageDlg(text, MsgType::Warning, mbOK);
+    return !restoreUnfinished(installFolder);
+}
+
+bool restoreUnfinished(const QString& installFolder) {
+    const QString journal = installFolder + SafetyCopies::journalName();
+    return FileOps::exists(journal) || FileOps::directoryExists(journal);
+}
+
+bool readyToOpen(const QString& installFolder) {
+    return !restoreUnfinished(installFolder) || settle(installFolder);
 }
 
 } // namespace InterruptedRuns

@@ -26,10 +26,18 @@ QString lockNotAFileMessage(const QString& installFolder = Paths::installFolder(
 QStringList settleHeld(const QString& installFolder = Paths::installFolder());
 
 // The start of either program, before the loft selection: takes the lock for the time it settles
-// what killed runs left, and shows what the flyer must be told. Does nothing while another program
-// holds the lock (its run is not killed). Where the lock file cannot be a file (a folder stands
-// there) no program can run a backup or restore: this says so, and settles under a lock on the
-// install folder itself.
-void settle(const QString& installFolder = Paths::installFolder());
+// what killed runs left, and shows what the flyer must be told (how a stopped restore was
+// settled, or why it could not be). A restore another program is running (it holds the lock) is
+// not killed: when it has lofts set aside this waits a few seconds for it to end, then says it is
+// running. Where the lock file cannot be a file (a folder stands there) no program can run a
+// backup or restore: this says so, and settles under a lock on the install folder itself.
+// True when no unfinished restore is left, so that a loft may be opened.
+bool settle(const QString& installFolder = Paths::installFolder());
+
+// Whether a restore's journal is in the folder: a restore running or stopped, not yet settled.
+bool restoreUnfinished(const QString& installFolder = Paths::installFolder());
+
+// Before a loft is opened: true at once when no restore is unfinished; otherwise settle().
+bool readyToOpen(const QString& installFolder = Paths::installFolder());
 
 } // namespace InterruptedRuns

@@ -142,8 +142,16 @@ QString SafetyCopies::reservedMessage(const QString& name) {
         .arg(name);
 }
 
-QString SafetyCopies::openElsewhere(const QString& folder) {
+std::array<bool, 4> SafetyCopies::replacedBy(const QStringList& names) {
+    std::array<bool, 4> replaced{};
+    for (int n = 0; n < 4; ++n)
+        replaced[n] = names.contains(LoftCopies::loftName(n), Qt::CaseInsensitive);
+    return replaced;
+}
+
+QString SafetyCopies::openElsewhere(const QStringList& names, const QString& folder) {
     SafetyCopies s(folder);
+    s.m_replaced = replacedBy(names);
     if (!s.holdMarks())
         return s.m_problem;
     s.releaseMarks();
@@ -153,10 +161,14 @@ QString SafetyCopies::openElsewhere(const QString& folder) {
 bool SafetyCopies::holdMarks() {
     using Outcome = OpenMark::Exclusive::Outcome;
     for (int n = 0; n < 4; ++n) {
+        if (!m_replaced[n])
+            continue;
         m_marks[n] = std::make_unique<OpenMark::Exclusive>(loft(n));
         const Outcome outcome = m_marks[n]->take();
         if (outcome == Outcome::Held || outcome == Outcome::Unmarkable)
             continue;
+        m_refusedLoft = n;
+        m_refusedForPrinting = outcome == Outcome::OpenForPrinting;
         m_problem =
             outcome == Outcome::OpenForPrinting
                 ? QStringLiteral("Restore refused: the loft %1 is open in CORVANES, which is printing an entry "
@@ -187,6 +199,7 @@ bool SafetyCopies::putIn(const QStringList& names, const QString& from) {
         m_problem = reservedMessage(reserved);
         return false;
     }
+    m_replaced = replacedBy(names);
     bool ok = setAside();
     for (const QString& name : names) {
         ok = ok && FileOps::copyFile(from + name, m_folder + name, false);
@@ -196,7 +209,7 @@ bool SafetyCopies::putIn(const QStringList& names, const QString& from) {
     ok = ok && FileOps::syncFolder(m_folder);
     ok = ok && putBackMissing();
     for (int n = 0; ok && n < 4; ++n)
-        ok = !FileOps::exists(loft(n)) || LoftCopies::opens(loft(n));
+        ok = !m_replaced[n] || !FileOps::exists(loft(n)) || LoftCopies::opens(loft(n));
     ok = ok && settle();
     if (!ok)
         rollBack();
@@ -204,9 +217,10 @@ bool SafetyCopies::putIn(const QStringList& names, const QString& from) {
 }
 
 bool SafetyCopies::writeJournal() {
+    // Per loft: 1 existed, 0 did not, - not replaced by this restore.
     QByteArray text = QByteArray(kJournalHead) + "\nexisted";
     for (int n = 0; n < 4; ++n)
-        text += m_existed[n] ? " 1" : " 0";
+        text += !m_replaced[n] ? " -" : m_existed[n] ? " 1" : " 0";
     text += '\n';
     for (int n = 0; n < 4; ++n)
         if (m_existed[n])
@@ -280,7 +294,7 @@ bool SafetyCopies::setAsideHeld() {
         return false;
     }
     for (int n = 0; n < 4; ++n) {
-        m_existed[n] = FileOps::exists(loft(n));
+        m_existed[n] = m_replaced[n] && FileOps::exists(loft(n));
         m_made[n] = false;
     }
     if (!holdLofts())
@@ -296,6 +310,8 @@ bool SafetyCopies::setAsideHeld() {
     // journal is written, so that a safety copy of a journalled loft is always this run's own. The
     // companions of a loft that is not there belong to no database: they go too.
     for (int n = 0; n < 4; ++n) {
+        if (!m_replaced[n])
+            continue;
         const bool ok = m_existed[n] ? removeWithCompanions(safety(n))
                                      : removeWithCompanions(loft(n)) || !FileOps::exists(loft(n));
         if (!ok)
@@ -346,7 +362,7 @@ bool SafetyCopies::rollBack() {
     // New lofts where there were none go first: while one is left, the copies that prove the
     // journal this run's are still there for the next start.
     for (int n = 0; n < 4; ++n)
-        if (!m_existed[n] && FileOps::exists(loft(n))) {
+        if (m_replaced[n] && !m_existed[n] && FileOps::exists(loft(n))) {
             FileOps::deleteFile(loft(n));
             step(QStringLiteral("rolled back %1").arg(n));
         }
@@ -391,7 +407,8 @@ bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
         !lines.isEmpty() && lines[0] == kJournalHead && words.size() == 5 && words[0] == "existed";
     std::array<QByteArray, 4> recorded{};
     for (int n = 0; readable && n < 4; ++n) {
-        readable = words[n + 1] == "1" || words[n + 1] == "0";
+        readable = words[n + 1] == "1" || words[n + 1] == "0" || words[n + 1] == "-";
+        s.m_replaced[n] = words[n + 1] != "-";
         s.m_existed[n] = words[n + 1] == "1";
     }
     for (qsizetype i = 2; readable && i < lines.size(); ++i) {
@@ -412,6 +429,21 @@ bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
                    .arg(s.journal()));
         return false;
     }
+    // Settled under the restore's own hold: a loft another program has open is not moved under it.
+    if (!s.holdMarks()) {
+        report(QStringLiteral("A restore was stopped before it had finished, and it cannot be undone while "
+                              "the loft %1 is open in %2. No loft has been opened; %3, then start Corvane "
+                              "again.")
+                   .arg(s.loft(s.m_refusedLoft),
+                        s.m_refusedForPrinting ? QStringLiteral("CORVANES") : QStringLiteral("another Corvane window"),
+                        s.m_refusedForPrinting ? QStringLiteral("wait until it has finished printing")
+                                               : QStringLiteral("choose Change Lofts or Exit there")));
+        return false;
+    }
+    QStringList replaced;
+    for (int n = 0; n < 4; ++n)
+        if (s.m_replaced[n])
+            replaced << LoftCopies::loftName(n);
     // Only a copy this run set aside comes back: one whose size and checksum the journal holds.
     QStringList left;
     bool proven = false;
@@ -423,17 +455,29 @@ bool SafetyCopies::recover(const QString& folder, QStringList* reports) {
         if (!s.m_made[n]) {
             s.m_existed[n] = true; // left as it is: neither put back nor its loft removed
             left << safetyName(n);
+            replaced.removeAll(LoftCopies::loftName(n));
         }
     }
     // A loft the journal says did not exist is removed only when the journal proved itself this
     // run's by a copy; else it may be the flyer's loft, set up after another run's journal.
     for (int n = 0; !proven && n < 4; ++n)
-        if (!s.m_existed[n] && FileOps::exists(s.loft(n))) {
+        if (s.m_replaced[n] && !s.m_existed[n] && FileOps::exists(s.loft(n))) {
             s.m_existed[n] = true;
             left << LoftCopies::loftName(n);
+            replaced.removeAll(LoftCopies::loftName(n));
         }
     s.m_armed = true;
     const bool ok = s.rollBack();
+    if (!ok)
+        report(QStringLiteral("A restore was stopped before it had finished, and undoing it failed: %1 could "
+                              "not all be put back as before the restore. No loft has been opened; check that "
+                              "%2 can be written, then start Corvane again.")
+                   .arg(replaced.join(QStringLiteral(", ")), folder));
+    else if (left.isEmpty() && !replaced.isEmpty())
+        report(QStringLiteral("A restore was stopped before it had finished, so it has been undone: %1 %2 as "
+                              "before the restore.")
+                   .arg(replaced.join(QStringLiteral(", ")),
+                        replaced.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
     if (!left.isEmpty())
         report(
             QStringLiteral("The restore journal %1 does not match the files beside it, so %2 %3 left as %4 "

@@ -51,19 +51,21 @@ bool copyFiles(const QStringList& names, const QString& from, const QString& to)
 // copies this object made are ever brought back: a copy left by an earlier restore is removed
 // before the loft takes its name, and is kept where there is no loft to replace it.
 //
-// Before anything is set aside the four lofts' open marks are held exclusively (OpenMark) until the
-// run has settled or rolled back: a loft another program has open refuses the whole restore, and no
-// program opens one meanwhile. Then each loft is taken with the database's exclusive lock
-// (DatabaseHold): a loft a program that leaves no mark is using refuses the restore too, and a
-// writer's journal left by a killed save is played back into the old loft. A loft's companion files (-journal, -wal, -shm)
+// A restore replaces only the lofts its files name; the others are not touched, so another program
+// may keep one of those open. Before anything is set aside the replaced lofts' open marks are held
+// exclusively (OpenMark) until the run has settled or rolled back: a replaced loft another program
+// has open refuses the whole restore, and no program opens one meanwhile. Then each is taken with
+// the database's exclusive lock (DatabaseHold): a loft a program that leaves no mark is using
+// refuses the restore too, and a writer's journal left by a killed save is played back into the
+// old loft. A loft's companion files (-journal, -wal, -shm)
 // travel with it, so a new loft never opens beside an old loft's journal.
 //
-// The run is journalled in the folder (restore.jnl: which lofts existed, and the size and checksum
-// of each one set aside), written before the first loft is set aside and removed once the restore
-// is complete or rolled back. A run that is stopped (killed, power cut) leaves the journal, and
-// recover() rolls that run back at the next start, so every loft is wholly old or wholly new; it
-// brings back only copies that match the journal. A run that did not finish is rolled back when
-// its object goes.
+// The run is journalled in the folder (restore.jnl: which lofts it replaces and which of those
+// existed, and the size and checksum of each one set aside), written before the first loft is set
+// aside and removed once the restore is complete or rolled back. A run that is stopped (killed,
+// power cut) leaves the journal, and recover() rolls that run back before any program opens a loft,
+// so every loft is wholly old or wholly new; it brings back only copies that match the journal. A
+// run that did not finish is rolled back when its object goes.
 class SafetyCopies {
 public:
     explicit SafetyCopies(const QString& folder = Paths::installFolder());
@@ -84,9 +86,10 @@ public:
     // The refusal of an archive holding that name.
     static QString reservedMessage(const QString& name);
 
-    // The refusal of a restore while another program has one of the lofts in folder open; empty
-    // when none has. Holds nothing: putIn tests again while it holds the lofts.
-    static QString openElsewhere(const QString& folder = Paths::installFolder());
+    // The refusal of a restore of the named files while another program has one of the lofts they
+    // would replace open; empty when none has. Holds nothing: putIn tests again while it holds the
+    // lofts.
+    static QString openElsewhere(const QStringList& names, const QString& folder = Paths::installFolder());
 
     // Called after every step that changes the folder, with its name ("journal", "set aside 0",
     // "copied corvan0.mdb", "put back 1", "settled", "rolled back 2", ...). Tests stop a run there.
@@ -99,7 +102,8 @@ public:
     // restore keeps for itself are refused before anything changes.
     bool putIn(const QStringList& names, const QString& from);
 
-    // Sets aside every loft that exists (after rolling back a run a journal shows was stopped).
+    // Sets aside every loft that exists and that the restore replaces (all four unless putIn named
+    // them), after rolling back a run a journal shows was stopped.
     // False when one is open in another program, in use or cannot be set aside; the lofts set aside
     // until then are back in place and nothing else has changed. From here until settle or rollBack
     // has finished, no other program opens a loft.
@@ -117,16 +121,18 @@ public:
     // journalled) when the journal cannot be removed.
     bool settle();
 
-    // Undoes the restore for the four lofts: a loft set aside replaces whatever took its place; a
-    // loft that did not exist before is removed again. The journal goes once every loft is back.
+    // Undoes the restore for the lofts it replaces: a loft set aside replaces whatever took its
+    // place; a loft that did not exist before is removed again. The journal goes once every loft is back.
     // False when a safety copy could not be renamed back (it then stays under its safety name).
     bool rollBack();
 
     // Rolls back the run a journal in folder shows was stopped, and removes the journal. True when
-    // no journal is left. A journal that cannot be read is left; a copy that does not match its
-    // journal is left as it is (and a loft that did not exist before is removed only when a copy
-    // proved the journal this run's): each is added to reports, in the flyer's words. The caller
-    // holds the backup lock (InterruptedRuns).
+    // no journal is left. Done under the restore's own hold on the lofts it replaced: while another
+    // program has one of them open nothing is moved and the journal stays. A journal that cannot be
+    // read is left; a copy that does not match its journal is left as it is (and a loft that did
+    // not exist before is removed only when a copy proved the journal this run's). What was put
+    // back, and each of these, is added to reports in the flyer's words. The caller holds the
+    // backup lock (InterruptedRuns).
     static bool recover(const QString& folder = Paths::installFolder(), QStringList* reports = nullptr);
 
 private:
@@ -145,7 +151,11 @@ private:
     bool removeWithCompanions(const QString& path);
     bool moveWithCompanions(const QString& from, const QString& to);
 
+    // The lofts the named files replace.
+    static std::array<bool, 4> replacedBy(const QStringList& names);
+
     QString m_folder;
+    std::array<bool, 4> m_replaced{true, true, true, true};
     std::array<bool, 4> m_existed{};
     std::array<bool, 4> m_made{};
     std::array<QByteArray, 4> m_fingerprint{};
@@ -153,4 +163,6 @@ private:
     std::array<std::unique_ptr<OpenMark::Exclusive>, 4> m_marks;
     bool m_armed = false; // setAside ran, and neither rollBack nor settle has finished
     QString m_problem;
+    int m_refusedLoft = -1; // the loft another program has open, when holdMarks failed
+    bool m_refusedForPrinting = false;
 };

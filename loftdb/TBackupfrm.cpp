@@ -505,13 +505,6 @@ void TBackupfrm::normalRestore() {
         return; // nothing has changed; database1 is as it was
     Run run(*this);
     Restoring = true;
-    // A loft another program has open is not replaced under it: refused before the archive is read.
-    if (const QString open = SafetyCopies::openElsewhere(InstallFolder); !open.isEmpty()) {
-        plain(open);
-        run.finish();
-        return;
-    }
-
     // Restored into testbup\ and proven there first: the lofts are not touched by an archive that
     // is missing, unreadable or holds a loft that does not open.
     QStringList written;
@@ -520,6 +513,14 @@ void TBackupfrm::normalRestore() {
         ok = restoreInto(TestFolder, written);
     } catch (const CorvaneError&) {
         ok = false; // an archive the component cannot read at all is a failed restore
+    }
+    // A loft the archive would replace is not replaced under another program that has it open;
+    // the lofts it does not hold may stay open elsewhere.
+    if (const QString open = ok ? SafetyCopies::openElsewhere(written, InstallFolder) : QString();
+        !open.isEmpty()) {
+        plain(open);
+        run.finish();
+        return;
     }
     // Every loft the archive would put in place must be whole: one damaged copy refuses it all.
     QString refusal;
@@ -535,8 +536,8 @@ void TBackupfrm::normalRestore() {
         }
     }
 
-    // Then the live lofts are set aside as the safety copies, the archive's files go in, and a
-    // loft the archive did not hold comes back from its safety copy; every loft must open in place.
+    // Then the lofts the archive holds are set aside as the safety copies and its files go in; every
+    // loft replaced must open in place. The lofts it does not hold are not touched.
     // Journalled: a run that is killed is rolled back at the next start.
     SafetyCopies safety(InstallFolder);
     ok = ok && safety.putIn(written, TestFolder);

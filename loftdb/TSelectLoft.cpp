@@ -5,8 +5,10 @@
 #include "Dialogs.h"
 #include "FileOps.h"
 #include "Guarded.h"
+#include "InterruptedRuns.h"
 #include "LoftUpgrade.h"
 #include "OneLine.h"
+#include "OpenMark.h"
 #include "Paths.h"
 #include "Query.h"
 #include "Regional.h"
@@ -86,15 +88,25 @@ void TSelectLoft::closeEvent(QCloseEvent* e) {
 void TSelectLoft::FormShow() {
     ShowLoftsOnActivate = false;
     m_db.Close();
+    // A restore stopped half-way is settled before any loft is touched; one that cannot be settled
+    // (the flyer has been told why) leaves every loft unopened.
+    if (!InterruptedRuns::readyToOpen())
+        return;
     takeOverOldDatabase();
     for (int n = 0; n < 4; ++n) {
         if (!FileOps::exists(Paths::loftFile(loftText(n))))
             continue; // a missing loft keeps its button's caption
         try {
-            probe(n);
+            if (!probe(n))
+                break;
         } catch (const CorvaneError& e) {
             Query1->Close();
             m_db.Close();
+            // A restore running over the lofts is no damage: nothing is repaired under it.
+            if (e.message() == OpenMark::restoreRunningMessage()) {
+                Dialogs::instance().messageDlg(e.message(), MsgType::Warning, mbOK);
+                break;
+            }
             if (e.cause() != CorvaneError::Cause::ForeignCode)
                 recover(n);
             else
@@ -132,8 +144,29 @@ void TSelectLoft::takeOverOldDatabase() {
         FileOps::renameFile(aside, live);
 }
 
-void TSelectLoft::probe(int n) {
-    m_db.Open(Paths::loftFile(loftText(n)));
+bool TSelectLoft::openSettled(int n) {
+    const QString path = Paths::loftFile(loftText(n));
+    // Twice at most: a restore stopped while this waited for it is settled before the loft opens.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!InterruptedRuns::readyToOpen())
+            return false;
+        try {
+            m_db.Open(path);
+        } catch (const CorvaneError&) {
+            if (attempt == 0 && InterruptedRuns::restoreUnfinished())
+                continue;
+            throw;
+        }
+        if (!InterruptedRuns::restoreUnfinished())
+            return true;
+        m_db.Close();
+    }
+    return false;
+}
+
+bool TSelectLoft::probe(int n) {
+    if (!openSettled(n))
+        return false;
     Query1->Close();
     Query1->setSQL(QStringLiteral("select * from params"));
     Query1->Open();
@@ -141,6 +174,7 @@ void TSelectLoft::probe(int n) {
     loftButton(n)->setText(name.isEmpty() ? QStringLiteral("Loft %1").arg(n + 1) : OneLine::flatten(name));
     Query1->Close();
     m_db.Close();
+    return true;
 }
 
 bool TSelectLoft::removeForeignCode(int n, const CorvaneError& refusal) {
@@ -185,7 +219,8 @@ void TSelectLoft::recover(int n) {
     // the flyer kept. Either is no success: the flyer is offered their own backups instead.
     QString said;
     try {
-        probe(n);
+        if (!probe(n))
+            return;
         const qint64 birds = birdsIn(n);
         const QString kept =
             setAside ? QStringLiteral(" The damaged file is kept as %1.").arg(setAsideFile(n)) : QString();
@@ -272,18 +307,21 @@ void TSelectLoft::PDJButton4Click() {
 void TSelectLoft::openLoft(int n) {
     TMainFormBase* main = mainform();
     m_db.Close();
-    if (main)
-        main->CurrentLoft = loftText(n);
+    bool opened = false;
     try {
-        m_db.Open(Paths::loftFile(loftText(n)));
+        opened = openSettled(n);
     } catch (const CorvaneError& e) {
         // Answered No when the lofts were shown: asked again, and the loft stays closed unless agreed.
         if (e.cause() != CorvaneError::Cause::ForeignCode)
             throw;
         if (!removeForeignCode(n, e))
             return;
-        m_db.Open(Paths::loftFile(loftText(n)));
+        opened = openSettled(n);
     }
+    if (!opened)
+        return; // the selection stays: the flyer has been told why
+    if (main)
+        main->CurrentLoft = loftText(n);
 
     Query1->Close();
     Query1->setSQL(QStringLiteral("select * from params;"));

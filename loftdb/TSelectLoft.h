@@ -63,8 +63,12 @@ private:
     void buildUi();
     // Puts an older install's single database in place of loft 0, keeping the file it replaces.
     void takeOverOldDatabase();
-    // Opens loft n, labels its button from params.NAME and closes it again; throws when it cannot.
-    void probe(int n);
+    // Opens loft n on database1 once no restore is left unfinished; false, with nothing open, when
+    // one cannot be settled (the flyer has been told why). Throws when the loft cannot be opened.
+    bool openSettled(int n);
+    // Opens loft n, labels its button from params.NAME and closes it again; throws when it cannot,
+    // false when no loft may be opened.
+    bool probe(int n);
     // The automatic recovery of loft n: the damaged file set aside, the recovery copy put in its
     // place and said (which copy, from when, how many birds); a copy older than the damaged loft or
     // without birds is not called a success, and the restore from disk is offered.

@@ -383,10 +383,13 @@ void Connection::Open(const QString& path) {
 void Connection::openFile(const QString& path, bool foreignCodeAllowed) {
     Close();
     const QString host = Paths::host(path);
+    // Marked before the file is looked for: while another program restores it (the file set aside
+    // meanwhile), that waits a few seconds, then says so.
+    auto mark = std::make_unique<OpenMark::Mark>(path, m_d->holder);
+    if (mark->restoreRunning())
+        throw CorvaneError(OpenMark::restoreRunningMessage(), path);
     if (host.isEmpty() || !QFileInfo(host).isFile())
         throw CorvaneError(QStringLiteral("Could not find file '%1'.").arg(path), path);
-    // Marked before the engine opens it; while another program restores it, that waits.
-    auto mark = std::make_unique<OpenMark::Mark>(path, m_d->holder);
     sqlite3* db = nullptr;
     // A connection lives on one thread: no lock around every call (reading a list makes several
     // calls per value).

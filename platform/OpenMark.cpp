@@ -1,9 +1,14 @@
 #include "OpenMark.h"
 #include "Paths.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -14,6 +19,8 @@
 namespace OpenMark {
 
 namespace {
+
+int g_restoreWaitMs = 5000;
 
 constexpr QLatin1StringView kPrefix(".~corvane-open.");
 constexpr QLatin1StringView kSuffix(".lck");
@@ -123,6 +130,36 @@ void dropIfUnused(const QByteArray& key) {
 
 } // namespace
 
+void setRestoreWait(int ms) {
+    g_restoreWaitMs = ms;
+}
+
+int restoreWait() {
+    return g_restoreWaitMs;
+}
+
+bool waitForRestore(const std::function<bool()>& done) {
+    if (done())
+        return true;
+    if (g_restoreWaitMs <= 0)
+        return false;
+    const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (cursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QElapsedTimer waited;
+    waited.start();
+    bool ok = false;
+    while (!(ok = done()) && waited.elapsed() < g_restoreWaitMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (cursor)
+        QGuiApplication::restoreOverrideCursor();
+    return ok;
+}
+
+QString restoreRunningMessage() {
+    return QStringLiteral("A restore is running; try again when it ends.");
+}
+
 QString sideName(const QString& fileName) {
     return kPrefix + fileName + kSuffix;
 }
@@ -141,8 +178,13 @@ Mark::Mark(const QString& path, Holder holder) : m_key(sideKey(path)), m_holder(
     const int b = int(holder);
     // Waits while another program restores over the file; under this program's own restore the
     // exclusive lock stands for the mark.
-    if (e->exclusive == 0 && e->shared[b] == 0)
-        setLock(e->fd, F_RDLCK, b, 1, true);
+    if (e->exclusive == 0 && e->shared[b] == 0 &&
+        !waitForRestore([&] { return setLock(e->fd, F_RDLCK, b, 1, false) || (errno != EAGAIN && errno != EACCES); })) {
+        m_restoreRunning = true;
+        dropIfUnused(m_key);
+        m_key.clear();
+        return;
+    }
     ++e->shared[b];
 }
 

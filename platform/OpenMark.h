@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // A database file marked as open by a program for as long as it has it open, so that a restore
 // never pulls the file from under another program. The mark is a shared lock (fcntl) on a hidden
@@ -18,9 +19,18 @@ enum class Holder { Windows = 0, Printing = 1 };
 QString sideName(const QString& fileName);
 bool isSideName(const QString& fileName);
 
+// How long opening a loft waits for a restore running over it (5000 ms; tests shorten it).
+void setRestoreWait(int ms);
+int restoreWait();
+// Waits, with the busy cursor, until done() is true or restoreWait() has passed; true when done.
+bool waitForRestore(const std::function<bool()>& done);
+// The words when a restore still runs after that wait.
+QString restoreRunningMessage();
+
 // A mark held for the lifetime of the object (a Connection keeps one while its file is open).
-// While another program holds the file exclusively (a restore running), it waits until that has
-// finished. Where no side file can be made (a read-only folder) the file stays unmarked.
+// While another program holds the file exclusively (a restore running), it waits for that to
+// finish, up to restoreWait(); past that the file is not marked and restoreRunning() is true.
+// Where no side file can be made (a read-only folder) the file stays unmarked.
 class Mark {
 public:
     Mark(const QString& path, Holder holder);
@@ -28,9 +38,12 @@ public:
     Mark(const Mark&) = delete;
     Mark& operator=(const Mark&) = delete;
 
+    bool restoreRunning() const { return m_restoreRunning; }
+
 private:
     QByteArray m_key; // the side file's host path; empty when unmarked
     Holder m_holder;
+    bool m_restoreRunning = false;
 };
 
 // The restore's hold on a file: no other program has it open, and none marks it until release().

@@ -1,11 +1,13 @@
 #include "InterruptedRuns.h"
 #include "ArchiveFixtures.h"
 #include "Connection.h"
+#include "CorvaneError.h"
 #include "FileLock.h"
 #include "FileOps.h"
 #include "FullDisk.h"
 #include "LoftCopies.h"
 #include "LoftWriter.h"
+#include "OtherProgram.h"
 #include "Paths.h"
 #include "Query.h"
 #include "ReplacingFile.h"
@@ -63,6 +65,7 @@ protected:
     void SetUp() override {
         FileOps::setSyncToDisk(false);
         previousDialogs = Dialogs::install(dialogs);
+        previousWait = OpenMark::restoreWait();
         for (int n : {0, 1, 2})
             loft(Install + LoftCopies::loftName(n), QStringLiteral("old %1").arg(n));
         for (int n : {0, 1, 3})
@@ -73,6 +76,7 @@ protected:
     }
     void TearDown() override {
         SafetyCopies::setStepHook({});
+        OpenMark::setRestoreWait(previousWait);
         FileOps::setSyncToDisk(true);
         Dialogs::install(previousDialogs);
     }
@@ -127,6 +131,10 @@ protected:
     TempRoot root;
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     std::shared_ptr<Dialogs> previousDialogs;
+    int previousWait = 0;
+    const QString undone = "A restore was stopped before it had finished, so it has been undone: corvan0.mdb, "
+                           "corvan1.mdb, corvan3.mdb are as before the restore.";
+    const QString running = "A restore is running; try again when it ends.";
     const QStringList oldLofts{"old 0", "old 1", "old 2", ""};
     const QStringList newLofts{"new 0", "new 1", "old 2", "new 3"};
 };
@@ -164,8 +172,10 @@ TEST_F(InterruptedRestoreTest, KilledAtEveryStepLeavesEveryLoftOldOrNew) {
         if (now == oldLofts) // loft 3 did not exist: its earlier copy stays
             EXPECT_TRUE(QFile::exists(root.host(Install + "corvan.mdz")));
     }
-    EXPECT_GE(steps, 8); // journal, three set aside, three copied, one put back, settled
-    EXPECT_EQ(dialogs->texts(), QStringList()); // a run's own journal always matches its copies
+    EXPECT_GE(steps, 7); // journal, two set aside (loft 2 is not replaced), three copied, settled
+    // A run's own journal always matches its copies; the flyer is told which lofts were put back.
+    for (const QString& text : dialogs->texts())
+        EXPECT_EQ(text, undone);
 }
 
 // A disk that fills at any point of the restore (the journal, a loft copied in, a loft put back)
@@ -193,17 +203,94 @@ TEST_F(InterruptedRestoreTest, FullDiskAtAnyPointRollsBack) {
 }
 
 // A start while another program holds the lock (its restore is running, not killed) leaves the
-// journal and the lofts set aside alone.
+// journal and the lofts set aside alone, and says the restore is running: no loft may be opened.
 TEST_F(InterruptedRestoreTest, StartLeavesARunningRestoreAlone) {
     ASSERT_TRUE(stoppedAt(restore, 3)); // journal, lofts 0 and 1 set aside
     FileLock other(InterruptedRuns::lockFile(Install));
     ASSERT_TRUE(other.tryLock());
-    InterruptedRuns::settle(Install);
+    OpenMark::setRestoreWait(0);
+    EXPECT_FALSE(InterruptedRuns::settle(Install));
+    EXPECT_EQ(dialogs->texts(), QStringList{running});
     EXPECT_EQ(lofts(), QStringList({"", "", "old 2", ""}));
     EXPECT_TRUE(QFile::exists(root.host(Install + SafetyCopies::journalName())));
     other.release();
-    InterruptedRuns::settle(Install);
+    EXPECT_TRUE(InterruptedRuns::settle(Install));
     EXPECT_EQ(lofts(), oldLofts);
+}
+
+// A restore killed once the new lofts 0 and 1 are in place: the first program to open a loft
+// settles it before it opens anything (the flyer is told the lofts are as before the restore), so
+// what it saves then is never rolled back by a later start, CORVANES's say.
+TEST_F(InterruptedRestoreTest, StoppedRestoreIsSettledBeforeALoftOpensAndASaveStays) {
+    ASSERT_TRUE(stoppedAt(restore, 5)); // journal, lofts 0 and 1 set aside, new 0 and 1 copied in
+    ASSERT_EQ(lofts(), QStringList({"new 0", "new 1", "old 2", ""}));
+    ASSERT_TRUE(InterruptedRuns::readyToOpen(Install));
+    EXPECT_EQ(dialogs->texts(), QStringList{undone});
+    {
+        Connection corvane;
+        corvane.Open(Install + "corvan1.mdb");
+        corvane.ExecSQL("update params set NAME = 'saved after'");
+        EXPECT_TRUE(InterruptedRuns::settle(Install)); // CORVANES starting
+        corvane.ExecSQL("update params set LOFTNAME = 'still this loft'");
+    }
+    EXPECT_EQ(lofts(), QStringList({"old 0", "saved after", "old 2", ""}));
+    EXPECT_EQ(dialogs->texts(), QStringList{undone});
+}
+
+// A loft a program has open (one that opened it without settling first) is never moved under it:
+// the start opens nothing and says why, the journal stays; once that program has let go, the next
+// start undoes the restore.
+TEST_F(InterruptedRestoreTest, StartNeverRollsBackALoftAnotherProgramHasOpen) {
+    ASSERT_TRUE(stoppedAt(restore, 4)); // new loft 0 in place
+    OtherProgram other([](const OtherProgram::Pause&) {
+        static Connection database1; // open until the program ends
+        database1.Open(Install + "corvan0.mdb");
+        return 'y';
+    });
+    ASSERT_EQ(other.report(), 'y');
+    EXPECT_FALSE(InterruptedRuns::settle(Install));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"A restore was stopped before it had finished, and it cannot be undone while the loft "
+                          "c:\\halvik\\corvane\\corvan0.mdb is open in another Corvane window. No loft has been "
+                          "opened; choose Change Lofts or Exit there, then start Corvane again."});
+    EXPECT_EQ(lofts(), QStringList({"new 0", "", "old 2", ""}));
+    ASSERT_TRUE(other.end());
+    EXPECT_TRUE(InterruptedRuns::settle(Install));
+    EXPECT_EQ(lofts(), oldLofts);
+}
+
+// A loft opened while a restore runs with it set aside: the open waits for the restore (not past
+// the wait allowed, here none) and then says a restore is running, never that the file is missing;
+// once the restore has ended the loft opens with what it put in.
+TEST_F(InterruptedRestoreTest, OpeningALoftWhileARestoreRunsSaysSoThenOpensItsResult) {
+    OtherProgram restoring([](const OtherProgram::Pause& pause) {
+        FileLock lock(InterruptedRuns::lockFile(Install));
+        if (!lock.tryLock())
+            return 'x';
+        SafetyCopies::setStepHook([&](const QString& step) {
+            if (step == "set aside 0")
+                pause('p');
+        });
+        SafetyCopies s(Install);
+        return s.putIn({"corvan0.mdb", "corvan1.mdb", "corvan3.mdb"}, TestFolder) ? 'y' : 'x';
+    });
+    ASSERT_EQ(restoring.report(), 'p');
+    OpenMark::setRestoreWait(0);
+    Connection c;
+    try {
+        c.Open(Install + "corvan0.mdb");
+        ADD_FAILURE() << "opened during the restore";
+    } catch (const CorvaneError& e) {
+        EXPECT_EQ(e.message(), running);
+    }
+    EXPECT_FALSE(InterruptedRuns::readyToOpen(Install));
+    EXPECT_EQ(dialogs->texts(), QStringList{running});
+
+    ASSERT_TRUE(restoring.end());
+    ASSERT_TRUE(InterruptedRuns::readyToOpen(Install));
+    c.Open(Install + "corvan0.mdb");
+    c.Close();
+    EXPECT_EQ(lofts(), newLofts);
 }
 
 // A loft's companion files go aside with it and come back with it: a new loft never stands
@@ -272,8 +359,8 @@ TEST_F(InterruptedRestoreTest, GarbageJournalIsNamedAndBlocksOnlyTheRestore) {
 // A folder where the lock file belongs keeps every backup and restore out, so none is running:
 // the start says so, naming it, and still rolls back the restore that was killed.
 TEST_F(InterruptedRestoreTest, LockPathThatIsAFolderIsNamedAndTheStartStillRollsBack) {
-    ASSERT_TRUE(stoppedAt(restore, 4)); // journal, lofts 0 to 2 set aside
-    ASSERT_EQ(lofts(), QStringList({"", "", "", ""}));
+    ASSERT_TRUE(stoppedAt(restore, 3)); // journal, lofts 0 and 1 set aside
+    ASSERT_EQ(lofts(), QStringList({"", "", "old 2", ""}));
     const QString lock = root.host(InterruptedRuns::lockFile(Install));
     ASSERT_TRUE(QFile::remove(lock));
     ASSERT_TRUE(QDir().mkpath(lock));
@@ -281,8 +368,9 @@ TEST_F(InterruptedRestoreTest, LockPathThatIsAFolderIsNamedAndTheStartStillRolls
     EXPECT_EQ(lofts(), oldLofts);
     EXPECT_EQ(
         dialogs->texts(),
-        QStringList{"c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
-                    "it out of c:\\halvik\\corvane\\ or delete it, then try again."});
+        QStringList({"c:\\halvik\\corvane\\backup.lck is not a file, so no backup or restore can run. Move "
+                     "it out of c:\\halvik\\corvane\\ or delete it, then try again.",
+                     undone}));
     EXPECT_TRUE(QFileInfo(lock).isDir());
 }
 

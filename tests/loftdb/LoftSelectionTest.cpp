@@ -1,4 +1,9 @@
 #include "Application.h"
+#include "FileLock.h"
+#include "InterruptedRuns.h"
+#include "LoftCopies.h"
+#include "OpenMark.h"
+#include "OtherProgram.h"
 #include "BackupWindowFields.h"
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
@@ -13,6 +18,7 @@
 #include "TempRoot.h"
 #include "UiSession.h"
 #include "UpgradeProgress.h"
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -363,6 +369,47 @@ TEST_F(TSelectLoftTest, ALoftThatCannotBeOpenedLeavesTheSelectionOpen) {
         QTest::mouseClick(s.PDJButton2, Qt::LeftButton);
         EXPECT_EQ(s.ModalResult(), mrNone);
     });
+}
+
+// The selection shown while another program's restore has loft 0 set aside: it is not taken for
+// damaged (nothing is repaired under the restore); the flyer is told a restore is running, and a
+// loft button opens nothing meanwhile. Once the restore has ended, the loft opens with its result.
+TEST_F(TSelectLoftTest, ARunningRestoreIsToldAndWaitedForNeverRepaired) {
+    prepare(0, {{"NAME", "Restored"}});
+    ASSERT_TRUE(QDir().mkpath(root.host("c:\\halvik\\corvane\\testbup")));
+    ASSERT_TRUE(QFile::copy(hostLoft(0), root.host("c:\\halvik\\corvane\\testbup\\corvan0.mdb")));
+    prepare(0, {{"NAME", "Before"}});
+    OtherProgram restoring([](const OtherProgram::Pause& pause) {
+        FileLock lock(InterruptedRuns::lockFile());
+        if (!lock.tryLock())
+            return 'x';
+        SafetyCopies::setStepHook([&](const QString& step) {
+            if (step == "set aside 0")
+                pause('p');
+        });
+        SafetyCopies s;
+        return s.putIn({"corvan0.mdb"}, "c:\\halvik\\corvane\\testbup\\") ? 'y' : 'x';
+    });
+    ASSERT_EQ(restoring.report(), 'p');
+    const int wait = OpenMark::restoreWait();
+    OpenMark::setRestoreWait(0);
+    const QString running = "A restore is running; try again when it ends.";
+    expectSelection([&](TSelectLoft& s) {
+        dialogs->expectMessage(running, MsgType::Warning, mbOK, mrOk);
+        QTest::mouseClick(s.PDJButton1, Qt::LeftButton);
+        EXPECT_EQ(s.ModalResult(), mrNone);
+        EXPECT_FALSE(main->database1.Connected());
+    }).expectMessage(running, MsgType::Warning, mbOK, mrOk); // the probe
+    select->ShowModal();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(dialogs->messages(), QStringList({running, running}));
+    EXPECT_FALSE(QFile::exists(root.host("c:\\halvik\\corvane\\corvan0.xxx")));
+    OpenMark::setRestoreWait(wait);
+
+    ASSERT_TRUE(restoring.end());
+    showSelection([&](TSelectLoft& s) { QTest::mouseClick(s.PDJButton1, Qt::LeftButton); });
+    EXPECT_TRUE(main->database1.Connected());
+    EXPECT_EQ(param(0, "NAME"), "Restored");
 }
 
 TEST_F(TSelectLoftTest, AnOldInstallsDatabaseTakesLoftZerosPlaceAndTheLiveFileIsKept) {

@@ -384,7 +384,8 @@ TEST_F(RestoreTest, DeclinedRestoreChangesNothing) {
     expectIdle(*form);
 }
 
-TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
+// A loft the archive does not hold is not the restore's: it is not set aside, nor copied back.
+TEST_F(RestoreTest, LoftMissingFromTheArchiveIsLeftAsItIs) {
     // An archive of an install folder that held lofts 0 to 2 only.
     QFile::rename(hostLoft(3), root.path() + "/aside.mdb");
     QFile::remove(host("c:\\backup.bck")); // else the failed backup puts the last good one back
@@ -401,8 +402,40 @@ TEST_F(RestoreTest, LoftMissingFromTheArchiveComesBackFromItsSafetyCopy) {
     EXPECT_EQ(now[0], threeLofts[0]);
     EXPECT_EQ(now[2], threeLofts[2]);
     EXPECT_EQ(now[3], changed[3]);
-    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\corvan.mdz")), changed[3]);
+    EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\corvan.mdz")));
     EXPECT_TRUE(main->RestoreDone);
+}
+
+// An archive of loft 2 alone restored while another Corvane has loft 1 open: allowed, and only
+// corvan2.mdb is replaced; the loft open elsewhere is not touched and that program goes on saving.
+TEST_F(RestoreTest, ArchiveOfOneLoftIsRestoredWhileAnotherLoftIsOpenElsewhere) {
+    form->Memo1->setPlainText("c:\\halvik\\corvane\\corvan2.mdb");
+    QFile::remove(host("c:\\backup.bck")); // else the failed backup puts the last good one back
+    dialogs->expectMessage(Creation, mrOk); // its test open misses the three other lofts
+    for (int n = 0; n < 3; ++n)
+        dialogs->expectMessage(Faulty, mrOk);
+    form->PDJButton7->click();
+    dialogs->verifyAllUsed();
+    exec(2, "update params set NAME = 'Changed after the backup'");
+    OtherProgram other([](const OtherProgram::Pause& pause) {
+        Connection database1;
+        database1.Open(loft(1));
+        pause('o');
+        database1.ExecSQL("update params set NAME = 'Saved during the restore'");
+        return 'y';
+    });
+    ASSERT_EQ(other.report(), 'o');
+    const auto before = lofts();
+
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 1 files of 1 restored");
+    form->PDJButton4->click();
+    dialogs->verifyAllUsed();
+    const auto now = lofts();
+    EXPECT_EQ(now[2], changed[2]);
+    for (int n : {0, 1, 3})
+        EXPECT_EQ(now[n], before[n]) << n;
+    EXPECT_FALSE(QFile::exists(host("c:\\halvik\\corvane\\corvan.mdx")));
+    EXPECT_TRUE(other.end()); // its loft is still the file it opened
 }
 
 // One changed byte, and the archive's entries end after the first loft: never "1 files of 4".
@@ -898,7 +931,7 @@ TEST_F(RestoreTest, SecondProgramIsRefusedWhileARestoreRuns) {
 }
 
 // Another Corvane has loft 0 open, idle at a window: the restore is refused naming the loft and
-// what to do before the archive is even read, and every loft stays as it was. Once that program has
+// what to do before any loft is touched, and every loft stays as it was. Once that program has
 // let go, the restore goes through, though this program has a loft open itself.
 TEST_F(RestoreTest, LoftOpenInAnotherCorvaneIsNotReplacedUnderIt) {
     OtherProgram other([](const OtherProgram::Pause&) {
