@@ -78,7 +78,12 @@ TEST_F(StartupTest, FilesAreSettledBeforeAnyWindow) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
+    // The flyer is told how the stopped restore was settled.
+    dialogs->expectMessage("A restore was stopped before it had finished, so it has been undone: corvan0.mdb is "
+                           "as before the restore.",
+                           MsgType::Warning, mbOK, mrOk);
     Startup::prepareFiles();
+    dialogs->verifyAllUsed();
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
     EXPECT_EQ(own.readAll(), before);
     EXPECT_FALSE(QFile::exists(root.host(install + SafetyCopies::journalName())));
