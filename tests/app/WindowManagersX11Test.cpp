@@ -60,6 +60,22 @@ void expectTitled(const QWidget* w, const QString& caption) {
         EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
 }
 
+// Print Setup, the print system's own dialog, shown as the program shows it: check runs while it is open.
+void duringPrintSetup(const std::function<void(QWidget*)>& check) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = nullptr;
+        XSession::pollUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); });
+        if (dialog) {
+            seen = true;
+            check(dialog);
+            dialog->close();
+        }
+    });
+    QtDialogs().printerSetup(QStringLiteral("window managers"));
+    EXPECT_TRUE(seen) << "Print Setup never showed";
+}
+
 // The windows the flyer leaves by their own buttons, and two that are left by Close, each as the
 // program shows it: modally over the main window.
 TEST(WindowManagersChild, DISABLED_TitleBars) {
@@ -72,19 +88,7 @@ TEST(WindowManagersChild, DISABLED_TitleBars) {
             TForm* w = app().form(QString::fromLatin1(name));
             XSession::duringModalRun(*w, [&] { expectTitled(w, w->Caption()); });
         }
-        // Print Setup, the print system's own dialog.
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = nullptr;
-            XSession::pollUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); });
-            if (dialog) {
-                seen = true;
-                expectTitled(dialog, QStringLiteral("Print Setup"));
-                dialog->close();
-            }
-        });
-        QtDialogs().printerSetup(QStringLiteral("window managers"));
-        EXPECT_TRUE(seen) << "Print Setup never showed";
+        duringPrintSetup([](QWidget* dialog) { expectTitled(dialog, QStringLiteral("Print Setup")); });
     });
 }
 
@@ -282,18 +286,7 @@ TEST(WindowManagersChild, DISABLED_ModalWindowsKeepTheirSize) {
     onXServer([](TForm&, UiSession&) {
         TForm* style = app().form(QStringLiteral("PedPrint"));
         XSession::duringModalRun(*style, [&] { expectKeepsItsSize(style); });
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = nullptr;
-            XSession::pollUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); });
-            if (dialog) {
-                seen = true;
-                expectKeepsItsSize(dialog);
-                dialog->close();
-            }
-        });
-        QtDialogs().printerSetup(QStringLiteral("window managers"));
-        EXPECT_TRUE(seen) << "Print Setup never showed";
+        duringPrintSetup(expectKeepsItsSize);
     });
 }
 
