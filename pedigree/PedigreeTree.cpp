@@ -1,6 +1,7 @@
 #include "PedigreeTree.h"
 
 #include "ExtractWord.h"
+#include "OneLine.h"
 
 #include <QRegularExpression>
 
@@ -47,15 +48,21 @@ QString colourAndSex(const Bird& bird) {
     return {};
 }
 
+// A stored value as a cell shows it: a direction control or invisible character pasted into an
+// older loft's value changes nothing on screen.
+static QString cellText(const QString& value) {
+    return OneLine::flatten(value);
+}
+
 QStringList detailedLines(const Bird& bird, bool sirePosition) {
     QStringList lines;
     if (!bird.birdname.isEmpty())
-        lines << bird.birdname;
-    lines << bird.color + (sirePosition ? QStringLiteral(" COCK") : QStringLiteral(" HEN"));
+        lines << cellText(bird.birdname);
+    lines << cellText(bird.color) + (sirePosition ? QStringLiteral(" COCK") : QStringLiteral(" HEN"));
     if (!bird.breeder.isEmpty())
-        lines << QStringLiteral("Bred By:") + bird.breeder;
+        lines << QStringLiteral("Bred By:") + cellText(bird.breeder);
     if (!bird.strain.isEmpty())
-        lines << bird.strain;
+        lines << cellText(bird.strain);
     lines << noteLines(bird.notesped);
     return lines;
 }
@@ -63,9 +70,9 @@ QStringList detailedLines(const Bird& bird, bool sirePosition) {
 QStringList shortLines(const Bird& bird) {
     QStringList lines;
     if (!bird.birdname.isEmpty())
-        lines << bird.birdname;
+        lines << cellText(bird.birdname);
     if (!bird.breeder.isEmpty())
-        lines << QStringLiteral("Bred By:") + bird.breeder;
+        lines << QStringLiteral("Bred By:") + cellText(bird.breeder);
     lines << noteLines(bird.notesped);
     return lines;
 }

@@ -62,4 +62,16 @@ TEST(PedigreeTree, NotesKeepTheirLinesAndAnEmptyNoteIsOneLine) {
     EXPECT_EQ(shortLines(Bird{}), QStringList{""});
 }
 
+// Values an older loft stored with pasted direction controls and invisible characters: the cells
+// show them as they read, the ancestor's colour never reversed into its sex.
+TEST(PedigreeTree, StoredControlsChangeNothingACellShows) {
+    Bird b;
+    b.birdname = QString::fromUtf8("\uFEFFSTORM");
+    b.color = QString::fromUtf8("BLUE\u202E BAR");
+    b.breeder = QString::fromUtf8("J\u200BONES\u2066");
+    b.strain = QString::fromUtf8("\u200FJANSSEN\u2069");
+    EXPECT_EQ(detailedLines(b, true), (QStringList{"STORM", "BLUE BAR COCK", "Bred By:JONES", "JANSSEN", ""}));
+    EXPECT_EQ(shortLines(b), (QStringList{"STORM", "Bred By:JONES", ""}));
+}
+
 } // namespace
