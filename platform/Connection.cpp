@@ -91,14 +91,6 @@ QString messageFor(sqlite3* db, int rc) {
     return raw;
 }
 
-// Nothing a loft file brings with it runs on this connection: its schema cannot be changed behind
-// the engine's back, and functions with side effects cannot be called from the loft's own schema.
-void harden(sqlite3* db) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-}
-
 struct SchemaObject {
     QString type;
     QString name;
@@ -402,7 +394,7 @@ void Connection::openFile(const QString& path, bool foreignCodeAllowed) {
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, g_busyTimeoutMs);
-    harden(db);
+    Connection::harden(db);
     if (!foreignCodeAllowed) {
         std::vector<SchemaObject> foreign;
         try {
@@ -504,6 +496,12 @@ void Connection::ExecScript(const QString& script) {
 
 void Connection::setBusyTimeout(int ms) { g_busyTimeoutMs = ms; }
 int Connection::busyTimeout() { return g_busyTimeoutMs; }
+
+void Connection::harden(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
 
 qint64 Connection::lastInsertRowid() const {
     return m_d->db ? sqlite3_last_insert_rowid(m_d->db) : 0;

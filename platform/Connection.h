@@ -5,6 +5,7 @@
 #include <memory>
 
 struct ConnectionPrivate;
+struct sqlite3;
 
 // The loft database connection (the main window's database1). One SQLite file, opened shared with the
 // other program: rollback journal, a busy timeout of 5 s, never created here. Statements are SQLite SQL;
@@ -55,6 +56,11 @@ public:
     // tests shorten it so that a busy loft fails at once).
     static void setBusyTimeout(int ms);
     static int busyTimeout();
+
+    // Nothing a loft file brings with it runs on this engine handle: its schema cannot be changed
+    // behind the engine's back, and functions with side effects cannot be called from the loft's own
+    // schema. Every handle on a loft is made so, ours and the backup's.
+    static void harden(sqlite3* db);
 
     // The refusal of a write to a loft that another file has taken the place of.
     static QString replacedMessage();

@@ -23,8 +23,7 @@ public:
             return;
         }
         sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        Connection::harden(m_db);
         sqlite3_busy_timeout(m_db, Connection::busyTimeout());
     }
     ~Handle() { close(); }
