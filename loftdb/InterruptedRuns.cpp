@@ -5,6 +5,8 @@
 #include "LoftCopies.h"
 #include "OpenMark.h"
 #include "PartialFiles.h"
+#include <cerrno>
+#include <cstring>
 
 namespace InterruptedRuns {
 
@@ -26,6 +28,27 @@ QString lockNotAFileMessage(const QString& installFolder) {
                "%1 is not a file, so no backup or restore can run. Move it out of %2 or delete it, "
                "then try again.")
         .arg(lockFile(installFolder), installFolder);
+}
+
+QString lockCannotMakeMessage(const QString& installFolder, int error) {
+    switch (error) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Corvane may not write in the folder %1: it is read-only, so no backup or restore "
+                              "can run. Allow changes to that folder (or ask whoever looks after this computer), "
+                              "then try again.")
+            .arg(installFolder);
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("The disk holding %1 is full, so no backup or restore can run. Make room on that "
+                              "disk by removing files you no longer need, then try again.")
+            .arg(installFolder);
+    default:
+        return QStringLiteral("Corvane cannot make the file %1 (%2), so no backup or restore can run. Check that "
+                              "the disk is connected and working, then try again.")
+            .arg(lockFile(installFolder), QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
+    }
 }
 
 QStringList settleHeld(const QString& installFolder) {

@@ -20,6 +20,9 @@ QString lockFile(const QString& installFolder = Paths::installFolder());
 QString busyMessage();
 // The refusal while something other than a plain file stands where the lock file belongs.
 QString lockNotAFileMessage(const QString& installFolder = Paths::installFolder());
+// The refusal when the lock file cannot be made there (error: the system's error number): a
+// read-only folder, a full disk, or the system's reason.
+QString lockCannotMakeMessage(const QString& installFolder, int error);
 
 // Settles what killed runs left; the caller holds the lock. Returns what the flyer must be told
 // (a journal that cannot be read, copies that do not match it); empty when all went well.

@@ -560,9 +560,16 @@ void TBackupfrm::normalRestore() {
 
 bool TBackupfrm::takeLock(FileLock& lock) {
     if (!lock.tryLock()) {
-        warn(lock.failure() == FileLock::Failure::NotAFile
-                 ? InterruptedRuns::lockNotAFileMessage(InstallFolder)
-                 : InterruptedRuns::busyMessage());
+        switch (lock.failure()) {
+        case FileLock::Failure::NotAFile:
+            warn(InterruptedRuns::lockNotAFileMessage(InstallFolder));
+            break;
+        case FileLock::Failure::CannotMake:
+            warn(InterruptedRuns::lockCannotMakeMessage(InstallFolder, lock.error()));
+            break;
+        default:
+            warn(InterruptedRuns::busyMessage());
+        }
         return false;
     }
     // What a killed run of either program left is settled before this one writes anything.

@@ -18,6 +18,7 @@ bool FileLock::tryLock() {
     if (m_fd >= 0)
         return true;
     m_failure = Failure::CannotMake;
+    m_error = 0;
     if (m_path.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(m_path);
@@ -28,6 +29,8 @@ bool FileLock::tryLock() {
     if (fd < 0) {
         if (errno == EISDIR || errno == ELOOP || errno == ENOTDIR || errno == ENXIO)
             m_failure = Failure::NotAFile;
+        else
+            m_error = errno;
         return false;
     }
     struct stat st {};

@@ -23,6 +23,8 @@ public:
     bool tryLock();
     bool held() const { return m_fd >= 0; }
     Failure failure() const { return m_failure; }
+    // The system's error number when the file could not be made (CannotMake), else 0.
+    int error() const { return m_error; }
     void release();
 
 private:
@@ -30,4 +32,5 @@ private:
     Kind m_kind;
     int m_fd = -1;
     Failure m_failure = Failure::None;
+    int m_error = 0;
 };

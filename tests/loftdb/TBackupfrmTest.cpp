@@ -21,6 +21,8 @@
 #include <QProgressBar>
 #include <QtEndian>
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -382,6 +384,47 @@ TEST_F(RestoreTest, DeclinedRestoreChangesNothing) {
     EXPECT_EQ(main->database1.fileName(), loft(1));
     EXPECT_FALSE(main->RestoreDone);
     expectIdle(*form);
+}
+
+// A loft folder the flyer may not write in (a read-only mount; as root chmod stops nothing): the
+// backup and the restore say why they cannot run, never that another program runs one, and change
+// nothing. The window runs in a child with a mount table of its own.
+TEST_F(RestoreTest, ReadOnlyLoftFolderIsSaidAsSuch) {
+    const QByteArray folder = QFile::encodeName(host("c:\\halvik\\corvane"));
+    const QByteArray archive = bytes(host("c:\\backup.bck"));
+    const qsizetype before = dialogs->messages().size();
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            _exit(77);
+        form->PDJButton7->click();
+        form->PDJButton4->click();
+        const QByteArray out = dialogs->messages().mid(before).join(QChar(0x1e)).toUtf8();
+        (void)!::write(said[1], out.constData(), out.size());
+        _exit(0);
+    }
+    ::close(said[1]);
+    QByteArray out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;)
+        out.append(buf, n);
+    ::close(said[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no read-only mount can be made here";
+    const QString readOnly = "Corvane may not write in the folder c:\\halvik\\corvane\\: it is read-only, so no "
+                             "backup or restore can run. Allow changes to that folder (or ask whoever looks after "
+                             "this computer), then try again.";
+    EXPECT_EQ(QString::fromUtf8(out).split(QChar(0x1e)), QStringList({readOnly, readOnly}));
+    EXPECT_EQ(lofts(), changed);
+    EXPECT_EQ(bytes(host("c:\\backup.bck")), archive);
 }
 
 // A loft the archive does not hold is not the restore's: it is not set aside, nor copied back.
