@@ -199,7 +199,7 @@ public:
         }
         progress(QString(), 100);
         if (m_error != errNone)
-            m_c.reportError(m_error, m_refusal);
+            m_c.reportError(m_error, m_error == errWriteArchive && m_refusal.isEmpty() ? m_writeFailure : m_refusal);
         return result && m_error == errNone;
     }
 
@@ -391,6 +391,7 @@ private:
     bool openVolume() {
         m_volumeFile = std::make_unique<ReplacingFile>(m_archiveName);
         if (!m_volumeFile->open()) {
+            writeFailed(m_volumeFile->errorString());
             m_volumeFile.reset();
             fail(errWriteArchive);
             return false;
@@ -407,8 +408,10 @@ private:
         bool ok = true;
         if (complete) {
             ok = m_volumeFile->commit();
-            if (!ok)
+            if (!ok) {
+                writeFailed(m_volumeFile->errorString());
                 fail(errWriteArchive);
+            }
         } else {
             m_volumeFile->discard();
         }
@@ -422,8 +425,17 @@ private:
     }
 
     void put(const char* p, qint64 n) {
-        if (n > 0 && m_out->write(p, n) != n)
+        if (n > 0 && m_out->write(p, n) != n) {
+            writeFailed(m_out->errorString());
             throw WriteFault{};
+        }
+    }
+
+    // Why the archive could not be written (a full disk, a read-only folder): the first reason
+    // is the one the flyer is told, beside the archive's name.
+    void writeFailed(const QString& reason) {
+        if (m_writeFailure.isEmpty())
+            m_writeFailure = QStringLiteral("%1: %2").arg(m_archiveName, reason);
     }
 
     void packFile(const Listed& f) {
@@ -576,6 +588,7 @@ private:
     std::vector<Listed> m_files;
     QHash<QString, QString> m_seen; // case-folded stored name -> host path
     QString m_refusal;
+    QString m_writeFailure;
     QString m_listText;
     QString m_listFile;
     QStringList m_packed;
@@ -671,6 +684,14 @@ private:
         m_refusal = why;
     }
 
+    // A restored file the disk or its folder does not take (full, read-only): the archive was
+    // read well, so the flyer is told which file could not be written, and why.
+    void writeFailed(const QString& reason) {
+        fail(errReadFile);
+        if (m_refusal.isEmpty())
+            m_refusal = QStringLiteral("Cannot write the file %1: %2").arg(m_entry.target, reason);
+    }
+
     void progress(const QString& file, int pct) {
         if (!m_c.OnProgress)
             return;
@@ -750,7 +771,7 @@ private:
             if (m_written.commit(*m_entry.out))
                 ++m_c.m_filesProcessed;
             else
-                fail(errReadFile);
+                writeFailed(m_entry.out->errorString());
         }
         m_entry = Entry{};
     }
@@ -826,8 +847,8 @@ private:
         m_entry.restoring = true;
         m_entry.out = std::make_unique<ReplacingFile>(m_entry.target);
         if (!m_entry.out->open()) {
+            writeFailed(m_entry.out->errorString());
             m_entry.out.reset();
-            fail(errReadFile);
             return;
         }
         try {
@@ -864,7 +885,7 @@ private:
         if (m_c.OnFileRestored)
             m_c.OnFileRestored(m_c, m_entry.target, f);
         if (!f.flush()) {
-            fail(errReadFile);
+            writeFailed(f.errorString());
             return;
         }
         const QDateTime when = FileOps::fromDosDateTime(m_entry.date);
@@ -896,7 +917,7 @@ private:
                     data = m_z.get();
                 }
                 if (m_entry.out->file().write(data, outLen) != outLen) {
-                    fail(errReadFile);
+                    writeFailed(m_entry.out->file().errorString());
                     break;
                 }
                 written = outLen;

@@ -6,6 +6,7 @@
 #include "ESheetTmainform.h"
 #include "EntrySheetLoft.h"
 #include "FileLock.h"
+#include "FullDisk.h"
 #include "InterruptedRuns.h"
 #include "LoftCopies.h"
 #include "LoftWriter.h"
@@ -425,6 +426,48 @@ TEST_F(RestoreTest, ReadOnlyLoftFolderIsSaidAsSuch) {
     EXPECT_EQ(QString::fromUtf8(out).split(QChar(0x1e)), QStringList({readOnly, readOnly}));
     EXPECT_EQ(lofts(), changed);
     EXPECT_EQ(bytes(host("c:\\backup.bck")), archive);
+}
+
+// A disk that fills during a backup or a restore: the flyer is told which file could not be
+// written and why (not that a file could not be read), and nothing is called done or changed.
+TEST_F(RestoreTest, FullDiskIsSaidWithTheFileItStopped) {
+    struct Case {
+        const char* name;
+        TPDJButton* button;
+        std::int64_t room;
+        QString error, outcome; // the outcome in a warning box, or the plain box after a restore
+    };
+    const Case cases[] = {
+        {"backup, archive", form->PDJButton7, 4096,
+         "Cannot write to archive. c:\\backup.bck: No space left on device",
+         "Backup has failed or user has cancelled."},
+        {"restore, first loft", form->PDJButton4, 4096,
+         "Cannot read file. Cannot write the file c:\\halvik\\corvane\\testbup\\corvan0.mdb: No space left on device",
+         RestoreFailed},
+    };
+    const QByteArray archive = bytes(host("c:\\backup.bck"));
+    const auto copies = copiesIn("c:\\halvik\\corvane\\backup\\");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.button == form->PDJButton4)
+            dialogs->expectMessage(AreYouSure, mrYes);
+        dialogs->expectMessage(c.error, MsgType::Error, mbOK, mrOk);
+        if (c.button == form->PDJButton4)
+            dialogs->expectPlainMessage(c.outcome);
+        else
+            dialogs->expectMessage(c.outcome, MsgType::Warning, mbOK, mrOk);
+        {
+            FullDisk disk(c.room);
+            c.button->click();
+        }
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(dialogs->messages().last(), c.outcome);
+        EXPECT_EQ(lofts(), changed);
+        EXPECT_EQ(bytes(host("c:\\backup.bck")), archive);
+        EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), copies);
+        EXPECT_FALSE(main->RestoreDone);
+        expectIdle(*form);
+    }
 }
 
 // A loft the archive does not hold is not the restore's: it is not set aside, nor copied back.
