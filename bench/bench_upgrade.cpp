@@ -2,8 +2,12 @@
 // and 100,000 birds and ten packed race entries per bird. Each iteration upgrades a fresh copy of
 // the file. CORVANE_BENCH_STEPS=1 prints the milliseconds of each step as it ends;
 // CORVANE_BENCH_KEEP=<folder> keeps the upgraded copy of each size there (upgraded-<birds>.mdb),
-// to compare the lofts two builds leave.
+// to compare the lofts two builds leave. BM_OpenCurrentLoft opens a loft of the current layout as a
+// loft button does (the upgrade's pre-step while the file is checked, then the check's verdict) and
+// reports what the check adds; it keeps its loft there too (current-<birds>.mdb).
+#include "BenchLoft.h"
 #include "Connection.h"
+#include "FileCheck.h"
 #include "LoftSizes.h"
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
@@ -130,6 +134,68 @@ void BM_UpgradeOldLoft(benchmark::State& state) {
     state.counters["entries"] = birds * 10;
 }
 BENCHMARK(BM_UpgradeOldLoft)->Apply(loftSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A loft of the current layout with birds of full pedigrees, made once per size.
+QString currentLoft(int birds) {
+    static std::map<int, QString> made;
+    if (const auto it = made.find(birds); it != made.end())
+        return it->second;
+    const QString path = workDir().path() + QStringLiteral("/current-%1.mdb").arg(birds);
+    {
+        BenchLoft loft;
+        loft.addBirdsOfFullPedigrees(birds);
+        loft.db.Close();
+        QFile::copy(loft.dir.path() + "/c/halvik/corvane/corvan0.mdb", path);
+    }
+    qputenv("CORVANE_ROOT", QFile::encodeName(workDir().path()));
+    const QString keep = qEnvironmentVariable("CORVANE_BENCH_KEEP");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        QFile::remove(keep + QStringLiteral("/current-%1.mdb").arg(birds));
+        QFile::copy(path, keep + QStringLiteral("/current-%1.mdb").arg(birds));
+    }
+    return made[birds] = path;
+}
+
+// Each iteration opens the loft twice, with and without the check of its file, so that both run
+// alike under the machine's load; the time reported is the open with the check. The check alone
+// (on its threads, nothing else running) is timed as well.
+void BM_OpenCurrentLoft(benchmark::State& state) {
+    const QString loft = currentLoft(int(state.range(0)));
+    const auto open = [&loft, &state](bool checked) {
+        QElapsedTimer total;
+        total.start();
+        Connection db;
+        db.Open(loft);
+        if (checked)
+            db.startCheck();
+        SilentProgress progress;
+        if (!LoftUpgrade(db, progress).run().finished)
+            state.SkipWithError("the upgrade stopped");
+        if (checked)
+            db.awaitCheck();
+        db.Close();
+        return total.nsecsElapsed() / 1e6;
+    };
+    double with = 0, without = 0, alone = 0;
+    for (auto _ : state) {
+        with += open(true);
+        state.PauseTiming();
+        without += open(false);
+        QElapsedTimer check;
+        check.start();
+        if (!FileCheck(loft).problems().isEmpty())
+            state.SkipWithError("the loft is damaged");
+        alone += check.nsecsElapsed() / 1e6;
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations());
+    state.counters["without_check_ms"] = without / runs;
+    state.counters["with_check_ms"] = with / runs;
+    state.counters["check_share"] = with / without - 1;
+    state.counters["check_alone_ms"] = alone / runs;
+}
+BENCHMARK(BM_OpenCurrentLoft)->Apply(loftSizes)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -128,36 +128,61 @@ void LoftUpgrade::preStep() {
             });
         });
     }
+    // Everything is read before anything is written, and only what is missing is made: a loft that
+    // needs nothing is not written to at all, and the check of its file runs while it is read.
     m_ctx.atomically(QStringLiteral("pre-step"), [&] {
+        const auto indexMissing = [&db](const QString& name) {
+            Query q(db);
+            q.setSQL(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"));
+            q.setParams({name});
+            q.Open();
+            return q.IsEmpty();
+        };
         // The register finds a bird's children by its ring in sire or dam, for every bird of a
         // descendants tree: without these a large loft is read through once per bird.
-        db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_sire ON birds (sire)"));
-        db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS BIRDS_dam ON birds (dam)"));
+        QStringList made;
+        if (indexMissing(QStringLiteral("BIRDS_sire")))
+            made << QStringLiteral("CREATE INDEX BIRDS_sire ON birds (sire)");
+        if (indexMissing(QStringLiteral("BIRDS_dam")))
+            made << QStringLiteral("CREATE INDEX BIRDS_dam ON birds (dam)");
         // A race's entries are read by its key; the entries of the oldest layouts get the index
         // when step 3.00 has rebuilt them (with their key).
         const QStringList entries = JetSchema::columnNames(db, QStringLiteral("raceentry"));
         if (entries.contains(QStringLiteral("xkey"), Qt::CaseInsensitive) &&
-            entries.contains(QStringLiteral("raceno"), Qt::CaseInsensitive))
-            db.ExecSQL(QStringLiteral("CREATE INDEX IF NOT EXISTS RACEENTRY_raceno ON raceentry (raceno)"));
-        db.ExecSQL(QStringLiteral("DELETE FROM DuplicateNo"));
-        if (collectDuplicateRings() > 0)
+            entries.contains(QStringLiteral("raceno"), Qt::CaseInsensitive) &&
+            indexMissing(QStringLiteral("RACEENTRY_raceno")))
+            made << QStringLiteral("CREATE INDEX RACEENTRY_raceno ON raceentry (raceno)");
+        const std::vector<QVariantList> duplicates = duplicateRings();
+        Query listed(db);
+        listed.setSQL(QStringLiteral("SELECT 1 FROM DuplicateNo LIMIT 1"));
+        listed.Open();
+        const bool listEmpty = listed.IsEmpty();
+        listed.Close();
+
+        for (const QString& sql : std::as_const(made))
+            db.ExecSQL(sql);
+        if (!listEmpty)
+            db.ExecSQL(QStringLiteral("DELETE FROM DuplicateNo"));
+        for (const QVariantList& bird : duplicates)
+            db.ExecSQL(
+                QStringLiteral("INSERT INTO duplicateNo (prefix, ringyear, ringno, xNo) VALUES (?, ?, ?, ?)"), bird);
+        if (!duplicates.empty())
             removeDuplicateRings();
     });
 }
 
-// Lists in duplicateNo every bird whose ring (compared exactly, with case) repeats that of an earlier
-// bird. Sorting by the exact texts keeps equal rings together even where rings differing only in
-// case would sort between them; the earliest row of each ring stays.
-int LoftUpgrade::collectDuplicateRings() {
-    Connection& db = m_ctx.db;
-    Query birds(db);
+// Every bird whose ring (compared exactly, with case) repeats that of an earlier bird, as the row
+// duplicateNo lists it. Sorting by the exact texts keeps equal rings together even where rings
+// differing only in case would sort between them; the earliest row of each ring stays.
+std::vector<QVariantList> LoftUpgrade::duplicateRings() {
+    Query birds(m_ctx.db);
     birds.setSQL(
         QStringLiteral("SELECT xkey, prefix, ringyear, number FROM birds "
                        "ORDER BY ifnull(prefix, '') COLLATE BINARY, ifnull(ringyear, '') COLLATE BINARY, "
                        "ifnull(number, '') COLLATE BINARY, xkey"));
     birds.Open();
     QString held;
-    int count = 0;
+    std::vector<QVariantList> found;
     for (; !birds.Eof(); birds.Next()) {
         const QString prefix = birds.Fields(1).AsString();
         const QString ringYear = birds.Fields(2).AsString();
@@ -167,12 +192,9 @@ int LoftUpgrade::collectDuplicateRings() {
             held = key;
             continue;
         }
-        db.ExecSQL(
-            QStringLiteral("INSERT INTO duplicateNo (prefix, ringyear, ringno, xNo) VALUES (?, ?, ?, ?)"),
-            {prefix, ringYear, number, birds.Fields(0).AsVariant()});
-        ++count;
+        found.push_back({prefix, ringYear, number, birds.Fields(0).AsVariant()});
     }
-    return count;
+    return found;
 }
 
 // Deletes the listed birds and sends the loft back through step 3.00, which makes the status notes
@@ -312,7 +334,7 @@ void LoftUpgrade::copyBirdData(const std::function<const QHash<QString, QStringL
                                   "FROM temp.upgrade_sheet_birds b WHERE b.bird = ifnull(\"%1\".bird, '')")
                        .arg(sheet));
     } catch (const CorvaneError& e) {
-        UpgradeContext::rethrowStorage(e);
+        UpgradeContext::rethrowStorageOrDamage(e);
         written = false;
     }
     Query rows(db);

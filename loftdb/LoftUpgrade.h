@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
+#include <vector>
 
 class Connection;
 class UpgradeProgress;
@@ -42,7 +44,8 @@ public:
 
 private:
     void preStep();
-    int collectDuplicateRings();
+    // The birds to list in duplicateNo: prefix, ring year, number and xkey of each.
+    std::vector<QVariantList> duplicateRings();
     void removeDuplicateRings();
     double storedVersion();
 

@@ -164,9 +164,13 @@ bool TSelectLoft::openSettled(int n) {
     return false;
 }
 
-bool TSelectLoft::probe(int n) {
+bool TSelectLoft::probe(int n, bool checked) {
     if (!openSettled(n))
         return false;
+    if (checked) {
+        m_db.startCheck();
+        m_db.awaitCheck();
+    }
     Query1->Close();
     Query1->setSQL(QStringLiteral("select * from params"));
     Query1->Open();
@@ -219,7 +223,7 @@ void TSelectLoft::recover(int n) {
     // the flyer kept. Either is no success: the flyer is offered their own backups instead.
     QString said;
     try {
-        if (!probe(n))
+        if (!probe(n, true)) // a damaged copy is no recovery
             return;
         const qint64 birds = birdsIn(n);
         const QString kept =
@@ -322,6 +326,9 @@ void TSelectLoft::openLoft(int n) {
         return; // the selection stays: the flyer has been told why
     if (main)
         main->CurrentLoft = loftText(n);
+    // The file is checked while it is read, asked for its password and upgraded; nothing is written
+    // to it before the verdict, and it is not handed on without one.
+    m_db.startCheck();
 
     Query1->Close();
     Query1->setSQL(QStringLiteral("select * from params;"));
@@ -344,6 +351,20 @@ void TSelectLoft::openLoft(int n) {
         convert();
     } catch (...) {
         // The loft opens whatever the upgrade did.
+    }
+    try {
+        m_db.awaitCheck();
+    } catch (const CorvaneError& e) {
+        if (e.cause() != CorvaneError::Cause::Damaged)
+            throw;
+        // Said, then the choices of a loft that cannot be opened.
+        Query1->Close();
+        m_db.Close();
+        Dialogs::instance().messageDlg(e.message(), MsgType::Warning, mbOK);
+        recover(n);
+        if (app().Terminated())
+            setModalResult(mrCancel);
+        return;
     }
 
     Query1->Close();

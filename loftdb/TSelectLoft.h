@@ -66,9 +66,9 @@ private:
     // Opens loft n on database1 once no restore is left unfinished; false, with nothing open, when
     // one cannot be settled (the flyer has been told why). Throws when the loft cannot be opened.
     bool openSettled(int n);
-    // Opens loft n, labels its button from params.NAME and closes it again; throws when it cannot,
-    // false when no loft may be opened.
-    bool probe(int n);
+    // Opens loft n, labels its button from params.NAME and closes it again; throws when it cannot
+    // or (checked) when its file is damaged, false when no loft may be opened.
+    bool probe(int n, bool checked = false);
     // The automatic recovery of loft n: the damaged file set aside, the recovery copy put in its
     // place and said (which copy, from when, how many birds); a copy older than the damaged loft or
     // without birds is not called a success, and the restore from disk is offered.

@@ -86,19 +86,20 @@ public:
     }
 
     // Runs body; a failing statement inside ends the body and is ignored (what ran before it stays).
-    // Returns false when the body failed. A full or read-only disk is never ignored: it ends the
-    // run, so that the step is tried again at the next open instead of being passed over for good.
+    // Returns false when the body failed. A full or read-only disk, or a damaged file, is never
+    // ignored: it ends the run, so that the step is tried again at the next open instead of being
+    // passed over for good.
     template <class Body> static bool guarded(Body&& body) {
         try {
             body();
             return true;
         } catch (const CorvaneError& e) {
-            rethrowStorage(e);
+            rethrowStorageOrDamage(e);
             return false;
         }
     }
-    static void rethrowStorage(const CorvaneError& e) {
-        if (e.cause() == CorvaneError::Cause::Storage)
+    static void rethrowStorageOrDamage(const CorvaneError& e) {
+        if (e.cause() == CorvaneError::Cause::Storage || e.cause() == CorvaneError::Cause::Damaged)
             throw e;
     }
 

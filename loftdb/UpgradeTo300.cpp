@@ -118,7 +118,7 @@ void UpgradeTo300::run() {
             firstPart();
             atOnce.Commit();
         } catch (const CorvaneError& e) {
-            UpgradeContext::rethrowStorage(e);
+            UpgradeContext::rethrowStorageOrDamage(e);
             // Undone as a whole: the loft goes through each sub-step's own change instead, which
             // stops where it always has.
             m_finalLayouts = false;
@@ -692,7 +692,7 @@ void UpgradeTo300::statusNotes() {
             atOnce.Commit();
             return;
         } catch (const CorvaneError& e) {
-            UpgradeContext::rethrowStorage(e);
+            UpgradeContext::rethrowStorageOrDamage(e);
             m_failingBird.reset();
         }
     }
@@ -783,7 +783,7 @@ void UpgradeTo300::makeStatusNotes() {
                 values[1].clear();
             }
         } catch (const CorvaneError& e) {
-            UpgradeContext::rethrowStorage(e);
+            UpgradeContext::rethrowStorageOrDamage(e);
             // This bird and the ones after it keep their status code as the note.
             m_failingBird = birds.Fields(1).AsString() + QLatin1Char(' ') + birds.Fields(2).AsString() +
                             QLatin1Char(' ') + birds.Fields(3).AsString();

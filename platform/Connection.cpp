@@ -165,6 +165,7 @@ CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) 
     const QString key = (wantRowid ? QLatin1Char('R') : QLatin1Char('X')) + sql;
     CachedStatement* cached = cache.value(key);
     if (cached && !cached->inUse) {
+        beforeChange(cached->stmt);
         cached->inUse = true;
         return cached;
     }
@@ -215,11 +216,38 @@ CachedStatement* ConnectionPrivate::acquire(const QString& sql, bool wantRowid) 
             fail(rc, sql);
         }
     }
-    s->inUse = true;
     s->cached = keep;
     if (keep)
         cache.insert(key, s);
+    beforeChange(s->stmt);
+    s->inUse = true;
     return s;
+}
+
+void ConnectionPrivate::beforeChange(sqlite3_stmt* stmt) {
+    if (!check && damage.isEmpty())
+        return;
+    // Taking the write lock (BEGIN IMMEDIATE) changes nothing in the file.
+    const char* sql = sqlite3_sql(stmt);
+    while (sql && (*sql == ' ' || *sql == '\n' || *sql == '\r' || *sql == '\t'))
+        ++sql;
+    if (sqlite3_stmt_readonly(stmt) || (sql && sqlite3_strnicmp(sql, "BEGIN", 5) == 0))
+        return;
+    awaitCheck();
+}
+
+void ConnectionPrivate::awaitCheck() {
+    if (check) {
+        const QString found = check->problems();
+        check.reset();
+        if (!found.isEmpty())
+            damage = found;
+    }
+    if (!damage.isEmpty())
+        throw CorvaneError(QStringLiteral("The loft %1 is damaged: its file no longer holds together (%2). Corvane "
+                                          "has not changed it.")
+                               .arg(fileName, damage),
+                           fileName, CorvaneError::Cause::Damaged);
 }
 
 void ConnectionPrivate::release(CachedStatement* s) {
@@ -426,6 +454,8 @@ void Connection::Close() {
         return;
     for (Query* q : std::vector<Query*>(m_d->queries))
         q->Close();
+    m_d->check.reset();
+    m_d->damage.clear();
     m_d->clearCache();
     sqlite3_close_v2(m_d->db);
     m_d->db = nullptr;
@@ -451,6 +481,16 @@ QString Connection::replacedMessage() {
     return QStringLiteral(
         "This loft was replaced or removed since it was opened (by a restore or by hand), so the change "
         "was not saved. Choose the loft again with Change Lofts, then make the change again.");
+}
+
+void Connection::startCheck() {
+    m_d->requireOpen(QStringLiteral("check"));
+    m_d->check = std::make_unique<FileCheck>(QString::fromUtf8(sqlite3_db_filename(m_d->db, "main")));
+}
+
+void Connection::awaitCheck() {
+    m_d->requireOpen(QStringLiteral("check"));
+    m_d->awaitCheck();
 }
 
 void Connection::removeForeignCode(const QString& path) {
@@ -484,12 +524,29 @@ int Connection::ExecSQL(const QString& sql, const QVariantList& params) {
 
 void Connection::ExecScript(const QString& script) {
     m_d->requireOpen(script);
-    char* err = nullptr;
-    const int rc = sqlite3_exec(m_d->db, script.toUtf8().constData(), nullptr, nullptr, &err);
+    // One statement after the other, so that a change waits for the file's check like any other.
+    const QByteArray utf8 = script.toUtf8();
+    const char* next = utf8.constData();
+    int rc = SQLITE_OK;
+    while (rc == SQLITE_OK && next && *next) {
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(m_d->db, next, -1, &stmt, &next);
+        if (rc != SQLITE_OK || !stmt)
+            break; // a failure, or only blanks and comments left
+        try {
+            m_d->beforeChange(stmt);
+        } catch (...) {
+            sqlite3_finalize(stmt);
+            throw;
+        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        sqlite3_finalize(stmt);
+    }
     if (rc != SQLITE_OK) {
         const bool ownWords = isBusy(rc) || rc == SQLITE_READONLY_DBMOVED || causeOf(rc) != CorvaneError::Cause::Other;
-        const QString msg = err && !ownWords ? QString::fromUtf8(err) : messageFor(m_d->db, rc);
-        sqlite3_free(err);
+        const QString msg = ownWords ? messageFor(m_d->db, rc) : QString::fromUtf8(sqlite3_errmsg(m_d->db));
         throw CorvaneError(msg, script, causeOf(rc));
     }
 }

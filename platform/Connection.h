@@ -29,6 +29,14 @@ public:
     // statement runs, with CorvaneError::Cause::ForeignCode. Every connection runs in the engine's
     // defensive mode and trusts nothing of the file's schema.
     void Open(const QString& path);
+    // Starts the check of the open file's structure (FileCheck) on threads of its own and returns at
+    // once: the caller goes on reading meanwhile. The first statement that would change the file waits
+    // for the verdict; on a damaged file it and every later change are refused with
+    // CorvaneError::Cause::Damaged, and nothing is written.
+    void startCheck();
+    // Waits for the verdict of startCheck; throws CorvaneError::Cause::Damaged, naming what is
+    // broken, when the file is damaged. Nothing when no check was started.
+    void awaitCheck();
     // Drops every trigger and view of the database file at path in one transaction, none of them
     // running meanwhile; the tables and their rows stay. Throws when it cannot.
     static void removeForeignCode(const QString& path);

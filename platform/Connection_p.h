@@ -1,5 +1,6 @@
 #pragma once
 // Internal to platform/: the only header that includes sqlite3.h. Never include it outside platform/.
+#include "FileCheck.h"
 #include "OpenMark.h"
 #include "ResultMeta.h"
 #include <QHash>
@@ -32,6 +33,8 @@ struct ConnectionPrivate {
     quint64 generation = 0;      // changes at every Open and Close
     OpenMark::Holder holder = OpenMark::Holder::Windows;
     std::unique_ptr<OpenMark::Mark> mark; // while a file is open
+    std::unique_ptr<FileCheck> check;     // Connection::startCheck's, until its verdict is taken
+    QString damage;                       // what the check found, until the file is closed
 
     ~ConnectionPrivate();
     void clearCache();
@@ -48,6 +51,11 @@ struct ConnectionPrivate {
     static void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v, const QString& sql);
     // The column description of a stepped statement (meta cached on s).
     std::shared_ptr<const ResultMeta> metaOf(CachedStatement* s);
+
+    // A statement that changes the file waits for the check's verdict first, and is refused when the
+    // file is damaged.
+    void beforeChange(sqlite3_stmt* stmt);
+    void awaitCheck();
 
     // Throws CorvaneError with SQLite's message for rc and sql as detail.
     [[noreturn]] void fail(int rc, const QString& sql) const;

@@ -11,6 +11,7 @@ public:
         Other,
         ForeignCode, // a loft holding a trigger or view the program does not make
         Storage,     // the disk is full, read-only or failing: nothing was written
+        Damaged,     // the loft's file no longer holds together: nothing was written
     };
 
     explicit CorvaneError(const QString& message, const QString& detail = {}, Cause cause = Cause::Other)

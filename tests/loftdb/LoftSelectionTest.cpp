@@ -5,6 +5,7 @@
 #include "OpenMark.h"
 #include "OtherProgram.h"
 #include "BackupWindowFields.h"
+#include "DamagedPage.h"
 #include "LoftTemplate.h"
 #include "LoftUpgrade.h"
 #include "Paths.h"
@@ -16,6 +17,7 @@
 #include "TPDJButton.h"
 #include "TSelectLoft.h"
 #include "TempRoot.h"
+#include "Transaction.h"
 #include "UiSession.h"
 #include "UpgradeProgress.h"
 #include <QDir>
@@ -459,6 +461,61 @@ TEST_F(TSelectLoftTest, ALoftHoldingItsOwnCodeOpensOnlyOnceTheCodeIsRemoved) {
     q.setSQL("select (select count(*) from PAIRS) || '/' || (select count(*) from CONTACTDB)");
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), "1/1");
+}
+
+} // namespace
+
+namespace {
+
+// 64 bytes overwritten in the middle of a loft: said when the loft is opened, before anything is
+// written to it, then the choices of a loft that cannot be opened; the damaged file is kept byte for
+// byte. The same loft whole opens without a word, and opening it writes nothing.
+TEST_F(TSelectLoftTest, DamageInsideALoftIsSaidOnOpeningAndTheFileKeptAsItWas) {
+    prepare(1, {{"NAME", "Jones"}});
+    {
+        Connection c;
+        c.Open(loft(1));
+        Transaction t(c);
+        for (int i = 0; i < 600; ++i) {
+            const QString number = QString::number(100000 + i);
+            c.ExecSQL("insert into BIRDS (prefix, ringyear, number) values ('GB', '24', ?)", {number});
+            c.ExecSQL("insert into racessheet (bird, season) values (?, '2024')", {"GB-24-" + number});
+        }
+        t.Commit();
+    }
+    const QByteArray whole = contents(hostLoft(1));
+    for (const char* where : {"", "racessheet", "BIRDS_ring"}) {
+        SCOPED_TRACE(where);
+        {
+            QFile f(hostLoft(1));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole);
+        }
+        QFile::remove(root.host("C:\\Halvik\\Corvane\\corvan1.xxx"));
+        if (*where)
+            ASSERT_GT(DamagedPage::overwriteRecords(hostLoft(1), where), 0);
+        const QByteArray before = contents(hostLoft(1));
+        QFile::remove(root.host("C:\\Halvik\\Corvane\\backup\\corvan1.mdb")); // no copy to recover from
+        showSelection([&](TSelectLoft& s) {
+            EXPECT_EQ(captions()[1], "Jones"); // the names are read as before
+            if (*where)
+                dialogs->expectMessage("The loft C:\\Halvik\\Corvane\\corvan1.mdb is damaged", MsgType::Warning,
+                                       mbOK, mrOk)
+                    .expectMessage("Unable to connect to database 1", MsgType::Warning, mbOK, mrOk)
+                    .expectMessage("has failed.", MsgType::Warning, mbYesNo, mrNo);
+            QTest::mouseClick(s.PDJButton2, Qt::LeftButton);
+            dialogs->verifyAllUsed();
+            EXPECT_EQ(s.ModalResult(), *where ? mrNone : mrOk);
+        });
+        if (*where) {
+            EXPECT_TRUE(contents(root.host("C:\\Halvik\\Corvane\\corvan1.xxx")) == before);
+            EXPECT_FALSE(main->database1.Connected());
+        } else {
+            EXPECT_TRUE(main->database1.Connected());
+            main->database1.Close();
+            EXPECT_TRUE(contents(hostLoft(1)) == before);
+        }
+    }
 }
 
 } // namespace

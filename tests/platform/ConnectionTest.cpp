@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "SqlText.h"
 #include "CorvaneError.h"
+#include "DamagedPage.h"
 #include "TemplateLoftTest.h"
 #include "Query.h"
 #include "TempRoot.h"
@@ -410,3 +411,74 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
+
+// The check of a loft's file runs beside the caller's reads; the first change waits for its verdict,
+// and on a damaged file is refused with nothing written. A whole file lets every change through.
+TEST_F(TemplateLoftTest, DamageFoundByTheCheckRefusesEveryChangeAndWritesNothing) {
+    {
+        Transaction t(db);
+        for (int i = 0; i < 1500; ++i)
+            db.ExecSQL("insert into BIRDS (prefix, ringyear, number, strain) values ('GB', '24', ?, ?)",
+                       {QString::number(100000 + i), QString(60, QLatin1Char('s'))});
+        for (int i = 0; i < 50; ++i)
+            db.ExecSQL("insert into CONTACTDB (NAME, NOTES) values ('gone', ?)", {QString(3000, QLatin1Char('n'))});
+        t.Commit();
+    }
+    db.ExecSQL("delete from CONTACTDB"); // pages for the list of free pages
+    const QString host = root.host(db.fileName());
+    db.Close();
+    const QByteArray whole = [&host] {
+        QFile f(host);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const struct {
+        const char* where;
+        std::function<int()> damage;
+    } cases[] = {
+        {"sound", [] { return 1; }},
+        {"records of BIRDS", [&host] { return DamagedPage::overwriteRecords(host, "BIRDS"); }},
+        {"index BIRDS_ring", [&host] { return DamagedPage::overwriteRecords(host, "BIRDS_ring"); }},
+        {"free pages", [&host] { return DamagedPage::overwriteFreeList(host); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        {
+            QFile f(host);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole);
+        }
+        ASSERT_GT(c.damage(), 0);
+        const bool sound = QLatin1String(c.where) == QLatin1String("sound");
+        const QByteArray before = [&host] {
+            QFile f(host);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        db.Open(host);
+        db.startCheck();
+        Query colours(db); // reads go on while the file is checked
+        colours.setSQL("select count(*) from COLOR");
+        colours.Open();
+        colours.Close();
+        const auto change = [this] { db.ExecSQL("update params set NAME = 'Changed'"); };
+        if (sound) {
+            EXPECT_NO_THROW(change());
+            EXPECT_NO_THROW(db.awaitCheck());
+            db.Close();
+            continue;
+        }
+        for (int tries = 0; tries < 2; ++tries) {
+            try {
+                tries == 0 ? change() : db.ExecScript("BEGIN; delete from COLOR; COMMIT");
+                ADD_FAILURE() << "changed a damaged file";
+            } catch (const CorvaneError& e) {
+                EXPECT_EQ(e.cause(), CorvaneError::Cause::Damaged);
+                EXPECT_TRUE(e.message().contains("is damaged")) << qPrintable(e.message());
+            }
+        }
+        EXPECT_THROW(db.awaitCheck(), CorvaneError);
+        db.Close();
+        QFile f(host);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == before);
+    }
+}
