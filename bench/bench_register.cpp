@@ -1,6 +1,6 @@
 // The bird register on lofts of 2,000, 20,000 and 100,000 birds with spreadsheet rows in ten
 // seasons: the window shown (colour and strain lists, the list opened), Find, Apply, and Save of an
-// edited racing bird with its requery. Windows run without a screen; their questions are answered
+// edited racing bird with its requery, and of a new bird. Windows run without a screen; their questions are answered
 // Yes. Each loft is filled once; the windows are made afresh on the loft of the benchmark's size.
 #include "Application.h"
 #include "BenchDialogs.h"
@@ -142,6 +142,30 @@ void BM_SaveEditedRacingBird(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveEditedRacingBird)->Apply(loftSizes)->Unit(benchmark::kMillisecond);
+
+// A new stock bird: its ring is looked for among every stored ring as a field stores it now (an
+// older loft's ring kept with pasted controls, or decomposed) once the ring index has not found it.
+void BM_SaveNewBird(benchmark::State& state) {
+    const int birds = int(state.range(0));
+    TEditPigeon& reg = registerOf(birds);
+    reg.FormShow();
+    static int i = 0; // rings stay new over the benchmark's runs
+    for (auto _ : state) {
+        state.PauseTiming();
+        reg.OutlookButton2Click();
+        reg.Prefix->setText("NEW");
+        reg.RingYear->setText(QString::number(birds));
+        reg.RingNo->setText(QString::number(i++));
+        reg.Status->setCurrentIndex(2);
+        state.ResumeTiming();
+        reg.NotesExit();
+        if (reg.EditMode != 1 || !reg.Prefix->text().isEmpty()) {
+            state.SkipWithError("the save did not run");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveNewBird)->Apply(loftSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,7 +14,7 @@ Result run(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedR
         return {Outcome::Declined};
     // Two birds with one ring would not survive the next opening of the loft. An edit that keeps
     // its stored ring writes no ring.
-    const bool writesRing = !loadedRowId || style.writeRingOfExisting;
+    const bool writesRing = !BirdStore::keptRing(db, bird, loadedRowId, style);
     if (writesRing && BirdStore::ringHeldByAnother(db, bird.prefix, bird.ringYear, bird.number, loadedRowId))
         return {Outcome::RingTaken};
     const QString season =

@@ -3,6 +3,7 @@
 #include "BirdRules.h"
 #include "Connection.h"
 #include "CorvaneError.h"
+#include "OneLine.h"
 #include "Query.h"
 #include "Transaction.h"
 
@@ -99,6 +100,17 @@ QStringList sheetsLackingRow(Connection& db, const QString& ring, const SaveStyl
     return lacking;
 }
 
+// Whether an edit leaves the stored ring as it is: by its style, or because the flyer left the ring
+// as it was. An older loft's ring with pasted controls, or decomposed, keeps its stored form then:
+// children, race entries, the spreadsheets and the other program read it as their key.
+bool keepsStoredRing(const QString& prefix, const QString& ringYear, const QString& number, const BirdRecord& b,
+                     const SaveStyle& style) {
+    return !style.writeRingOfExisting ||
+           (OneLine::stored(prefix) == OneLine::stored(b.prefix) &&
+            OneLine::stored(ringYear) == OneLine::stored(b.ringYear) &&
+            OneLine::stored(number) == OneLine::stored(b.number));
+}
+
 } // namespace
 
 bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& ringYear, const QString& number,
@@ -127,20 +139,46 @@ bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& rin
         if (!q.IsEmpty())
             return true;
     }
-    return false;
+    return storedRingRow(db, prefix, ringYear, number, exceptRowId, Qt::CaseSensitive).has_value();
 }
 
-QString sheetRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
-                  const SaveStyle& style) {
-    if (!loadedRowId || style.writeRingOfExisting)
-        return bird.ring();
+std::optional<qint64> storedRingRow(Connection& db, const QString& prefix, const QString& ringYear,
+                                    const QString& number, std::optional<qint64> exceptRowId,
+                                    Qt::CaseSensitivity cs) {
+    // Every ring is read (the index alone), so callers look through the index first.
+    const QString compare = cs == Qt::CaseSensitive ? " collate binary" : " collate nocase";
+    Query q(db);
+    q.setSQL("select rowid from birds where rowid <> ?4"
+             " and coalesce(storedform(number), '') = ?3" + compare +
+             " and coalesce(storedform(prefix), '') = ?1" + compare +
+             " and coalesce(storedform(ringyear), '') = ?2" + compare + " limit 1");
+    q.setParams({OneLine::stored(prefix), OneLine::stored(ringYear), OneLine::stored(number),
+                 exceptRowId ? *exceptRowId : qint64(-1)});
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return q.Fields(0).AsLargeInt();
+}
+
+std::optional<QString> keptRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+                                const SaveStyle& style) {
+    if (!loadedRowId)
+        return std::nullopt;
     Query q(db);
     q.setSQL("select prefix, ringyear, number from birds where rowid = ?");
     q.setParams({*loadedRowId});
     q.Open();
     if (q.IsEmpty())
-        return bird.ring();
-    return BirdRules::ringText(q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString());
+        return std::nullopt;
+    const QString prefix = q.Fields(0).AsString(), ringYear = q.Fields(1).AsString(), number = q.Fields(2).AsString();
+    if (!keepsStoredRing(prefix, ringYear, number, bird, style))
+        return std::nullopt;
+    return BirdRules::ringText(prefix, ringYear, number);
+}
+
+QString sheetRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+                  const SaveStyle& style) {
+    return keptRing(db, bird, loadedRowId, style).value_or(bird.ring());
 }
 
 bool needsSeason(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
@@ -169,13 +207,16 @@ qint64 save(Connection& db, const BirdRecord& bird, std::optional<qint64> loaded
         const QString note =
             BirdRules::lostFromForEdit(stored.FieldByName("lostfrom").AsString(),
                                        stored.FieldByName("status").AsString(), bird.statusIndex);
-        if (!style.writeRingOfExisting) {
-            number = stored.FieldByName("number").AsString();
-            ring = BirdRules::ringText(stored.FieldByName("prefix").AsString(),
-                                       stored.FieldByName("ringyear").AsString(), number);
-        }
+        const QString storedPrefix = stored.FieldByName("prefix").AsString();
+        const QString storedYear = stored.FieldByName("ringyear").AsString();
+        const QString storedNumber = stored.FieldByName("number").AsString();
+        if (!style.writeRingOfExisting)
+            number = storedNumber;
+        const bool ringKept = keepsStoredRing(storedPrefix, storedYear, storedNumber, bird, style);
+        if (ringKept)
+            ring = BirdRules::ringText(storedPrefix, storedYear, storedNumber);
         stored.Close();
-        Columns c = birdColumns(bird, style, style.writeRingOfExisting, note);
+        Columns c = birdColumns(bird, style, !ringKept, note);
         QStringList sets;
         for (const QString& n : c.names)
             sets << n + " = ?";

@@ -13,12 +13,26 @@ class Connection;
 namespace BirdStore {
 
 // True when a row other than exceptRowId holds the ring exactly (with case), as the upgrade's
-// duplicate scan compares rings.
+// duplicate scan compares rings, or holds it as a one-line field would store it now (an older
+// loft's ring with pasted direction controls, or decomposed, still with case).
 bool ringHeldByAnother(Connection& db, const QString& prefix, const QString& ringYear, const QString& number,
                        std::optional<qint64> exceptRowId);
 
-// The ring a save matches spreadsheet rows by: the record's, or, for an edit whose style keeps the
-// stored ring, the ring of the loaded row.
+// The row (other than exceptRowId) whose ring, as a one-line field would store it now, is the ring
+// given (also as stored now): an older loft's ring kept with pasted direction controls or invisible
+// characters, or decomposed, is found as the flyer types it. Reads every ring: for lookups that the
+// ring index has not answered. None when no row holds it.
+std::optional<qint64> storedRingRow(Connection& db, const QString& prefix, const QString& ringYear,
+                                    const QString& number, std::optional<qint64> exceptRowId,
+                                    Qt::CaseSensitivity cs);
+
+// The stored ring of the loaded row, for an edit that writes no ring: its style keeps the stored
+// ring, or the flyer left the ring as it was (also one an older loft stored with pasted controls or
+// decomposed, which keeps that form). None for a new bird or an edit that writes the record's ring.
+std::optional<QString> keptRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
+                                const SaveStyle& style);
+
+// The ring a save matches spreadsheet rows by: keptRing, else the record's.
 QString sheetRing(Connection& db, const BirdRecord& bird, std::optional<qint64> loadedRowId,
                   const SaveStyle& style);
 

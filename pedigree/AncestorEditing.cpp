@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BirdRules.h"
+#include "BirdStore.h"
 #include "Connection.h"
 #include "CorvaneError.h"
 #include "Dialogs.h"
@@ -11,6 +12,7 @@
 #include "Query.h"
 #include "TPedAddBird.h"
 #include "TPedigree.h"
+#include "OneLine.h"
 #include "Transaction.h"
 
 #include <QLineEdit>
@@ -117,6 +119,10 @@ std::optional<qint64> findBird(Query& q, const PedigreeTree::RingParts& ring) {
     if (!q.IsEmpty())
         row = q.RowId();
     q.Close();
+    // The cell's ring as shown, where an older loft stored it with pasted controls or decomposed.
+    if (!row)
+        row = BirdStore::storedRingRow(q.connection(), ring.prefix, ring.ringYear, ring.number, std::nullopt,
+                                       Qt::CaseInsensitive);
     return row;
 }
 
@@ -184,9 +190,10 @@ void edit(TPedigree& ped, int position) {
     const auto linkReturned = [&] {
         const QString newRing =
             BirdRules::ringText(dialog->Prefix->text(), dialog->RingYear->text(), dialog->RingNo->text());
-        // An empty cell that gets no ring back stays empty.
-        const bool unchanged =
-            newRing == cellRing || (preset.blank() && PedigreeTree::splitRing(newRing).blank());
+        // An empty cell that gets no ring back stays empty; a ring shown as the dialog shows it (an
+        // older loft's, stored with pasted controls or decomposed) is not written again.
+        const bool unchanged = OneLine::stored(newRing) == OneLine::stored(cellRing) ||
+                               (preset.blank() && PedigreeTree::splitRing(newRing).blank());
         if (!unchanged)
             link(ped, m, childRing, newRing, dialog->StatusCode());
     };

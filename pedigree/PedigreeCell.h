@@ -22,8 +22,9 @@ public:
     QStringList Lines() const;
     // Line n (from 1); empty past the last line.
     QString Line(int n) const;
-    // The ring of the position the cell stands for: its first line.
-    QString Ring() const { return Line(1); }
+    // The ring of the position the cell stands for, as stored: the key its lookups read. Its first
+    // line unless the cell shows the ring otherwise.
+    virtual QString Ring() const { return Line(1); }
 
     TColor Color() const { return m_color; }
     // Paints the background; the text colour stays.

@@ -12,5 +12,8 @@ namespace PedigreeLookup {
 // words bound, opened and closed again); none when no row holds it. A blank ring ("--", "") is a
 // parent never entered and is never looked up.
 std::optional<PedigreeTree::Bird> find(Query& q, const QString& ring);
+// find, else the bird whose ring an older loft stored with pasted direction controls or decomposed,
+// as the flyer types it. That reads every ring: for a ring the flyer names, not the fill's ancestors.
+std::optional<PedigreeTree::Bird> findAsTyped(Query& q, const QString& ring);
 
 } // namespace PedigreeLookup

@@ -1,5 +1,7 @@
 #include "PedigreeMemo.h"
 
+#include "OneLine.h"
+
 #include <QFocusEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -33,14 +35,23 @@ bool PedigreeMemo::LineBold(int n) const {
     return c.charFormat().fontWeight() >= QFont::Bold;
 }
 
+QString PedigreeMemo::Ring() const {
+    const QString shown = Line(1);
+    return OneLine::flatten(m_ring) == shown ? m_ring : shown;
+}
+
 void PedigreeMemo::AddLines(const QStringList& lines) {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     const QTextCharFormat plain;
     c.setCharFormat(plain);
+    bool first = document()->isEmpty();
     for (const QString& line : lines) {
-        c.insertText(line, plain);
+        if (first)
+            m_ring = line;
+        c.insertText(first ? OneLine::flatten(line) : line, plain);
         c.insertBlock(QTextBlockFormat(), plain);
+        first = false;
     }
 }
 
@@ -58,6 +69,7 @@ void PedigreeMemo::BoldFirstLine() {
 
 void PedigreeMemo::Clear() {
     clear();
+    m_ring.clear();
     setCurrentCharFormat(QTextCharFormat());
 }
 

@@ -13,8 +13,11 @@ public:
     QWidget* widget() override { return this; }
     QString Text() const override;
     bool LineBold(int n) const override;
+    QString Ring() const override;
 
-    // Appends each line, ended by a line break, in plain characters.
+    // Appends each line, ended by a line break, in plain characters. The first line of an empty
+    // cell is its ring: shown without the direction controls and invisible characters an older
+    // loft may have stored in it, and kept as stored for Ring().
     void AddLines(const QStringList& lines);
     void BoldFirstLine();
     // Empties the cell (its colour stays).
@@ -28,4 +31,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+
+private:
+    QString m_ring;
 };

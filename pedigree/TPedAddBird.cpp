@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BirdRules.h"
 #include "BirdSave.h"
+#include "BirdStore.h"
 #include "BirdWidgets.h"
 #include "EnterMovesFocus.h"
 #include "ExtractWord.h"
@@ -270,6 +271,15 @@ void TPedAddBird::RingNoExit() {
         Query1->setSQL(LookupSql);
         Query1->setParams({p, y, n});
         Query1->Open();
+        // A ring an older loft stored with pasted controls or decomposed, as typed.
+        if (Query1->IsEmpty()) {
+            if (const auto row = BirdStore::storedRingRow(m_db, p, y, n, std::nullopt, Qt::CaseInsensitive)) {
+                Query1->Close();
+                Query1->setSQL(QStringLiteral("SELECT * FROM BIRDS WHERE rowid = ?"));
+                Query1->setParams({*row});
+                Query1->Open();
+            }
+        }
     }
     if (!Query1->Active() || Query1->IsEmpty()) {
         Query1->Close();
@@ -314,7 +324,8 @@ bool TPedAddBird::ringInBirds(const QString& prefix, const QString& ringYear, co
     q.setSQL(LookupSql);
     q.setParams({prefix, ringYear, number});
     q.Open();
-    return !q.IsEmpty();
+    return !q.IsEmpty() ||
+           BirdStore::storedRingRow(m_db, prefix, ringYear, number, std::nullopt, Qt::CaseInsensitive);
 }
 
 // ---- Continue and Cancel --------------------------------------------------------------------

@@ -346,7 +346,7 @@ void TPedigree::RingChange() {
     CLEAR();
     const QString ring = Ring->currentText();
     if (!ring.isEmpty()) {
-        const auto bird = lookup(ring);
+        const auto bird = PedigreeLookup::findAsTyped(*Query1, ring);
         if (!bird) {
             warnNotFound();
         } else {
@@ -379,7 +379,7 @@ void TPedigree::FillAncestors() {
 
 void TPedigree::fillFrom(int position) {
     PedigreeMemo* m = memo(position);
-    const QString ring = m->Line(1);
+    const QString ring = m->Ring();
     if (ring.isEmpty())
         return;
     const auto bird = lookup(ring);
@@ -444,7 +444,7 @@ void TPedigree::CLEAR() {
 // ---- re-rooting, pictures, buttons ------------------------------------------------------------
 
 void TPedigree::reroot(int position) {
-    Ring->setRingText(memo(position)->Line(1));
+    Ring->setRingText(memo(position)->Ring());
     RingChange();
 }
 

@@ -103,7 +103,7 @@ void TselHighlight::FormShow() {
     for (int k = FirstPosition; k <= LastPosition; ++k) {
         PedigreeCell* from = p->cell(k);
         PedigreeEdit* to = cellAt(k);
-        to->setText(from->Ring());
+        to->setText(from->Line(1)); // the ring as the cell shows it
         to->setColor(from->Color());
         to->setCursorPosition(0);
     }

@@ -1,5 +1,6 @@
 #include "AccessFunctions.h"
 #include "Graphemes.h"
+#include "OneLine.h"
 #include "Utf8Text.h"
 #include <cmath>
 #include <limits>
@@ -135,6 +136,30 @@ void wholeCharsFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, kept.constData(), int(kept.size()), SQLITE_TRANSIENT);
 }
 
+// Plain printable ASCII is stored as it stands: most rings of a loft, passed back without a copy.
+bool plainAscii(const unsigned char* text, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        if (text[i] < 0x20 || text[i] > 0x7E)
+            return false;
+    return true;
+}
+
+void storedFormFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    if (plainAscii(text, bytes)) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    const QByteArray kept =
+        OneLine::stored(Utf8Text::decode(reinterpret_cast<const char*>(text), bytes)).toUtf8();
+    sqlite3_result_text(ctx, kept.constData(), int(kept.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void registerAll(sqlite3* db) {
@@ -142,6 +167,8 @@ void registerAll(sqlite3* db) {
     sqlite3_create_function_v2(db, "Val", 1, flags, nullptr, valFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "Int", 1, flags, nullptr, intFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "wholechars", 2, flags, nullptr, wholeCharsFunction, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(db, "storedform", 1, flags, nullptr, storedFormFunction, nullptr, nullptr,
                                nullptr);
 }
 

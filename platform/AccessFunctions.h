@@ -7,7 +7,9 @@ struct sqlite3;
 // The functions of the older database dialect that statements still call, registered on every
 // connection in one place: Val(text) and Int(number). The pure parts are here for tests. Beside
 // them our own wholechars(text, n): the start of text that a text(n) column holds, whole characters
-// only (Graphemes::leftCodePoints), where substr would split a letter from its marks.
+// only (Graphemes::leftCodePoints), where substr would split a letter from its marks; and
+// storedform(text): the text as a one-line field saves it now (OneLine::stored), so that a value an
+// older loft kept with pasted direction controls, or decomposed, compares with what is typed today.
 namespace AccessFunctions {
 
 void registerAll(sqlite3* db);

@@ -1,4 +1,5 @@
 #include "BirdStore.h"
+#include "SaveStyle.h"
 #include "BirdLoft.h"
 #include "BirdRules.h"
 #include "CorvaneError.h"
@@ -182,6 +183,65 @@ TEST(BirdStore, RingHeldByAnotherComparesExactly) {
     loft.addBird("FR", "20-1", "5");
     EXPECT_TRUE(BirdStore::ringHeldByAnother(loft.db, "FR", "20-1", "5", std::nullopt));
     EXPECT_FALSE(BirdStore::ringHeldByAnother(loft.db, "FR", "20", "1-5", std::nullopt));
+}
+
+// Rings an older loft stored with pasted direction controls, invisible characters or an accent
+// apart: the flyer types them plainly, and they are the same rings. Case still tells rings apart.
+struct StoredRingCase {
+    const char* name;
+    const char* prefix;
+    const char* number;
+    const char* typedPrefix;
+    bool held;
+};
+
+class StoredRings : public ::testing::TestWithParam<StoredRingCase> {};
+
+TEST_P(StoredRings, AreHeldAsAFieldWouldStoreThem) {
+    BirdLoft loft;
+    const StoredRingCase& c = GetParam();
+    loft.addBird("NL", "20", "1"); // a plain ring before it in the index
+    const qint64 id = loft.addBird(QString::fromUtf8(c.prefix), "20", QString::fromUtf8(c.number));
+    const QString typed = QString::fromUtf8(c.typedPrefix);
+    EXPECT_EQ(BirdStore::ringHeldByAnother(loft.db, typed, "20", "602", std::nullopt), c.held);
+    EXPECT_FALSE(BirdStore::ringHeldByAnother(loft.db, typed, "20", "602", id)) << "the bird itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BirdStore, StoredRings,
+    ::testing::Values(StoredRingCase{"AccentApart", "THA\u0301P", "602", "TH\u00C1P", true},
+                      StoredRingCase{"TypedWithTheAccentApart", "TH\u00C1P", "602", "THA\u0301P", true},
+                      StoredRingCase{"OverrideAroundThePrefix", "\u202ENSW\u202C", "602", "NSW", true},
+                      StoredRingCase{"IsolateAndMarkInThePrefix", "\u2067NSW\u2069\u200F", "602", "NSW", true},
+                      StoredRingCase{"ByteOrderMarkBeforeTheNumber", "NSW", "\uFEFF602", "NSW", true},
+                      StoredRingCase{"ZeroWidthSpaceInTheNumber", "NSW", "60\u200B2", "NSW", true},
+                      StoredRingCase{"OtherCase", "tha\u0301p", "602", "TH\u00C1P", false},
+                      StoredRingCase{"OtherLetter", "THA\u0300P", "602", "TH\u00C1P", false},
+                      StoredRingCase{"JoinerIsALetterOfTheRing", "NS\u200DW", "602", "NSW", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An old bird edited without touching its ring keeps the ring as stored: its spreadsheet rows
+// follow its status under that ring, and no rows or season question come for a new one.
+TEST(BirdStore, EditLeavingAnOlderRingAsItWasKeepsItsStoredForm) {
+    BirdLoft loft;
+    const QString old = QString::fromUtf8("THA\u0301P"), typed = QString::fromUtf8("TH\u00C1P");
+    const qint64 id = loft.addBird(old, "20", "6", {{"status", "1"}});
+    loft.addSheetRow("racessheet", old + "-20-6", "2020");
+    loft.addSheetRow("rssheet2", old + "-20-6", "2020");
+    const BirdRecord racing = bird(typed, "20", "6", BirdRules::stRacing);
+    EXPECT_EQ(BirdStore::keptRing(loft.db, racing, id, SaveStyle::registerSave()), old + "-20-6");
+    EXPECT_FALSE(BirdStore::needsSeason(loft.db, racing, id));
+    BirdStore::save(loft.db, bird(typed, "20", "6", BirdRules::stStock), id, {});
+    EXPECT_EQ(loft.count("select count(*) from birds where prefix = ? collate binary", {old}), 1);
+    EXPECT_EQ(loft.sheetRows("racessheet", old + "-20-6"), QStringList{"2020|S|BB|C"});
+    EXPECT_EQ(loft.sheetRows("rssheet2", old + "-20-6"), QStringList{"2020|S||"});
+    EXPECT_EQ(loft.count("select count(*) from racessheet"), 1);
+
+    // A ring the flyer changes is written as typed.
+    const BirdRecord renumbered = bird(typed, "20", "7", BirdRules::stStock);
+    EXPECT_FALSE(BirdStore::keptRing(loft.db, renumbered, id, SaveStyle::registerSave()));
+    BirdStore::save(loft.db, renumbered, id, {});
+    EXPECT_EQ(loft.count("select count(*) from birds where prefix = ? collate binary and number = '7'", {typed}), 1);
 }
 
 TEST(BirdStore, DeleteRemovesTheBirdAndItsSheetRowsOnly) {

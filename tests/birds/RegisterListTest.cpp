@@ -172,14 +172,15 @@ TEST_F(RegisterRefresh, SaveAndDeleteLeaveTheListAsARequery) {
         find(f, "ZZ", "20", "3");
         EXPECT_EQ(f.Prefix->text(), "ZZ") << "the index follows the refreshed rows";
 
-        // Typed composed, the ring stored with its accent apart is found; saved, it is stored composed.
+        // Typed composed, the ring stored with its accent apart is found and shown composed; saved
+        // with its ring left as it was, it keeps the stored form other tables know it by.
         find(f, QString::fromUtf8("th\u00E1p"), "20", "6");
         EXPECT_EQ(f.RingNo->text(), "6");
         EXPECT_EQ(f.Prefix->text(), QString::fromUtf8("TH\u00C1P"));
         save(f);
-        expectAsRequeried(f, "saved composed", true);
+        expectAsRequeried(f, "saved with its ring as stored", true);
         EXPECT_EQ(loft.count("select count(*) from birds where prefix = ? collate binary",
-                             {QString::fromUtf8("TH\u00C1P")}), 1);
+                             {QString::fromUtf8("THA\u0301P")}), 1);
     });
 }
 

@@ -186,6 +186,23 @@ TEST_F(RegisterTest, RingOfAnotherBirdIsRefused) {
     EXPECT_EQ(loft.birdValue(other, "number").toString(), "9");
 }
 
+// An older loft stored the ring with its accent apart: typed today it is the same ring.
+TEST_F(RegisterTest, RingStoredDecomposedIsRefusedAsTyped) {
+    loft.addBird(QString::fromUtf8("THA\u0301P"), "20", "6", {{"status", "2"}});
+    const QString before = loft.dump();
+    showRegister([&](TEditPigeon& f) {
+        f.Prefix->setText(QString::fromUtf8("th\u00E1p"));
+        f.RingYear->setText("20");
+        f.RingNo->setText("6");
+        f.Status->setCurrentIndex(2);
+        dialogs->expectMessage("Save this entry?", mrYes)
+            .expectMessage(QString::fromUtf8("Another bird already has the ring TH\u00C1P-20-6"), MsgType::Warning,
+                           mbOK, mrOk);
+        f.NotesExit();
+    });
+    EXPECT_EQ(loft.dump(), before);
+}
+
 TEST_F(RegisterTest, FailedSaveKeepsTheRecordAsTyped) {
     const qint64 id = loft.addBird("GB", "20", "7", {{"status", "1"}});
     loft.addSheetRow("racessheet", "GB-20-7", "2020");

@@ -312,6 +312,29 @@ TEST_F(PedEditTest, QuotedRingLoadsSavesAndLinks) {
     EXPECT_EQ(ped->memo4->Line(1), "NL\"1-10-5");
 }
 
+// A parent whose ring an older loft stored with its accent apart and a pasted mark, in its own row
+// and in the child's link: the dialog shows and saves that bird, and the link, left as it was, is
+// not written again.
+TEST_F(PedEditTest, RingStoredWithControlsLoadsSavesAndKeepsItsLink) {
+    const QString apart = QString::fromUtf8("THA\u0301P\u200E");
+    const QString link = apart + "-16-20";
+    loft.addBird("GB", "20", "1", {{"sire", link}});
+    loft.addBird(apart, "16", "20", {{"birdname", "OLD"}, {"status", "2"}});
+    showPedigree("GB-20-1");
+    EXPECT_EQ(ped->memo2->Line(2), "OLD") << "found by its stored key";
+    dialogs->expectForm<TPedAddBird>([&](TPedAddBird& d) {
+        EXPECT_EQ(d.Prefix->text(), QString::fromUtf8("TH\u00C1P"));
+        EXPECT_EQ(d.AddBirdMode, 2);
+        EXPECT_EQ(d.birdname->text(), "OLD");
+        d.birdname->setText("RENAMED");
+        d.PDJButton6Click();
+    });
+    ped->Memo2Click();
+    EXPECT_EQ(birdValue(apart, "16", "20", "birdname"), "RENAMED");
+    EXPECT_EQ(birdValue("GB-20-1", "sire"), link);
+    EXPECT_EQ(count("select count(*) from birds"), 2);
+}
+
 TEST_F(PedEditTest, ABirdMadeItsOwnGrandSireRefillsInBoundedTime) {
     loft.addBird("P", "1", "1", {{"sire", "P-2-1"}, {"status", "2"}});
     loft.addBird("P", "2", "1", {{"status", "2"}});

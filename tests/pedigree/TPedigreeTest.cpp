@@ -125,6 +125,34 @@ TEST_F(PedigreeTest, RingAndLookupsRoundTripQuotesAndApostrophes) {
     EXPECT_EQ(ped->memo4->Line(1), "NL-14-40");
 }
 
+// An older loft stored rings with a pasted mark and an accent apart, as keys in the child's row
+// and in the parent's own: the cells show them as they read, and every lookup still finds them.
+TEST_F(PedigreeTest, RingsAnOlderLoftStoredWithControlsAreShownCleanAndStillFound) {
+    const QString marked = QString::fromUtf8("NSW\u200E"), apart = QString::fromUtf8("THA\u0301P");
+    loft.addBird("GB", "24", "9", {{"sire", marked + "-20-1"}, {"dam", "\u202EGB-18-11"}, {"status", "1"}});
+    loft.addBird(marked, "20", "1", {{"sire", apart + "-19-2"}, {"color", "BB"}, {"sex", "C"}, {"status", "1"}});
+    loft.addBird(apart, "19", "2", {{"color", "RC"}, {"sex", "C"}, {"status", "1"}});
+    showWith("GB-24-9");
+    EXPECT_EQ(ped->memo2->Text(), "NSW-20-1\r\nBB COCK\r\n\r\n");
+    EXPECT_TRUE(ped->memo2->LineBold(1));
+    EXPECT_EQ(ped->memo2->Ring(), marked + "-20-1");
+    EXPECT_EQ(ped->memo4->Line(1), apart + "-19-2");
+    EXPECT_EQ(ped->memo4->Line(2), "RC COCK");
+    // The stored key finds nothing; shown, it is a ring that is not in the register.
+    EXPECT_EQ(ped->memo3->Text(), "GB-18-11\r\n");
+    EXPECT_EQ(ped->memo3->Ring(), QString::fromUtf8("\u202EGB-18-11"));
+
+    ped->SireDblClick();
+    EXPECT_EQ(ped->Edit17->text(), "BB COCK");
+    EXPECT_EQ(ped->memo2->Line(1), apart + "-19-2");
+
+    // The ring typed as the flyer reads it: composed, without the mark.
+    ped->Ring->setRingText(QString::fromUtf8("TH\u00C1P-19-2"));
+    ped->RingChange();
+    EXPECT_EQ(ped->Edit17->text(), "RC COCK");
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
 // ---- the ring box ---------------------------------------------------------------------------
 
 TEST_F(PedigreeTest, ShowListsRacingAndStockBirdsSortedAndLeavesTheTextEmpty) {
