@@ -22,7 +22,15 @@ bool ReportFont::isHeavy(const QString& family) {
 QFont ReportFont::toQFont() const {
     const QString host = hostFamily(family);
     QFont f(host);
-    f.setFamilies(QStringList{host} + ScriptFaces::fallbacks());
+    if (scriptFace.isEmpty()) {
+        f.setFamilies(QStringList{host} + ScriptFaces::fallbacks());
+    } else {
+        QStringList families{scriptFace, host};
+        for (const QString& face : ScriptFaces::fallbacks())
+            if (face != scriptFace)
+                families << face;
+        f.setFamilies(families);
+    }
     f.setPixelSize(qMax(1, qRound(size * 10.0)));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);
@@ -36,7 +44,13 @@ QFont ReportFont::toQFont() const {
 }
 
 QString ReportFont::key() const {
-    return QStringLiteral("%1|%2|%3%4%5").arg(family.toLower()).arg(size).arg(bold).arg(italic).arg(underline);
+    return QStringLiteral("%1|%2|%3%4%5|%6")
+        .arg(family.toLower())
+        .arg(size)
+        .arg(bold)
+        .arg(italic)
+        .arg(underline)
+        .arg(scriptFace);
 }
 
 bool ReportFont::hasFace(const QString& family) {

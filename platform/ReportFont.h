@@ -13,6 +13,9 @@ struct ReportFont {
     bool italic = false;
     bool underline = false;
     TColor color = clWindowText;
+    // A face put before the family's: the one that shapes the script of the run of text drawn
+    // (ScriptFaces::shapingRuns); empty for none.
+    QString scriptFace;
 
     static ReportFont arial(double size, bool bold = false, bool italic = false) {
         ReportFont f;

@@ -1,5 +1,7 @@
 #include "ReportPainterCanvas.h"
+#include "ReportTextMetrics.h"
 #include "ReportUnits.h"
+#include "ScriptFaces.h"
 #include <QPainter>
 
 ReportPainterCanvas::ReportPainterCanvas(QPainter& painter, double dpi)
@@ -65,9 +67,23 @@ void ReportPainterCanvas::draw(const ReportItem& it) {
         // Left to right as the forms are, whatever script the text starts with; a value set apart
         // (OneLine::shown) keeps its own direction inside its place.
         m_p.setLayoutDirection(Qt::LeftToRight);
-        m_p.setFont(it.font.forText(it.text).toQFont());
         m_p.setPen(printColor(it.font.color));
-        m_p.drawText(QPointF(0, 0), it.text);
+        const ReportFont& font = it.font.forText(it.text);
+        if (!ScriptFaces::needsShapingFace(it.text)) {
+            m_p.setFont(font.toQFont());
+            m_p.drawText(QPointF(0, 0), it.text);
+            break;
+        }
+        // A script only its own face shapes is drawn in that face, run by run, as it was measured.
+        ReportFont run = font;
+        double x = 0;
+        for (const ScriptFaces::Run& r : ScriptFaces::shapingRuns(it.text)) {
+            run.scriptFace = r.face;
+            const QString piece = it.text.mid(r.start, r.length);
+            m_p.setFont(run.toQFont());
+            m_p.drawText(QPointF(x, 0), piece);
+            x += ReportTextMetrics::width(run, piece) * ReportFont::FontScale;
+        }
         break;
     }
     case ReportItem::Kind::Image:

@@ -1,6 +1,7 @@
 #include "ReportTextMetrics.h"
 #include "Graphemes.h"
 #include "PrintedValue.h"
+#include "ScriptFaces.h"
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
@@ -20,7 +21,8 @@ const QFontMetricsF& metrics(const ReportFont& font) {
     static size_t last = 0;
     const auto same = [&font](const ReportFont& f) {
         return f.size == font.size && f.bold == font.bold && f.italic == font.italic &&
-               f.underline == font.underline && f.family.compare(font.family, Qt::CaseInsensitive) == 0;
+               f.underline == font.underline && f.family.compare(font.family, Qt::CaseInsensitive) == 0 &&
+               f.scriptFace == font.scriptFace;
     };
     if (last < cache.size() && same(cache[last].font))
         return *cache[last].metrics;
@@ -69,7 +71,19 @@ void reopenIsolates(QStringList& lines) {
 namespace ReportTextMetrics {
 
 double width(const ReportFont& font, const QString& text) {
-    return text.isEmpty() ? 0.0 : metrics(font.forText(text)).horizontalAdvance(text) / S;
+    if (text.isEmpty())
+        return 0.0;
+    const ReportFont& f = font.forText(text);
+    if (!ScriptFaces::needsShapingFace(text))
+        return metrics(f).horizontalAdvance(text) / S;
+    // Drawn in runs (ReportPainterCanvas), measured so.
+    ReportFont run = f;
+    double w = 0;
+    for (const ScriptFaces::Run& r : ScriptFaces::shapingRuns(text)) {
+        run.scriptFace = r.face;
+        w += metrics(run).horizontalAdvance(text.mid(r.start, r.length));
+    }
+    return w / S;
 }
 double blank(const ReportFont& font) { return metrics(font).horizontalAdvance(QLatin1Char(' ')) / S; }
 double ascent(const ReportFont& font) { return metrics(font).ascent() / S; }

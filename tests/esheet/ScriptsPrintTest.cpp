@@ -167,4 +167,61 @@ TEST_F(ScriptsSheets, EveryFamilyPrintsEveryValueOnItsLineInItsOrderWithItsGlyph
     }
 }
 
+// The scripts only their own face shapes, in the flyer's details, the racepoint and every entry's
+// colour and breeder: CORVANES draws each with its face (the PDF lists them and gives the words
+// back) and never has to refuse another face aloud on its error output, where Qt would say
+// "OpenType support missing" for every face it tried before the right one.
+class OwnFaceScriptSheets : public CorvanesLoftSuite {
+protected:
+    static void SetUpTestSuite() {
+        Connection c;
+        makeLoft(c, QString::fromUtf8("सुरेश कुमार शर्मा"), QString::fromUtf8("রহিম উদ্দিন লফট"),
+                 QString::fromUtf8("முருகன் தெரு 12"), QString::fromUtf8("ગાંધીનગર 382010"),
+                 QString::fromUtf8("ਪੰਜਾਬ ਕਬੂਤਰ ਕਲੱਬ"));
+        race = EntrySheetLoft::addRace(c, QString::fromUtf8("मदुरै 2025"), "2026-03-05");
+        int n = 0;
+        for (const auto& [colour, breeder] : OwnFaceEntries)
+            EntrySheetLoft::addEntry(c, race, "NSW", "2026", QString::number(4200 + ++n), n % 2 ? "C" : "H",
+                                     QString::fromUtf8(colour), {{"POOL1", "50"}}, QString::fromUtf8(breeder));
+    }
+
+    static constexpr std::pair<const char*, const char*> OwnFaceEntries[] = {
+        {"नीला चेकर", "राजेश वर्मा"},          // Hindi
+        {"লাল পাইড", "আব্দুল করিম"},          // Bengali
+        {"நீலம்", "செல்வம் ராஜா"},            // Tamil
+        {"વાદળી", "રમેશ પટેલ"},               // Gujarati
+        {"ਨੀਲਾ", "ਗੁਰਪ੍ਰੀਤ ਸਿੰਘ"},             // Gurmukhi
+        {"නිල්", "සුනිල් පෙරේරා"},             // Sinhala
+        {"ខៀវ", "សុខ ចាន់"},                  // Khmer
+    };
+    static inline int race = 0;
+};
+
+TEST_F(OwnFaceScriptSheets, PrintEachScriptInItsFaceWithoutARefusal) {
+    for (const QString& code : {QString("STD"), QString("VHA"), QString()}) {
+        SCOPED_TRACE(code.isEmpty() ? std::string("plain list") : code.toStdString());
+        const QString out = root->filePath("own-" + (code.isEmpty() ? QString("plain") : code));
+        std::unique_ptr<QProcess> p(start(code, race, out));
+        ASSERT_TRUE(p->waitForFinished(120000));
+        const QString errors = QString::fromUtf8(p->readAllStandardError());
+        ASSERT_EQ(p->exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("OpenType support missing")) << errors.toStdString();
+        const QStringList pdfs = QDir(out).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pdfs.size(), 1);
+        const QString path = QDir(out).filePath(pdfs[0]);
+        const std::vector<PdfWord> words = PdfWords::read(path);
+        // The PDF's own map from glyphs back to text gives Tamil, Sinhala and Khmer reordered or in
+        // part; for them the face that drew them is what is checked.
+        for (const char* word : {"नीला", "লাল", "વાદળી", "ਨੀਲਾ"})
+            EXPECT_TRUE(PdfWords::find(words, QString::fromUtf8(word))) << word << "\n" << PdfWords::raw(path).toStdString();
+        QProcess fonts;
+        fonts.start("pdffonts", {path});
+        ASSERT_TRUE(fonts.waitForFinished(60000));
+        const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
+        for (const char* face : {"Lohit-Devanagari", "Lohit-Bengali", "Lohit-Tamil", "Lohit-Gujarati",
+                                 "Lohit-Gurmukhi", "LKLUG", "KhmerOS"})
+            EXPECT_TRUE(list.contains(face)) << face << "\n" << list.toStdString();
+    }
+}
+
 } // namespace

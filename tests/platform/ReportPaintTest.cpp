@@ -90,4 +90,34 @@ TEST(ReportPaint, TextHoldsItsPlaceAtAnyResolution) {
     EXPECT_NEAR(ends[1], ends[2], 0.5);
 }
 
+// Hindi, Bengali and Tamil beside Latin, right-aligned, in a size and style no other text here
+// uses (Qt says a face cannot shape a script once per size): each script is drawn by the face that
+// shapes it, so no face is refused aloud, and the text ends where it was measured to end.
+TEST(ReportPaint, ScriptsOfTheirOwnFaceDrawWithoutARefusalAndEndWhereMeasured) {
+    static QStringList refusals;
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            if (message.contains("OpenType support missing"))
+                refusals << message;
+        });
+    Report r;
+    r.paperMm = QSizeF(180, 40);
+    r.setMarginsMm(0);
+    auto& band = r.addBand(ReportBandType::Detail, 120);
+    auto& label = band.addLabel("names", 0, 10, QString::fromUtf8("NSW-24-7 सुरेश কুমার முருகன் H"));
+    label.width = 600;
+    label.alignment = ReportAlignment::Right;
+    label.font = ReportFont::arial(13.5, true);
+    band.addLabel("sinhala", 0, 60, QString::fromUtf8("සුනිල් ગુજરાતી ਸਿੰਘ សុខ")).font = ReportFont::arial(13.5, false, true);
+    const QImage img = ReportFiles::renderImage(ReportLayout::run(r), 0, 96);
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+    int rightmost = -1;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (dark(img, x, y))
+                rightmost = std::max(rightmost, x);
+    EXPECT_NEAR(rightmost, 600, 3) << "the H ends the measured width";
+}
+
 } // namespace
