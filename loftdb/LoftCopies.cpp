@@ -31,16 +31,20 @@ bool opens(const QString& path) {
     }
 }
 
-std::vector<Proof> prove(const QStringList& paths, const std::vector<const DatabaseCopy::RowCounts*>& rows) {
+std::vector<Proof> prove(const QStringList& paths, const std::vector<const DatabaseCopy::RowCounts*>& rows,
+                         const std::vector<const DatabaseCopy::Checked*>& checked) {
     using Verdict = Proof::Verdict;
     std::vector<Proof> proofs(size_t(paths.size()));
     QStringList opened;
+    std::vector<const DatabaseCopy::Checked*> known;
     for (qsizetype i = 0; i < paths.size(); ++i)
-        if (opens(paths[i]))
+        if (opens(paths[i])) {
             opened << paths[i];
-        else
+            known.push_back(size_t(i) < checked.size() ? checked[size_t(i)] : nullptr);
+        } else {
             proofs[size_t(i)].verdict = Verdict::DoesNotOpen;
-    const std::vector<DatabaseCopy::Check> checks = DatabaseCopy::checkAll(opened);
+        }
+    const std::vector<DatabaseCopy::Check> checks = DatabaseCopy::checkAll(opened, known);
     for (qsizetype i = 0, c = 0; i < paths.size(); ++i) {
         Proof& proof = proofs[size_t(i)];
         if (!proof.sound())

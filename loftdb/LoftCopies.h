@@ -35,8 +35,11 @@ struct Proof {
 };
 // Opens each copy as the loft selection does, runs the engine's integrity check (on all copies
 // side by side) and, where rows gives the rows taken, compares each table's rows with them. rows is
-// empty or has one entry per path (null: nothing to compare). Never throws.
-std::vector<Proof> prove(const QStringList& paths, const std::vector<const DatabaseCopy::RowCounts*>& rows = {});
+// empty or has one entry per path (null: nothing to compare); so is checked, the copy each path was
+// restored from as it was checked when packed (a path holding its bytes is not checked again).
+// Never throws.
+std::vector<Proof> prove(const QStringList& paths, const std::vector<const DatabaseCopy::RowCounts*>& rows = {},
+                         const std::vector<const DatabaseCopy::Checked*>& checked = {});
 
 // Copies the named files (names only) from one folder to another, both Windows folders ending in
 // "\". Each copy is written beside its target and takes its place only when whole and on disk;

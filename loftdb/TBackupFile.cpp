@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <future>
+#include <map>
 #include <vector>
 
 namespace {
@@ -143,6 +145,11 @@ public:
     explicit Writer(TBackupFile& c) : m_c(c), m_in(new char[kBlock]), m_z(new char[kBlock]) {}
 
     ~Writer() {
+        // The copies go only once their checks have finished.
+        for (auto& [copy, check] : m_checks)
+            check.wait();
+        m_checks.clear();
+        m_lastCheck = {};
         if (!m_listFile.isEmpty())
             QFile::remove(m_listFile);
         for (const QString& copy : std::as_const(m_copies))
@@ -153,6 +160,7 @@ public:
         m_error = errNone;
         m_c.m_filesProcessed = 0;
         m_c.m_databaseRows.clear();
+        m_c.m_databaseChecks.clear();
         m_stream = archiveName == kStreamName;
         m_archiveName = archiveName;
         if (!m_stream) {
@@ -308,6 +316,16 @@ private:
                 if (DatabaseCopy::take(f.host, copy) == DatabaseCopy::Outcome::Copied) {
                     f.source = copy;
                     m_c.m_databaseRows.insert(f.name, DatabaseCopy::rowCounts(copy));
+                    // Checked while the archive is written, not after: one copy after the other, in
+                    // the order they are packed, on one more core.
+                    std::shared_future<DatabaseCopy::Checked> check =
+                        std::async(std::launch::async, [before = m_lastCheck, copy] {
+                            if (before.valid())
+                                before.wait();
+                            return DatabaseCopy::checkCopy(copy);
+                        }).share();
+                    m_checks[copy] = check;
+                    m_lastCheck = check;
                     continue;
                 }
             } catch (const CorvaneError& e) {
@@ -487,6 +505,10 @@ private:
         }
         if (f.source != f.host) {
             src.close();
+            if (const auto check = m_checks.find(f.source); check != m_checks.end()) {
+                m_c.m_databaseChecks.insert(f.name, check->second.get());
+                m_checks.erase(check);
+            }
             QFile::remove(f.source); // packed: a large copy is not kept until the end
             m_copies.removeAll(f.source);
         }
@@ -593,6 +615,8 @@ private:
     QString m_listFile;
     QStringList m_packed;
     QStringList m_copies; // the database copies not yet packed
+    std::map<QString, std::shared_future<DatabaseCopy::Checked>> m_checks; // by copy, until it is packed
+    std::shared_future<DatabaseCopy::Checked> m_lastCheck;
     std::int64_t m_total = 0;
     std::int64_t m_done = 0;
     std::uint16_t m_volume = 1;

@@ -138,6 +138,9 @@ public:
     // The rows of each table of every database the last Backup packed, by the stored name
     // ("c:\halvik\corvane\corvan0.mdb"): what a restore of the archive must give back.
     const QMap<QString, DatabaseCopy::RowCounts>& DatabaseRows() const { return m_databaseRows; }
+    // The engine's integrity check of each of those copies, made while the archive was written,
+    // with the digest of the bytes packed (DatabaseCopy::checkCopy), by the same names.
+    const QMap<QString, DatabaseCopy::Checked>& DatabaseChecks() const { return m_databaseChecks; }
 
 private:
     class Writer;
@@ -159,4 +162,5 @@ private:
     std::int32_t m_fileCount = 0;
     std::int32_t m_filesProcessed = 0;
     QMap<QString, DatabaseCopy::RowCounts> m_databaseRows;
+    QMap<QString, DatabaseCopy::Checked> m_databaseChecks;
 };

@@ -385,20 +385,25 @@ std::array<LoftCopies::Proof, 4> TBackupfrm::proveLofts(const QStringList& writt
     std::array<LoftCopies::Proof, 4> proofs{};
     QStringList paths;
     std::vector<const DatabaseCopy::RowCounts*> rows;
+    std::vector<const DatabaseCopy::Checked*> checked;
     std::vector<int> lofts;
     const auto& taken = BackupFile1.DatabaseRows();
+    const auto& checks = BackupFile1.DatabaseChecks();
     for (int n = 0; n < 4; ++n) {
         const QString name = LoftCopies::loftName(n);
         if (!written.contains(name)) {
             proofs[n].verdict = LoftCopies::Proof::Verdict::DoesNotOpen;
             continue;
         }
-        const auto r = taken.constFind(BackupNames::qualify(InstallFolder + name));
+        const QString stored = BackupNames::qualify(InstallFolder + name);
+        const auto r = taken.constFind(stored);
+        const auto c = checks.constFind(stored);
         paths << TestFolder + name;
         rows.push_back(withRows && r != taken.constEnd() ? &*r : nullptr);
+        checked.push_back(withRows && c != checks.constEnd() ? &*c : nullptr);
         lofts.push_back(n);
     }
-    const std::vector<LoftCopies::Proof> proved = LoftCopies::prove(paths, rows);
+    const std::vector<LoftCopies::Proof> proved = LoftCopies::prove(paths, rows, checked);
     for (size_t i = 0; i < lofts.size(); ++i)
         proofs[lofts[i]] = proved[i];
     return proofs;

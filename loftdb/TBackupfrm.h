@@ -81,8 +81,9 @@ private:
     // archive's files, never an older copy left in the folder). False when the component says so.
     bool restoreInto(const QString& folder, QStringList& written);
     // Proves the four lofts among the files a restore wrote into the test folder: each opens, is
-    // whole and, with withRows, holds the rows the last backup took of it. A loft the restore did
-    // not write does not open.
+    // whole and, with withRows, holds the rows the last backup took of it (a loft restored byte for
+    // byte as the copy the backup checked while writing the archive is not checked again). A loft
+    // the restore did not write does not open.
     std::array<LoftCopies::Proof, 4> proveLofts(const QStringList& written, bool withRows) const;
     // The test of a new backup: every loft restored from it is proved against the copy taken;
     // each one that is not is said, naming it. True when all four are sound.

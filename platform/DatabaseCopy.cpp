@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "CorvaneError.h"
 #include "Paths.h"
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -215,11 +216,32 @@ Check check(const QString& path) {
     return c;
 }
 
-std::vector<Check> checkAll(const QStringList& paths) {
+QByteArray digest(const QString& path) {
+    QFile f(Paths::host(path));
+    QCryptographicHash sum(QCryptographicHash::Sha1);
+    if (!f.open(QIODevice::ReadOnly) || !sum.addData(&f))
+        return {};
+    return sum.result();
+}
+
+Checked checkCopy(const QString& path) {
+    Checked c{check(path), {}};
+    c.digest = digest(path);
+    return c;
+}
+
+std::vector<Check> checkAll(const QStringList& paths, const std::vector<const Checked*>& known) {
     std::vector<Check> checks(size_t(paths.size()));
     std::vector<std::thread> threads;
     for (qsizetype i = 0; i < paths.size(); ++i)
-        threads.emplace_back([&checks, i, host = Paths::host(paths[i])] { checks[size_t(i)] = check(host); });
+        threads.emplace_back([&checks, i, host = Paths::host(paths[i]),
+                              copy = size_t(i) < known.size() ? known[size_t(i)] : nullptr] {
+            // The bytes of a copy already checked need no second check: a digest is read far faster.
+            if (copy && !copy->digest.isEmpty() && digest(host) == copy->digest)
+                checks[size_t(i)] = copy->check;
+            else
+                checks[size_t(i)] = check(host);
+        });
     for (std::thread& t : threads)
         t.join();
     return checks;

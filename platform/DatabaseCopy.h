@@ -37,7 +37,20 @@ struct Check {
 // Opens the file read-only, runs the engine's full integrity check and, when it passes, counts the
 // rows of each table. Never throws.
 Check check(const QString& path);
-// The same of several files at once, side by side (each on a thread of its own), in their order.
-std::vector<Check> checkAll(const QStringList& paths);
+// A file's bytes summed up (SHA-1): equal digests, equal files. Empty when it cannot be read.
+QByteArray digest(const QString& path);
+
+// A copy checked while it was packed, and the digest of the bytes checked.
+struct Checked {
+    Check check;
+    QByteArray digest;
+};
+// Checks a copy and sums it up, as the copy is when this returns.
+Checked checkCopy(const QString& path);
+
+// The same as check of several files at once, side by side (each on a thread of its own), in their
+// order. Where known holds the copy a file was made from (null: none), a file with that copy's
+// bytes takes its verdict and rows without being checked again.
+std::vector<Check> checkAll(const QStringList& paths, const std::vector<const Checked*>& known = {});
 
 } // namespace DatabaseCopy

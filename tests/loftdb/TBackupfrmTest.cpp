@@ -272,6 +272,26 @@ TEST_F(TBackupfrmTest, TestRestoreThatIsNotWholeIsNoSuccess) {
     }
 }
 
+// Each loft's copy is checked while the archive is written, and that verdict stands for a loft the
+// test restore gives back with the same bytes: a sound copy and a damaged one are told apart, and
+// the digest is of the very bytes restored.
+TEST_F(TBackupfrmTest, CopiesAreCheckedWhileTheArchiveIsWritten) {
+    breakIndex(2);
+    TBackupFile b;
+    ASSERT_TRUE(b.Backup({"c:\\halvik\\corvane\\*.mdb"}, "c:\\checked.bck"));
+    ASSERT_TRUE(b.Restore("c:\\checked.bck", "c:\\restored\\"));
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const QString stored = BackupNames::qualify(loft(n));
+        ASSERT_TRUE(b.DatabaseChecks().contains(stored));
+        const DatabaseCopy::Checked& c = b.DatabaseChecks()[stored];
+        EXPECT_EQ(c.check.whole(), n != 2) << qPrintable(c.check.problem);
+        EXPECT_EQ(c.digest, DatabaseCopy::digest(host(QStringLiteral("c:\\restored\\corvan%1.mdb").arg(n))));
+        if (n != 2)
+            EXPECT_EQ(c.check.rows, b.DatabaseRows()[stored]);
+    }
+}
+
 // The last good archive is what the recovery from disk needs; a new one that fails its test, or
 // ends in an error, must not take its place. One that passes does.
 TEST_F(TBackupfrmTest, OnlyAProvenArchiveReplacesTheLastGoodOne) {
