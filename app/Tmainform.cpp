@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -251,8 +252,14 @@ void Tmainform::fitWorkArea() {
     const QRect area = Dialogs::instance().workArea();
     const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
     resize(qMin(qMax(width(), cx), area.width() - frameWidth), qMin(qMax(height(), cy), area.height() - frameHeight));
-    move(area.x() + CentreOffset(area.width(), width() + frameWidth),
-         area.y() + CentreOffset(area.height(), height() + frameHeight));
+    const QPoint at(area.x() + CentreOffset(area.width(), width() + frameWidth),
+                    area.y() + CentreOffset(area.height(), height() + frameHeight));
+    // Shown, the window is placed by its frame even before Qt has learnt the frame's size (under
+    // load its first placing can come late): the manager then puts the frame, not the client, there.
+    if (windowHandle())
+        windowHandle()->setFramePosition(at);
+    else
+        move(at);
 
     for (TBorder* p : {Panel2, Panel3, Panel4, Panel5})
         p->move(MainLayout::centredLeft(width(), p->width()), p->y());
