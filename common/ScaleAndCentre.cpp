@@ -3,7 +3,10 @@
 #include "OwnFonts.h"
 #include "QueryModel.h"
 #include <QFont>
+#include <QGridLayout>
+#include <QLayout>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
@@ -146,6 +149,56 @@ void scaleGrids(const std::vector<GridSizes>& grids, int num, int den) {
     }
 }
 
+// A window laid out by layouts shrinks with its scale only when its layouts do: their margins and
+// spacing, and the least room each control takes. The style's padding around a text does not shrink
+// with its font, so a control may take less than the style asks, down to its design least at the scale.
+struct LaidOut {
+    QWidget* w;
+    QSize least; // what its layout gave it at least at the design size
+};
+
+struct LayoutRoom {
+    QLayout* layout;
+    QMargins margins;
+    int horizontal, vertical;
+};
+
+std::vector<LaidOut> readLaidOut(const QWidget* window, std::vector<LayoutRoom>& rooms) {
+    std::vector<LaidOut> controls;
+    for (QLayout* l : window->findChildren<QLayout*>()) {
+        auto* grid = qobject_cast<QGridLayout*>(l);
+        rooms.push_back({l, l->contentsMargins(), grid ? grid->horizontalSpacing() : l->spacing(),
+                         grid ? grid->verticalSpacing() : l->spacing()});
+        for (int i = 0; i < l->count(); ++i)
+            if (QLayoutItem* item = l->itemAt(i); item && item->widget())
+                controls.push_back({item->widget(), item->minimumSize()});
+    }
+    return controls;
+}
+
+void shrinkLayouts(const std::vector<LaidOut>& controls, const std::vector<LayoutRoom>& rooms, int num, int den) {
+    const auto at = [num, den](int v) { return v > 0 ? scaled(v, num, den) : v; };
+    for (const LayoutRoom& r : rooms) {
+        const QMargins m = r.margins;
+        r.layout->setContentsMargins(at(m.left()), at(m.top()), at(m.right()), at(m.bottom()));
+        if (auto* grid = qobject_cast<QGridLayout*>(r.layout)) {
+            grid->setHorizontalSpacing(at(r.horizontal));
+            grid->setVerticalSpacing(at(r.vertical));
+        } else if (r.horizontal >= 0) {
+            r.layout->setSpacing(at(r.horizontal));
+        }
+    }
+    // Heights only: a text needs its width whatever the padding, and a control never goes below the
+    // least its style shows its text in, nor a container below what its own layout needs.
+    for (const LaidOut& c : controls) {
+        if (c.w->layout() || qobject_cast<QTabWidget*>(c.w))
+            continue;
+        const int least = std::max(at(c.least.height()), c.w->minimumSizeHint().height());
+        if (least > 0 && least < std::max(c.w->minimumHeight(), c.w->sizeHint().height()))
+            c.w->setMinimumHeight(least);
+    }
+}
+
 } // namespace
 
 void ScaleBy(QWidget* window, int num, int den) {
@@ -153,6 +206,8 @@ void ScaleBy(QWidget* window, int num, int den) {
         return;
     const auto children = window->findChildren<QWidget*>();
     const std::vector<GridSizes> grids = readGrids(window);
+    std::vector<LayoutRoom> rooms;
+    const std::vector<LaidOut> laidOut = num < den ? readLaidOut(window, rooms) : std::vector<LaidOut>();
     scaleFonts(window, children, num, den);
     scaleGrids(grids, num, den);
 
@@ -167,6 +222,8 @@ void ScaleBy(QWidget* window, int num, int den) {
         const int bottom = scaled(g.top() + g.height(), num, den);
         c->setGeometry(left, top, right - left, bottom - top);
     }
+    if (num < den)
+        shrinkLayouts(laidOut, rooms, num, den);
     scaleLimits(window, num, den);
     window->resize(scaled(window->width(), num, den), scaled(window->height(), num, den));
 }

@@ -84,7 +84,7 @@ void TLoftDetailsfrm::buildUi() {
         const SheetCodes::Choice& c = SheetCodes::choices[i];
         auto* r = new QRadioButton(c.caption, GroupBox1);
         r->setObjectName(QString("RadioButton%1").arg(c.radioButton));
-        r->setGeometry(8 + (i / 8) * 142, 22 + (i % 8) * 21, 140, 19);
+        r->setGeometry(8 + (i / 8) * 142, 22 + (i % 8) * 21, 141, 19); // up to the next column: room for the longest name at every scale
         RadioButtons[i] = r;
     }
     RadioButtons[0]->setChecked(true); // "Standard" in the design

@@ -91,7 +91,7 @@ void TEnterProgeny::buildUi() {
         return c;
     };
 
-    label("Label1", "Season", 8, 11, 40);
+    label("Label1", "Season", 8, 11, 42); // up to the field: room for the word at every scale
     season = edit("season", 50, 8, 48, false);
     season->setReadOnly(true);
     season->setFocusPolicy(Qt::ClickFocus);

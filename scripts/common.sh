@@ -15,6 +15,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqli
   metacity icewm xfwm4 dbus-daemon # the other window managers the window tests run under (xfwm4 needs a session bus)
   fluxbox kwin-x11 # managers that read a fixed size and an owner rather than the Motif hints
   weston xwayland # a Wayland desktop with its panel, its X programs through XWayland
+  qt6-wayland # where a desktop offers Wayland alone, the programs run as its own clients
   libxcb1-dev # the window layer tells X window managers what a title bar offers
   libcups2-dev # platform/ sends print jobs and reads their state through the print system's library
   cups cups-client cups-bsd cups-filters printer-driver-cups-pdf) # print tests start their own scheduler

@@ -411,28 +411,43 @@ void reveal(QWidget* w, QWidget* window) {
 
 } // namespace
 
-QStringList offScreen(const QWidget* window, QSize screen, QMargins frameMargins) {
+namespace {
+
+QStringList outside(const QWidget* window, QRect area, QMargins frameMargins, const QString& where) {
     if ((window->windowFlags() & Qt::FramelessWindowHint) || window->windowType() == Qt::SplashScreen)
         frameMargins = QMargins();
     QStringList faults;
-    const QRect screenRect(QPoint(0, 0), screen);
     const QRect frame(window->pos(), window->size().grownBy(frameMargins));
-    if (!screenRect.contains(frame))
-        faults << QStringLiteral("frame %1,%2 %3 x %4 leaves the screen %5 x %6")
+    if (!area.contains(frame))
+        faults << QStringLiteral("frame %1,%2 %3 x %4 leaves the %5 %6,%7 %8 x %9")
                       .arg(frame.x())
                       .arg(frame.y())
                       .arg(frame.width())
                       .arg(frame.height())
-                      .arg(screen.width())
-                      .arg(screen.height());
+                      .arg(where)
+                      .arg(area.x())
+                      .arg(area.y())
+                      .arg(area.width())
+                      .arg(area.height());
     const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint()).grownBy(frameMargins);
-    if (minimum.width() > screen.width() || minimum.height() > screen.height())
-        faults << QStringLiteral("minimum size with its frame %1 x %2 exceeds the screen %3 x %4")
+    if (minimum.width() > area.width() || minimum.height() > area.height())
+        faults << QStringLiteral("minimum size with its frame %1 x %2 exceeds the %3 %4 x %5")
                       .arg(minimum.width())
                       .arg(minimum.height())
-                      .arg(screen.width())
-                      .arg(screen.height());
+                      .arg(where)
+                      .arg(area.width())
+                      .arg(area.height());
     return faults;
+}
+
+} // namespace
+
+QStringList offScreen(const QWidget* window, QSize screen, QMargins frameMargins) {
+    return outside(window, QRect(QPoint(0, 0), screen), frameMargins, QStringLiteral("screen"));
+}
+
+QStringList outsideArea(const QWidget* window, QRect area, QMargins frameMargins) {
+    return outside(window, area, frameMargins, QStringLiteral("work area"));
 }
 
 QStringList cutTexts(QWidget* window, Look look) {

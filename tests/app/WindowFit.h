@@ -1,5 +1,6 @@
 #pragma once
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ namespace WindowFit {
 // window manager's frame, none for a frameless window) must lie within the screen, and so must its
 // minimum size with the frame. One line per fault.
 QStringList offScreen(const QWidget* window, QSize screen, QMargins frame);
+// The same within the room the panels leave (the work area).
+QStringList outsideArea(const QWidget* window, QRect area, QMargins frame);
 
 // Texts of labels, buttons, check boxes, radio buttons, tabs, group titles, grid column titles and
 // the grids' values in view that are cut, grids that leave a title out of view though they have room

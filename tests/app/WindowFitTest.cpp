@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTableView>
+#include <type_traits>
 
 namespace {
 
@@ -45,6 +46,7 @@ struct Screen {
 struct Case {
     const char* window;
     Screen screen;
+    bool panels = false; // a desktop that tells no work area: the panels the program assumes
 };
 
 constexpr Screen Screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
@@ -61,9 +63,13 @@ std::vector<const char*> builtWindows() {
 
 std::vector<Case> cases() {
     std::vector<Case> all;
-    for (const char* window : builtWindows())
+    for (const char* window : builtWindows()) {
         for (const Screen& s : Screens)
             all.push_back({window, s});
+        // The small screens, where a window made for the screen must shrink to the room left.
+        for (const Screen& s : {Screens[0], Screens[1], Screens[2]})
+            all.push_back({window, s, true});
+    }
     return all;
 }
 
@@ -71,11 +77,15 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.window << " at " << c.screen.width << "x" << c.screen.height;
 }
 
-// "EditPigeon_at_640x480"
+// "EditPigeon_at_640x480", "EditPigeon_at_640x480_with_panels"
 template <typename C>
 std::string caseName(const ::testing::TestParamInfo<C>& info) {
-    return std::string(info.param.window) + "_at_" + std::to_string(info.param.screen.width) + "x" +
-           std::to_string(info.param.screen.height);
+    std::string name = std::string(info.param.window) + "_at_" + std::to_string(info.param.screen.width) + "x" +
+                       std::to_string(info.param.screen.height);
+    if constexpr (std::is_same_v<C, Case>)
+        if (info.param.panels)
+            name += "_with_panels";
+    return name;
 }
 
 // With CORVANE_GRAB_DIR set, the window as it stands is saved there as a picture to look at.
@@ -110,6 +120,9 @@ TEST_P(WindowFitTest, FitsTheScreenAndCutsNoText) {
     closing->setScreen(c.screen.width, c.screen.height);
     const QMargins frame = closing->Dialogs::windowFrame(); // the program's own assumption
     closing->setWindowFrame(frame);
+    const QRect area = c.panels ? assumedWorkArea(QRect(0, 0, c.screen.width, c.screen.height))
+                                : QRect(0, 0, c.screen.width, c.screen.height);
+    closing->setWorkArea(area);
     Dialogs::install(closing);
     Startup::createWindows();
     app().form<TSelectLoft>()->ShowLoftsOnActivate = false; // the main window opens no loft here
@@ -126,10 +139,13 @@ TEST_P(WindowFitTest, FitsTheScreenAndCutsNoText) {
     window->move(placed); // offscreen windows have no frame: keep the place ScaleAndCentre gave
 
     const QSize screen(c.screen.width, c.screen.height);
-    for (const QString& fault : WindowFit::offScreen(window, screen, frame))
+    for (const QString& fault : c.panels ? WindowFit::outsideArea(window, area, frame)
+                                         : WindowFit::offScreen(window, screen, frame))
         ADD_FAILURE() << fault.toStdString();
     for (const QString& cut : WindowFit::cutTextsOnEveryPage(window))
         ADD_FAILURE() << cut.toStdString();
+    if (c.panels)
+        saveGrab(window, name + QLatin1String("-panels"), c.screen);
     window->hide();
     closing->verifyAllUsed();
 }
@@ -527,3 +543,4 @@ TEST_P(FullLengthFitTest, EveryTitleInViewAndCutValuesEndInEllipsis) {
 INSTANTIATE_TEST_SUITE_P(FullLengthLoft, FullLengthFitTest, ::testing::ValuesIn(fullLengthCases()), caseName<Case>);
 
 } // namespace
+

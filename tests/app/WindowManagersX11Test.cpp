@@ -341,6 +341,7 @@ TEST_P(WindowManagers, RunTheChild) {
 }
 
 constexpr const char* Large = "1024x768x24";
+constexpr const char* Medium = "800x600x24";
 constexpr const char* Small = "640x480x24";
 
 // Each child under each manager, at the screen it is meant for; and icewm's task bar at the larger
@@ -367,7 +368,8 @@ std::vector<Session> sessions() {
     all.push_back({WindowManager::Fluxbox, Large, "TitleBars"});
     all.push_back({WindowManager::Fluxbox, Small, "InsideTheWorkArea"});
     all.push_back({WindowManager::Fluxbox, Small, "TwoModalWindowsNeverLeftMinimised"});
-    all.push_back({WindowManager::Weston, Large, "BottomRowOnScreen"});
+    for (const char* screen : {Small, Medium, Large})
+        all.push_back({WindowManager::Weston, screen, "BottomRowOnScreen"});
     return all;
 }
 

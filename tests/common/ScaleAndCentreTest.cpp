@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,6 +164,37 @@ TEST_F(ScaleAndCentreWindow, FitsTheWorkArea) {
         EXPECT_EQ(QRect(w.pos() + QPoint(4, 30), w.size()), c.placed);
         EXPECT_TRUE(c.area.contains(QRect(w.pos(), w.size().grownBy(QMargins(4, 30, 4, 4)))));
     }
+}
+
+// A window laid out by layouts (the register) made for the whole screen: its fields, margins and
+// spacing shrink with it, so that at the scale the work area leaves it is no taller than that, while
+// every field still shows its text's height.
+TEST_F(ScaleAndCentreWindow, ALaidOutWindowShrinksIntoTheWorkArea) {
+    dialogs->setScreen(640, 480);
+    const QRect area(0, 32, 640, 404); // a top bar and a bottom panel
+    dialogs->setWorkArea(area);
+    dialogs->setWindowFrame(QMargins(4, 30, 4, 4));
+    TForm w;
+    QFont design = w.font();
+    design.setPointSize(8);
+    w.setFont(design);
+    auto* column = new QVBoxLayout(&w);
+    std::vector<QLineEdit*> fields;
+    for (int i = 0; i < 15; ++i)
+        column->addWidget(fields.emplace_back(new QLineEdit(QStringLiteral("NSW-2024-%1").arg(i), &w)));
+    w.resize(632, 446);
+    ASSERT_GT(column->minimumSize().height(), 366) << "the fixture must not fit the area unshrunk";
+    const int margin = column->contentsMargins().top(), spacing = column->spacing();
+    ScaleAndCentre(&w);
+    w.show();
+    column->activate();
+    EXPECT_LE(w.minimumSizeHint().height(), 366);
+    EXPECT_EQ(w.size(), QSize(518, 366)); // 82 percent
+    EXPECT_TRUE(area.contains(QRect(w.pos(), w.size().grownBy(QMargins(4, 30, 4, 4)))));
+    for (QLineEdit* f : fields)
+        EXPECT_GE(f->height(), f->fontMetrics().height()) << f->text().toStdString();
+    EXPECT_EQ(column->contentsMargins().top(), std::lround(margin * 0.82));
+    EXPECT_EQ(column->spacing(), std::lround(spacing * 0.82));
 }
 
 class ScaleGrid : public TemplateLoftTest {
