@@ -68,9 +68,18 @@ protected:
         if (!m_window)
             return false;
         if (watched == m_window) {
+            if (e->type() != QEvent::LayoutRequest || !m_fixed)
+                return false;
+            // A window that sets its own limits as it lays itself out (a message box) loses its
+            // largest size again once it has.
+            if (onWayland()) {
+                QMetaObject::invokeMethod(this, [this] { if (m_window && m_fixed) declareNoLargest(); },
+                                          Qt::QueuedConnection);
+                return false;
+            }
             // Its own layout needs more room while it is shown (Print Setup's options shown): it
             // takes it, and keeps that size. Not while a window manager has it at another size.
-            if (e->type() != QEvent::LayoutRequest || !m_fixed || m_window->size() != m_size)
+            if (m_window->size() != m_size)
                 return false;
             const QSize needed = m_window->minimumSizeHint();
             if (needed.width() > m_size.width() || needed.height() > m_size.height()) {
@@ -89,7 +98,9 @@ protected:
             release();
             break;
         case QEvent::WindowStateChange:
-            if (native->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            // On Wayland the state changes as it is asked, before the compositor has said it: the
+            // size it gives then says so.
+            if (!onWayland() && (native->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
                 putBack();
             break;
         case QEvent::Resize:
@@ -108,13 +119,29 @@ private:
             return;
         m_size = m_window->size();
         m_fixed = true;
-        // One fixed by its own design keeps its limits.
-        m_ownLimits = m_window->minimumSize() != m_size || m_window->maximumSize() != m_size;
-        if (!m_ownLimits)
-            return;
         m_min = m_window->minimumSize();
         m_max = m_window->maximumSize();
-        m_window->setFixedSize(m_size);
+        // On Wayland the title bar Qt draws offers maximise on every window, and a window with a
+        // largest size that the compositor maximises draws itself at that size, not the one it was
+        // given: the compositor ends the program's connection (weston). There it declares no largest
+        // size while shown and only goes back to its own.
+        if (onWayland()) {
+            declareNoLargest();
+            return;
+        }
+        // One fixed by its own design keeps its limits.
+        m_ownLimits = m_min != m_size || m_max != m_size;
+        if (m_ownLimits)
+            m_window->setFixedSize(m_size);
+    }
+
+    static bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+    void declareNoLargest() {
+        if (m_window->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            return;
+        m_ownLimits = true;
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
     // After the window manager's change has been taken in full.
@@ -129,8 +156,13 @@ private:
                 if (!m_window || !m_fixed || !m_window->isVisible())
                     return;
                 QWindow* native = m_window->windowHandle();
-                if (native && (native->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                if (native && (native->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
                     native->setWindowStates(native->windowStates() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                    // A Wayland window takes the size the compositor gives while it is maximised: its
+                    // own comes with the compositor's next word.
+                    if (onWayland())
+                        return;
+                }
                 if (m_window->size() != m_size)
                     m_window->resize(m_size);
             },

@@ -19,9 +19,9 @@
 #include <vector>
 
 // The program's windows under the common window managers: openbox, metacity, icewm, xfwm4,
-// fluxbox and kwin, and on a Wayland desktop (weston) through XWayland. Each child below runs in a
-// program of its own on an X server of its own (XSession::runTest); the tests at the end start
-// them under each manager.
+// fluxbox and kwin, and on a Wayland desktop (weston) through XWayland and as its own client. Each
+// child below runs in a program of its own on a display of its own (XSession::runTest); the tests
+// at the end start them under each manager.
 
 namespace {
 
@@ -303,6 +303,7 @@ TEST(WindowManagersChild, DISABLED_BottomRowOnScreen) {
             const QRect free = screen.adjusted(0, 32, 0, 0);
             XSession::pollUntil([&] { return free.contains(XSession::frameOnScreen(details)); }, 5000);
             const QRect frame = XSession::frameOnScreen(details);
+            XSession::saveScreen(QStringLiteral("weston-xwayland-%1x%2").arg(screen.width()).arg(screen.height()));
             EXPECT_TRUE(free.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
                                               << frame.height();
             const QPoint at = XSession::frameOnScreen(details).marginsRemoved(XSession::frameExtents(details)).topLeft();
@@ -313,6 +314,98 @@ TEST(WindowManagersChild, DISABLED_BottomRowOnScreen) {
                                                    << button.y() << ' ' << button.width() << 'x' << button.height();
             }
         });
+    });
+}
+
+// A compositor without a seat never makes a window active: steps run once the modal window is on
+// the screen.
+void whileShownModally(TForm& modal, const std::function<void()>& steps) {
+    QTimer::singleShot(0, &modal, [&] {
+        if (XSession::pollUntil([&] { return modal.windowHandle() && modal.windowHandle()->isExposed(); }))
+            steps();
+        else
+            ADD_FAILURE() << modal.objectName().toStdString() << " never showed";
+        modal.setModalResult(mrCancel);
+    });
+    modal.ShowModal();
+}
+
+// A maximise request, as the title bar Qt draws on Wayland makes it: the window goes back to its
+// size, and the program's connection holds (the child ends with it otherwise).
+void expectKeepsItsSizeOnWayland(QWidget* window) {
+    XSession::pollUntil([] { return false; }, 300); // as soon as a flyer could click
+    const QSize size = window->size();
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    XSession::pollUntil([&] { return !(window->windowHandle()->windowStates() & Qt::WindowMaximized); }, 5000);
+    window->update(); // drawn again: a size the compositor did not give shows at the next frame
+    XSession::pollUntil([] { return false; }, 300); // the compositor's answers
+    EXPECT_EQ(window->size(), size);
+}
+
+// Where the compositor has the window (with the title bar Qt draws for it), once it has it.
+QRect placeOf(const QWidget* w) {
+    QRect place;
+    XSession::pollUntil([&] {
+        for (const XSession::WaylandView& v : XSession::waylandViews())
+            if (v.title == w->windowTitle())
+                place = v.place;
+        return !place.isNull();
+    }, 5000);
+    return place;
+}
+
+// As a Wayland client, where only Wayland is (weston with its panel, no XWayland): the register,
+// the style window and the loft selection lie below the panel and on the screen, the register's
+// bottom row too; a maximise request (the title bar Qt draws there offers it on every window) leaves
+// their size, and the program goes on (a window declared fixed that the compositor maximises ends
+// the program's connection).
+TEST(WindowManagersChild, DISABLED_WaylandClient) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        GTEST_SKIP() << "runs as a Wayland client only";
+    onXServer([](TForm&, UiSession&) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QRect panel;
+        for (const XSession::WaylandView& v : XSession::waylandViews())
+            if (v.title == QLatin1String("panel"))
+                panel = v.place;
+        ASSERT_FALSE(panel.isNull()) << "weston's panel not found";
+        const QRect free = screen.adjusted(0, panel.bottom() + 1, 0, 0);
+        for (const char* name : {"EditPigeon", "PedPrint", "SelectLoft"}) {
+            SCOPED_TRACE(name);
+            TForm* window = app().form(QLatin1String(name));
+            whileShownModally(*window, [&] {
+                const QRect place = placeOf(window);
+                XSession::saveScreen(QStringLiteral("wayland-%1-%2x%3").arg(QLatin1String(name)).arg(screen.width()).arg(screen.height()));
+                EXPECT_TRUE(free.contains(place)) << place.x() << ',' << place.y() << ' ' << place.width() << 'x'
+                                                  << place.height();
+                if (auto* details = qobject_cast<TEditPigeon*>(window)) {
+                    const QMargins bar = window->windowHandle()->frameMargins();
+                    for (const TPDJButton* b : {details->PDJButton7, details->PDJButton5, details->PDJButton6,
+                                             details->PDJButton4, details->PDJButton3, details->PDJButton1}) {
+                        const QRect button(place.topLeft() + QPoint(bar.left(), bar.top()) + b->mapTo(details, QPoint(0, 0)),
+                                           b->size());
+                        EXPECT_TRUE(free.contains(button)) << b->text().toStdString() << " at " << button.x() << ','
+                                                           << button.y();
+                    }
+                }
+                expectKeepsItsSizeOnWayland(window);
+            });
+        }
+        // A message box, fixed in size by the toolkit itself.
+        QTimer::singleShot(0, [] {
+            QWidget* box = nullptr;
+            XSession::pollUntil([&] {
+                box = QApplication::activeModalWidget();
+                return box && box->windowHandle() && box->windowHandle()->isExposed();
+            }, 5000);
+            if (!box || !box->windowHandle()->isExposed())
+                ADD_FAILURE() << "the message box never showed";
+            else
+                expectKeepsItsSizeOnWayland(box);
+            if (box)
+                box->close();
+        });
+        Dialogs::instance().messageDlg(QStringLiteral("A message for the flyer"), MsgType::Information, mbOK);
     });
 }
 
@@ -368,8 +461,10 @@ std::vector<Session> sessions() {
     all.push_back({WindowManager::Fluxbox, Large, "TitleBars"});
     all.push_back({WindowManager::Fluxbox, Small, "InsideTheWorkArea"});
     all.push_back({WindowManager::Fluxbox, Small, "TwoModalWindowsNeverLeftMinimised"});
-    for (const char* screen : {Small, Medium, Large})
+    for (const char* screen : {Small, Medium, Large}) {
         all.push_back({WindowManager::Weston, screen, "BottomRowOnScreen"});
+        all.push_back({WindowManager::WaylandOnly, screen, "WaylandClient"});
+    }
     return all;
 }
 

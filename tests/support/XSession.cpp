@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -52,6 +54,7 @@ const ManagerCommand& commandOf(WindowManager manager) {
         {WindowManager::Fluxbox, "fluxbox", "fluxbox", {}},
         {WindowManager::KWin, "kwin", "kwin_x11", {}},
         {WindowManager::Weston, "weston", "weston", {}},
+        {WindowManager::WaylandOnly, "wayland", "weston", {}},
     };
     for (const ManagerCommand& c : commands)
         if (c.manager == manager)
@@ -68,8 +71,13 @@ const char* windowManagerName(WindowManager manager) {
 XSession::XSession(const QString& screen, WindowManager manager) {
     const ManagerCommand& wm = commandOf(manager);
     const QString program = QString::fromLatin1(wm.program);
+    if (manager == WindowManager::WaylandOnly) {
+        if (!startWeston(screen, false))
+            stop(m_server);
+        return;
+    }
     if (manager == WindowManager::Weston) {
-        if (startWeston(screen) && !managesWindows())
+        if (startWeston(screen, true) && !managesWindows())
             m_whyNot = QStringLiteral("weston's XWayland (%1) takes no windows").arg(m_display);
         if (!m_whyNot.isEmpty())
             stop(m_server);
@@ -145,16 +153,17 @@ XSession::XSession(const QString& screen, WindowManager manager) {
 }
 
 // weston on its headless output of the screen's size, its shell's panel at the top, and XWayland,
-// which it starts on the display it has picked when the first X program comes.
-bool XSession::startWeston(const QString& screen) {
-    for (const char* program : {"weston", "Xwayland"})
+// which it starts on the display it has picked when the first X program comes; without it, weston
+// alone, telling its scene graph to weston-debug.
+bool XSession::startWeston(const QString& screen, bool withX) {
+    for (const char* program : {"weston", withX ? "Xwayland" : "weston-debug"})
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
             m_whyNot = QStringLiteral("no Wayland desktop: %1 is not installed").arg(QLatin1String(program));
             return false;
         }
     // XWayland listens in the X servers' folder, which an X server has made on a desktop.
     constexpr char sockets[] = "/tmp/.X11-unix";
-    if (!QFileInfo(QLatin1String(sockets)).isDir() && (mkdir(sockets, 01777) != 0 || chmod(sockets, 01777) != 0))
+    if (withX && !QFileInfo(QLatin1String(sockets)).isDir() && (mkdir(sockets, 01777) != 0 || chmod(sockets, 01777) != 0))
         m_whyNot = QStringLiteral("no folder for XWayland's socket: %1").arg(QLatin1String(sockets));
     if (!m_whyNot.isEmpty())
         return false;
@@ -167,11 +176,31 @@ bool XSession::startWeston(const QString& screen) {
     m_server.setProcessEnvironment(env);
     m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setStandardErrorFile(QProcess::nullDevice());
-    m_server.start(QStringLiteral("weston"),
-                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--xwayland"),
-                    QStringLiteral("--width=") + screen.section(QLatin1Char('x'), 0, 0),
-                    QStringLiteral("--height=") + screen.section(QLatin1Char('x'), 1, 1),
-                    QStringLiteral("--socket=") + m_wayland, QStringLiteral("--log=") + log});
+    QStringList args{QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--debug"),
+                     QStringLiteral("--width=") + screen.section(QLatin1Char('x'), 0, 0),
+                     QStringLiteral("--height=") + screen.section(QLatin1Char('x'), 1, 1),
+                     QStringLiteral("--socket=") + m_wayland, QStringLiteral("--log=") + log};
+    if (withX)
+        args << QStringLiteral("--xwayland");
+    // Pixels are drawn only where they are to be looked at (saveScreen).
+    if (!qEnvironmentVariableIsEmpty("CORVANE_GRAB_DIR"))
+        args << QStringLiteral("--use-pixman");
+    m_server.start(QStringLiteral("weston"), args);
+    if (!withX) {
+        // Ready once its shell's panel is on the screen.
+        const QProcessEnvironment programs = environment();
+        pollUntil([&] {
+            for (const WaylandView& v : waylandViews(programs))
+                if (v.title == QLatin1String("panel"))
+                    return true;
+            return m_server.state() == QProcess::NotRunning;
+        }, 10000);
+        if (m_server.state() == QProcess::NotRunning || waylandViews(programs).isEmpty()) {
+            m_whyNot = QStringLiteral("weston without XWayland did not start");
+            return false;
+        }
+        return true;
+    }
     // "xserver listening on display :1"
     const QString listening = QStringLiteral("listening on display ");
     pollUntil([&] {
@@ -239,8 +268,13 @@ XSession::~XSession() {
 
 QProcessEnvironment XSession::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (m_display.isEmpty()) {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    } else {
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     env.insert(QStringLiteral("HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
@@ -407,4 +441,48 @@ void XSession::duringModalRun(TForm& modal, const std::function<void()>& steps) 
         modal.setModalResult(mrCancel);
     });
     modal.ShowModal();
+}
+
+QList<XSession::WaylandView> XSession::waylandViews(const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        return {};
+    // "View 0 (role xdg_toplevel, PID 9, surface ID 27, top-level window 'Select Loft' of tst_app, 0x5610):"
+    // followed by "position: (202, 314) -> (458, 447)"; the panel is "panel for output headless".
+    static const QRegularExpression view(QStringLiteral(R"(View \d+ \(role [^,]+, PID \d+, surface ID \d+, (.*), 0x[0-9a-f]+\):)"));
+    static const QRegularExpression position(QStringLiteral(R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
+    QList<WaylandView> views;
+    QString title;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = view.match(line); m.hasMatch()) {
+            const QString what = m.captured(1);
+            const QString window = QStringLiteral("top-level window '");
+            title = what.startsWith(window) ? what.mid(window.size(), what.lastIndexOf(QLatin1String("' of ")) - window.size())
+                    : what.startsWith(QLatin1String("panel")) ? QStringLiteral("panel")
+                                                               : QString();
+        } else if (const QRegularExpressionMatch m = position.match(line); m.hasMatch() && !title.isNull()) {
+            const QPoint from(m.captured(1).toInt(), m.captured(2).toInt()), to(m.captured(3).toInt(), m.captured(4).toInt());
+            views.push_back({title, QRect(from, to - QPoint(1, 1))});
+            title = QString();
+        }
+    }
+    return views;
+}
+
+void XSession::saveScreen(const QString& name) {
+    const QString dir = qEnvironmentVariable("CORVANE_GRAB_DIR");
+    if (dir.isEmpty() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    QTemporaryDir shot;
+    QProcess p;
+    p.setWorkingDirectory(shot.path());
+    p.start(QStringLiteral("weston-screenshooter"), {});
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(1000);
+    }
+    for (const QString& png : QDir(shot.path()).entryList({QStringLiteral("*.png")}))
+        QFile::rename(shot.filePath(png), QDir(dir).filePath(name + QStringLiteral(".png")));
 }

@@ -13,8 +13,9 @@ class TForm;
 // The window managers a test can run its windows under: openbox, metacity (GNOME's classic one),
 // icewm (with its task bar, which takes room from the work area), xfwm4, fluxbox (with its toolbar),
 // KDE's kwin, and weston: a Wayland desktop with its panel, whose X programs run through XWayland
-// (it tells them no work area).
-enum class WindowManager { Openbox, Metacity, IceWM, Xfwm4, Fluxbox, KWin, Weston };
+// (it tells them no work area); or weston without XWayland, where the programs are its own Wayland
+// clients (no X display at all).
+enum class WindowManager { Openbox, Metacity, IceWM, Xfwm4, Fluxbox, KWin, Weston, WaylandOnly };
 const char* windowManagerName(WindowManager manager);
 
 // An X server of the test's own (Xvfb on a free display, which it reports through -displayfd)
@@ -35,7 +36,7 @@ public:
     // ":12"
     QString display() const { return m_display; }
     // The environment for a program on this display (DISPLAY, the X platform of Qt, a home of its
-    // own).
+    // own); on a Wayland-only desktop no DISPLAY, WAYLAND_DISPLAY and Qt's Wayland platform.
     QProcessEnvironment environment() const;
 
     // Runs an X tool (xprop, xdotool, xwininfo) on the display and gives its output; empty when it
@@ -70,6 +71,17 @@ public:
     // The name the window manager gives itself ("Openbox", "Metacity", "IceWM ...", "Xfwm4").
     static QString managerName();
 
+    // On a Wayland-only desktop (weston): the windows as the compositor has them on the screen, read
+    // from its scene graph; a program's window by its title, weston's panel as "panel".
+    struct WaylandView {
+        QString title;
+        QRect place;
+    };
+    static QList<WaylandView> waylandViews(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    // With CORVANE_GRAB_DIR set, a program on weston (with XWayland or without) saves the screen as
+    // the compositor shows it there, as name.png, to look at.
+    static void saveScreen(const QString& name);
+
     // Polls until done() holds, at most timeoutMs; false when it never did. The bound is generous:
     // on a loaded machine a window can take seconds to be mapped and exposed.
     static bool pollUntil(const std::function<bool()>& done, int timeoutMs = 30000);
@@ -77,7 +89,7 @@ public:
 private:
     bool managesWindows() const;
     bool startBus();
-    bool startWeston(const QString& screen);
+    bool startWeston(const QString& screen, bool withX);
 
     QTemporaryDir m_home;
     QProcess m_server;
