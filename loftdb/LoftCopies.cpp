@@ -26,6 +26,10 @@ bool opens(const QString& path) {
         q.Close();
         c.Close();
         return true;
+    } catch (const CorvaneError& e) {
+        // Code from elsewhere leaves the copy as whole as its loft: the loft selection refuses it
+        // and removes it only if the flyer agrees, so a backup and a restore keep the loft as it is.
+        return e.cause() == CorvaneError::Cause::ForeignCode;
     } catch (const std::exception&) {
         return false;
     }

@@ -18,7 +18,8 @@ namespace LoftCopies {
 QString loftName(int n);
 
 // Opens a database file and reads its params, as the loft selection's probe does: a copy that
-// passes here opens there too. Never throws.
+// passes here opens there too. A file holding a trigger or view passes: opening it there asks the
+// flyer to remove that code, as it would the loft it was copied from. Never throws.
 bool opens(const QString& path);
 
 // What a copy of a loft is worth before it is put in a loft's place or called good.

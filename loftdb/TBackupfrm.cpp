@@ -292,8 +292,16 @@ QString TBackupfrm::archivePath() const {
 }
 
 void TBackupfrm::reopen(const QString& file) {
-    if (!file.isEmpty() && !m_db.Connected())
+    if (file.isEmpty() || m_db.Connected())
+        return;
+    try {
         m_db.Open(file);
+    } catch (const CorvaneError& e) {
+        // A restored loft 0 holding code from elsewhere stays closed: the loft selection that
+        // follows the restore asks the flyer about that code.
+        if (e.cause() != CorvaneError::Cause::ForeignCode)
+            throw;
+    }
 }
 
 void TBackupfrm::setRestoreDone() {

@@ -188,6 +188,27 @@ TEST_F(TBackupfrmTest, BackupWhileAnotherProgramSavesHoldsWholeLofts) {
     expectIdle(*form);
 }
 
+// A loft holding a trigger from elsewhere (the flyer declined to remove it) is no faulty disk: it is
+// backed up and restored as it is, and after the restore loft 0 stays closed, so that the loft
+// selection asks about its code before anything can run it.
+TEST_F(TBackupfrmTest, LoftHoldingCodeFromElsewhereIsBackedUpAndRestoredAsItIs) {
+    exec(0, "create trigger wipe after insert on BIRDS begin delete from CONTACTDB; end");
+    exec(2, "create view everything as select * from BIRDS");
+    backupToC();
+    const auto archived = lofts();
+    EXPECT_EQ(copiesIn("c:\\halvik\\corvane\\backup\\"), archived);
+
+    write(hostLoft(0), archived[3]);
+    exec(1, "update params set NAME = 'Changed 1'");
+    dialogs->expectMessage(AreYouSure, mrYes).expectPlainMessage("Restore successfully completed, 4 files of 4 restored");
+    form->PDJButton4->click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(lofts(), archived);
+    EXPECT_TRUE(main->RestoreDone);
+    EXPECT_FALSE(main->database1.Connected());
+    expectIdle(*form);
+}
+
 // A loft another program holds for a save past the wait cannot be copied whole now: the backup says
 // so, naming it, and calls nothing good. A save killed half-way is played back first: the archive
 // holds the loft as it was before that save.
