@@ -444,7 +444,7 @@ private:
 
     void put(const char* p, qint64 n) {
         if (n > 0 && m_out->write(p, n) != n) {
-            writeFailed(m_out->errorString());
+            writeFailed(m_volumeFile ? m_volumeFile->errorString() : m_out->errorString());
             throw WriteFault{};
         }
     }
@@ -648,6 +648,7 @@ public:
         m_archiveName = archiveName;
         m_error = errNone;
         m_c.m_filesProcessed = 0;
+        m_c.m_targetWriteFailed = false;
         m_running = true;
 
         if (m_stream) {
@@ -712,6 +713,7 @@ private:
     // read well, so the flyer is told which file could not be written, and why.
     void writeFailed(const QString& reason) {
         fail(errReadFile);
+        m_c.m_targetWriteFailed = true;
         if (m_refusal.isEmpty())
             m_refusal = QStringLiteral("Cannot write the file %1: %2").arg(m_entry.target, reason);
     }
@@ -909,7 +911,7 @@ private:
         if (m_c.OnFileRestored)
             m_c.OnFileRestored(m_c, m_entry.target, f);
         if (!f.flush()) {
-            writeFailed(f.errorString());
+            writeFailed(m_entry.out->errorString());
             return;
         }
         const QDateTime when = FileOps::fromDosDateTime(m_entry.date);
@@ -941,7 +943,7 @@ private:
                     data = m_z.get();
                 }
                 if (m_entry.out->file().write(data, outLen) != outLen) {
-                    writeFailed(m_entry.out->file().errorString());
+                    writeFailed(m_entry.out->errorString());
                     break;
                 }
                 written = outLen;

@@ -135,6 +135,9 @@ public:
     std::int32_t FileCount() const { return m_fileCount; }
     // Files the last Backup wrote or the last Restore restored (the file list entry never counts).
     std::int32_t FilesProcessed() const { return m_filesProcessed; }
+    // Whether the last Restore failed because a file could not be written where it restores (a
+    // full disk, a read-only folder), the archive having been read well so far.
+    bool TargetWriteFailed() const { return m_targetWriteFailed; }
     // The rows of each table of every database the last Backup packed, by the stored name
     // ("c:\halvik\corvane\corvan0.mdb"): what a restore of the archive must give back.
     const QMap<QString, DatabaseCopy::RowCounts>& DatabaseRows() const { return m_databaseRows; }
@@ -161,6 +164,7 @@ private:
     bool m_saveFileID = false;
     std::int32_t m_fileCount = 0;
     std::int32_t m_filesProcessed = 0;
+    bool m_targetWriteFailed = false;
     QMap<QString, DatabaseCopy::RowCounts> m_databaseRows;
     QMap<QString, DatabaseCopy::Checked> m_databaseChecks;
 };

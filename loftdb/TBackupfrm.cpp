@@ -32,6 +32,11 @@ const QString Diskette = QStringLiteral("a:\\");
 const QString BackupFailed = QStringLiteral("Backup has failed or user has cancelled.");
 const QString DiskFaulty =
     QStringLiteral("Backup has failed, this backup disk is probably faulty and should be replaced");
+const QString TestNotWritten =
+    QStringLiteral("Backup has failed: it could not be tested, because its files could not be written into "
+                   "c:\\halvik\\corvane\\testbup (see the message before). The backup disk is not at fault. The "
+                   "recovery copies have not been changed. Make room on that disk, or allow changes to that "
+                   "folder, then back up again.");
 const QString RecoveryRestoreFailed = QStringLiteral("Restore failed or user has canceled");
 const QString RecoveryCopyFailed =
     QStringLiteral("Backup has failed or user has canceled. Try restoring a different backup.");
@@ -353,7 +358,7 @@ void TBackupfrm::Button1Click() {
         info(QStringLiteral("Please insert Disk 1 in Drive A:"));
     QStringList written;
     if (!restoreInto(TestFolder, written)) {
-        warn(DiskFaulty);
+        warn(BackupFile1.TargetWriteFailed() ? TestNotWritten : DiskFaulty);
         run.finish();
         return;
     }

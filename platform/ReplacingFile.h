@@ -30,8 +30,9 @@ public:
     void discard();
 
     QString target() const { return m_target; } // host path
-    // Why open or commit failed, in the system's words ("No space left on device").
-    QString errorString() const { return m_error; }
+    // Why open, a write or commit failed, in the system's words ("No space left on device"). Qt
+    // keeps no reason for a write that stops part way; the file's first failed write does.
+    QString errorString() const { return m_error.isEmpty() ? m_file.writeFailure() : m_error; }
 
 private:
     // A QFile that remembers a failed write and meets the simulated full disk.

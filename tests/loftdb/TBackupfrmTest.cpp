@@ -209,6 +209,51 @@ TEST_F(TBackupfrmTest, LoftHoldingCodeFromElsewhereIsBackedUpAndRestoredAsItIs) 
     expectIdle(*form);
 }
 
+// The disk holding the lofts fills during the test restore (a small disk mounted over testbup\ in a
+// child with a mount table of its own): the flyer is told which file could not be written and why,
+// and that the backup disk is not at fault; nothing is called good and backup\ stays as it was.
+TEST_F(TBackupfrmTest, TestRestoreOnAFullDiskIsNotBlamedOnTheBackupDisk) {
+    write(host("c:\\halvik\\corvane\\backup\\corvan0.mdb"), "recovery copy 0");
+    const QByteArray testbup = QFile::encodeName(host("c:\\halvik\\corvane\\testbup"));
+    const qsizetype before = dialogs->messages().size();
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", testbup.constData(), "tmpfs", 0, "size=64k") != 0)
+            _exit(77);
+        dialogs->expectMessage("", mrOk).expectMessage("", mrOk).expectMessage("", mrOk);
+        form->PDJButton7->click();
+        const QByteArray out = dialogs->messages().mid(before).join(QChar(0x1e)).toUtf8();
+        (void)!::write(said[1], out.constData(), out.size());
+        _exit(0);
+    }
+    ::close(said[1]);
+    QByteArray out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;)
+        out.append(buf, n);
+    ::close(said[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no small disk can be mounted here";
+    const QStringList got = QString::fromUtf8(out).split(QChar(0x1e));
+    ASSERT_EQ(got.size(), 3) << out.toStdString();
+    EXPECT_EQ(got[0], Creation);
+    EXPECT_TRUE(got[1].startsWith("Cannot read file. Cannot write the file c:\\halvik\\corvane\\testbup\\corvan") &&
+                got[1].endsWith(".mdb: No space left on device"))
+        << got[1].toStdString();
+    EXPECT_EQ(got[2], "Backup has failed: it could not be tested, because its files could not be written into "
+                      "c:\\halvik\\corvane\\testbup (see the message before). The backup disk is not at fault. The "
+                      "recovery copies have not been changed. Make room on that disk, or allow changes to that "
+                      "folder, then back up again.");
+    EXPECT_EQ(bytes(host("c:\\halvik\\corvane\\backup\\corvan0.mdb")), "recovery copy 0");
+}
+
 // A loft another program holds for a save past the wait cannot be copied whole now: the backup says
 // so, naming it, and calls nothing good. A save killed half-way is played back first: the archive
 // holds the loft as it was before that save.
@@ -445,6 +490,7 @@ TEST_F(RestoreTest, ReadOnlyLoftFolderIsSaidAsSuch) {
             ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
             ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             _exit(77);
+        dialogs->expectMessage("", mrOk).expectMessage("", mrOk); // any words: the parent checks them
         form->PDJButton7->click();
         form->PDJButton4->click();
         const QByteArray out = dialogs->messages().mid(before).join(QChar(0x1e)).toUtf8();
