@@ -37,6 +37,20 @@ QFont designFont(int pixelHeight, bool bold) {
     return f;
 }
 
+// What the window fits into: the screen it is made for, the window manager's frame and the work area.
+struct Room {
+    QSize screen;
+    QMargins frame;
+    QRect area;
+    int frameWidth() const { return frame.left() + frame.right(); }
+    int frameHeight() const { return frame.top() + frame.bottom(); }
+};
+
+Room room() {
+    Dialogs& d = Dialogs::instance();
+    return {d.screenSize(), d.windowFrame(), d.workArea()};
+}
+
 } // namespace
 
 Tmainform::Tmainform(QWidget* parent) : TMainFormBase(parent) {
@@ -224,36 +238,29 @@ void Tmainform::FormCreate() {
 }
 
 void Tmainform::autosizeall() {
-    const QSize screen = Dialogs::instance().screenSize();
-    const int cx = screen.width(), cy = screen.height();
     // The window system keeps a window within the screen, its frame included, as the one the
     // layout was made for did; the rows below are placed from the width the window really has.
     // Within the work area: a task bar covers none of it.
-    const QMargins frame = Dialogs::instance().windowFrame();
-    const QRect area = Dialogs::instance().workArea();
-    const int frameHeight = frame.top() + frame.bottom();
+    const Room r = room();
     // The group panels are scaled down where the work area leaves less room than their design.
-    int percent = ScalePercent(cx, cy);
+    int percent = ScalePercent(r.screen.width(), r.screen.height());
     int panelsBottom = 0;
     for (const TBorder* p : {Panel2, Panel3, Panel4, Panel5})
         panelsBottom = qMax(panelsBottom, p->geometry().bottom() + 1);
-    const int room = area.height() - frameHeight;
-    if (panelsBottom > 0 && panelsBottom * percent / 100 > room)
-        percent = qMax(1, room * 100 / panelsBottom);
-    resize(cx, cy);
+    const int free = r.area.height() - r.frameHeight();
+    if (panelsBottom > 0 && panelsBottom * percent / 100 > free)
+        percent = qMax(1, free * 100 / panelsBottom);
+    resize(r.screen);
     ScaleBy(this, percent, 100);
     fitWorkArea();
 }
 
 void Tmainform::fitWorkArea() {
-    const QSize screen = Dialogs::instance().screenSize();
-    const int cx = screen.width(), cy = screen.height();
-    const QMargins frame = Dialogs::instance().windowFrame();
-    const QRect area = Dialogs::instance().workArea();
-    const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
-    resize(qMin(qMax(width(), cx), area.width() - frameWidth), qMin(qMax(height(), cy), area.height() - frameHeight));
-    const QPoint at(area.x() + CentreOffset(area.width(), width() + frameWidth),
-                    area.y() + CentreOffset(area.height(), height() + frameHeight));
+    const Room r = room();
+    resize(qMin(qMax(width(), r.screen.width()), r.area.width() - r.frameWidth()),
+           qMin(qMax(height(), r.screen.height()), r.area.height() - r.frameHeight()));
+    const QPoint at(r.area.x() + CentreOffset(r.area.width(), width() + r.frameWidth()),
+                    r.area.y() + CentreOffset(r.area.height(), height() + r.frameHeight()));
     // Shown, the window is placed by its frame even before Qt has learnt the frame's size (under
     // load its first placing can come late): the manager then puts the frame, not the client, there.
     if (windowHandle())

@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "Paths.h"
+#include "StartedWindows.h"
 #include "Startup.h"
 #include "TAboutBox.h"
-#include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "UiSession.h"
 #include "XSession.h"
@@ -27,10 +27,7 @@ const char* const windows[] = {"Login", "filter", "LoftDetailsfrm", "SelectLoft"
 TEST(NoBorderIconsOnX11Child, DISABLED_ShowsTheWindows) {
     UiSession ui;
     TempRoot root;
-    for (int n = 0; n < 4; ++n)
-        root.upgradedLoft(Paths::loftFile(QString::number(n)));
-    Startup::createWindows();
-    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+    makeWindowsOverFourLofts(root);
     app().MainForm()->show();
     QTextStream out(stdout);
     class CloseReporter : public QObject {

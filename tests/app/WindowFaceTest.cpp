@@ -1,8 +1,6 @@
 #include "Application.h"
-#include "Paths.h"
-#include "Startup.h"
+#include "StartedWindows.h"
 #include "TAboutBox.h"
-#include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "UiSession.h"
 #include "WindowOrder.h"
@@ -18,11 +16,8 @@ namespace {
 TEST(WindowFace, EveryWindowDrawsTheFaceItNames) {
     UiSession ui;
     TempRoot root;
-    for (int n = 0; n < 4; ++n)
-        root.upgradedLoft(Paths::loftFile(QString::number(n)));
     ui.dialogs->setScreen(640, 480);
-    Startup::createWindows();
-    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+    makeWindowsOverFourLofts(root);
     for (const WindowOrder::Row& row : WindowOrder::rows()) {
         TForm* window = row.make ? app().findForm(QString::fromLatin1(row.formVariable)) : nullptr;
         if (!window)
@@ -41,10 +36,7 @@ TEST(WindowFace, EveryWindowDrawsTheFaceItNames) {
 TEST(WindowFace, PedigreeStyleInTheRegistersFace) {
     UiSession ui;
     TempRoot root;
-    for (int n = 0; n < 4; ++n)
-        root.upgradedLoft(Paths::loftFile(QString::number(n)));
-    Startup::createWindows();
-    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+    makeWindowsOverFourLofts(root);
     const QString face = app().form(QStringLiteral("EditPigeon"))->font().family();
     EXPECT_EQ(face, QApplication::font().family());
     const TForm* style = app().form(QStringLiteral("PedPrint"));

@@ -2,9 +2,8 @@
 #include "Application.h"
 #include "Connection.h"
 #include "Paths.h"
-#include "Startup.h"
+#include "StartedWindows.h"
 #include "TAboutBox.h"
-#include "TSelectLoft.h"
 #include "TempRoot.h"
 #include "UiSession.h"
 #include "XSession.h"
@@ -15,16 +14,12 @@ void onXServer(const std::function<void(TForm& main, UiSession& ui)>& steps) {
     TForm::setModalHook({});
     Dialogs::install(nullptr);
     TempRoot root;
-    for (int n = 0; n < 4; ++n)
-        root.upgradedLoft(Paths::loftFile(QString::number(n)));
-    {
+    makeWindowsOverFourLofts(root, [&] {
         Connection c;
         c.Open(root.host(Paths::loftFile(QStringLiteral("0"))));
         c.ExecSQL("insert into birds (prefix, ringyear, number, color, sex, status) "
                   "values ('NSW', '2024', '123', 'BB', 'C', '1')");
-    }
-    Startup::createWindows();
-    app().form<TSelectLoft>()->ShowLoftsOnActivate = false;
+    });
     TForm* main = app().MainForm();
     main->show();
     ASSERT_TRUE(
@@ -33,7 +28,8 @@ void onXServer(const std::function<void(TForm& main, UiSession& ui)>& steps) {
     app().clear();
 }
 
-void inModalRun(const char* window, const std::function<void(TForm& main, TForm& modal, UiSession& ui)>& steps) {
+void inModalRun(const char* window,
+                const std::function<void(TForm& main, TForm& modal, UiSession& ui)>& steps) {
     onXServer([&](TForm& main, UiSession& ui) {
         TForm* modal = app().form(QString::fromLatin1(window));
         XSession::duringModalRun(*modal, [&] { steps(main, *modal, ui); });
