@@ -193,11 +193,15 @@ bool QtDialogs::saveFileName(const QString& caption, const QString& filter, cons
 }
 
 bool QtDialogs::chooseColor(TColor& color) {
-    QColor chosen;
+    QColorDialog dlg(color.toQColor(), owner());
+    // A colour is chosen, never minimised, as a box is answered.
+    TitleBar::offerMinMax(&dlg, false);
     {
         Application::ModalScope scope;
-        chosen = QColorDialog::getColor(color.toQColor(), owner());
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
     }
+    const QColor chosen = dlg.selectedColor();
     if (!chosen.isValid())
         return false;
     color = TColor::fromQColor(chosen);

@@ -14,6 +14,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev libgl-dev libsqli
   xvfb openbox xdotool x11-utils imagemagick # window tests under a real X server and window manager
   metacity icewm xfwm4 dbus-daemon # the other window managers the window tests run under (xfwm4 needs a session bus)
   fluxbox kwin-x11 # managers that read a fixed size and an owner rather than the Motif hints
+  kwin-style-breeze # kwin's own title bars (without it kwin frames windows with none)
   weston xwayland # a Wayland desktop with its panel, its X programs through XWayland
   qt6-wayland # where a desktop offers Wayland alone, the programs run as its own clients
   libxcb1-dev # the window layer tells X window managers what a title bar offers

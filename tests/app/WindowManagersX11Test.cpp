@@ -7,6 +7,7 @@
 #include "X11Program.h"
 #include "XSession.h"
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -60,24 +61,31 @@ void expectTitled(const QWidget* w, const QString& caption) {
         EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
 }
 
-// Print Setup, the print system's own dialog, shown as the program shows it: check runs while it is open.
-void duringPrintSetup(const std::function<void(QWidget*)>& check) {
+// A dialog of Qt's that the program shows (open shows it as the program does): check runs while it
+// is open.
+template <class Dialog>
+void whileOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = nullptr;
-        XSession::pollUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())); });
+        XSession::pollUntil([&] { return (dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())); });
         if (dialog) {
             seen = true;
             check(dialog);
             dialog->close();
         }
     });
-    QtDialogs().printerSetup(QStringLiteral("window managers"));
-    EXPECT_TRUE(seen) << "Print Setup never showed";
+    open();
+    EXPECT_TRUE(seen) << Dialog::staticMetaObject.className() << " never showed";
+}
+
+// Print Setup, the print system's own dialog.
+void duringPrintSetup(const std::function<void(QWidget*)>& check) {
+    whileOpen<QPrintDialog>([] { QtDialogs().printerSetup(QStringLiteral("window managers")); }, check);
 }
 
 // The windows the flyer leaves by their own buttons, and two that are left by Close, each as the
-// program shows it: modally over the main window.
+// program shows it: modally over the main window; then Print Setup and the colour dialog.
 TEST(WindowManagersChild, DISABLED_TitleBars) {
     if (!onX11())
         GTEST_SKIP() << "runs on an X server only";
@@ -89,6 +97,12 @@ TEST(WindowManagersChild, DISABLED_TitleBars) {
             XSession::duringModalRun(*w, [&] { expectTitled(w, w->Caption()); });
         }
         duringPrintSetup([](QWidget* dialog) { expectTitled(dialog, QStringLiteral("Print Setup")); });
+        whileOpen<QColorDialog>(
+            [] {
+                TColor colour;
+                QtDialogs().chooseColor(colour);
+            },
+            [](QWidget* dialog) { expectTitled(dialog, QStringLiteral("Select Color")); });
     });
 }
 
@@ -459,6 +473,7 @@ std::vector<Session> sessions() {
                             WindowManager::Xfwm4, WindowManager::Fluxbox, WindowManager::KWin})
         all.push_back({m, Large, "ModalWindowsKeepTheirSize"});
     all.push_back({WindowManager::Fluxbox, Large, "TitleBars"});
+    all.push_back({WindowManager::KWin, Large, "TitleBars"});
     all.push_back({WindowManager::Fluxbox, Small, "InsideTheWorkArea"});
     all.push_back({WindowManager::Fluxbox, Small, "TwoModalWindowsNeverLeftMinimised"});
     for (const char* screen : {Small, Medium, Large}) {
