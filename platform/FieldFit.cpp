@@ -83,6 +83,13 @@ void FieldFit::keep(QLineEdit* field) {
     mark(field, 2);
 }
 
+void FieldFit::showStarts(QWidget* window) {
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (!field->hasFocus() && field->echoMode() == QLineEdit::Normal && !field->text().isEmpty() &&
+            lineAdvance(field->font(), field->text(), field) > room(field))
+            field->setCursorPosition(0);
+}
+
 int FieldFit::room(const QLineEdit* field) {
     return textRect(field).width();
 }

@@ -206,6 +206,7 @@ void TForm::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         m_placing = true;
         guarded([this] { FormShow(); });
+        FieldFit::showStarts(this);
     }
 }
 

@@ -284,7 +284,7 @@ protected:
 std::vector<Case> seededCases() {
     std::vector<Case> all;
     for (const char* window : {"EnterMatings", "EnterProgeny", "RateRacefrm", "EditPigeon", "RaceTeams",
-                               "birdlist", "SelectLoft", "Pedigree", "AddRace"})
+                               "birdlist", "SelectLoft", "Pedigree", "AddRace", "LoftDetailsfrm"})
         for (const Screen& s : Screens)
             all.push_back({window, s});
     return all;
@@ -315,13 +315,16 @@ void seed(const QString& loft) {
 }
 
 // The longest values a flyer's loft holds where a window shows one on a line of its own: the
-// flyer's name on the loft selection, a ring, colour and strain in the pedigree's header, a race
-// point (34 characters) and its date in the race entry's header and list.
+// flyer's name, address, club and e-mail on the loft selection and the flyer's details, a ring,
+// colour and strain in the pedigree's header, a race point (34 characters) and its date in the
+// race entry's header and list.
 const QString LongRing = "BELG-2024-4500327";
 void seedLongValues(const QString& loft) {
     Connection c;
     c.Open(loft);
-    c.ExecSQL("update params set NAME = 'Bartholomew Fitzgerald-Montgomery of Warrnambool Queensland'");
+    c.ExecSQL("update params set NAME = 'Bartholomew Fitzgerald-Montgomery of Warrnambool Queensland', "
+              "ADDRESS1 = '1234 Great Ocean Road, Allansford', CLUB = 'Warrnambool Racing Pigeon Club Inc.', "
+              "email = 'bartholomew.fitzgerald@example.com'");
     c.ExecSQL(
         "insert into birds (prefix, ringyear, number, color, strain, sex, status) values "
         "('BELG', '2024', '4500327', 'BLUE CHEQUER WHITE FLIGHTS PIED', 'JANSSEN VAN LOON BOS', 'C', ?)",
@@ -337,7 +340,8 @@ TEST_P(SeededLoftFitTest, ValuesReadWhole) {
         root.upgradedLoft(Paths::loftFile(QString::number(n)));
     seed(root.host(Paths::loftFile("0")));
     const std::string name = c.window;
-    const bool longValues = name == "SelectLoft" || name == "Pedigree" || name == "AddRace";
+    const bool longValues =
+        name == "SelectLoft" || name == "Pedigree" || name == "AddRace" || name == "LoftDetailsfrm";
     if (longValues)
         seedLongValues(root.host(Paths::loftFile("0")));
     auto closing = std::make_shared<ClosingDialogs>();
