@@ -1,6 +1,7 @@
 #include "TitleBar.h"
 #include "NativeWindow.h"
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVariant>
@@ -60,6 +61,9 @@ public:
             m_window->setMinimumSize(m_min);
             m_window->setMaximumSize(m_max);
         }
+        if (QLayout* layout = m_window ? m_window->layout() : nullptr; layout && m_layoutTaken)
+            layout->setSizeConstraint(m_constraint);
+        m_layoutTaken = false;
         m_fixed = false;
     }
 
@@ -131,8 +135,16 @@ private:
         }
         // One fixed by its own design keeps its limits.
         m_ownLimits = m_min != m_size || m_max != m_size;
-        if (m_ownLimits)
-            m_window->setFixedSize(m_size);
+        if (!m_ownLimits)
+            return;
+        // A layout that sets the window's limits (an input box's) would set them again at its next
+        // run: it leaves them to the keeper meanwhile.
+        if (QLayout* layout = m_window->layout()) {
+            m_constraint = layout->sizeConstraint();
+            m_layoutTaken = true;
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        }
+        m_window->setFixedSize(m_size);
     }
 
     static bool onWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
@@ -171,6 +183,8 @@ private:
 
     QPointer<QWidget> m_window;
     QSize m_size, m_min, m_max;
+    QLayout::SizeConstraint m_constraint = QLayout::SetDefaultConstraint;
+    bool m_layoutTaken = false; // m_constraint is the layout's own, to be given back
     bool m_fixed = false;     // kept at m_size
     bool m_ownLimits = false; // m_min and m_max are the window's, to be given back
     bool m_pending = false;

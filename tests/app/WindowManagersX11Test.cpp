@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTabWidget>
@@ -276,10 +277,24 @@ TEST(WindowManagersChild, DISABLED_InsideTheWorkArea) {
     });
 }
 
-// Neither minimise nor maximise offered, and a maximise asked of the window manager all the same
+// The least and the largest size the window declares to the window manager (WM_NORMAL_HINTS).
+QString declared(const QWidget* w, const char* which) {
+    const QString hints = XSession::tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id(w), QStringLiteral("WM_NORMAL_HINTS")});
+    const QString label = QStringLiteral("program specified %1 size:").arg(QLatin1String(which));
+    const qsizetype at = hints.indexOf(label);
+    return at < 0 ? QString() : hints.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+// Neither minimise nor maximise offered, also once its layout has run again (as it does while the
+// flyer works in it): its size declared fixed. A maximise asked of the window manager all the same
 // leaves the window at its size.
 void expectKeepsItsSize(QWidget* w) {
     SCOPED_TRACE(w->windowTitle().toStdString());
+    if (QLayout* layout = w->layout())
+        layout->activate();
+    QCoreApplication::processEvents();
+    xdotool({"sync"});
+    EXPECT_EQ(declared(w, "minimum"), declared(w, "maximum"));
     const QString actions = XSession::allowedActions(w);
     for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
         EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
@@ -293,7 +308,8 @@ void expectKeepsItsSize(QWidget* w) {
     EXPECT_EQ(onServer(), size);
 }
 
-// The modal windows a flyer is most likely to try to enlarge: the style window and Print Setup.
+// The modal windows a flyer is most likely to try to enlarge: the style window, Print Setup and an
+// input box.
 TEST(WindowManagersChild, DISABLED_ModalWindowsKeepTheirSize) {
     if (!onX11())
         GTEST_SKIP() << "runs on an X server only";
@@ -301,6 +317,13 @@ TEST(WindowManagersChild, DISABLED_ModalWindowsKeepTheirSize) {
         TForm* style = app().form(QStringLiteral("PedPrint"));
         XSession::duringModalRun(*style, [&] { expectKeepsItsSize(style); });
         duringPrintSetup(expectKeepsItsSize);
+        whileOpen<QInputDialog>(
+            [] {
+                QString generations = QStringLiteral("4");
+                QtDialogs().inputQuery(QStringLiteral("Generations"), QStringLiteral("How many generations?"),
+                                       generations);
+            },
+            expectKeepsItsSize);
     });
 }
 
