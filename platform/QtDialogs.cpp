@@ -5,6 +5,7 @@
 #include "PrintSystem.h"
 #include "PrinterSettings.h"
 #include "TitleBar.h"
+#include "WorkAreaPlacement.h"
 #include <QApplication>
 #include <QChildEvent>
 #include <QColorDialog>
@@ -92,6 +93,7 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, MsgType 
     box.setText(text);
     // A box is answered, never minimised: minimised, it would leave its owner taking no input.
     TitleBar::offerMinMax(&box, false);
+    WorkAreaPlacement::keep(&box);
     if (buttons == 0)
         buttons = mbOK;
     const int defaultResult = messageDefaultResult(buttons);
@@ -126,6 +128,7 @@ int QtDialogs::messageDlg(const QString& text, MsgType type, int buttons) {
 void QtDialogs::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, owner());
     TitleBar::offerMinMax(&box, false);
+    WorkAreaPlacement::keep(&box);
     Application::ModalScope scope;
     box.exec();
 }
@@ -144,6 +147,7 @@ std::unique_ptr<QInputDialog> QtDialogs::inputDialog(const QString& caption, con
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
     TitleBar::offerMinMax(&dlg, false);
+    WorkAreaPlacement::keep(&dlg);
     // What is typed there is saved as a field's value is.
     if (auto* edit = dlg.findChild<QLineEdit*>())
         OneLineFields::keep(edit);
@@ -196,6 +200,7 @@ bool QtDialogs::chooseColor(TColor& color) {
     QColorDialog dlg(color.toQColor(), owner());
     // A colour is chosen, never minimised, as a box is answered.
     TitleBar::offerMinMax(&dlg, false);
+    WorkAreaPlacement::keep(&dlg);
     {
         Application::ModalScope scope;
         if (dlg.exec() != QDialog::Accepted)
@@ -454,6 +459,7 @@ bool QtDialogs::printerSetup(const QString& key) {
     dlg.setWindowTitle(QStringLiteral("Print Setup"));
     // Modal as every other box: neither minimised nor maximised.
     TitleBar::offerMinMax(&dlg, false);
+    WorkAreaPlacement::keep(&dlg);
     // One range of pages is what a job keeps; the colours of a PDF file are the form's.
     for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
         if (auto* w = dlg.findChild<QWidget*>(name))

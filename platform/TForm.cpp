@@ -7,6 +7,7 @@
 #include "OneLineFields.h"
 #include "QueryModel.h"
 #include "TitleBar.h"
+#include "WorkAreaPlacement.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +31,7 @@ TForm::ModalHook& modalHook() {
 
 TForm::TForm(QWidget* parent) : QDialog(parent) {
     app().watchWindows();
+    WorkAreaPlacement::keep(this);
 }
 
 TForm::~TForm() = default;
@@ -204,34 +206,9 @@ void TForm::showEvent(QShowEvent* e) {
             windowHandle()->setTransientParent(owner->windowHandle());
     }
     if (!e->spontaneous()) {
-        m_placing = true;
         guarded([this] { FormShow(); });
         FieldFit::showStarts(this);
     }
-}
-
-void TForm::keepInWorkArea() {
-    const QWindow* native = windowHandle();
-    if (!native || native->frameMargins().isNull())
-        return; // not framed yet
-    m_placing = false;
-    // Some window managers place a dialog by its client rather than its frame, or over its owner
-    // wherever that is: one that fits the work area is moved into it, so that no task bar covers it
-    // and its title bar is on the screen.
-    const QRect frame = frameGeometry(), area = Dialogs::instance().workArea();
-    // One larger than the work area keeps its title bar on the screen.
-    const auto into = [](int start, int length, int areaStart, int areaLength) {
-        if (start < areaStart)
-            return areaStart - start;
-        if (length > areaLength)
-            return 0;
-        const int over = start + length - (areaStart + areaLength);
-        return over > 0 ? -over : 0;
-    };
-    const QPoint by(into(frame.x(), frame.width(), area.x(), area.width()),
-                    into(frame.y(), frame.height(), area.y(), area.height()));
-    if (!by.isNull())
-        move(pos() + by);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {
@@ -261,8 +238,5 @@ bool TForm::event(QEvent* e) {
     const bool handled = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate)
         guarded([this] { FormActivate(); });
-    // Where the window manager put the window, once it is framed.
-    if (m_placing && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate))
-        keepInWorkArea();
     return handled;
 }

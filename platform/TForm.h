@@ -96,12 +96,10 @@ protected:
 
 private:
     void endModal();
-    void keepInWorkArea();
 
     int m_modalResult = mrNone;
     bool m_noBorderIcons = false;
     bool m_inModal = false;
-    bool m_placing = false; // shown, and not yet seen framed where the window manager put it
     QEventLoop* m_loop = nullptr;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;

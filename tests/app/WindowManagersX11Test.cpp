@@ -244,21 +244,30 @@ TEST(WindowManagersChild, DISABLED_ARestoreEndsTheHandOff) {
 }
 
 // Each window on the screen inside the room the window manager leaves (a task bar covers none of
-// its buttons): the main window and the register, both made for the screen.
+// its buttons): the main window and the register, both made for the screen, and the colour dialog,
+// Qt's own. One larger than that room keeps its title bar in it.
 TEST(WindowManagersChild, DISABLED_InsideTheWorkArea) {
     if (!onX11())
         GTEST_SKIP() << "runs on an X server only";
     onXServer([](TForm& main, UiSession&) {
         const QRect area = XSession::workArea();
         ASSERT_FALSE(area.isEmpty());
+        const auto placed = [&](const QRect& frame) {
+            const auto along = [](int start, int length, int areaStart, int areaLength) {
+                return length <= areaLength ? start >= areaStart && start + length <= areaStart + areaLength
+                                            : start >= areaStart;
+            };
+            return along(frame.x(), frame.width(), area.x(), area.width()) &&
+                   along(frame.y(), frame.height(), area.y(), area.height());
+        };
         const auto expectInside = [&](const QWidget* w) {
             QRect frame;
             XSession::pollUntil([&] {
                 frame = XSession::frameOnScreen(w);
-                return !XSession::frameExtents(w).isNull() && area.contains(frame);
+                return !XSession::frameExtents(w).isNull() && placed(frame);
             }, 5000);
             const QMargins m = XSession::frameExtents(w);
-            EXPECT_TRUE(area.contains(frame))
+            EXPECT_TRUE(placed(frame))
                 << w->objectName().toStdString() << " at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
                 << 'x' << frame.height() << " (frame " << m.left() << ' ' << m.top() << ' ' << m.right() << ' '
                 << m.bottom() << "), work area " << area.x() << ',' << area.y() << ' ' << area.width() << 'x'
@@ -274,6 +283,12 @@ TEST(WindowManagersChild, DISABLED_InsideTheWorkArea) {
         }
         TForm* details = app().form(QStringLiteral("EditPigeon"));
         XSession::duringModalRun(*details, [&] { expectInside(details); });
+        whileOpen<QColorDialog>(
+            [] {
+                TColor colour;
+                QtDialogs().chooseColor(colour);
+            },
+            expectInside);
     });
 }
 
