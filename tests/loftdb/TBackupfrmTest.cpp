@@ -22,12 +22,46 @@
 #include <QProgressBar>
 #include <QtEndian>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// What the windows said when `run` ran in a child with a mount table of its own, which `mount` sets
+// up (a small or read-only disk, without touching the machine's); nothing where no such mount can
+// be made here.
+std::optional<QStringList> saidInOwnMounts(const std::function<bool()>& mount,
+                                           const std::function<QStringList()>& run) {
+    int said[2];
+    if (::pipe(said) != 0)
+        return QStringList();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            !mount())
+            _exit(77);
+        const QByteArray out = run().join(QChar(0x1e)).toUtf8();
+        (void)!::write(said[1], out.constData(), out.size());
+        _exit(0);
+    }
+    ::close(said[1]);
+    QByteArray out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;)
+        out.append(buf, n);
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        return std::nullopt;
+    return QString::fromUtf8(out).split(QChar(0x1e));
+}
 
 const QString Creation = "Creation of backup sucessful. Now testing backup can be restored";
 const QString Faulty = "Backup has failed, this backup disk is probably faulty and should be replaced";
@@ -216,33 +250,17 @@ TEST_F(TBackupfrmTest, TestRestoreOnAFullDiskIsNotBlamedOnTheBackupDisk) {
     write(host("c:\\halvik\\corvane\\backup\\corvan0.mdb"), "recovery copy 0");
     const QByteArray testbup = QFile::encodeName(host("c:\\halvik\\corvane\\testbup"));
     const qsizetype before = dialogs->messages().size();
-    int said[2];
-    ASSERT_EQ(::pipe(said), 0);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", testbup.constData(), "tmpfs", 0, "size=64k") != 0)
-            _exit(77);
-        dialogs->expectMessage("", mrOk).expectMessage("", mrOk).expectMessage("", mrOk);
-        form->PDJButton7->click();
-        const QByteArray out = dialogs->messages().mid(before).join(QChar(0x1e)).toUtf8();
-        (void)!::write(said[1], out.constData(), out.size());
-        _exit(0);
-    }
-    ::close(said[1]);
-    QByteArray out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;)
-        out.append(buf, n);
-    ::close(said[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    const auto said = saidInOwnMounts(
+        [&] { return ::mount("tmpfs", testbup.constData(), "tmpfs", 0, "size=64k") == 0; },
+        [&] {
+            dialogs->expectMessage("", mrOk).expectMessage("", mrOk).expectMessage("", mrOk);
+            form->PDJButton7->click();
+            return dialogs->messages().mid(before);
+        });
+    if (!said)
         GTEST_SKIP() << "no small disk can be mounted here";
-    const QStringList got = QString::fromUtf8(out).split(QChar(0x1e));
-    ASSERT_EQ(got.size(), 3) << out.toStdString();
+    const QStringList& got = *said;
+    ASSERT_EQ(got.size(), 3) << got.join('|').toStdString();
     EXPECT_EQ(got[0], Creation);
     EXPECT_TRUE(got[1].startsWith("Cannot read file. Cannot write the file c:\\halvik\\corvane\\testbup\\corvan") &&
                 got[1].endsWith(".mdb: No space left on device"))
@@ -480,37 +498,23 @@ TEST_F(RestoreTest, ReadOnlyLoftFolderIsSaidAsSuch) {
     const QByteArray folder = QFile::encodeName(host("c:\\halvik\\corvane"));
     const QByteArray archive = bytes(host("c:\\backup.bck"));
     const qsizetype before = dialogs->messages().size();
-    int said[2];
-    ASSERT_EQ(::pipe(said), 0);
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
-            ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            _exit(77);
-        dialogs->expectMessage("", mrOk).expectMessage("", mrOk); // any words: the parent checks them
-        form->PDJButton7->click();
-        form->PDJButton4->click();
-        const QByteArray out = dialogs->messages().mid(before).join(QChar(0x1e)).toUtf8();
-        (void)!::write(said[1], out.constData(), out.size());
-        _exit(0);
-    }
-    ::close(said[1]);
-    QByteArray out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;)
-        out.append(buf, n);
-    ::close(said[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+    const auto said = saidInOwnMounts(
+        [&] {
+            return ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        },
+        [&] {
+            dialogs->expectMessage("", mrOk).expectMessage("", mrOk); // any words: the parent checks them
+            form->PDJButton7->click();
+            form->PDJButton4->click();
+            return dialogs->messages().mid(before);
+        });
+    if (!said)
         GTEST_SKIP() << "no read-only mount can be made here";
     const QString readOnly = "Corvane may not write in the folder c:\\halvik\\corvane\\: it is read-only, so no "
                              "backup or restore can run. Allow changes to that folder (or ask whoever looks after "
                              "this computer), then try again.";
-    EXPECT_EQ(QString::fromUtf8(out).split(QChar(0x1e)), QStringList({readOnly, readOnly}));
+    EXPECT_EQ(*said, QStringList({readOnly, readOnly}));
     EXPECT_EQ(lofts(), changed);
     EXPECT_EQ(bytes(host("c:\\backup.bck")), archive);
 }
